@@ -1,0 +1,33 @@
+# One library per layer: every .cpp under the layer's folder is compiled into it,
+# so adding a class never means editing a build file.
+function(tavesh_layer name dir)
+  cmake_parse_arguments(L "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  if(NOT srcs AND NOT L_EXTRA_SOURCES)
+    # A layer not written yet still takes part in the dependency graph.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${L_DEPS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs} ${L_EXTRA_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${L_DEPS})
+endfunction()
+
+# One test program per layer, from every .cpp in tests/<layer>/.
+function(tavesh_test_suite layer)
+  cmake_parse_arguments(T "" "" "DEPS;ENV" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.h)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${layer} ${srcs})
+  target_include_directories(test_${layer} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(test_${layer} PRIVATE ${T_DEPS} tavesh_testsupport GTest::gtest GTest::gmock)
+  gtest_discover_tests(test_${layer}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVESH_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVESH_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+endfunction()

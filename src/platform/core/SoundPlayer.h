@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Plays a short bundled sound (the reply sound). A machine without an audio
+// device simply stays silent; that is not an error. Every request is also
+// counted, so tests on a machine without speakers can see it was asked for.
+class SoundPlayer {
+public:
+    static void play(const QString& name, const QString& type);
+    static int playCount();
+    static QString lastPlayed();
+    static void resetRecord();
+    // Tests (and CI, which has no speaker) switch the real playback off.
+    static void setMuted(bool muted);
+};
