@@ -12,6 +12,9 @@ struct AlertRequest {
     QString title;
     QString message;
     QString cancelTitle;
+    // For the animated alert: 0 success, 1 failure, 2 information; -1 for a plain alert.
+    int smoothType = -1;
+    double cornerRadius = 0.0;
 };
 
 class AlertPresenter {
