@@ -1,0 +1,105 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <initializer_list>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One connection to the database file, opened for one store operation and
+// closed when it goes out of scope. Every connection waits for a lock held by
+// another thread (the send thread stores replies while the screens read)
+// instead of failing at once.
+class SqlConnection {
+public:
+    enum class OpenMode {
+        ReadWrite,  // the file must exist
+        Create,     // creates the file when missing
+        ReadOnly,
+    };
+
+    static constexpr int kBusyTimeoutMs = 5000;
+
+    explicit SqlConnection(OpenMode mode = OpenMode::ReadWrite);
+    SqlConnection(const QString& path, OpenMode mode);
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_; }
+
+    // Runs a statement without parameters (schema statements).
+    bool exec(const char* sql);
+
+    // A write transaction: takes the write lock at once so that two
+    // read-modify-write sequences never interleave.
+    bool begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const { return inTransaction_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+};
+
+// Rolls back unless committed; the usual shape of a read-modify-write.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlConnection& conn) : conn_(conn), active_(conn.begin()) {}
+    ~SqlTransaction() {
+        if (active_) conn_.rollback();
+    }
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    bool isActive() const { return active_; }
+    bool commit() {
+        if (!active_) return false;
+        active_ = false;
+        return conn_.commit();
+    }
+
+private:
+    SqlConnection& conn_;
+    bool active_;
+};
+
+// One prepared statement with bound parameters. Values never go into the text.
+class SqlStatement {
+public:
+    SqlStatement(SqlConnection& conn, const QByteArray& sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool isPrepared() const { return stmt_ != nullptr; }
+
+    // Parameters are numbered from 1. A null QString is bound as the empty text.
+    SqlStatement& bind(int index, const QString& value);
+    SqlStatement& bind(int index, qint64 value);
+    SqlStatement& bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }
+    bool bindFailed() const { return bindFailed_; }
+
+    // Runs a write; true when it completed.
+    bool run();
+    // Steps a read; true while a row is there. Check failed() afterwards.
+    bool next();
+    bool failed() const { return failed_; }
+    int lastResult() const { return lastResult_; }
+
+    qint64 columnInt(int column) const;
+    QString columnText(int column) const;
+    bool columnIsNull(int column) const;
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool bindFailed_ = false;
+    bool failed_ = false;
+    int lastResult_ = 0;
+};
+
+// Builds a statement's text from a pattern with %1, %2... filled with table and
+// column names (constants only; values are always bound parameters).
+QByteArray sqlText(const char* pattern, std::initializer_list<const char*> names);
