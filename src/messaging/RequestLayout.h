@@ -1,0 +1,69 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <vector>
+
+// The counted-form requests described as data: for each operation, how the
+// head's account is prepared and the fields that follow the head, one row per
+// field. `build` walks the rows; the `GenerateMessage` builders only hand their
+// arguments over in row order.
+
+// How a builder's account argument becomes the head's account.
+enum class HeadAccount {
+    AsGiven,      // unchanged
+    Padded,       // left-padded with "0" by 10 minus its length
+    LatinPadded,  // Persian digits to Latin, then padded the same way
+};
+
+struct FieldSpec {
+    enum class Kind {
+        Fixed,         // left-padded with "0" to `width`, cut to `width`
+        FixedExact,    // the first `width` characters as given; a shorter value is refused
+        Variable,      // length byte, then the digits
+        ChequeAmount,  // variable, but "0" has the length byte 0 (its digit still follows)
+        LimitAmount,   // "0" is the single byte 0; anything else is variable
+        Digits,        // the digits alone, no length, no padding
+        Byte,          // one byte holding an integer argument
+        FirstDigit,    // one byte: the digit of the first character; "" is refused
+        WholeValue,    // one byte: the integer value of the whole text
+        Name,          // left-padded with the character "0" to `width`, cut, one byte per
+                       // character (the low 8 bits of its code)
+    };
+    Kind kind;
+    int width = 0;
+    bool latin = false;           // Persian digits to Latin first
+    bool onlyWhenFilled = false;  // an empty value adds nothing
+};
+
+// One argument of a builder: a text, or a number for a Byte field.
+struct FieldValue {
+    FieldValue(const QString& t) : text(t) {}  // NOLINT: implicit on purpose
+    FieldValue(int n) : number(n) {}           // NOLINT: implicit on purpose
+    QString text;
+    int number = 0;
+};
+
+struct RequestLayout {
+    int code;  // the operation the layout is found by
+    HeadAccount head;
+    std::vector<FieldSpec> fields;
+
+    // The layout of an operation code; nullptr for a code without one.
+    static const RequestLayout* forCode(int code);
+    // The request of `code` by its own layout; "" for a code without one.
+    static QByteArray compose(int code, const QString& pin, int accountType, const QString& account,
+                              const QList<FieldValue>& values = {});
+
+    // The counted-form request: the head of `code`, `pin`, `accountType` and
+    // `account` (prepared as `head` says), then `values` in field order. An
+    // empty buffer when a value is refused, when the values do not match the
+    // fields, or when the request does not fit a count byte.
+    QByteArray build(int code, const QString& pin, int accountType, const QString& account,
+                     const QList<FieldValue>& values) const;
+
+    // `account` prepared as a head account.
+    static QString headAccount(HeadAccount mode, const QString& account);
+    // One field appended to `out`; false when the value is refused.
+    static bool appendField(QByteArray& out, const FieldSpec& spec, const FieldValue& value);
+};
