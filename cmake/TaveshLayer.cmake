@@ -18,7 +18,7 @@ endfunction()
 
 # One test program per layer, from every .cpp in tests/<layer>/.
 function(tavesh_test_suite layer)
-  cmake_parse_arguments(T "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(T "BANK" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp
                                    ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.h)
   if(NOT srcs)
@@ -27,7 +27,13 @@ function(tavesh_test_suite layer)
   add_executable(test_${layer} ${srcs})
   target_include_directories(test_${layer} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(test_${layer} PRIVATE ${T_DEPS} tavesh_testsupport GTest::gtest GTest::gmock)
+  if(T_BANK)
+    # Tests that talk to the demo bank run it in-process or as its program.
+    target_link_libraries(test_${layer} PRIVATE tavesh_demobank)
+    target_compile_definitions(test_${layer} PRIVATE DEMO_BANK_PROGRAM="$<TARGET_FILE:demo-bank>")
+    add_dependencies(test_${layer} demo-bank)
+  endif()
   gtest_discover_tests(test_${layer}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVESH_SOURCE_DIR=${CMAKE_SOURCE_DIR};TAVESH_BINARY_DIR=${CMAKE_BINARY_DIR};${T_ENV}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,0 +1,355 @@
+#include "messaging/GPRS.h"
+
+#include <zlib.h>
+
+#include <QAtomicInt>
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrlQuery>
+#include <memory>
+
+#include "messaging/Globals.h"
+#include "messaging/ReceiveMessage.h"
+#include "messaging/RequestFrame.h"
+#include "platform/core/Settings.h"
+#include "store/UserInfoDAO.h"
+#include "store/UserInfoDTO.h"
+#include "util/CryptoGraphy.h"
+#include "util/Utility.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcGateway, "tavesh.messaging.gateway", QtCriticalMsg)
+
+// The user's texts, exactly as the app has always shown them.
+const QString kNotAvailableText = QStringLiteral("اطلاعات مورد نظر موجود نمی باشد.");
+const QString kCheckInternetText = QStringLiteral("از فعال بودن اینترنت گوشی خود اطمینان حاصل نمایید.");
+const QString kPageNotFoundText = QStringLiteral("Page Not Found");
+const QString kWrongPasswordText = QStringLiteral("رمز عبور و یا کلید تبادل خود را اشتباه وارد نموده اید.");
+const QString kConnectionProblemText = QStringLiteral("در برقراری ارتباط خطا رخ داده است.");
+const QString kExtractErrorText = QStringLiteral("خطا در استخراج اطلاعات");
+const QString kLockedText = QStringLiteral(
+    "به منظور رعایت تمهیدات امنیتی کد فعالسازی برای شما ارسال نخواهد شد.برای رفع مشکل با شماره ۱۴۹۷ تماس "
+    "حاصل نمایید.");
+constexpr int kExtractErrorNumber = 50;
+const QString kLockAnswer = QStringLiteral("ERROR6010");
+
+QAtomicInt gTimeoutMs{GPRS::kTimeoutMs};
+
+QString numbered(const QString& text, int number) {
+    return QStringLiteral("%1(%2)").arg(text).arg(number);
+}
+
+QString extractErrorText() {
+    return numbered(kExtractErrorText, kExtractErrorNumber);
+}
+
+// A mobile number travels only as 10 or 11 ASCII digits.
+bool isWireMobile(const QString& mobile) {
+    if (mobile.size() != 10 && mobile.size() != 11) return false;
+    for (QChar ch : mobile)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+QString withLeadingZero(const QString& mobile) {
+    return mobile.startsWith(QLatin1Char('0')) ? mobile : QLatin1Char('0') + mobile;
+}
+
+std::optional<QByteArray> pack(const QByteArray& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    QByteArray out(static_cast<qsizetype>(size), '\0');
+    if (compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
+                 static_cast<uLong>(raw.size())) != Z_OK)
+        return std::nullopt;
+    out.truncate(static_cast<qsizetype>(size));
+    return out;
+}
+
+// The channel key: the verification code once the phone is activated, else
+// the key of the exchange key.
+QString channelKey() {
+    if (auto code = UserInfoDTO::getVerificationCode(); code && !code->isEmpty()) return *code;
+    return UserInfoDTO::getDesKey().value_or(QString());
+}
+
+// The request's (empty) body as a device that cannot be read twice. The
+// network layer resends a request on its own when the connection closes
+// before an answer; a banking request must reach the bank at most once (the
+// bank may have carried it out already), so a resend fails instead.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+int errorCodeFor(QNetworkReply::NetworkError error, bool sslRefused) {
+    if (sslRefused) return GPRS::kErrorServerUntrusted;
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+            return GPRS::kErrorCannotConnect;
+        case QNetworkReply::RemoteHostClosedError:
+            return GPRS::kErrorConnectionLost;
+        case QNetworkReply::HostNotFoundError:
+            return GPRS::kErrorCannotFindHost;
+        case QNetworkReply::TimeoutError:
+            return GPRS::kErrorTimedOut;
+        case QNetworkReply::OperationCanceledError:
+            return -999;
+        case QNetworkReply::SslHandshakeFailedError:
+            return -1200;
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+            return GPRS::kErrorNotConnected;
+        case QNetworkReply::ProtocolUnknownError:
+            return GPRS::kErrorUnsupportedUrl;
+        case QNetworkReply::AuthenticationRequiredError:
+            return GPRS::kErrorUserCancelledAuthentication;
+        case QNetworkReply::ContentReSendError:
+            return GPRS::kErrorConnectionLost;
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return GPRS::kErrorCannotConnect;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void GPRS::setTimeoutForTesting(int ms) {
+    gTimeoutMs.storeRelaxed(ms > 0 ? ms : kTimeoutMs);
+}
+
+QString GPRS::base64forData(const QByteArray& data) {
+    return QString::fromLatin1(data.toBase64());
+}
+
+QString GPRS::connectionErrorText(int errorCode) {
+    if (errorCode == kErrorUserCancelledAuthentication) return kNotAvailableText;
+    return numbered(kCheckInternetText, Utility::mapErrorCode(errorCode));
+}
+
+QString GPRS::statusText(int status, const QByteArray& body) {
+    switch (status) {
+        case 404:
+            return kPageNotFoundText;
+        case 401:
+            return kWrongPasswordText;
+        case 408:
+            return kConnectionProblemText;
+        case 500: {
+            const QString text = Utility::getUnicodeFormat(QString::fromUtf8(body));
+            return text.isEmpty() ? extractErrorText() : text;
+        }
+        default:
+            return QString::number(status);
+    }
+}
+
+std::optional<QUrl> GPRS::endpoint(const QString& path) {
+    const QString base = Settings::gatewayBaseUrl();
+    QUrl url(base + path, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) return std::nullopt;
+    return url;
+}
+
+GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
+    Answer answer;
+    QNetworkAccessManager manager;
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+
+    QNetworkRequest request(url);
+    request.setRawHeader("User-Agent", "Mozilla/5.0");
+    request.setRawHeader("Accept-Language", "en-US,en;q=0.5");
+    if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // HTTP/1.1 only, one request per exchange, as the gateway has always been spoken to.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+
+    // The system's trust store, plus the CA the settings name (a test bank's).
+    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    if (const QString caFile = Settings::caFile(); !caFile.isEmpty()) {
+        const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+        if (extra.isEmpty()) qCWarning(lcGateway) << "no certificate could be read from the CA file";
+        ssl.addCaCertificates(extra);
+    }
+    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(ssl);
+
+    request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    OneShotBody body;
+    std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(request, "POST", &body));
+    bool sslRefused = false;
+    bool timedOut = false;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    // Not ignoring the errors makes the reply fail before anything is sent.
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, &loop,
+                     [&sslRefused](const QList<QSslError>&) { sslRefused = true; });
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&timedOut, &reply]() {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    limit.start(gTimeoutMs.loadRelaxed());
+    if (!reply->isFinished()) loop.exec();
+    limit.stop();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut) {
+        answer.error = kErrorTimedOut;
+    } else if (status.isValid()) {
+        answer.http = true;
+        answer.status = status.toInt();
+        answer.body = reply->readAll();
+    } else if (reply->error() != QNetworkReply::NoError) {
+        answer.error = errorCodeFor(reply->error(), sslRefused);
+    }
+    qCDebug(lcGateway) << "answer: status" << answer.status << "error" << answer.error;
+    return answer;
+}
+
+std::optional<QString> GPRS::requestCipher(const QString& req, int cmd, const QByteArray& bMessage,
+                                           const QString& key) {
+    const auto bytes = RequestFrame::requestBytes(req, cmd, bMessage);
+    if (!bytes || bytes->isEmpty()) return std::nullopt;
+    const auto packed = pack(*bytes);
+    if (!packed || key.isEmpty()) return std::nullopt;
+    QString cipher = CryptoGraphy::encrypt(*packed, key);
+    if (cipher.isEmpty()) return std::nullopt;
+    return cipher;
+}
+
+bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
+    // Nothing to send (a refused build) ends here, silently.
+    const auto bytes = RequestFrame::requestBytes(req, cmd, bMessage);
+    if (!bytes || bytes->isEmpty()) return false;
+
+    const QString mobile = UserInfoDTO::getmobileNo().value_or(QString());
+    const auto cipher = requestCipher(req, cmd, bMessage, channelKey());
+    if (!cipher || !isWireMobile(mobile)) {
+        qCWarning(lcGateway) << "request not sent: no usable key or mobile number";
+        Globals::setPendingMessage(kNotAvailableText);
+        return false;
+    }
+    const auto url = endpoint(QStringLiteral("execute/"));
+    if (!url) {
+        Utility::error(connectionErrorText(kErrorUnsupportedUrl));
+        return false;
+    }
+
+    const QString user = QLatin1Char('1') + mobile + *cipher;
+    const QByteArray credentials = (user + QLatin1Char(':') + Settings::gatewayPassword()).toUtf8();
+    qCDebug(lcGateway) << "sending operation" << static_cast<unsigned char>(bytes->at(0));
+    const Answer answer = post(*url, "Basic " + base64forData(credentials).toLatin1());
+
+    if (answer.error != 0) {
+        qCDebug(lcGateway) << "connection error" << answer.error;
+        if (answer.error == kErrorUserCancelledAuthentication)
+            Globals::setPendingMessage(kNotAvailableText);
+        else
+            Utility::error(connectionErrorText(answer.error));
+        return false;
+    }
+    if (!answer.http) return false;
+    if (answer.status == 200) {
+        if (displayResponse(answer.body, cmd)) return true;
+        Globals::setPendingMessage(extractErrorText());
+        return false;
+    }
+    Globals::setPendingMessage(statusText(answer.status, answer.body));
+    return false;
+}
+
+bool GPRS::displayResponse(const QByteArray& body, int cmd) {
+    const QString key = channelKey();
+    const auto plainHex = CryptoGraphy::decrypt(QString::fromUtf8(body).trimmed(), key);
+    if (!plainHex) {
+        qCWarning(lcGateway) << "reply to operation" << cmd << "does not decrypt";
+        return false;
+    }
+    CommandDAO::Outcome outcome = CommandDAO::Outcome::Failed;
+    if (!ReceiveMessage().receiveCommand(Utility::hextToChar(*plainHex), &outcome)) {
+        qCWarning(lcGateway) << "reply to operation" << cmd << "refused";
+        return false;
+    }
+    if (cmd != 252) {
+        if (Utility::getUserDefaultValueByKey(QString::fromLatin1(Utility::kSoundKey)) !=
+            std::optional<QString>(QStringLiteral("off")))
+            Utility::playSound();
+        // Only a reply that waits in the archive is an unread reply.
+        if (outcome == CommandDAO::Outcome::Archived)
+            Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kMessageKey),
+                                              QStringLiteral("YES"));
+    }
+    return true;
+}
+
+GPRS::Verification GPRS::sendVerification(const QString& mobile) {
+    const QString number = withLeadingZero(mobile);
+    auto url = endpoint(QStringLiteral("verify"));
+    if (!isWireMobile(number)) return {Verification::Outcome::Failed, kNotAvailableText};
+    if (!url) return {Verification::Outcome::Failed, connectionErrorText(kErrorUnsupportedUrl)};
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("phoneNumber"), number);
+    url->setQuery(query);
+
+    const Answer answer = post(*url, QByteArray());
+    if (answer.error != 0) return {Verification::Outcome::Failed, connectionErrorText(answer.error)};
+    if (!answer.http) return {Verification::Outcome::Failed, connectionErrorText(-1)};
+    if (answer.status != 200) return {Verification::Outcome::Failed, statusText(answer.status, answer.body)};
+    if (QString::fromUtf8(answer.body).trimmed() == kLockAnswer) {
+        UserInfoDTO::setUserLock(QStringLiteral("true"));
+        UserInfoDAO::setUserLock(UserInfoDTO::getUserLock().value_or(QStringLiteral("true")));
+        return {Verification::Outcome::Locked, kLockedText};
+    }
+    return {Verification::Outcome::Accepted, QString()};
+}
+
+std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data) {
+    const QString number = withLeadingZero(mobile);
+    const QString key = UserInfoDTO::getDesKey().value_or(QString());
+    if (!isWireMobile(number) || key.isEmpty()) return kNotAvailableText;
+    auto url = endpoint(QStringLiteral("activate"));
+    if (!url) {
+        Utility::error(connectionErrorText(kErrorUnsupportedUrl));
+        return std::nullopt;
+    }
+    QByteArray digits;
+    RequestFrame::appendDigits(digits, data);
+    const auto packed = pack(digits);
+    const QString cipher = packed ? CryptoGraphy::encrypt(*packed, key) : QString();
+    if (cipher.isEmpty()) return kNotAvailableText;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("phoneNumber"), number);
+    query.addQueryItem(QStringLiteral("data"), cipher);
+    url->setQuery(query);
+
+    const Answer answer = post(*url, QByteArray());
+    if (answer.error != 0) {
+        if (answer.error == kErrorUserCancelledAuthentication) return kNotAvailableText;
+        Utility::error(connectionErrorText(answer.error));
+        return std::nullopt;
+    }
+    if (!answer.http) return std::nullopt;
+    if (answer.status != 200) return statusText(answer.status, answer.body);
+    const auto plainHex = CryptoGraphy::decrypt(QString::fromUtf8(answer.body).trimmed(), key);
+    if (!plainHex) return extractErrorText();
+    return Utility::hextToChar(*plainHex);
+}

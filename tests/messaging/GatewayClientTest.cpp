@@ -1,0 +1,346 @@
+// The gateway client against the demo bank over TLS on loopback: the road from
+// verification to an archived balance, the held first-step reply, and every
+// way the bank can fail.
+#include <QSet>
+#include <functional>
+
+#include "MessagingTestSupport.h"
+#include "messaging/GPRS.h"
+#include "messaging/GenerateMessage.h"
+#include "store/AccountListDTO.h"
+#include "util/Utility.h"
+
+namespace {
+
+// The user's texts, copied from the gateway's table of error texts.
+const QString kNotAvailable = QStringLiteral("اطلاعات مورد نظر موجود نمی باشد.");
+const QString kCheckInternet = QStringLiteral("از فعال بودن اینترنت گوشی خود اطمینان حاصل نمایید.");
+const QString kWrongPassword = QStringLiteral("رمز عبور و یا کلید تبادل خود را اشتباه وارد نموده اید.");
+const QString kConnectionProblem = QStringLiteral("در برقراری ارتباط خطا رخ داده است.");
+const QString kExtractError50 = QStringLiteral("خطا در استخراج اطلاعات(50)");
+// "2SO=RQ4" read as reply text: be, nun, keheh, blank, meem, lam, teh.
+const QString kBankMellat = QString::fromUtf16(u"\u0628\u0646\u06A9 \u0645\u0644\u062A");
+const QString kLocked = QStringLiteral(
+    "به منظور رعایت تمهیدات امنیتی کد فعالسازی برای شما ارسال نخواهد شد.برای رفع مشکل با شماره ۱۴۹۷ تماس "
+    "حاصل نمایید.");
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (int v : values) out.append(static_cast<char>(v));
+    return out;
+}
+
+QString balanceRequest(const QString& pin = QStringLiteral("1234")) {
+    return GenerateMessage::getAccountBalance(QStringLiteral("0100200300"), pin, 1);
+}
+
+// Activation digits: SMS code, fifteen ones, platform 2, system 17, app 1.0.
+const QString kActivationData = QStringLiteral("123456") + QStringLiteral("111111111111111") +
+                                QStringLiteral("2") + QStringLiteral("17") + QStringLiteral("0100");
+
+}  // namespace
+
+TEST_F(GatewayTest, VerifyActivateAndABalanceLandsInTheArchive) {
+    registerUser();
+
+    const GPRS::Verification verification = GPRS().sendVerification(QString::fromLatin1(kMobile));
+    EXPECT_EQ(verification.outcome, GPRS::Verification::Outcome::Accepted);
+    EXPECT_TRUE(verification.text.isEmpty());
+
+    const std::optional<QString> answer =
+        GPRS().sendActivation(QString::fromLatin1(kMobile), kActivationData);
+    ASSERT_TRUE(answer.has_value());
+    ASSERT_TRUE(answer->contains(QStringLiteral("ACTIVATED")));
+    ASSERT_GE(answer->size(), 47);
+    // The key material: 32 hex digits at position 15, then their first 16 again.
+    const QString code = answer->mid(15, 32) + answer->mid(15, 16);
+    EXPECT_EQ(bank_->verificationCode(QString::fromLatin1(kMobile)), std::optional<QString>(code));
+    UserInfoDTO::setVerificationCode(code);
+
+    const QString before = Utility::getPersianDateTime();
+    ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
+    const QString after = Utility::getPersianDateTime();
+
+    // What reached the bank: the verification, the activation digits, and the
+    // balance request's bytes under the verification code.
+    const QList<demobank::ReceivedRequest> seen = bank_->received();
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0].endpoint, QStringLiteral("verify"));
+    EXPECT_EQ(seen[0].mobile, QStringLiteral("09121234567"));
+    EXPECT_FALSE(seen[0].hadAuthorization);
+    EXPECT_EQ(seen[1].endpoint, QStringLiteral("activate"));
+    EXPECT_EQ(seen[1].bytes,
+              bytes({1, 2, 3, 4, 5, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 7, 0, 1, 0, 0}));
+    EXPECT_EQ(seen[2].endpoint, QStringLiteral("execute"));
+    EXPECT_TRUE(seen[2].activatedKey);
+    EXPECT_EQ(seen[2].mobile, QStringLiteral("9121234567"));
+    EXPECT_EQ(seen[2].bytes, bytes({2, 4, 1, 2, 3, 4, 1, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0}));
+    for (const auto& r : seen) {
+        EXPECT_EQ(r.userAgent, QStringLiteral("Mozilla/5.0"));
+        EXPECT_EQ(r.acceptLanguage, QStringLiteral("en-US,en;q=0.5"));
+    }
+
+    // The reply in the archive: head, payload (balance, the bank's date and
+    // time, then the cipher's zero fill), and the date and time of arrival.
+    ASSERT_EQ(archiveCount(), 1);
+    const CommonResponseDTO row = newestReply();
+    EXPECT_EQ(row.commandType, 3);
+    EXPECT_EQ(row.accountType, 1);
+    EXPECT_EQ(row.accountNumber, QStringLiteral("0100200300"));
+    EXPECT_TRUE(row.nextSegment.startsWith(QStringLiteral("9125000000"))) << row.nextSegment.toStdString();
+    EXPECT_GE(row.nextSegment.size(), 10 + 6 + 4 + 1);
+    EXPECT_LE(row.nextSegment.size(), 10 + 6 + 4 + 8);
+    const QSet<QString> dates{before.left(6), after.left(6)};
+    const QSet<QString> times{before.mid(6, 4), after.mid(6, 4)};
+    EXPECT_TRUE(dates.contains(row.receiveDate)) << row.receiveDate.toStdString();
+    EXPECT_TRUE(times.contains(row.receiveTime)) << row.receiveTime.toStdString();
+    EXPECT_EQ(row.isRead, 0);
+
+    EXPECT_EQ(unreadMarker(), std::optional<QString>(QStringLiteral("YES")));
+    EXPECT_EQ(SoundPlayer::playCount(), 1);
+    EXPECT_TRUE(Globals::pendingMessage().isEmpty());
+}
+
+TEST_F(GatewayTest, BeforeActivationTheExchangeKeyCarriesTheRequest) {
+    registerUser();
+    ASSERT_TRUE(GPRS().Req(
+        GenerateMessage::getUserAccounts(QStringLiteral("1234"), Utility::fillCustomerInfos()), 0));
+    const auto seen = bank_->received();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_FALSE(seen[0].activatedKey);
+    EXPECT_EQ(seen[0].op, 0);
+
+    // The account list replaced the local accounts.
+    EXPECT_EQ(AccountListDTO::getAccountZub(), QStringList{QStringLiteral("0100200300")});
+    EXPECT_EQ(AccountListDTO::getAccountGharz(), QStringList{QStringLiteral("0200300400")});
+    EXPECT_EQ(AccountListDTO::getAccountKotah(), QStringList{QStringLiteral("0400500600")});
+    EXPECT_EQ(newestReply().commandType, 1);
+    EXPECT_EQ(newestReply().accountType, 1);
+}
+
+TEST_F(GatewayTest, FirstStepReplyIsHeldNotArchived) {
+    registerUser();
+    const QByteArray request = GenerateMessage::getSecondaryAccountConnectivity(
+        QStringLiteral("6019471234567890123"), 1, QStringLiteral("0100200300"), QStringLiteral("1234"),
+        QStringLiteral("0200300400"));
+    ASSERT_FALSE(request.isEmpty());
+    ASSERT_TRUE(GPRS().Req(QString(), 64, request));
+
+    // Reply 65 as the bank's table scripts it, then the cipher's zero fill.
+    const QString held = Globals::pendingCommand();
+    EXPECT_TRUE(held.startsWith(QStringLiteral("41") + QStringLiteral("1") + QStringLiteral("0100200300") +
+                                QStringLiteral("1234567890") + QStringLiteral("000500") +
+                                QStringLiteral("0200300400")))
+        << held.toStdString();
+    EXPECT_EQ(Globals::pendingCommandType(), 65);
+    EXPECT_EQ(archiveCount(), 0);
+
+    // The counted form: bytes 1 to n reach the bank, the count byte does not.
+    const auto seen = bank_->received();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].bytes, bytes({64, 4, 1, 2, 3, 4, 1, 0, 1, 0, 0, 2, 0, 0, 3, 0, 0,        // head
+                                    6,  0, 1, 9, 4, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3,  // card
+                                    0,  2, 0, 0, 3, 0, 0, 4, 0, 0}));                          // account
+    EXPECT_EQ(unreadMarker(), std::nullopt);  // a held reply leaves the marker as it was
+}
+
+TEST_F(GatewayTest, PasswordChangeTakesEffectOnBothSides) {
+    registerUser();
+    ASSERT_TRUE(
+        GPRS().Req(GenerateMessage::getChangePassword(QStringLiteral("1234"), QStringLiteral("54321")), 14));
+    EXPECT_EQ(UserInfoDTO::getUserPass(), std::optional<QString>(QStringLiteral("54321")));
+    EXPECT_EQ(bank_->customer(QString::fromLatin1(kMobile))->password, QStringLiteral("54321"));
+    EXPECT_EQ(newestReply().commandType, 15);
+    // The next request carries the new PIN and is served.
+    EXPECT_TRUE(GPRS().Req(balanceRequest(QStringLiteral("54321")), 2));
+}
+
+TEST_F(GatewayTest, BankNameReplyIsStoredSilently) {
+    registerUser();
+    // Bank 12, named in wire text "2SO=RQ4" and blanks.
+    bank_->addReply(252, QStringLiteral("*"),
+                    QStringLiteral("FD0012") + QStringLiteral("2SO=RQ4") + QString(43, QLatin1Char('=')));
+    ASSERT_TRUE(GPRS().Req(QString(), 252,
+                           GenerateMessage::getBankName(QStringLiteral("12"), QStringLiteral("1234"))));
+    EXPECT_EQ(DataBaseEngine::getBankNameByCode(QStringLiteral("12")), kBankMellat);
+    EXPECT_EQ(archiveCount(), 0);
+    EXPECT_EQ(SoundPlayer::playCount(), 0);
+    EXPECT_EQ(unreadMarker(), std::nullopt);
+}
+
+TEST_F(GatewayTest, SoundSwitchedOffStaysQuiet) {
+    registerUser();
+    UserDefaults::setString(QStringLiteral("sound"), QStringLiteral("off"));
+    ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
+    EXPECT_EQ(SoundPlayer::playCount(), 0);
+    EXPECT_EQ(unreadMarker(), std::optional<QString>(QStringLiteral("YES")));
+}
+
+// Every failure: its text where the user meets it, and nothing stored.
+struct FaultCase {
+    const char* name;
+    const char* fault;              // the bank's switch
+    std::function<void()> arrange;  // what else differs from the good road
+    QString text;                   // what the user reads
+    bool alert;                     // shown at once (else kept in pendingMessage)
+    int requests;                   // how often the bank saw the request (never twice)
+    bool unscripted = false;        // send a code the bank has no reply for
+};
+
+TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
+    registerUser();
+    // One good reply first, so there is something to keep intact.
+    ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
+    ASSERT_EQ(archiveCount(), 1);
+    const CommonResponseDTO kept = newestReply();
+    EXPECT_EQ(GPRS::kTimeoutMs, 30000);
+    GPRS::setTimeoutForTesting(600);
+
+    const QList<FaultCase> cases = {
+        {"500, empty body", "status:500", {}, kExtractError50, false, 1},
+        {"500 with a message", "status:500:2SO=RQ4", {}, kBankMellat, false, 1},
+        {"401", "status:401", {}, kWrongPassword, false, 1},
+        {"404", "status:404", {}, QStringLiteral("Page Not Found"), false, 1},
+        {"408", "status:408", {}, kConnectionProblem, false, 1},
+        {"503", "status:503", {}, QStringLiteral("503"), false, 1},
+        {"garbage body", "garbage", {}, kExtractError50, false, 1},
+        {"wrong-key cipher text", "wrong-key", {}, kExtractError50, false, 1},
+        {"error reply (no script for the code)", "none", {}, kExtractError50, false, 1, true},
+        {"wrong PIN", "none", [] { UserInfoDTO::setUserPass(QStringLiteral("9999")); }, kWrongPassword, false,
+         1},
+        {"wrong gateway password", "none",
+         [] { Settings::overrideValue(QStringLiteral("gateway/password"), QStringLiteral("Other")); },
+         kWrongPassword, false, 1},
+        {"connection dropped", "drop", {}, kCheckInternet + QStringLiteral("(-8)"), true, 1},
+        {"time-out", "delay:3000", {}, kCheckInternet + QStringLiteral("(-4)"), true, 1},
+        {"untrusted certificate", "untrusted", {}, kCheckInternet + QStringLiteral("(-31)"), true, 0},
+        {"mobile number not digits", "none", [] { UserInfoDTO::setmobileNo(QStringLiteral("91212345a7")); },
+         kNotAvailable, false, 0},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::setPendingMessage(QString());
+        AlertPresenter::clearRecord();
+        SoundPlayer::resetRecord();
+        UserDefaults::setString(QStringLiteral("MESSAGE"), QStringLiteral("NO"));
+        bank_->clearReceived();
+        setFault(QString::fromLatin1(c.fault));
+        if (c.arrange) c.arrange();
+
+        const bool ok =
+            c.unscripted
+                ? GPRS().Req(
+                      GenerateMessage::getIBAN(QStringLiteral("0100200300"), QStringLiteral("1234"), 1), 34)
+                : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2);
+        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
+        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
+        Settings::clearOverrides();
+        EXPECT_FALSE(ok);
+        const auto alerts = AlertPresenter::recorded();
+        if (c.alert) {
+            EXPECT_TRUE(Globals::pendingMessage().isEmpty());
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, c.text);
+        } else {
+            EXPECT_EQ(Globals::pendingMessage(), c.text);
+            EXPECT_TRUE(alerts.empty());
+        }
+        EXPECT_EQ(bank_->received().size(), c.requests);
+
+        // Nothing stored, nothing marked, nothing played.
+        EXPECT_EQ(archiveCount(), 1);
+        const CommonResponseDTO now = newestReply();
+        EXPECT_EQ(now.commandType, kept.commandType);
+        EXPECT_EQ(now.nextSegment, kept.nextSegment);
+        EXPECT_EQ(unreadMarker(), std::optional<QString>(QStringLiteral("NO")));
+        EXPECT_EQ(SoundPlayer::playCount(), 0);
+        EXPECT_EQ(Globals::pendingCommandType(), -1);
+    }
+    GPRS::setTimeoutForTesting(0);
+    setFault(QStringLiteral("none"));
+    Settings::clearOverrides();
+    UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
+    EXPECT_TRUE(GPRS().Req(balanceRequest(), 2));  // and the road is open again
+}
+
+TEST_F(GatewayTest, VerificationOutcomes) {
+    registerUser();
+    GPRS::setTimeoutForTesting(600);
+    bank_->addCustomer(
+        {QStringLiteral("9350000000"), QStringLiteral("1111"), QStringLiteral("lockedlocked1234"), true});
+
+    struct Case {
+        const char* name;
+        const char* mobile;
+        const char* fault;
+        GPRS::Verification::Outcome outcome;
+        QString text;
+        const char* bankSaw;  // the number in the URL, "" when nothing was sent
+    };
+    using O = GPRS::Verification::Outcome;
+    const QList<Case> cases = {
+        {"accepted, leading 0 added", "9121234567", "none", O::Accepted, QString(), "09121234567"},
+        {"accepted, leading 0 kept", "09121234567", "none", O::Accepted, QString(), "09121234567"},
+        {"unknown phone", "9120000000", "none", O::Failed, kWrongPassword, "09120000000"},
+        {"503", "9121234567", "status:503", O::Failed, QStringLiteral("503"), "09121234567"},
+        {"dropped", "9121234567", "drop", O::Failed, kCheckInternet + QStringLiteral("(-8)"), "09121234567"},
+        {"untrusted", "9121234567", "untrusted", O::Failed, kCheckInternet + QStringLiteral("(-31)"), ""},
+        {"not a number", "91212345a7", "none", O::Failed, kNotAvailable, ""},
+        {"locked", "9350000000", "none", O::Locked, kLocked, "09350000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank_->clearReceived();
+        AlertPresenter::clearRecord();
+        setFault(QString::fromLatin1(c.fault));
+        const GPRS::Verification v = GPRS().sendVerification(QString::fromLatin1(c.mobile));
+        EXPECT_EQ(v.outcome, c.outcome);
+        EXPECT_EQ(v.text, c.text);
+        EXPECT_TRUE(AlertPresenter::recorded().empty());  // the caller shows the text, once
+        const auto seen = bank_->received();
+        if (QByteArray(c.bankSaw).isEmpty()) {
+            EXPECT_TRUE(seen.isEmpty());
+        } else {
+            ASSERT_EQ(seen.size(), 1);
+            EXPECT_EQ(seen[0].mobile, QString::fromLatin1(c.bankSaw));
+        }
+    }
+    GPRS::setTimeoutForTesting(0);
+
+    // The lock is kept in the user record and in the store.
+    EXPECT_EQ(UserInfoDTO::getUserLock(), std::optional<QString>(QStringLiteral("true")));
+    UserInfoDTO::setUserLock(QStringLiteral("false"));
+    ASSERT_TRUE(DataBaseEngine::getUserInfoSec());
+    EXPECT_EQ(UserInfoDTO::getUserLock(), std::optional<QString>(QStringLiteral("true")));
+}
+
+TEST_F(GatewayTest, ActivationAnswersAndFailures) {
+    registerUser();
+    GPRS::setTimeoutForTesting(600);
+
+    // A wrong SMS code: the bank's answer comes back as it is, no key issued.
+    auto answer = GPRS().sendActivation(QString::fromLatin1(kMobile),
+                                        QStringLiteral("654321") + kActivationData.mid(6));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->contains(QStringLiteral("ACTIVATED")));
+    EXPECT_FALSE(bank_->verificationCode(QString::fromLatin1(kMobile)).has_value());
+
+    // An answer under another key cannot be read.
+    setFault(QStringLiteral("wrong-key"));
+    answer = GPRS().sendActivation(QString::fromLatin1(kMobile), kActivationData);
+    EXPECT_EQ(answer, std::optional<QString>(kExtractError50));
+
+    setFault(QStringLiteral("status:404"));
+    answer = GPRS().sendActivation(QString::fromLatin1(kMobile), kActivationData);
+    EXPECT_EQ(answer, std::optional<QString>(QStringLiteral("Page Not Found")));
+
+    // A connection error is shown at once and answers no text.
+    AlertPresenter::clearRecord();
+    setFault(QStringLiteral("drop"));
+    answer = GPRS().sendActivation(QString::fromLatin1(kMobile), kActivationData);
+    EXPECT_FALSE(answer.has_value());
+    const auto alerts = AlertPresenter::recorded();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, kCheckInternet + QStringLiteral("(-8)"));
+    GPRS::setTimeoutForTesting(0);
+}

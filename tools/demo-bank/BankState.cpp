@@ -1,0 +1,155 @@
+#include "BankState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace demobank {
+
+std::optional<FaultSetting> FaultSetting::parse(const QString& text) {
+    FaultSetting f;
+    const QString name = text.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+    const QString arg = text.section(QLatin1Char(':'), 1);
+    bool ok = true;
+    if (name == QLatin1String("none") || name.isEmpty()) {
+        f.fault = Fault::None;
+    } else if (name == QLatin1String("delay")) {
+        f.fault = Fault::Delay;
+        if (!arg.isEmpty()) f.delayMs = arg.toInt(&ok);
+    } else if (name == QLatin1String("drop")) {
+        f.fault = Fault::Drop;
+    } else if (name == QLatin1String("status")) {
+        f.fault = Fault::Status;
+        if (!arg.isEmpty()) {
+            f.status = arg.section(QLatin1Char(':'), 0, 0).toInt(&ok);
+            f.body = arg.section(QLatin1Char(':'), 1).toUtf8();
+        }
+        ok = ok && f.status >= 100 && f.status <= 599;
+    } else if (name == QLatin1String("garbage")) {
+        f.fault = Fault::Garbage;
+    } else if (name == QLatin1String("wrong-key") || name == QLatin1String("wrongkey")) {
+        f.fault = Fault::WrongKey;
+    } else if (name == QLatin1String("untrusted")) {
+        f.fault = Fault::UntrustedCert;
+    } else {
+        return std::nullopt;
+    }
+    if (!ok || f.delayMs < 0) return std::nullopt;
+    return f;
+}
+
+BankState::BankState(const QString& stateDir) : stateDir_(stateDir) {
+    loadActivations();
+}
+
+QString BankState::normaliseMobile(const QString& mobile) {
+    QString m = mobile.trimmed();
+    if (m.startsWith(QLatin1String("+98"))) m = m.mid(3);
+    if (m.startsWith(QLatin1String("0098"))) m = m.mid(4);
+    if (m.startsWith(QLatin1Char('0'))) m = m.mid(1);
+    return m;
+}
+
+void BankState::addCustomer(const Customer& customer) {
+    QMutexLocker lock(&mutex_);
+    Customer c = customer;
+    c.mobile = normaliseMobile(c.mobile);
+    customers_.insert(c.mobile, c);
+}
+
+std::optional<Customer> BankState::customer(const QString& mobile) const {
+    QMutexLocker lock(&mutex_);
+    auto it = customers_.constFind(normaliseMobile(mobile));
+    if (it == customers_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void BankState::setPassword(const QString& mobile, const QString& password) {
+    QMutexLocker lock(&mutex_);
+    auto it = customers_.find(normaliseMobile(mobile));
+    if (it != customers_.end()) it->password = password;
+}
+
+std::optional<QString> BankState::verificationCode(const QString& mobile) const {
+    QMutexLocker lock(&mutex_);
+    auto it = activations_.constFind(normaliseMobile(mobile));
+    if (it == activations_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void BankState::setVerificationCode(const QString& mobile, const QString& code) {
+    QMutexLocker lock(&mutex_);
+    activations_.insert(normaliseMobile(mobile), code);
+    saveActivations();
+}
+
+void BankState::setFault(const FaultSetting& fault) {
+    QMutexLocker lock(&mutex_);
+    fault_ = fault;
+}
+
+FaultSetting BankState::fault() const {
+    QMutexLocker lock(&mutex_);
+    return fault_;
+}
+
+bool BankState::loadReplies(const QString& dir, QString* error) {
+    ReplyTable table;
+    if (!table.load(dir, error)) return false;
+    QMutexLocker lock(&mutex_);
+    replies_ = table;
+    return true;
+}
+
+void BankState::addReply(const ReplyRow& row) {
+    QMutexLocker lock(&mutex_);
+    replies_.add(row);
+}
+
+std::optional<QString> BankState::reply(int op, const QString& account) const {
+    QMutexLocker lock(&mutex_);
+    return replies_.find(op, account);
+}
+
+void BankState::record(const ReceivedRequest& request) {
+    QMutexLocker lock(&mutex_);
+    received_.append(request);
+    // A long manual session must not grow without bound.
+    if (received_.size() > 1000) received_.removeFirst();
+}
+
+QList<ReceivedRequest> BankState::received() const {
+    QMutexLocker lock(&mutex_);
+    return received_;
+}
+
+void BankState::clearReceived() {
+    QMutexLocker lock(&mutex_);
+    received_.clear();
+}
+
+// The activated phones survive a restart when the bank has a state folder:
+// one line per phone, "<mobile> TAB <verification code>".
+void BankState::saveActivations() const {
+    if (stateDir_.isEmpty()) return;
+    QDir().mkpath(stateDir_);
+    QSaveFile f(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")));
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (auto it = activations_.constBegin(); it != activations_.constEnd(); ++it)
+        f.write((it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8());
+    f.commit();
+}
+
+void BankState::loadActivations() {
+    if (stateDir_.isEmpty()) return;
+    QFile f(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")));
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList cols = line.split(QLatin1Char('\t'));
+        if (cols.size() == 2 && cols[1].size() == 48) activations_.insert(cols[0], cols[1]);
+    }
+}
+
+}  // namespace demobank

@@ -1,0 +1,100 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <optional>
+
+#include "ReplyTable.h"
+
+namespace demobank {
+
+// A customer the branch has set up: the password and the 16-character
+// exchange key handed over at the counter, and the phone they belong to.
+struct Customer {
+    QString mobile;  // 10 digits, without the leading "0"
+    QString password;
+    QString exchangeKey;  // as handed over; the key is derived from its lower case
+    bool locked = false;  // the bank refuses to send this phone an SMS code
+};
+
+// Ways the bank can be told to misbehave.
+enum class Fault {
+    None,
+    Delay,          // hold the answer for delayMs (past the client's time-out)
+    Drop,           // read the request, then close the connection unanswered
+    Status,         // answer with an HTTP status (and body) of its own
+    Garbage,        // 200 with a body that is no cipher text
+    WrongKey,       // 200 with the right reply under a key the client does not hold
+    UntrustedCert,  // present a certificate from a CA nobody trusts
+};
+
+struct FaultSetting {
+    Fault fault = Fault::None;
+    int delayMs = 35000;
+    int status = 500;
+    QByteArray body;  // the body of a Status answer
+
+    static std::optional<FaultSetting> parse(const QString& text);  // "drop", "status:503", ...
+};
+
+// What the bank made of one request, kept for tests and for the console.
+struct ReceivedRequest {
+    QString endpoint;           // "execute", "verify", "activate"
+    QString mobile;             // as the request named it
+    bool decoded = false;       // decrypted and unpacked
+    bool activatedKey = false;  // execute: under the verification code, not the exchange key
+    int op = -1;                // execute: the operation code
+    QByteArray bytes;           // execute: the request bytes after inflating
+    int pinLength = -1;
+    int accountType = -1;
+    QString account;  // the head's account as sent
+    QString userAgent;
+    QString acceptLanguage;
+    bool hadAuthorization = false;
+    int status = 0;  // what the bank answered
+};
+
+// Everything the bank knows, shared by the serving thread and whoever drives
+// the bank (a test, the console); every access takes the one lock.
+class BankState {
+public:
+    explicit BankState(const QString& stateDir);
+
+    void addCustomer(const Customer& customer);
+    std::optional<Customer> customer(const QString& mobile) const;
+    void setPassword(const QString& mobile, const QString& password);
+
+    // The 48-hex-digit channel key an activation issued, if any.
+    std::optional<QString> verificationCode(const QString& mobile) const;
+    void setVerificationCode(const QString& mobile, const QString& code);
+
+    void setFault(const FaultSetting& fault);
+    FaultSetting fault() const;
+
+    bool loadReplies(const QString& dir, QString* error);
+    void addReply(const ReplyRow& row);
+    std::optional<QString> reply(int op, const QString& account) const;
+
+    void record(const ReceivedRequest& request);
+    QList<ReceivedRequest> received() const;
+    void clearReceived();
+
+    // "09121234567", "9121234567" and "+989121234567" name the same phone.
+    static QString normaliseMobile(const QString& mobile);
+
+private:
+    void saveActivations() const;
+    void loadActivations();
+
+    mutable QMutex mutex_;
+    QString stateDir_;
+    QHash<QString, Customer> customers_;
+    QHash<QString, QString> activations_;
+    FaultSetting fault_;
+    ReplyTable replies_;
+    QList<ReceivedRequest> received_;
+};
+
+}  // namespace demobank

@@ -1,0 +1,168 @@
+#include "DemoBank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QThread>
+
+#include "Gateway.h"
+#include "HttpsServer.h"
+#include "TestCa.h"
+
+#ifndef DEMO_BANK_REPLIES_DIR
+#define DEMO_BANK_REPLIES_DIR ""
+#endif
+
+namespace demobank {
+
+struct DemoBank::Impl {
+    explicit Impl(DemoBankOptions o) : options(std::move(o)), state(options.stateDir) {}
+
+    DemoBankOptions options;
+    BankState state;
+    std::unique_ptr<Gateway> gateway;
+    ServerIdentity trusted;
+    ServerIdentity untrusted;
+    QThread thread;
+    HttpsServer* server = nullptr;  // lives on `thread`
+    quint16 port = 0;
+    QString caPath;
+};
+
+DemoBank::DemoBank(DemoBankOptions options) : d_(std::make_unique<Impl>(std::move(options))) {
+    if (d_->options.customers.isEmpty()) d_->options.customers.append(demoCustomer());
+    for (const Customer& c : d_->options.customers) d_->state.addCustomer(c);
+    d_->state.setFault(d_->options.fault);
+    d_->thread.setObjectName(QStringLiteral("demo-bank"));
+}
+
+DemoBank::~DemoBank() {
+    stop();
+}
+
+Customer DemoBank::demoCustomer() {
+    return Customer{QStringLiteral("9121234567"), QStringLiteral("1234"), QStringLiteral("abcd1234efgh5678"),
+                    false};
+}
+
+QString DemoBank::defaultRepliesDir() {
+    return QString::fromUtf8(DEMO_BANK_REPLIES_DIR);
+}
+
+bool DemoBank::start(QString* error) {
+    if (d_->server) return true;
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QString replies = d_->options.repliesDir.isEmpty() ? defaultRepliesDir() : d_->options.repliesDir;
+    QString why;
+    if (!d_->state.loadReplies(replies, &why)) return fail(why);
+
+    d_->trusted = TestCa::make(QStringLiteral("Demo Bank Test"));
+    d_->untrusted = TestCa::make(QStringLiteral("Unknown Issuer"));
+    if (d_->trusted.caPem.isEmpty() || d_->untrusted.caPem.isEmpty())
+        return fail(QStringLiteral("could not make the test certificates"));
+    if (!d_->options.caOutPath.isEmpty()) {
+        QDir().mkpath(QFileInfo(d_->options.caOutPath).absolutePath());
+        QFile f(d_->options.caOutPath);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(d_->trusted.caPem) < 0)
+            return fail(QStringLiteral("cannot write the CA file %1").arg(d_->options.caOutPath));
+        d_->caPath = QFileInfo(f).absoluteFilePath();
+    }
+
+    d_->gateway = std::make_unique<Gateway>(&d_->state, d_->options.smsCode, d_->options.gatewayPassword,
+                                            d_->options.verbose);
+    d_->thread.start();
+    bool listening = false;
+    QString listenError;
+    Impl* d = d_.get();
+    // Create the server on its own thread, so its sockets belong there.
+    auto* anchor = new QObject;
+    anchor->moveToThread(&d_->thread);
+    QMetaObject::invokeMethod(
+        anchor,
+        [d, anchor, &listening, &listenError]() {
+            d->server = new HttpsServer(&d->state, d->gateway.get(), d->trusted, d->untrusted);
+            listening = d->server->listen(d->options.address, d->options.port);
+            if (listening) {
+                d->port = d->server->serverPort();
+            } else {
+                listenError = d->server->errorString();
+                delete d->server;
+                d->server = nullptr;
+            }
+            anchor->deleteLater();
+        },
+        Qt::BlockingQueuedConnection);
+    if (!listening) {
+        d_->thread.quit();
+        d_->thread.wait();
+        return fail(QStringLiteral("cannot listen: %1").arg(listenError));
+    }
+    return true;
+}
+
+void DemoBank::stop() {
+    if (!d_->thread.isRunning()) return;
+    Impl* d = d_.get();
+    if (d->server) {
+        QMetaObject::invokeMethod(
+            d->server,
+            [d]() {
+                d->server->close();
+                delete d->server;  // its sockets are its children
+                d->server = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    d_->thread.quit();
+    d_->thread.wait();
+}
+
+quint16 DemoBank::port() const {
+    return d_->port;
+}
+
+QString DemoBank::baseUrl() const {
+    const QString host = d_->options.address == QHostAddress::LocalHost ? QStringLiteral("127.0.0.1")
+                                                                        : d_->options.address.toString();
+    return QStringLiteral("https://%1:%2/ms/").arg(host).arg(d_->port);
+}
+
+QByteArray DemoBank::caPem() const {
+    return d_->trusted.caPem;
+}
+QString DemoBank::caPath() const {
+    return d_->caPath;
+}
+void DemoBank::setFault(const FaultSetting& fault) {
+    d_->state.setFault(fault);
+}
+FaultSetting DemoBank::fault() const {
+    return d_->state.fault();
+}
+void DemoBank::addCustomer(const Customer& customer) {
+    d_->state.addCustomer(customer);
+}
+void DemoBank::addReply(int op, const QString& account, const QString& reply) {
+    d_->state.addReply(ReplyRow{op, account, reply});
+}
+std::optional<QString> DemoBank::verificationCode(const QString& mobile) const {
+    return d_->state.verificationCode(mobile);
+}
+std::optional<Customer> DemoBank::customer(const QString& mobile) const {
+    return d_->state.customer(mobile);
+}
+QList<ReceivedRequest> DemoBank::received() const {
+    return d_->state.received();
+}
+void DemoBank::clearReceived() {
+    d_->state.clearReceived();
+}
+QString DemoBank::smsCode() const {
+    return d_->options.smsCode;
+}
+
+}  // namespace demobank

@@ -1,0 +1,64 @@
+#pragma once
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "BankState.h"
+
+namespace demobank {
+
+struct DemoBankOptions {
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 0;    // 0: any free port (read it back with port())
+    QString caOutPath;   // where to write the CA certificate (PEM); "" for nowhere
+    QString repliesDir;  // "" for the replies folder beside the sources
+    QString stateDir;    // "" keeps the activations in memory only
+    QString smsCode = QStringLiteral("123456");
+    QString gatewayPassword = QStringLiteral("QuietLatch");
+    QList<Customer> customers;  // empty: the demo customer alone
+    FaultSetting fault;
+    bool verbose = false;  // tell the console about SMS messages and activations
+};
+
+// The demo bank in-process: the HTTPS server runs on a thread of its own, so
+// the caller's thread is free to block in a client exchange. Every setter is
+// safe to call while the bank serves.
+class DemoBank {
+public:
+    explicit DemoBank(DemoBankOptions options = {});
+    ~DemoBank();
+    DemoBank(const DemoBank&) = delete;
+    DemoBank& operator=(const DemoBank&) = delete;
+
+    // Makes the certificates, reads the replies and starts listening; false
+    // with a reason when any of that fails.
+    bool start(QString* error = nullptr);
+    void stop();
+
+    quint16 port() const;
+    QString baseUrl() const;   // "https://127.0.0.1:<port>/ms/"
+    QByteArray caPem() const;  // the CA a client must trust
+    QString caPath() const;    // where caPem() was written, "" if nowhere
+
+    void setFault(const FaultSetting& fault);  // from the next connection on
+    FaultSetting fault() const;
+    void addCustomer(const Customer& customer);
+    void addReply(int op, const QString& account, const QString& reply);
+
+    std::optional<QString> verificationCode(const QString& mobile) const;
+    std::optional<Customer> customer(const QString& mobile) const;
+    QList<ReceivedRequest> received() const;
+    void clearReceived();
+
+    QString smsCode() const;
+    static Customer demoCustomer();
+    static QString defaultRepliesDir();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace demobank

@@ -1,0 +1,269 @@
+#include "Gateway.h"
+
+#include <QCalendar>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QTimeZone>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "BankCipher.h"
+
+namespace demobank {
+namespace {
+
+bool allDigits(const QString& s) {
+    if (s.isEmpty()) return false;
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+QString digitsText(const QByteArray& bytes) {
+    QString s;
+    for (char b : bytes)
+        s += QChar(QLatin1Char(static_cast<char>('0' + (static_cast<unsigned char>(b) % 10))));
+    return s;
+}
+
+QDateTime tehranNow() {
+    return QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(QByteArrayLiteral("Asia/Tehran")));
+}
+
+QString randomHex(int digits) {
+    static const char kHex[] = "0123456789abcdef";
+    QString s;
+    for (int i = 0; i < digits; ++i) s += QLatin1Char(kHex[QRandomGenerator::system()->bounded(16)]);
+    return s;
+}
+
+void say(const QString& line) {
+    QTextStream out(stdout);
+    out << line << Qt::endl;
+}
+
+}  // namespace
+
+Gateway::Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose)
+    : state_(state),
+      smsCode_(std::move(smsCode)),
+      gatewayPassword_(std::move(gatewayPassword)),
+      verbose_(verbose) {}
+
+QString Gateway::bankDate() {
+    const QDate d = tehranNow().date();
+    const QCalendar jalali(QCalendar::System::Jalali);
+    const QCalendar::YearMonthDay ymd = jalali.partsFromDate(d);
+    return QStringLiteral("%1%2%3")
+        .arg(ymd.year % 100, 2, 10, QLatin1Char('0'))
+        .arg(ymd.month, 2, 10, QLatin1Char('0'))
+        .arg(ymd.day, 2, 10, QLatin1Char('0'));
+}
+
+QString Gateway::bankTime() {
+    return tehranNow().time().toString(QStringLiteral("HHmm"));
+}
+
+QString Gateway::bytesAsText(const QByteArray& bytes) {
+    static const char kHex[] = "0123456789ABCDEF";
+    QString s;
+    for (char b : bytes) {
+        const auto v = static_cast<unsigned char>(b);
+        s += v < 16 ? QLatin1Char(kHex[v]) : QLatin1Char('=');
+    }
+    return s;
+}
+
+ReceivedRequest Gateway::describe(const HttpRequest& request) const {
+    ReceivedRequest seen;
+    seen.userAgent = QString::fromUtf8(request.headers.value("user-agent"));
+    seen.acceptLanguage = QString::fromUtf8(request.headers.value("accept-language"));
+    seen.hadAuthorization = request.headers.contains("authorization");
+    const QUrl url = QUrl::fromEncoded(QByteArray("https://bank") + request.target);
+    const QString path = url.path();
+    if (path.endsWith(QLatin1String("/execute/")) || path.endsWith(QLatin1String("/execute")))
+        seen.endpoint = QStringLiteral("execute");
+    else if (path.endsWith(QLatin1String("/verify")))
+        seen.endpoint = QStringLiteral("verify");
+    else if (path.endsWith(QLatin1String("/activate")))
+        seen.endpoint = QStringLiteral("activate");
+    if (seen.endpoint != QLatin1String("execute"))
+        seen.mobile = QUrlQuery(url).queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded);
+    return seen;
+}
+
+void Gateway::note(const HttpRequest& request, int status) {
+    ReceivedRequest seen = describe(request);
+    seen.status = status;
+    state_->record(seen);
+}
+
+HttpResponse Gateway::handle(const HttpRequest& request, bool wrongKey) {
+    ReceivedRequest seen = describe(request);
+    const QUrlQuery query(QUrl::fromEncoded(QByteArray("https://bank") + request.target));
+    HttpResponse answer;
+    if (request.method != "POST") {
+        answer.status = 405;
+    } else if (seen.endpoint == QLatin1String("execute")) {
+        answer = execute(request, wrongKey, seen);
+    } else if (seen.endpoint == QLatin1String("verify")) {
+        answer = verify(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded), seen);
+    } else if (seen.endpoint == QLatin1String("activate")) {
+        answer = activate(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded),
+                          query.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded), wrongKey, seen);
+    } else {
+        answer.status = 404;
+    }
+    seen.status = answer.status;
+    state_->record(seen);
+    return answer;
+}
+
+HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, ReceivedRequest& seen) {
+    const HttpResponse refused{401, QByteArray()};
+    const QByteArray auth = request.headers.value("authorization");
+    if (!auth.startsWith("Basic ")) return refused;
+    const auto decoded = QByteArray::fromBase64Encoding(auth.mid(6), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) return refused;
+    const QByteArray credentials = *decoded;
+    const qsizetype colon = credentials.indexOf(':');
+    if (colon < 0 || credentials.mid(colon + 1) != gatewayPassword_.toUtf8()) return refused;
+    const QByteArray user = credentials.left(colon);
+    if (!user.startsWith('1')) return refused;
+    // The mobile number runs straight into the cipher text, which is whole
+    // 8-byte blocks (16 hex digits each): the remainder tells the number's length.
+    const QByteArray rest = user.mid(1);
+    const int mobileLength = static_cast<int>(rest.size() % 16);
+    if (mobileLength != 10 && mobileLength != 11) return refused;
+    const QString mobile = QString::fromLatin1(rest.left(mobileLength));
+    seen.mobile = mobile;
+    if (!allDigits(mobile)) return refused;
+    const auto customer = state_->customer(mobile);
+    if (!customer) return refused;
+    const auto cipher = BankCipher::fromHex(rest.mid(mobileLength));
+    if (!cipher || cipher->isEmpty()) return refused;
+
+    // An activated phone speaks under its verification code; one that has not
+    // finished activation (or was set up again) still under its exchange key.
+    QList<std::pair<QByteArray, bool>> keys;
+    if (auto code = state_->verificationCode(mobile))
+        if (auto k = BankCipher::keyFromHex(*code)) keys.append({*k, true});
+    keys.append({BankCipher::deriveKey(customer->exchangeKey.toLower().toUtf8()), false});
+    QByteArray key;
+    QByteArray bytes;
+    for (const auto& [k, activated] : keys) {
+        auto plain = BankCipher::decrypt(*cipher, k);
+        if (!plain) continue;
+        auto raw = BankCipher::inflate(*plain);
+        if (!raw || raw->isEmpty()) continue;
+        key = k;
+        bytes = *raw;
+        seen.activatedKey = activated;
+        break;
+    }
+    if (key.isEmpty()) return refused;
+    seen.decoded = true;
+    seen.bytes = bytes;
+    seen.op = static_cast<unsigned char>(bytes[0]);
+
+    // Head: PIN length, PIN digits, then (except for the bank-name inquiry)
+    // the account type and the account.
+    int pos = 1;
+    if (pos >= bytes.size()) return refused;
+    const int pinLength = static_cast<unsigned char>(bytes[pos++]);
+    seen.pinLength = pinLength;
+    if (pos + pinLength > bytes.size()) return refused;
+    const QString pin = digitsText(bytes.mid(pos, pinLength));
+    pos += pinLength;
+    if (pin != customer->password) return refused;
+    if (seen.op != 252) {
+        if (pos >= bytes.size()) return refused;
+        seen.accountType = static_cast<unsigned char>(bytes[pos++]);
+        const int accountWidth = seen.op == 0 ? 1 : 10;
+        seen.account = digitsText(bytes.mid(pos, accountWidth));
+        pos += static_cast<int>(seen.account.size());
+    }
+    const QByteArray fields = bytes.mid(pos);
+
+    const QString padded = seen.account.rightJustified(10, QLatin1Char('0'));
+    QString replyText;
+    if (auto row = state_->reply(seen.op, padded)) {
+        replyText = expand(*row, seen, fields, customer->mobile);
+        // A password change takes effect at the bank as it answers.
+        if (seen.op == 14 && !fields.isEmpty()) {
+            const int len = static_cast<unsigned char>(fields[0]);
+            if (len > 0 && 1 + len <= fields.size())
+                state_->setPassword(customer->mobile, digitsText(fields.mid(1, len)));
+        }
+    } else {
+        // The bank's error answer: ten zeros, then the code it could not serve.
+        replyText = QStringLiteral("0000000000") + QString::number(seen.op);
+    }
+    return HttpResponse{200, encryptAnswer(replyText.toLatin1(), key, wrongKey)};
+}
+
+HttpResponse Gateway::verify(const QString& phone, ReceivedRequest& seen) {
+    seen.mobile = phone;
+    if (!allDigits(phone)) return HttpResponse{400, QByteArray()};
+    const auto customer = state_->customer(phone);
+    if (!customer) return HttpResponse{401, QByteArray()};
+    if (customer->locked) return HttpResponse{200, QByteArrayLiteral("ERROR6010")};
+    if (verbose_) say(QStringLiteral("demo-bank: SMS sent to 0%1").arg(customer->mobile));
+    return HttpResponse{200, QByteArrayLiteral("OK")};
+}
+
+HttpResponse Gateway::activate(const QString& phone, const QString& dataHex, bool wrongKey,
+                               ReceivedRequest& seen) {
+    seen.mobile = phone;
+    if (!allDigits(phone)) return HttpResponse{400, QByteArray()};
+    const auto customer = state_->customer(phone);
+    if (!customer) return HttpResponse{401, QByteArray()};
+    const QByteArray key = BankCipher::deriveKey(customer->exchangeKey.toLower().toUtf8());
+    const auto cipher = BankCipher::fromHex(dataHex.toLatin1());
+    if (!cipher || cipher->isEmpty()) return HttpResponse{401, QByteArray()};
+    const auto plain = BankCipher::decrypt(*cipher, key);
+    if (!plain) return HttpResponse{401, QByteArray()};
+    const auto raw = BankCipher::inflate(*plain);
+    if (!raw) return HttpResponse{401, QByteArray()};
+    seen.decoded = true;
+    seen.bytes = *raw;
+    const QString digits = digitsText(*raw);
+    QByteArray answer;
+    if (customer->locked || raw->size() < 6 || digits.left(6) != smsCode_) {
+        answer = QByteArrayLiteral("WRONGCODE");
+    } else {
+        const QString material = randomHex(32);
+        state_->setVerificationCode(customer->mobile, material + material.left(16));
+        answer = QByteArrayLiteral("ACTIVATED000000") + material.toLatin1();
+        if (verbose_) say(QStringLiteral("demo-bank: phone 0%1 activated").arg(customer->mobile));
+    }
+    return HttpResponse{200, encryptAnswer(answer, key, wrongKey)};
+}
+
+QByteArray Gateway::encryptAnswer(const QByteArray& plain, const QByteArray& key, bool wrongKey) const {
+    if (!wrongKey) return BankCipher::encrypt(plain, key).toHex();
+    // A key the phone does not hold; keep drawing until the phone's own key
+    // really fails on it (a stray valid padding would make the fault a lie).
+    for (int attempt = 0; attempt < 256; ++attempt) {
+        QByteArray other(24, '\0');
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(other.data()), 6);
+        const QByteArray cipher = BankCipher::encrypt(plain, other);
+        if (!BankCipher::decrypt(cipher, key)) return cipher.toHex();
+    }
+    return QByteArray();
+}
+
+QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const QByteArray& fields,
+                        const QString& mobile) const {
+    QString out = reply;
+    out.replace(QLatin1String("{type}"), QString::number(seen.accountType < 0 ? 0 : seen.accountType % 10));
+    out.replace(QLatin1String("{account}"), seen.account.rightJustified(10, QLatin1Char('0')));
+    out.replace(QLatin1String("{fields}"), bytesAsText(fields));
+    out.replace(QLatin1String("{date}"), bankDate());
+    out.replace(QLatin1String("{time}"), bankTime());
+    out.replace(QLatin1String("{mobile}"), mobile);
+    return out;
+}
+
+}  // namespace demobank

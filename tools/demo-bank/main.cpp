@@ -1,0 +1,99 @@
+// The demo bank as a program: a loopback HTTPS gateway for walking the app's
+// roads by hand and for tests that want it as a separate process.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include "DemoBank.h"
+
+using namespace demobank;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("demo-bank"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Loopback HTTPS bank gateway for the Tavesh client."));
+    parser.addHelpOption();
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any)."),
+                                     QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption caOpt(QStringLiteral("ca-out"),
+                                   QStringLiteral("Where to write the run's CA certificate (PEM)."),
+                                   QStringLiteral("path"), QStringLiteral("demo-bank-ca.pem"));
+    const QCommandLineOption stateOpt(QStringLiteral("state"),
+                                      QStringLiteral("Folder that keeps activated phones across runs."),
+                                      QStringLiteral("dir"));
+    const QCommandLineOption repliesOpt(QStringLiteral("replies"), QStringLiteral("Folder of reply tables."),
+                                        QStringLiteral("dir"), DemoBank::defaultRepliesDir());
+    const QCommandLineOption smsOpt(QStringLiteral("sms-code"),
+                                    QStringLiteral("The activation code every SMS carries."),
+                                    QStringLiteral("code"), QStringLiteral("123456"));
+    const QCommandLineOption customerOpt(
+        QStringLiteral("customer"),
+        QStringLiteral(
+            "A customer: mobile:password:exchange-key[:locked] (repeatable; default: the demo customer)."),
+        QStringLiteral("spec"));
+    const QCommandLineOption faultOpt(
+        QStringLiteral("fault"),
+        QStringLiteral(
+            "Misbehave: none, delay[:ms], drop, status[:code[:body]], garbage, wrong-key, untrusted."),
+        QStringLiteral("fault"), QStringLiteral("none"));
+    const QCommandLineOption passwordOpt(QStringLiteral("gateway-password"),
+                                         QStringLiteral("The Basic-auth password the gateway expects."),
+                                         QStringLiteral("password"), QStringLiteral("QuietLatch"));
+    parser.addOptions({portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt});
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    DemoBankOptions options;
+    bool ok = false;
+    const uint port = parser.value(portOpt).toUInt(&ok);
+    if (!ok || port > 65535) {
+        err << "demo-bank: bad --port" << Qt::endl;
+        return 2;
+    }
+    options.port = static_cast<quint16>(port);
+    options.caOutPath = QDir::current().absoluteFilePath(parser.value(caOpt));
+    options.stateDir = parser.value(stateOpt);
+    options.repliesDir = parser.value(repliesOpt);
+    options.smsCode = parser.value(smsOpt);
+    options.gatewayPassword = parser.value(passwordOpt);
+    for (const QString& spec : parser.values(customerOpt)) {
+        const QStringList parts = spec.split(QLatin1Char(':'));
+        if (parts.size() < 3 || parts.size() > 4 ||
+            (parts.size() == 4 && parts[3] != QLatin1String("locked"))) {
+            err << "demo-bank: bad --customer (mobile:password:exchange-key[:locked])" << Qt::endl;
+            return 2;
+        }
+        options.customers.append(Customer{parts[0], parts[1], parts[2], parts.size() == 4});
+    }
+    const auto fault = FaultSetting::parse(parser.value(faultOpt));
+    if (!fault) {
+        err << "demo-bank: bad --fault" << Qt::endl;
+        return 2;
+    }
+    options.fault = *fault;
+    options.verbose = true;
+
+    const bool demoCustomerOnly = options.customers.isEmpty();
+    DemoBank bank(options);
+    QString why;
+    if (!bank.start(&why)) {
+        err << "demo-bank: " << why << Qt::endl;
+        return 1;
+    }
+    out << "demo-bank: port " << bank.port() << Qt::endl;
+    out << "demo-bank: listening on " << bank.baseUrl() << Qt::endl;
+    out << "demo-bank: CA certificate " << bank.caPath() << Qt::endl;
+    out << "demo-bank: run the client with --gateway " << bank.baseUrl() << " --ca-file " << bank.caPath()
+        << Qt::endl;
+    out << "demo-bank: SMS code " << bank.smsCode() << Qt::endl;
+    if (demoCustomerOnly) {
+        const Customer c = DemoBank::demoCustomer();
+        out << "demo-bank: demo customer mobile 0" << c.mobile << ", password " << c.password
+            << ", exchange key " << c.exchangeKey << Qt::endl;
+    }
+    return app.exec();
+}
