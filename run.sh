@@ -1,12 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the app and starts it.
-# Extra arguments go to the app (e.g. --data-dir DIR, --gateway URL, --ca-file FILE).
+# Installs what is missing, builds the app and starts it against the local demo
+# bank (tools/demo-bank), which this script starts on loopback and stops after.
+# With --gateway URL the app talks to that gateway instead and no demo bank runs.
+# Other arguments go to the app (e.g. --data-dir DIR, --ca-file FILE).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVESH_TESTS=OFF
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVESH_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh demo-bank
 
-exec "$BUILD_DIR/src/tavesh" "$@"
+APP="$BUILD_DIR/src/tavesh"
+for arg in "$@"; do
+  if [[ "$arg" == --gateway || "$arg" == --gateway=* ]]; then exec "$APP" "$@"; fi
+done
+
+STATE_DIR="${DEMO_BANK_STATE:-$HOME/.local/share/Tavesh/demo-bank}"
+mkdir -p "$STATE_DIR"
+LOG="$STATE_DIR/demo-bank.log"
+"$BUILD_DIR/tools/demo-bank/demo-bank" --port 0 --ca-out "$STATE_DIR/ca.pem" --state "$STATE_DIR" >"$LOG" 2>&1 &
+BANK_PID=$!
+trap 'kill $BANK_PID 2>/dev/null || true' EXIT
+
+PORT=""
+for _ in $(seq 1 100); do
+  PORT="$(sed -n 's/^demo-bank: port \([0-9]*\)$/\1/p' "$LOG" | head -n1)"
+  [[ -n "$PORT" && -s "$STATE_DIR/ca.pem" ]] && break
+  if ! kill -0 "$BANK_PID" 2>/dev/null; then cat "$LOG"; exit 1; fi
+  sleep 0.1
+done
+[[ -n "$PORT" ]] || { echo "the demo bank did not start; see $LOG"; exit 1; }
+grep -E 'SMS code|demo customer' "$LOG" || true
+
+"$APP" --gateway "https://127.0.0.1:$PORT/ms/" --ca-file "$STATE_DIR/ca.pem" "$@"

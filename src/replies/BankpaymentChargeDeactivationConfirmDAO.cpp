@@ -1,0 +1,34 @@
+#include "replies/BankpaymentChargeDeactivationConfirmDAO.h"
+
+#include "replies/ReplyLayout.h"
+
+using namespace replylayout;
+using R = BankpaymentChargeDeactivationConfirmDTO;
+
+namespace {
+const Field<R> kHead[] = {
+    {0, 2, Kind::Hex, 0, &R::command},
+    {2, 1, Kind::Skip, 0, {}},
+    {3, 1, Kind::Dec, 0, &R::accountType},
+    {4, 10, Kind::Raw, Nz, &R::accountNumber},
+};
+// Every field is read only while the reply has a character for it.
+const Field<R> kLayout[] = {
+    {0, 3, Kind::Raw, IfData, &R::mobileOpratorCode},
+    {3, 1, Kind::Raw, IfData, &R::simCardType},
+    {4, 1, Kind::Raw, IfData, &R::typeCharge},
+    {5, 10, Kind::Raw, IfData, &R::mobilelNumber},
+    {15, 1, Kind::Var1, IfData, &R::chargeAmount},
+    {-1, 6, Kind::Raw, IfData, &R::expirationDate},
+    {-1, 1, Kind::Var1, IfData | ZeroNil, &R::maxChargeAmount},
+    {-1, 12, Kind::Raw, IfData, &R::transactionNum},
+};
+}  // namespace
+
+BankpaymentChargeDeactivationConfirmDTO
+BankpaymentChargeDeactivationConfirmDAO::getBankpaymentChargeDeactivationConfirm(const QString& reply) {
+    R r;
+    ReplyCursor c(reply);
+    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 14);
+    return r;
+}

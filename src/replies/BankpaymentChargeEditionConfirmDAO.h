@@ -1,0 +1,4 @@
+#pragma once
+
+// Part of the automatic-charge family; reads nothing.
+class BankpaymentChargeEditionConfirmDAO {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Part of the automatic-charge family; carries nothing.
+struct BankpaymentChargeEditionConfirmDTO {};

@@ -1,0 +1,34 @@
+#include "replies/BankpaymentChargeReportReceiptDAO.h"
+
+#include "replies/ReplyLayout.h"
+#include "store/DataBaseEngine.h"
+
+using namespace replylayout;
+using R = BankpaymentChargeReportReceiptDTO;
+
+namespace {
+// Every field is read only while the payload has a character for it.
+const Field<R> kLayout[] = {
+    {0, 12, Kind::Raw, IfData, &R::transactionNum}, {12, 1, Kind::Dec, IfData, &R::requestStatus},
+    {13, 10, Kind::Raw, IfData, &R::mobileNum},     {23, 1, Kind::Var1, IfData, &R::chargeAmount},
+    {-1, 3, Kind::Raw, IfData, &R::companyCode},    {-1, 6, Kind::Raw, IfData, &R::expDate},
+    {-1, 1, Kind::Var1, IfData, &R::maxAmount},     {-1, 40, Kind::Raw, IfData, &R::name},
+};
+}  // namespace
+
+BankpaymentChargeReportReceiptDTO BankpaymentChargeReportReceiptDAO::getBankpaymentChargeReportReceipt(
+    int archiveId) {
+    return getBankpaymentChargeReportReceipt(DataBaseEngine::archiveRead(archiveId));
+}
+
+BankpaymentChargeReportReceiptDTO BankpaymentChargeReportReceiptDAO::getBankpaymentChargeReportReceipt(
+    const CommonResponseDTO& reply) {
+    R r;
+    r.reciveDate = reply.receiveDate;
+    r.reciveTime = reply.receiveTime;
+    r.accountType = reply.accountType;
+    r.accountNumber = reply.accountNumber;
+    ReplyCursor c(reply.nextSegment);
+    r.readWhole = readFields(c, r, kLayout);
+    return r;
+}

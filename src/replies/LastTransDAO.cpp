@@ -1,0 +1,53 @@
+#include "replies/LastTransDAO.h"
+
+#include "messaging/CommonResponseDAO.h"
+#include "replies/ReplyLayout.h"
+#include "util/Utility.h"
+
+using namespace replylayout;
+using R = LastTransDTO;
+
+namespace {
+const Field<R> kBalance[] = {
+    {0, 1, Kind::Var1, 0, &R::accountBalance},
+};
+const Field<R> kTransaction49[] = {
+    {-1, 6, Kind::Raw, 0, &R::actionDate},
+    {-1, 4, Kind::Raw, 0, &R::actionTime},
+    {-1, 1, Kind::Raw, 0, &R::progressType},
+    {-1, 1, Kind::Var1, 0, &R::transferBalance},
+};
+const Field<R> kTransaction5[] = {
+    {-1, 6, Kind::Raw, 0, &R::actionDate},
+    {-1, 4, Kind::Raw, 0, &R::actionTime},
+    {-1, 1, Kind::Raw, 0, &R::progressType},
+    {-1, 1, Kind::Var1, 0, &R::transferBalance},
+    {-1, 1, Kind::Var1, 0, {}},
+};
+}  // namespace
+
+LastTransDTO LastTransDAO::getLastTenTranse(int archiveId) {
+    return getLastTenTranse(CommonResponseDAO::getCommonResponse(archiveId));
+}
+
+LastTransDTO LastTransDAO::getLastTenTranse(const CommonResponseDTO& reply) {
+    R r;
+    r.reciveDate = reply.receiveDate;
+    r.reciveTime = reply.receiveTime;
+    r.accountType = reply.accountType;
+    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
+    const bool tenFields = reply.commandType == 49;
+    if (!tenFields && reply.commandType != 5) return r;
+
+    ReplyCursor c(reply.nextSegment);
+    r.readWhole = readFields(c, r, kBalance);
+    // Transactions follow while a whole one remains; what is left after the
+    // last of them (the zero fill of decryption) is not a transaction.
+    const int passes = tenFields ? 10 : 3;
+    for (int i = 0; i < passes && r.readWhole; ++i) {
+        const bool read = tenFields ? readGroup(c, r, kTransaction49) : readGroup(c, r, kTransaction5);
+        if (!read) break;
+    }
+    r.lastTransCount = int(r.actionDate.size());
+    return r;
+}

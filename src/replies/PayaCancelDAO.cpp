@@ -1,0 +1,30 @@
+#include "replies/PayaCancelDAO.h"
+
+#include "replies/ReplyLayout.h"
+
+using namespace replylayout;
+using R = PayaCancelDTO;
+
+namespace {
+const Field<R> kHead[] = {
+    {0, 2, Kind::HeldCode, 0, &R::command},
+    {2, 1, Kind::Dec, 0, &R::accountType},
+    {3, 10, Kind::Raw, Nz, &R::accountNumber},
+};
+const Field<R> kTransfer[] = {
+    {-1, 2, Kind::Dvar2, 0, &R::TransactionNumber},
+    {-1, 9, Kind::Raw, Nz, &R::OrderID},
+};
+}  // namespace
+
+PayaCancelDTO PayaCancelDAO::getPayaCancelConfirm(const QString& reply) {
+    R r;
+    ReplyCursor c(reply);
+    if (!readFields(c, r, kHead)) return r;
+    const std::optional<int> count = c.takeDec(1);
+    if (!count) return r;
+    // Only whole transfers are listed, and the count says how many were.
+    while (r.countTrans < *count && readGroup(c, r, kTransfer)) ++r.countTrans;
+    r.readWhole = r.countTrans == *count;
+    return r;
+}

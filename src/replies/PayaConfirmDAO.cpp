@@ -1,0 +1,29 @@
+#include "replies/PayaConfirmDAO.h"
+
+#include "replies/ReplyLayout.h"
+#include "replies/TransferPayer.h"
+
+using namespace replylayout;
+using R = PayaConfirmDTO;
+
+namespace {
+const Field<R> kHead[] = {
+    {0, 2, Kind::HeldCode, 0, &R::command},
+    {2, 1, Kind::Dec, 0, &R::accountType},
+    {3, 10, Kind::Raw, Nz, &R::accountNumber},
+};
+const Field<R> kLayout[] = {
+    {0, 24, Kind::Raw, 0, &R::iban},
+    {24, 1, Kind::Var1, Nz, &R::amount},
+    {-1, 6, Kind::Raw, 0, &R::date},
+    {-1, 15, Kind::Raw, 0, &R::ownerName},
+};
+}  // namespace
+
+PayaConfirmDTO PayaConfirmDAO::getPayaConfirm(const QString& reply) {
+    R r;
+    ReplyCursor c(reply);
+    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
+    if (r.readWhole) r.payerID = TransferPayer::readPaya(c, Nz);
+    return r;
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+#include <span>
+#include <variant>
+
+#include "replies/ReplyCursor.h"
+
+// Reply layouts as data: each reply's payload is a table of fields (position,
+// width, kind, conversions, record property) that one routine walks with a
+// ReplyCursor. Code is written only where a reply repeats groups or branches.
+namespace replylayout {
+
+enum class Kind : quint8 {
+    Raw,       // `width` characters
+    Hex,       // `width` characters read as a hexadecimal number
+    Dec,       // `width` characters read as a decimal number
+    DecPeek,   // one decimal digit read where the cursor stands; the cursor stays
+    Var1,      // one hexadecimal digit n, then n characters
+    Var2,      // two hexadecimal digits n, then n characters
+    Dvar1,     // one decimal digit n, then n characters
+    Dvar2,     // two decimal digits n, then n characters
+    PayTime,   // one hexadecimal digit turned into its payment-time text
+    HeldCode,  // reply code of a held reply: "70" is 7, else two hexadecimal digits
+    Skip,      // `width` characters that no property keeps
+};
+
+// Conversions, applied to a text value in this order: Eq, Nz, Name, Fa, En.
+enum Flag : unsigned {
+    Eq = 1u << 0,    // every "=" removed
+    Nz = 1u << 1,    // leading "0" characters removed
+    Name = 1u << 2,  // decoded through the wire character map
+    Fa = 1u << 3,    // Latin digits turned into Persian digits
+    En = 1u << 4,    // Persian digits turned into Latin digits
+    // Reading rules.
+    IfData = 1u << 5,   // read only when a character lies at the cursor; for a
+                        // counted field the value only when a character also
+                        // follows the length (a length 0 that ends the text
+                        // leaves the property unset)
+    ZeroNil = 1u << 6,  // counted field: a length of 0 leaves the property unset
+};
+
+template <class R>
+using Target = std::variant<std::monostate, QString R::*, std::optional<QString> R::*, int R::*, quint8 R::*,
+                            QStringList R::*>;
+
+template <class R>
+struct Field {
+    int pos;    // first character within the layout; -1 after a variable-width field
+    int width;  // characters of a fixed field; ignored by the counted kinds
+    Kind kind;
+    unsigned flags;
+    Target<R> target;  // std::monostate: read, not kept
+};
+
+struct Value {
+    enum class Type { Unset, Text, Number } type = Type::Unset;
+    QString text;
+    int number = 0;
+};
+
+// One field at the cursor. No value when reading has to end here: the field
+// does not lie whole within the text, or a field read only while text remains
+// finds none (the cursor is then stopped).
+std::optional<Value> readValue(ReplyCursor& cursor, Kind kind, int width, unsigned flags);
+
+// The text conversions of `flags`.
+QString convert(QString text, unsigned flags);
+
+template <class R>
+void store(R& record, const Target<R>& target, const Value& v) {
+    using T = Value::Type;
+    if (v.type == T::Unset) return;
+    if (auto m = std::get_if<QString R::*>(&target)) {
+        Q_ASSERT(v.type == T::Text);
+        record.** m = v.text;
+    } else if (auto m = std::get_if<std::optional<QString> R::*>(&target)) {
+        Q_ASSERT(v.type == T::Text);
+        record.** m = v.text;
+    } else if (auto m = std::get_if<QStringList R::*>(&target)) {
+        Q_ASSERT(v.type == T::Text);
+        (record.**m).append(v.text);
+    } else if (auto m = std::get_if<int R::*>(&target)) {
+        Q_ASSERT(v.type == T::Number);
+        record.** m = v.number;
+    } else if (auto m = std::get_if<quint8 R::*>(&target)) {
+        Q_ASSERT(v.type == T::Number);
+        record.** m = quint8(v.number & 0xFF);
+    }
+}
+
+// Walks `fields` from the cursor, storing each value as soon as it is read.
+// `base` is the text position of the layout's position 0 (13 for the payload
+// of a held reply, 0 for an archived payload or a held head). True when every
+// field was read; false when reading stopped short (the cursor has stopped and
+// the properties of the fields not reached keep their initial values).
+template <class R>
+bool readFields(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields, int base = 0) {
+    for (const Field<R>& f : fields) {
+        Q_ASSERT_X(f.pos < 0 || cursor.stopped() || cursor.position() == base + f.pos, "readFields",
+                   "layout table positions and widths disagree");
+        std::optional<Value> v = readValue(cursor, f.kind, f.width, f.flags);
+        if (!v) {
+            cursor.stop();
+            return false;
+        }
+        store(record, f.target, *v);
+    }
+    return true;
+}
+
+// One pass of a repeated group, taken only when the whole group lies within
+// the text: a short tail (or the zero fill that decryption leaves) never gives
+// a partial row. On failure neither the cursor nor the record changes.
+template <class R>
+bool readGroup(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields) {
+    ReplyCursor trial = cursor;
+    R draft = record;
+    if (!readFields(trial, draft, fields, -1)) return false;
+    cursor = trial;
+    record = std::move(draft);
+    return true;
+}
+
+template <class R, std::size_t N>
+bool readFields(ReplyCursor& cursor, R& record, const Field<R> (&fields)[N], int base = 0) {
+    return readFields(cursor, record, std::span<const Field<R>>(fields), base);
+}
+
+template <class R, std::size_t N>
+bool readGroup(ReplyCursor& cursor, R& record, const Field<R> (&fields)[N]) {
+    return readGroup(cursor, record, std::span<const Field<R>>(fields));
+}
+
+}  // namespace replylayout

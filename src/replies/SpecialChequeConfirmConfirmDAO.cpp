@@ -1,0 +1,33 @@
+#include "replies/SpecialChequeConfirmConfirmDAO.h"
+
+#include "replies/ReplyLayout.h"
+
+using namespace replylayout;
+using R = SpecialChequeConfirmConfirmDTO;
+
+namespace {
+// The confirmation keeps its fields as received: the second step sends them back.
+const Field<R> kHead[] = {
+    {0, 2, Kind::Hex, 0, &R::command},
+    {2, 1, Kind::Dec, 0, &R::accountType},
+    {3, 10, Kind::Raw, 0, &R::accountNo},
+};
+const Field<R> kLayout[] = {
+    {0, 6, Kind::Raw, 0, &R::seri},
+    {6, 8, Kind::Raw, 0, &R::serial},
+    {14, 6, Kind::Raw, 0, &R::chequeDate},
+    {20, 1, Kind::Var1, 0, &R::amount},
+    {-1, 10, Kind::Raw, 0, &R::nationalCode},
+    {-1, 10, Kind::Raw, 0, &R::mobile},
+    {-1, 1, Kind::Hex, 0, &R::closedPermission},
+    {-1, 22, Kind::Raw, 0, &R::name},
+};
+}  // namespace
+
+SpecialChequeConfirmConfirmDTO SpecialChequeConfirmConfirmDAO::getSpecialChequeConfirmReceipt(
+    const QString& reply) {
+    R r;
+    ReplyCursor c(reply);
+    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
+    return r;
+}

@@ -1,0 +1,37 @@
+#include "replies/SpecialChequeReportReceiptDAO.h"
+
+#include "replies/ReplyLayout.h"
+#include "store/DataBaseEngine.h"
+#include "util/Utility.h"
+
+using namespace replylayout;
+using R = SpecialChequeReportReceiptDTO;
+
+namespace {
+const Field<R> kLayout[] = {
+    {0, 6, Kind::Raw, Nz, &R::seri},
+    {6, 8, Kind::Raw, Nz, &R::serial},
+    {14, 6, Kind::Raw, Nz, &R::chequeDate},
+    {20, 1, Kind::Var1, Nz, &R::amount},
+    {-1, 10, Kind::Raw, Nz, &R::nationalCode},
+    {-1, 22, Kind::Raw, Nz, &R::name},
+    {-1, 12, Kind::Raw, Nz, &R::transactionNo},
+};
+}  // namespace
+
+SpecialChequeReportReceiptDTO SpecialChequeReportReceiptDAO::getSpecialChequeReportReceipt(int archiveId) {
+    return getSpecialChequeReportReceipt(DataBaseEngine::archiveRead(archiveId));
+}
+
+SpecialChequeReportReceiptDTO SpecialChequeReportReceiptDAO::getSpecialChequeReportReceipt(
+    const CommonResponseDTO& reply) {
+    R r;
+    r.command = reply.commandType;
+    r.receiveDate = reply.receiveDate;
+    r.receiveTime = reply.receiveTime;
+    r.accountType = reply.accountType;
+    r.accountNo = Utility::removeLeftZero(reply.accountNumber);
+    ReplyCursor c(reply.nextSegment);
+    r.readWhole = readFields(c, r, kLayout);
+    return r;
+}

@@ -1,0 +1,32 @@
+#include "replies/WithDrawalTransferConfirmDAO.h"
+
+#include "replies/ReplyLayout.h"
+
+using namespace replylayout;
+using R = WithDrawalTransferConfirmDTO;
+
+namespace {
+// The head's account field carries the card, without its prefix.
+const Field<R> kHead[] = {
+    {0, 2, Kind::HeldCode, 0, &R::command},
+    {2, 1, Kind::Dec, 0, &R::accountType},
+    {3, 10, Kind::Raw, 0, &R::pan},
+};
+const Field<R> kLayout[] = {
+    {0, 10, Kind::Raw, Nz, &R::accountNumber},
+    {10, 1, Kind::Var1, Nz, &R::amount},
+    {-1, 6, Kind::Raw, 0, &R::comissionFee},
+    {-1, 1, Kind::Var1, 0, &R::ePaas},
+    {-1, 4, Kind::Raw, 0, &R::otp},
+    {-1, 10, Kind::Raw, 0, &R::mobile},
+    {-1, 40, Kind::Raw, 0, &R::name},
+};
+}  // namespace
+
+WithDrawalTransferConfirmDTO WithDrawalTransferConfirmDAO::getWithDrawalTransferConfirm(
+    const QString& reply) {
+    R r;
+    ReplyCursor c(reply);
+    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
+    return r;
+}
