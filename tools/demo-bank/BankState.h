@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "ReplyTable.h"
 
@@ -50,6 +51,10 @@ struct ReceivedRequest {
     int pinLength = -1;
     int accountType = -1;
     QString account;  // the head's account as sent
+    // execute: the operation's fields as the bank read them (name, value), and
+    // whether the bytes matched the operation's layout exactly.
+    QList<std::pair<QString, QString>> fields;
+    bool layoutMatched = false;
     QString userAgent;
     QString acceptLanguage;
     bool hadAuthorization = false;

@@ -9,6 +9,7 @@
 #include <QUrlQuery>
 
 #include "BankCipher.h"
+#include "RequestReader.h"
 
 namespace demobank {
 namespace {
@@ -165,36 +166,31 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
     if (key.isEmpty()) return refused;
     seen.decoded = true;
     seen.bytes = bytes;
-    seen.op = static_cast<unsigned char>(bytes[0]);
 
-    // Head: PIN length, PIN digits, then (except for the bank-name inquiry)
-    // the account type and the account.
-    int pos = 1;
-    if (pos >= bytes.size()) return refused;
-    const int pinLength = static_cast<unsigned char>(bytes[pos++]);
-    seen.pinLength = pinLength;
-    if (pos + pinLength > bytes.size()) return refused;
-    const QString pin = digitsText(bytes.mid(pos, pinLength));
-    pos += pinLength;
-    if (pin != customer->password) return refused;
-    if (seen.op != 252) {
-        if (pos >= bytes.size()) return refused;
-        seen.accountType = static_cast<unsigned char>(bytes[pos++]);
-        const int accountWidth = seen.op == 0 ? 1 : 10;
-        seen.account = digitsText(bytes.mid(pos, accountWidth));
-        pos += static_cast<int>(seen.account.size());
-    }
-    const QByteArray fields = bytes.mid(pos);
+    // Head (PIN length, PIN, then, except for the bank-name inquiry, the
+    // account type and the account) and the operation's fields by its layout.
+    const RequestRecord read = RequestReader::read(bytes);
+    seen.op = read.op;
+    seen.pinLength = read.pinLength;
+    if (!read.headRead) return refused;
+    if (read.pin != customer->password) return refused;
+    seen.accountType = read.accountType;
+    seen.account = read.account;
+    seen.fields = read.fields;
+    seen.layoutMatched = read.exact;
+    const QByteArray fields = bytes.mid(read.headEnd);
 
     const QString padded = seen.account.rightJustified(10, QLatin1Char('0'));
     QString replyText;
-    if (auto row = state_->reply(seen.op, padded)) {
+    std::optional<QString> row;
+    // A request that does not match its operation's layout is not served.
+    if (!read.knownLayout || read.exact) row = state_->reply(seen.op, padded);
+    if (row) {
         replyText = expand(*row, seen, fields, customer->mobile);
         // A password change takes effect at the bank as it answers.
-        if (seen.op == 14 && !fields.isEmpty()) {
-            const int len = static_cast<unsigned char>(fields[0]);
-            if (len > 0 && 1 + len <= fields.size())
-                state_->setPassword(customer->mobile, digitsText(fields.mid(1, len)));
+        if (seen.op == 14) {
+            const QString newPassword = read.field(QStringLiteral("newPassword"));
+            if (!newPassword.isEmpty()) state_->setPassword(customer->mobile, newPassword);
         }
     } else {
         // The bank's error answer: ten zeros, then the code it could not serve.
@@ -258,7 +254,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
                         const QString& mobile) const {
     QString out = reply;
     out.replace(QLatin1String("{type}"), QString::number(seen.accountType < 0 ? 0 : seen.accountType % 10));
-    out.replace(QLatin1String("{account}"), seen.account.rightJustified(10, QLatin1Char('0')));
+    // The reply head's account is ten characters, whatever the request's head held.
+    out.replace(QLatin1String("{account}"), seen.account.rightJustified(10, QLatin1Char('0')).right(10));
     out.replace(QLatin1String("{fields}"), bytesAsText(fields));
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());

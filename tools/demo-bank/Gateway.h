@@ -33,6 +33,8 @@ struct HttpResponse {
 //                      a right SMS code answers "ACTIVATED" + 6 characters + 32 hex
 //                      digits (the new key material), encrypted under the exchange key.
 // A request the bank cannot read, or whose credentials do not match, gets 401.
+// A request whose bytes do not match its operation's layout (RequestReader)
+// gets the bank's error reply, as does a code the reply table does not script.
 class Gateway {
 public:
     Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose = false);
