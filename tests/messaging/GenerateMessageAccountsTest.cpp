@@ -7,24 +7,12 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestFrame.h"
+#include "messaging/RequestTableSupport.h"
 
 using namespace Qt::StringLiterals;
+using namespace requesttable;
 
 namespace {
-
-// "02 04 | 00*3 ff": hex bytes separated by blanks; "|" only groups fields for
-// the reader; "HH*N" is the byte HH N times.
-QByteArray hex(const char* text) {
-    QByteArray out;
-    for (const QString& token : QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts)) {
-        if (token == u"|"_s) continue;
-        const QStringList parts = token.split(u'*');
-        const char byte = char(parts.at(0).toInt(nullptr, 16));
-        const int times = parts.size() > 1 ? parts.at(1).toInt() : 1;
-        for (int i = 0; i < times; ++i) out.append(byte);
-    }
-    return out;
-}
 
 // Shorthands for the byte groups that recur: the PIN "1234" (its length, then
 // its digits), the account 0123456789, a 19-digit card, a 24-digit IBAN.
@@ -39,56 +27,11 @@ const QString kAcc = u"0123456789"_s;
 const QString kCard19 = u"6019471234567890123"_s;
 const QString kIban = u"123456789012345678901234"_s;
 
-struct StringCase {
-    const char* name;
-    std::function<QString()> build;
-    QString text;       // the string form
-    int cmd;            // the command number it is sent with
-    const char* bytes;  // the request bytes
-};
-
-struct CountedCase {
-    const char* name;
-    std::function<QByteArray()> build;
-    const char* bytes;  // the request bytes after the count; "" = refused
-};
-
-// Failures print the case name and the bytes as hex.
-void PrintTo(const StringCase& c, std::ostream* os) {
-    *os << c.name;
-}
-void PrintTo(const CountedCase& c, std::ostream* os) {
-    *os << c.name;
-}
-std::string hexText(const QByteArray& bytes) {
-    return bytes.toHex(' ').toStdString();
-}
-
 class GenerateMessageAccountsString : public ::testing::TestWithParam<StringCase> {};
 class GenerateMessageAccountsCounted : public ::testing::TestWithParam<CountedCase> {};
 
-TEST_P(GenerateMessageAccountsString, TextAndBytes) {
-    const StringCase& c = GetParam();
-    const QString text = c.build();
-    EXPECT_EQ(text, c.text);
-    EXPECT_EQ(hexText(RequestFrame::fromString(text, c.cmd)), hexText(hex(c.bytes)));
-}
-
-TEST_P(GenerateMessageAccountsCounted, Bytes) {
-    const CountedCase& c = GetParam();
-    const QByteArray buffer = c.build();
-    const QByteArray expected = hex(c.bytes);
-    if (expected.isEmpty()) {
-        EXPECT_TRUE(buffer.isEmpty()) << "expected a refusal";
-        return;
-    }
-    ASSERT_FALSE(buffer.isEmpty());
-    EXPECT_EQ(quint8(buffer.at(0)), expected.size()) << "count byte";
-    EXPECT_EQ(hexText(buffer.mid(1)), hexText(expected));
-    EXPECT_EQ(hexText(RequestFrame::fromCounted(buffer)), hexText(expected));
-}
-
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
+TEST_P(GenerateMessageAccountsString, TextAndBytes) { checkString(GetParam()); }
+TEST_P(GenerateMessageAccountsCounted, Bytes) { checkCounted(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GenerateMessageAccountsString,

@@ -1,0 +1,313 @@
+#include "platform/ui/TextField.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "platform/ui/Font.h"
+
+// The Qt editor inside a field: every key that would change the text goes
+// through the field's change filter instead.
+class TextFieldEditor : public QLineEdit {
+public:
+    explicit TextFieldEditor(TextField* owner) : QLineEdit(owner), owner_(owner) {
+        setFrame(false);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        setAcceptDrops(false);
+        setDragEnabled(false);
+        setFocusPolicy(Qt::ClickFocus);
+        setAttribute(Qt::WA_MacShowFocusRect, false);
+        QPalette p = palette();
+        p.setColor(QPalette::Base, Qt::transparent);
+        p.setColor(QPalette::Window, Qt::transparent);
+        setPalette(p);
+        setAutoFillBackground(false);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                e->accept();
+                return true;
+            }
+        }
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->accept();
+            return true;
+        }
+        return QLineEdit::event(e);
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        e->accept();
+        if (!owner_->isEnabled()) return;
+        if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
+        switch (e->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                owner_->pressReturn();
+                return;
+            case Qt::Key_Backspace:
+                owner_->deleteBackward();
+                return;
+            case Qt::Key_Delete:
+                owner_->deleteForward();
+                return;
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                QLineEdit::keyPressEvent(e);
+                return;
+            default:
+                break;
+        }
+        if (e == QKeySequence::Paste) {
+            owner_->paste(QApplication::clipboard()->text());
+            return;
+        }
+        if (e == QKeySequence::SelectAll) {
+            selectAll();
+            return;
+        }
+        if (e == QKeySequence::Copy) {
+            if (!owner_->isSecureTextEntry()) QLineEdit::keyPressEvent(e);
+            return;
+        }
+        const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (mods != Qt::NoModifier) return;  // no editing shortcuts, no undo
+        const QString text = e->text();
+        if (text.isEmpty()) return;
+        for (QChar c : text)
+            if (c.category() == QChar::Other_Control) return;
+        owner_->insertText(text);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        e->accept();
+        if (!e->commitString().isEmpty()) owner_->insertText(e->commitString());
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) {
+            e->accept();  // no middle-click paste
+            return;
+        }
+        if (!owner_->isEnabled()) {
+            e->accept();
+            return;
+        }
+        if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
+        QLineEdit::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        // Editing ends only when the app says so, not when the window loses focus.
+        QLineEdit::focusOutEvent(e);
+    }
+
+private:
+    TextField* owner_;
+};
+
+TextField::TextField(const QRectF& frame) : Control(frame), editor_(new TextFieldEditor(this)) {
+    editor_->setFont(Font::systemFontOfSize(17));
+    setTextAlignment(0);
+    placeEditor();
+}
+
+TextField::~TextField() {
+    // No delegate calls from here: the screen may be half destroyed.
+    if (editing_ && View::currentFirstResponder() == this) setFirstResponderView(nullptr);
+}
+
+QLineEdit* TextField::editor() const {
+    return editor_;
+}
+
+QString TextField::text() const {
+    return editor_->text();
+}
+void TextField::setText(const QString& text) {
+    editor_->setText(text);
+}
+QFont TextField::font() const {
+    return editor_->font();
+}
+void TextField::setFont(const QFont& font) {
+    editor_->setFont(font);
+}
+
+void TextField::setTextColor(const QColor& color) {
+    QPalette p = editor_->palette();
+    p.setColor(QPalette::Text, color);
+    editor_->setPalette(p);
+}
+
+void TextField::setTextAlignment(qint64 alignment) {
+    alignment_ = static_cast<int>(alignment);
+    Qt::Alignment a = Qt::AlignAbsolute | Qt::AlignVCenter;
+    a |= alignment_ == 1 ? Qt::AlignHCenter : alignment_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+    editor_->setAlignment(a);
+}
+
+QString TextField::placeholder() const {
+    return editor_->placeholderText();
+}
+void TextField::setPlaceholder(const QString& placeholder) {
+    editor_->setPlaceholderText(placeholder);
+}
+
+void TextField::setSecureTextEntry(bool secure) {
+    secure_ = secure;
+    editor_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setBorderStyle(int style) {
+    border_ = style;
+    // Style 0 draws nothing; any other style a thin rounded frame, like the phone's.
+    setCornerRadius(style == 0 ? 0 : 5);
+    setBackgroundColor(style == 0 ? QColor(Qt::transparent) : QColor(Qt::white));
+    update();
+}
+
+void TextField::resizeEvent(QResizeEvent* event) {
+    Control::resizeEvent(event);
+    placeEditor();
+}
+
+void TextField::placeEditor() {
+    editor_->setGeometry(rect().adjusted(border_ ? 4 : 0, 0, border_ ? -4 : 0, 0));
+}
+
+bool TextField::becomeFirstResponder() {
+    if (editing_) return true;
+    if (!isEnabled()) return false;
+    if (delegate_ && !delegate_->textFieldShouldBeginEditing(this)) return false;
+    // The old field's editing ends before this one's begins.
+    if (View* current = View::currentFirstResponder()) {
+        if (current != this && !current->resignFirstResponder()) return false;
+    }
+    QPointer<TextField> self(this);
+    editing_ = true;
+    setFirstResponderView(this);
+    editor_->setFocus(Qt::OtherFocusReason);
+    if (delegate_) delegate_->textFieldDidBeginEditing(this);
+    if (self) sendActionsForControlEvents(ControlEvent::EditingDidBegin);
+    return true;
+}
+
+bool TextField::resignFirstResponder() {
+    if (!editing_) return true;
+    editing_ = false;
+    if (View::currentFirstResponder() == this) setFirstResponderView(nullptr);
+    editor_->clearFocus();
+    editor_->deselect();
+    QPointer<TextField> self(this);
+    if (delegate_) delegate_->textFieldDidEndEditing(this);
+    if (self) sendActionsForControlEvents(ControlEvent::EditingDidEnd);
+    return true;
+}
+
+bool TextField::applyChange(TextRange range, const QString& replacement) {
+    if (keyboard_ == KeyboardType::NumberPad) {
+        for (QChar c : replacement)
+            if (!c.isDigit()) return false;
+    }
+    const QString before = text();
+    range.location = std::clamp(range.location, 0, int(before.size()));
+    range.length = std::clamp(range.length, 0, int(before.size()) - range.location);
+    QPointer<TextField> self(this);
+    if (delegate_ && !delegate_->shouldChangeCharactersInRange(this, range, replacement)) return false;
+    if (!self) return false;
+    // The filter answered yes: apply the change to the text as it now stands.
+    QString now = text();
+    const int loc = std::min(range.location, int(now.size()));
+    const int len = std::min(range.length, int(now.size()) - loc);
+    now.replace(loc, len, replacement);
+    editor_->setText(now);
+    editor_->setCursorPosition(loc + replacement.size());
+    sendActionsForControlEvents(ControlEvent::EditingChanged);
+    return true;
+}
+
+void TextField::insertText(const QString& text) {
+    if (text.isEmpty()) return;
+    TextRange r;
+    if (editor_->hasSelectedText()) {
+        r.location = editor_->selectionStart();
+        r.length = editor_->selectedText().size();
+    } else {
+        r.location = editor_->cursorPosition();
+    }
+    applyChange(r, text);
+}
+
+void TextField::deleteBackward() {
+    TextRange r;
+    if (editor_->hasSelectedText()) {
+        r.location = editor_->selectionStart();
+        r.length = editor_->selectedText().size();
+    } else {
+        const int c = editor_->cursorPosition();
+        if (c <= 0) return;
+        const QString t = text();
+        const bool pair = c >= 2 && t.at(c - 1).isLowSurrogate() && t.at(c - 2).isHighSurrogate();
+        r.length = pair ? 2 : 1;
+        r.location = c - r.length;
+    }
+    applyChange(r, QString());
+}
+
+void TextField::deleteForward() {
+    TextRange r;
+    if (editor_->hasSelectedText()) {
+        r.location = editor_->selectionStart();
+        r.length = editor_->selectedText().size();
+    } else {
+        const int c = editor_->cursorPosition();
+        const QString t = text();
+        if (c >= t.size()) return;
+        const bool pair = c + 1 < t.size() && t.at(c).isHighSurrogate() && t.at(c + 1).isLowSurrogate();
+        r.location = c;
+        r.length = pair ? 2 : 1;
+    }
+    applyChange(r, QString());
+}
+
+void TextField::paste(const QString& text) {
+    insertText(text);
+}
+
+void TextField::pressReturn() {
+    QPointer<TextField> self(this);
+    if (delegate_) delegate_->textFieldShouldReturn(this);
+    if (self) sendActionsForControlEvents(ControlEvent::EditingDidEndOnExit);
+}
+
+int TextField::cursorPosition() const {
+    return editor_->cursorPosition();
+}
+void TextField::setCursorPosition(int position) {
+    editor_->setCursorPosition(position);
+}
+void TextField::setSelection(int start, int length) {
+    editor_->setSelection(start, length);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include <QFont>
+#include <QString>
+
+#include "platform/ui/Control.h"
+
+class QLineEdit;
+class TextField;
+
+// A range of UTF-16 units in a text, as the change filter sees it.
+struct TextRange {
+    int location = 0;
+    int length = 0;
+};
+
+// What a screen hears from its text fields. Every change the user makes (a
+// key, a paste, a deletion) is first offered to the change filter; the text is
+// changed only when it answers true. Setting the text in code is not filtered.
+class TextFieldDelegate {
+public:
+    virtual ~TextFieldDelegate() = default;
+    virtual bool textFieldShouldBeginEditing(TextField*) { return true; }
+    virtual void textFieldDidBeginEditing(TextField*) {}
+    virtual void textFieldDidEndEditing(TextField*) {}
+    virtual bool textFieldShouldReturn(TextField*) { return true; }
+    virtual bool shouldChangeCharactersInRange(TextField*, TextRange, const QString& replacement) {
+        Q_UNUSED(replacement);
+        return true;
+    }
+};
+
+// Keyboard kinds and return keys, numbered as the screens number them.
+namespace KeyboardType {
+constexpr int Default = 0;
+constexpr int NumberPad = 4;
+}  // namespace KeyboardType
+
+// A one-line text field. It becomes the first responder when tapped or asked;
+// making another field first responder ends this one's editing first. Enter
+// acts as the return key; Tab does not move between fields. A number-pad field
+// takes only digits (a desktop keyboard has more keys than the phone's pad).
+// Undo, drag and drop and the context menu are off, so no change bypasses the
+// filter.
+class TextField : public Control {
+    Q_OBJECT
+public:
+    explicit TextField(const QRectF& frame = QRectF());
+    ~TextField() override;
+
+    QString text() const;
+    void setText(const QString& text);
+    QFont font() const;
+    void setFont(const QFont& font);
+    void setTextColor(const QColor& color);
+    int textAlignment() const { return alignment_; }
+    void setTextAlignment(qint64 alignment);
+    QString placeholder() const;
+    void setPlaceholder(const QString& placeholder);
+    bool isSecureTextEntry() const { return secure_; }
+    void setSecureTextEntry(bool secure);
+    int keyboardType() const { return keyboard_; }
+    void setKeyboardType(int type) { keyboard_ = type; }
+    int returnKeyType() const { return returnKey_; }
+    void setReturnKeyType(int type) { returnKey_ = type; }
+    int autocorrectionType() const { return autocorrection_; }
+    void setAutocorrectionType(int type) { autocorrection_ = type; }
+    int borderStyle() const { return border_; }
+    void setBorderStyle(int style);
+    void setContentVerticalAlignment(int a) { vAlign_ = a; }
+    void setContentHorizontalAlignment(int a) { hAlign_ = a; }
+    int contentVerticalAlignment() const { return vAlign_; }
+    int contentHorizontalAlignment() const { return hAlign_; }
+
+    TextFieldDelegate* delegate() const { return delegate_; }
+    // Not owned; the delegate (the screen) outlives its fields.
+    void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
+
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    bool isFirstResponder() const override { return editing_; }
+    bool isEditing() const { return editing_; }
+
+    // What the keyboard does, each through the change filter.
+    void insertText(const QString& text);  // at the caret, replacing a selection
+    void deleteBackward();
+    void deleteForward();
+    void paste(const QString& text);
+    void pressReturn();
+
+    int cursorPosition() const;
+    void setCursorPosition(int position);
+    void setSelection(int start, int length);
+
+    QLineEdit* editor() const;
+
+private:
+    bool applyChange(TextRange range, const QString& replacement);
+    void placeEditor();
+    friend class TextFieldEditor;
+    QLineEdit* editor_;
+    TextFieldDelegate* delegate_ = nullptr;
+    int alignment_ = 0;
+    bool secure_ = false;
+    int keyboard_ = KeyboardType::Default;
+    int returnKey_ = 0;
+    int autocorrection_ = 0;
+    int border_ = 0;
+    int vAlign_ = 0, hAlign_ = 0;
+    bool editing_ = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,178 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "UiTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+// A screen that is its fields' delegate and records what they tell it.
+class FieldScreen : public TestScreen, public TextFieldDelegate {
+public:
+    explicit FieldScreen(QStringList* log) : TestScreen(QStringLiteral("F"), nullptr), log_(log) {}
+    std::function<bool(TextField*, TextRange, const QString&)> filter;
+    bool shouldChangeCharactersInRange(TextField* f, TextRange r, const QString& s) override {
+        log_->append(
+            QStringLiteral("change %1 %2,%3 '%4'").arg(f->tag()).arg(r.location).arg(r.length).arg(s));
+        return filter ? filter(f, r, s) : true;
+    }
+    void textFieldDidBeginEditing(TextField* f) override {
+        log_->append(QStringLiteral("begin %1").arg(f->tag()));
+    }
+    void textFieldDidEndEditing(TextField* f) override {
+        log_->append(QStringLiteral("end %1").arg(f->tag()));
+    }
+    bool textFieldShouldReturn(TextField* f) override {
+        log_->append(QStringLiteral("return %1").arg(f->tag()));
+        return false;
+    }
+
+private:
+    QStringList* log_;
+};
+
+TextField* addField(View* v, int tag, double y, TextFieldDelegate* d) {
+    auto* f = new TextField(QRectF(20, y, 200, 30));
+    f->setTag(tag);
+    f->setBorderStyle(3);
+    f->setDelegate(d);
+    v->addSubview(f);
+    return f;
+}
+
+}  // namespace
+
+class TextFieldTest : public UiTest {
+protected:
+    QStringList log;
+};
+
+TEST_F(TextFieldTest, EveryChangeGoesThroughTheFilter) {
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField* field = nullptr;
+    screen->onLoad = [&](TestScreen* s) { field = addField(s->view(), 1, 100, screen); };
+    driver.show(screen);
+    driver.type(field, QStringLiteral("ab"));
+    driver.backspace(field);
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
+    EXPECT_EQ(log, (QStringList{"begin 1", "change 1 0,0 'a'", "change 1 1,0 'b'", "change 1 1,1 ''"}));
+    log.clear();
+
+    // A filter that refuses and sets the text itself (the digit entry of the forms).
+    screen->filter = [](TextField* f, TextRange, const QString& s) {
+        if (s.isEmpty()) return true;
+        f->setText(f->text() + s + s);
+        return false;
+    };
+    driver.type(field, QStringLiteral("c"));
+    EXPECT_EQ(field->text(), QStringLiteral("acc"));
+    // Paste is a change like any other; undo and other editing shortcuts do nothing.
+    QApplication::clipboard()->setText(QStringLiteral("xy"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(field->editor(), &paste);
+    EXPECT_EQ(field->text(), QStringLiteral("accxyxy"));
+    EXPECT_EQ(log.last(), QStringLiteral("change 1 3,0 'xy'"));
+    QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::sendEvent(field->editor(), &undo);
+    QKeyEvent killLine(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    QCoreApplication::sendEvent(field->editor(), &killLine);
+    EXPECT_EQ(field->text(), QStringLiteral("accxyxy"));
+    EXPECT_FALSE(field->editor()->acceptDrops());
+    EXPECT_EQ(field->editor()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(TextFieldTest, NumberPadTakesDigitsOnly) {
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField* field = nullptr;
+    screen->onLoad = [&](TestScreen* s) {
+        field = addField(s->view(), 1, 100, screen);
+        field->setKeyboardType(KeyboardType::NumberPad);
+    };
+    driver.show(screen);
+    driver.type(field, QStringLiteral("1a۲-3 "));
+    EXPECT_EQ(field->text(), QStringLiteral("1۲3"));
+    EXPECT_FALSE(log.join('|').contains(QStringLiteral("'a'")));
+}
+
+TEST_F(TextFieldTest, EditingEndsBeforeTheNextBeginsAndButtonsDoNotEndIt) {
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField *one = nullptr, *two = nullptr;
+    int taps = 0;
+    screen->onLoad = [&](TestScreen* s) {
+        one = addField(s->view(), 1, 100, screen);
+        two = addField(s->view(), 2, 150, screen);
+        auto* b = new Button(Button::System, QRectF(20, 300, 100, 40));
+        b->setTitle(QStringLiteral("ارسال"), Button::Normal);
+        b->setTag(9);
+        b->addTarget(s, [&](Control*) { ++taps; });
+        s->view()->addSubview(b);
+    };
+    driver.show(screen);
+    driver.tap(one);
+    driver.tap(two);
+    EXPECT_EQ(log, (QStringList{"begin 1", "end 1", "begin 2"}));
+    EXPECT_TRUE(driver.tapTag(9));
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(two->isFirstResponder());
+    EXPECT_EQ(View::currentFirstResponder(), two);
+    EXPECT_EQ(driver.find<Button>(9)->focusPolicy(), Qt::NoFocus);
+
+    // Enter acts as return (the delegate, then end-on-exit); Tab goes nowhere.
+    int exits = 0;
+    two->addTarget(
+        screen,
+        [&](Control* c) {
+            ++exits;
+            static_cast<TextField*>(c)->resignFirstResponder();
+        },
+        ControlEvent::EditingDidEndOnExit);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(two->editor(), &tab);
+    EXPECT_TRUE(two->isFirstResponder());
+    log.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::sendEvent(two->editor(), &enter);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(log, (QStringList{"return 2", "end 2"}));
+    EXPECT_EQ(View::currentFirstResponder(), nullptr);
+    // A view's endEditing resigns a field inside it.
+    one->becomeFirstResponder();
+    screen->view()->endEditing();
+    EXPECT_FALSE(one->isFirstResponder());
+}
+
+TEST_F(TextFieldTest, ATapRecogniserHearsTapsWithoutTakingThem) {
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField* field = nullptr;
+    int dismissals = 0, taps = 0;
+    screen->onLoad = [&](TestScreen* s) {
+        field = addField(s->view(), 1, 100, screen);
+        auto* b = new Button(Button::Custom, QRectF(20, 300, 100, 40));
+        b->setTag(9);
+        b->addTarget(s, [&](Control*) { ++taps; });
+        s->view()->addSubview(b);
+        auto* tap = new TapGestureRecognizer(s->view(), [&] {
+            ++dismissals;
+            field->resignFirstResponder();
+        });
+        tap->setShouldReceiveTouch([](View* touched) { return !qobject_cast<Button*>(touched); });
+    };
+    driver.show(screen);
+    field->becomeFirstResponder();
+    EXPECT_TRUE(driver.tapTag(9));  // a button: the recogniser stays out of it
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(dismissals, 0);
+    EXPECT_TRUE(field->isFirstResponder());
+    driver.tapAt(QPointF(160, 450));  // the bare screen
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_FALSE(field->isFirstResponder());
+}
