@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <cmath>
 
 #include "platform/ui/Font.h"
 
@@ -51,11 +53,53 @@ int Label::flags() const {
     return f;
 }
 
+namespace {
+
+// Breaks `text` into the lines a label of `width` shows. Each line loses its
+// trailing blanks: in a right-to-left line they would be drawn at the visual
+// left and push the glyphs out past the right edge of the label.
+QStringList wrappedLines(const QString& text, const QFont& font, double width, bool wrap) {
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (!wrap) {
+            out << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        if (layout.lineCount() == 0) out << QString();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            QString piece = paragraph.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace()) piece.chop(1);
+            out << piece;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList Label::visibleLines(double width) const {
+    QStringList lines = wrappedLines(text_, font_, width, lines_ != 1);
+    if (lines_ > 0 && lines.size() > lines_) lines = lines.mid(0, lines_);
+    return lines;
+}
+
 QSizeF Label::sizeThatFits() const {
     QFontMetricsF fm(font_);
     const double width = lines_ == 1 ? 1.0e6 : std::max(1.0, frame().width());
-    const QRectF r = fm.boundingRect(QRectF(0, 0, width, 1.0e6), flags() & ~Qt::AlignVCenter, text_);
-    return QSizeF(std::ceil(r.width()), std::ceil(r.height()));
+    double widest = 0;
+    const QStringList lines = visibleLines(width);
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    return QSizeF(std::ceil(widest), std::ceil(fm.lineSpacing() * lines.size()));
 }
 
 void Label::sizeToFit() {
@@ -68,8 +112,16 @@ void Label::drawContent(QPainter& painter, const QRectF& bounds) {
     if (text_.isEmpty()) return;
     painter.setFont(font_);
     painter.setPen(textColor_);
-    // The paragraph's own direction (from its first strong character) decides
-    // how its runs are ordered; the alignment stays absolute.
+    const QFontMetricsF fm(font_);
+    const QStringList lines = visibleLines(bounds.width());
+    const double lineHeight = fm.lineSpacing();
+    double y = bounds.top() + (bounds.height() - lineHeight * lines.size()) / 2.0;
+    const int hflags = flags() & ~(Qt::TextWordWrap | Qt::AlignVCenter);
+    // The text's own direction (from its first strong character) orders the
+    // runs of every line; the alignment stays absolute.
     painter.setLayoutDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    painter.drawText(bounds, flags(), text_);
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(bounds.left(), y, bounds.width(), lineHeight), hflags | Qt::AlignVCenter, line);
+        y += lineHeight;
+    }
 }

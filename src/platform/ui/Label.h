@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QFont>
 #include <QString>
 
@@ -22,6 +23,8 @@ public:
     int textAlignment() const { return alignment_; }
     void setTextAlignment(qint64 alignment);
     int numberOfLines() const { return lines_; }
+    // The lines shown in a label of `width`, each without trailing blanks.
+    QStringList visibleLines(double width) const;
     void setNumberOfLines(int lines);
     // Stored for the screens; wrapping always breaks at words.
     void setLineBreakMode(int mode) { lineBreakMode_ = mode; }
