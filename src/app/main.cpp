@@ -1,9 +1,11 @@
-#include "platform/core/Paths.h"
-#include "platform/core/Settings.h"
-
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
+
+#include "features/accounts/AccountsFeatures.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
+#include "shell/AppDelegate.h"
+#include "uikit/UiAlertPresenter.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,19 +14,29 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."), QStringLiteral("dir"));
-    const QCommandLineOption gateway(QStringLiteral("gateway"), QStringLiteral("Gateway base address (ends in /ms/)."), QStringLiteral("url"));
-    const QCommandLineOption caFile(QStringLiteral("ca-file"), QStringLiteral("Extra trusted CA certificate (PEM)."), QStringLiteral("file"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("App data folder."),
+                                     QStringLiteral("dir"));
+    const QCommandLineOption gateway(QStringLiteral("gateway"),
+                                     QStringLiteral("Gateway base address (ends in /ms/)."),
+                                     QStringLiteral("url"));
+    const QCommandLineOption caFile(QStringLiteral("ca-file"),
+                                    QStringLiteral("Extra trusted CA certificate (PEM)."),
+                                    QStringLiteral("file"));
     parser.addOptions({dataDir, gateway, caFile});
     parser.process(app);
 
     if (parser.isSet(dataDir)) Paths::setDataDirectory(parser.value(dataDir));
-    if (parser.isSet(gateway)) Settings::overrideValue(QStringLiteral("gateway/baseUrl"), parser.value(gateway));
+    if (parser.isSet(gateway))
+        Settings::overrideValue(QStringLiteral("gateway/baseUrl"), parser.value(gateway));
     if (parser.isSet(caFile)) Settings::overrideValue(QStringLiteral("gateway/caFile"), parser.value(caFile));
 
-    QLabel window(QString::fromUtf8("برنامه هنوز آماده نیست"));
-    window.setAlignment(Qt::AlignCenter);
-    window.setFixedSize(Settings::windowSize());
-    window.show();
+    // Alerts the core asks for are drawn on the window from now on.
+    UiAlertPresenter::install();
+
+    // Each feature area puts its screens in the registry the shell opens them from.
+    registerAccountsFeatures();
+
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
     return app.exec();
 }

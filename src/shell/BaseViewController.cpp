@@ -1,0 +1,380 @@
+#include "shell/BaseViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/core/MainThread.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/NotificationCenter.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/AccountListViewController.h"
+#include "shell/ArchiveViewController.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/HelpViewController.h"
+#include "shell/MessageViewController.h"
+#include "store/AccountListDAO.h"
+#include "store/AccountListDTO.h"
+#include "store/FavoritesAccountsDAO.h"
+#include "store/SecondaryAccountDAO.h"
+#include "uikit/ImageUtil.h"
+#include "uikit/MBProgressHUD.h"
+#include "uikit/Palette.h"
+#include "util/Utility.h"
+
+namespace {
+const QString kOn = QStringLiteral("on");
+const QString kOff = QStringLiteral("off");
+const QString kYes = QStringLiteral("YES");
+const QString kNo = QStringLiteral("NO");
+}  // namespace
+
+BaseViewController::BaseViewController(QObject* parent) : ViewController(parent) {}
+
+BaseViewController::~BaseViewController() = default;
+
+AccountListViewController* BaseViewController::accountListViewController() const {
+    return qobject_cast<AccountListViewController*>(accountListViewController_.data());
+}
+
+ViewController* BaseViewController::favoritesAccountViewController() const {
+    return favoritesAccountViewController_.data();
+}
+
+MessageViewController* BaseViewController::messageViewController() const {
+    return qobject_cast<MessageViewController*>(messageViewController_.data());
+}
+
+HelpViewController* BaseViewController::helpViewController() const {
+    return qobject_cast<HelpViewController*>(helpViewController_.data());
+}
+
+ArchiveViewController* BaseViewController::archiveViewController() const {
+    return qobject_cast<ArchiveViewController*>(archiveViewController_.data());
+}
+
+// ---- Life cycle ----------------------------------------------------------------
+
+void BaseViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    View* v = view();
+    auto* background = new ImageView(Image::named(QStringLiteral("background")));
+    background->setFrame(v->bounds());
+    v->addSubview(background);
+
+    // A tap anywhere closes the keyboard; buttons keep their taps to themselves.
+    tap_ = new TapGestureRecognizer(v, [this] { dismissKeyboard(); });
+    tap_->setShouldReceiveTouch([](View* touched) { return qobject_cast<Button*>(touched) == nullptr; });
+
+    createButton();
+    NotificationCenter::addObserver(this, QString::fromLatin1(Application::DidEnterBackgroundNotification),
+                                    nullptr, [this](QObject*) { handleEnteredBackground(); });
+}
+
+void BaseViewController::viewWillAppear(bool animated) {
+    Q_UNUSED(animated);
+    setSoundButonImage();
+    messageButtonVisibility();
+}
+
+void BaseViewController::viewWillDisappear(bool animated) {
+    Q_UNUSED(animated);
+    dismissKeyboard();
+}
+
+void BaseViewController::handleEnteredBackground() {
+    dismissKeyboard();
+}
+
+// ---- Header ----------------------------------------------------------------------
+
+Button* BaseViewController::addButton(Button* button, int tag) {
+    button->setTag(tag);
+    button->addTarget(this, &BaseViewController::buttonClicked);
+    view()->addSubview(button);
+    return button;
+}
+
+void BaseViewController::createButton() {
+    const QList<Button*> row = ImageUtil::createHeaderVerticalButtons(
+        135, 7, 3, 28, 20,
+        {QStringLiteral("button_soundon_up.jpg"), QStringLiteral("button_help_up.jpg"),
+         QStringLiteral("button_sms_up.jpg")},
+        {QStringLiteral("button_soundon_down.jpg"), QStringLiteral("button_help_down.jpg"),
+         QStringLiteral("button_sms_down.jpg")});
+    btnSound_ = addButton(row.at(0), -1);
+    btnHelp_ = addButton(row.at(1), -2);
+    btnMessage_ = addButton(row.at(2), -3);
+    btnMessage_->setHidden(true);
+}
+
+void BaseViewController::buttonClicked(Button* sender) {
+    switch (sender->tag()) {
+        case -3:
+            archive();
+            break;
+        case -2:
+            help();
+            break;
+        case -1:
+            changeSoundStatus();
+            setSoundButonImage();
+            break;
+        default:
+            break;
+    }
+}
+
+void BaseViewController::changeSoundStatus() {
+    const std::optional<QString> sound =
+        Utility::getUserDefaultValueByKey(QString::fromLatin1(Utility::kSoundKey));
+    if (sound && (*sound == kOff || sound->isEmpty()))
+        Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kSoundKey), kOn);
+    else
+        Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kSoundKey), kOff);
+}
+
+void BaseViewController::setSoundButonImage() {
+    if (!btnSound_) return;
+    const std::optional<QString> sound =
+        Utility::getUserDefaultValueByKey(QString::fromLatin1(Utility::kSoundKey));
+    const bool off = sound && *sound == kOff;
+    btnSound_->setBackgroundImage(Image::named(off ? QStringLiteral("button_soundoff_up.jpg")
+                                                   : QStringLiteral("button_soundon_up.jpg")),
+                                  Button::Normal);
+    btnSound_->setBackgroundImage(Image::named(off ? QStringLiteral("button_soundoff_down.jpg")
+                                                   : QStringLiteral("button_soundon_down.jpg")),
+                                  Button::Highlighted);
+}
+
+void BaseViewController::messageButtonVisibility() {
+    if (!btnMessage_) return;
+    const std::optional<QString> m =
+        Utility::getUserDefaultValueByKey(QString::fromLatin1(Utility::kMessageKey));
+    btnMessage_->setHidden(!(m && *m == kYes));
+}
+
+void BaseViewController::showMessageButton() {
+    onMain([this] {
+        if (btnMessage_) btnMessage_->setHidden(false);
+    });
+}
+
+void BaseViewController::archive() {
+    if (btnMessage_ && !btnMessage_->isHidden()) {
+        Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kMessageKey), kNo);
+        messageButtonVisibility();
+    }
+    if (!archiveViewController_) archiveViewController_ = new ArchiveViewController(this);
+    auto* archive = archiveViewController();
+    archive->view()->setFrame(view()->bounds());
+    presentModalViewController(archive, true);
+}
+
+void BaseViewController::help() {
+    if (!helpViewController_) helpViewController_ = new HelpViewController(this);
+    HelpViewController* page = helpViewController();
+    page->setStrMessage(strHelpMessage_);
+    page->view()->setFrame(view()->bounds());
+    presentModalViewController(page, true);
+}
+
+// ---- Notice page and pickers -----------------------------------------------------
+
+QString BaseViewController::accountsMissingNotice() {
+    return QStringLiteral(
+        "اطلاعات حسابها موجود نیست.با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
+}
+
+QString BaseViewController::favoritesEmptyNotice(int type) {
+    switch (type) {
+        case 1:
+            return QStringLiteral(
+                "اطلاعات حسابهای برگزيده موجود نيست. در فرم تایید حواله  می توانید حسابهای برگزيده را تعریف "
+                "نمایید");
+        case 2:
+            return QStringLiteral(
+                "اطلاعات کارتهای برگزيده موجود نيست. در فرم تایید حواله دکسال می توانید کارتهای برگزيده را "
+                "تعریف نمایید");
+        case 3:
+            return QStringLiteral(
+                "اطلاعات شبای برگزيده موجود نيست. در فرم تایید حواله پایا می توانید شبای برگزيده را تعریف "
+                "نمایید");
+        case 4:
+            return QStringLiteral(
+                "اطلاعات حسابهای فرعی موجود نیست. با مراجعه به قسمت حسابهای فرعی کارت؛ حسابهای فرعی خود را "
+                "بروز نمایید.");
+        default:
+            return QString();
+    }
+}
+
+void BaseViewController::message(const QString& text) {
+    onMain([this, text] {
+        if (!messageViewController_) {
+            auto* page = new MessageViewController(this);
+            messageViewController_ = page;
+            page->view()->setFrame(view()->bounds());
+        }
+        MessageViewController* page = messageViewController();
+        page->setMessage(text);
+        // A second notice while the page already shows replaces its text
+        // (the stack takes a screen only once).
+        NavigationController* nav = navigationController();
+        if (nav && nav->viewControllers().contains(page)) {
+            if (page->isViewLoaded()) page->viewWillAppear(false);
+            return;
+        }
+        presentModalViewController(page, true);
+    });
+}
+
+bool BaseViewController::isAccountsEmpty() {
+    AccountListDAO::getAccountList();
+    return AccountListDTO::getTblAccountsEmpty();
+}
+
+void BaseViewController::getAccountList(int cmd, bool destination, const QString& removeAccount) {
+    if (isAccountsEmpty()) {
+        message(accountsMissingNotice());
+        return;
+    }
+    if (!accountListViewController_) {
+        auto* picker = new AccountListViewController(this);
+        accountListViewController_ = picker;
+        picker->view()->setFrame(view()->bounds());
+    }
+    AccountListViewController* picker = accountListViewController();
+    picker->setCMD(cmd);
+    picker->setDestination(destination);
+    picker->setRemoveAccount(removeAccount);
+    presentModalViewController(picker, true);
+}
+
+void BaseViewController::favoriteAccount(bool selectable, int type, const QString& pan) {
+    int count = 0;
+    if (type >= 1 && type <= 3) {
+        count = FavoritesAccountsDAO().getFavoritesAccountsSize(type);
+    } else if (type == 4) {
+        count = SecondaryAccountDAO().getSecondaryAccountSize(pan);
+    } else {
+        // No such kind: nothing to show, but the form keeps its fields.
+        Globals::setFavoritesMessageShown(true);
+        return;
+    }
+    if (count < 1) {
+        Globals::setFavoritesMessageShown(true);
+        message(favoritesEmptyNotice(type));
+        return;
+    }
+    const std::optional<FeatureRegistry::FavoritesPicker> picker = FeatureRegistry::favoritesPicker();
+    if (!picker) return;  // the favourites picker is not part of this build yet
+    if (!favoritesAccountViewController_) {
+        favoritesAccountViewController_ = picker->make(this);
+        if (!favoritesAccountViewController_) return;
+        favoritesAccountViewController_->view()->setFrame(view()->bounds());
+    }
+    if (picker->open) picker->open(favoritesAccountViewController_.data(), selectable, type, pan);
+    presentModalViewController(favoritesAccountViewController_.data(), true);
+}
+
+// ---- Navigation ----------------------------------------------------------------
+
+void BaseViewController::presentModalViewController(ViewController* controller, bool animated) {
+    Q_UNUSED(animated);
+    pushForm(controller);
+}
+
+void BaseViewController::dismissModalViewControllerAnimated(bool animated) {
+    Q_UNUSED(animated);
+    popForm();
+}
+
+void BaseViewController::pushForm(ViewController* controller) {
+    QPointer<ViewController> guard(controller);
+    onMain([this, guard] {
+        if (!guard) return;
+        if (NavigationController* nav = navigationController()) nav->pushViewController(guard.data(), true);
+    });
+}
+
+void BaseViewController::popForm() {
+    onMain([this] {
+        if (NavigationController* nav = navigationController()) nav->popViewControllerAnimated(true);
+    });
+}
+
+void BaseViewController::presentModal(ViewController* controller) {
+    presentViewController(controller, true);
+}
+
+void BaseViewController::back() {
+    dismissModalViewControllerAnimated(true);
+}
+
+void BaseViewController::onMain(std::function<void()> work) {
+    if (isMainThread()) {
+        work();
+        return;
+    }
+    QPointer<BaseViewController> guard(this);
+    runOnMain([guard, work = std::move(work)] {
+        if (guard) work();
+    });
+}
+
+MBProgressHUD* BaseViewController::showProgress(std::function<void()> work) {
+    auto* hud = new MBProgressHUD(view());
+    view()->addSubview(hud);
+    hud->setColor(Palette::progressOverlay());
+    hud->setRemoveFromSuperViewOnHide(true);
+    hud->showWhileExecuting(std::move(work), this, true);
+    return hud;
+}
+
+// ---- Keyboard ------------------------------------------------------------------
+
+bool BaseViewController::textFieldShouldReturn(TextField* field) {
+    View* parent = field->superview();
+    View* next = parent ? parent->viewWithTag(field->tag() + 1) : nullptr;
+    if (next)
+        next->becomeFirstResponder();
+    else
+        field->resignFirstResponder();
+    return false;
+}
+
+void BaseViewController::textFieldDidBeginEditing(TextField* field) {
+    animateTextField(field, true);
+}
+
+void BaseViewController::textFieldDidEndEditing(TextField* field) {
+    animateTextField(field, false);
+}
+
+void BaseViewController::exitDoneEditing(Control* sender) {
+    if (sender) sender->resignFirstResponder();
+}
+
+int BaseViewController::keyboardSlideDistance(double fieldBottom, double viewHeight) {
+    if (fieldBottom > (viewHeight / 3) * 2) return 130;
+    if (fieldBottom > viewHeight * 0.5) return 55;
+    return 0;
+}
+
+void BaseViewController::animateTextField(TextField* field, bool up) {
+    if (!field || !isViewLoaded()) return;
+    const QRectF f = field->frame();
+    const int distance = keyboardSlideDistance(f.y() + f.height(), view()->frame().height());
+    if (distance == 0) return;
+    const double movement = up ? -distance : distance;
+    View* v = view();
+    QPointer<View> guard(v);
+    View::animate(0.3, [guard, movement] {
+        if (guard) guard->setFrame(guard->frame().translated(0, movement));
+    });
+}

@@ -1,0 +1,174 @@
+#pragma once
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+
+class AccountListViewController;
+class ArchiveViewController;
+class Button;
+class Control;
+class FavoritesAccountViewController;
+class HelpViewController;
+class MBProgressHUD;
+class MessageViewController;
+class TapGestureRecognizer;
+class View;
+
+// The base of every screen: the full-screen background, the header of three
+// buttons (sound, help, messages), the notice page (`message`), the help page,
+// the account and favourites pickers, the keyboard handling and the way
+// screens open and close each other (one stack; "present" is a push with the
+// curl, "dismiss" a pop).
+//
+// Children (notice page, help page, archive screen, pickers) are made on first
+// use with this screen as their QObject parent, kept and reused. The notice
+// page and the pickers get this screen's view bounds once, when made; the help
+// page and the archive screen each time they are opened.
+//
+// Threads: every method here is for the main thread, except those marked
+// "any thread", which a send running under the progress overlay may call: they
+// hand their work to the main thread (in call order) and do nothing when the
+// screen is gone by then.
+class BaseViewController : public ViewController, public TextFieldDelegate {
+    Q_OBJECT
+public:
+    explicit BaseViewController(QObject* parent = nullptr);
+    ~BaseViewController() override;
+
+    // ---- Life cycle ------------------------------------------------------------
+    // Subclasses call these first (registration and activation do not call
+    // viewWillAppear, so their header is not refreshed).
+    // viewDidLoad: background "background" over the view's bounds, a tap
+    // anywhere but on a button closes the keyboard, the header (message button
+    // hidden), and the keyboard closes when the app goes to the background.
+    void viewDidLoad() override;
+    // Sound button image from "sound", message button shown exactly when
+    // "MESSAGE" is "YES".
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;  // dismissKeyboard
+    void handleEnteredBackground();                  // dismissKeyboard
+    bool shouldAutorotateToInterfaceOrientation(int orientation) const { return orientation == 1; }
+    bool prefersStatusBarHidden() const { return true; }
+
+    // ---- Header ----------------------------------------------------------------
+    Button* btnSound() const { return btnSound_; }      // tag -1
+    Button* btnHelp() const { return btnHelp_; }        // tag -2
+    Button* btnMessage() const { return btnMessage_; }  // tag -3, hidden unless a reply waits
+    // -3 archive, -2 help, -1 sound toggle; any other tag nothing.
+    void buttonClicked(Button* sender);
+    // "sound" "off" or "" → "on"; anything else, absence included → "off".
+    void changeSoundStatus();
+    void setSoundButonImage();
+    void messageButtonVisibility();
+    // When the message button shows: "MESSAGE" = "NO" and the button hides;
+    // then the archive screen (made once, sized each time) is pushed.
+    void archive();
+    // The help page (made once, sized each time) with strHelpMessage, pushed.
+    void help();
+    // Any thread: unhides the message button (after a send the gateway took).
+    void showMessageButton();
+
+    QString strHelpMessage() const { return strHelpMessage_; }
+    void setStrHelpMessage(const QString& text) { strHelpMessage_ = text; }
+
+    // A form sets it when it shows a validation message, so it keeps its
+    // fields when it appears again; the form's viewWillAppear resets it.
+    bool ValidationError() const { return validationError_; }
+    void setValidationError(bool value) { validationError_ = value; }
+    // Set and cleared by the bill payment form around the barcode reader.
+    bool backFromBarcode() const { return backFromBarcode_; }
+    void setBackFromBarcode(bool value) { backFromBarcode_ = value; }
+
+    // ---- Notice page and pickers ----------------------------------------------
+    // Any thread: the notice page (made once per screen) shows `text`, pushed.
+    void message(const QString& text);
+    // Reloads the account lists; none → the accounts-missing notice; else the
+    // account picker (made once per screen) gets `cmd`, `destination` and
+    // `removeAccount` ("" for none) and is pushed.
+    void getAccountList(int cmd, bool destination, const QString& removeAccount);
+    // Reloads the account lists and answers whether none is stored.
+    bool isAccountsEmpty();
+    // Kinds 1 accounts, 2 cards, 3 IBANs (favourites table), 4 secondary
+    // accounts of card `pan`. None stored → favoritesMessageShown YES and the
+    // kind's notice; any other kind → the flag only. Otherwise the favourites
+    // picker (made once per screen through FeatureRegistry) is prepared and pushed.
+    void favoriteAccount(bool selectable, int type, const QString& pan);
+    // The notice each kind shows when it has nothing stored; "" for other kinds.
+    static QString favoritesEmptyNotice(int type);
+
+    // The kept children (nullptr until first made).
+    AccountListViewController* accountListViewController() const;
+    // The favourites picker is a feature screen; forms cast it to its class.
+    ViewController* favoritesAccountViewController() const;
+    MessageViewController* messageViewController() const;
+    HelpViewController* helpViewController() const;
+    ArchiveViewController* archiveViewController() const;
+
+    // ---- Navigation ------------------------------------------------------------
+    // Push with the curl (the flag is not used).
+    void presentModalViewController(ViewController* controller, bool animated);
+    // Pop with the curl (the flag is not used).
+    void dismissModalViewControllerAnimated(bool animated);
+    // Any thread: push / pop with the curl on this screen's stack. A screen
+    // to push is made on the main thread (from a send: inside onMain).
+    void pushForm(ViewController* controller);
+    void popForm();
+    // A truly modal screen over the window (contacts picker, barcode reader).
+    void presentModal(ViewController* controller);
+    // Closes this screen (a pop). Forms override it to empty their fields
+    // first; from a send thread use onMain([this] { back(); }).
+    virtual void back();
+
+    // Any thread: runs `work` on the main thread (at once when already there),
+    // skipped when this screen is gone by then.
+    void onMain(std::function<void()> work);
+    // The send pattern's overlay: a progress overlay over this view in the
+    // app's colour, running `work` on its own thread and hiding when it returns.
+    MBProgressHUD* showProgress(std::function<void()> work);
+
+    // ---- Keyboard --------------------------------------------------------------
+    // Screens with fields override it to resign all of them.
+    virtual void dismissKeyboard() {}
+    // The view tagged field-tag + 1 in the field's superview takes the focus,
+    // else the field resigns. Answers false.
+    bool textFieldShouldReturn(TextField* field) override;
+    void textFieldDidBeginEditing(TextField* field) override;  // slide up
+    void textFieldDidEndEditing(TextField* field) override;    // slide back
+    // For a field's editing-did-end-on-exit: the sender resigns.
+    void exitDoneEditing(Control* sender);
+    void txtDidEndOnExit(Control* sender) { exitDoneEditing(sender); }
+    // Slides this view up (or back) so a field low on the screen stays clear
+    // of the keyboard, over 0.3 s.
+    void animateTextField(TextField* field, bool up);
+    // How far: 130 points when the field's bottom lies below two thirds of the
+    // view's height, 55 below half, else 0 (both strict).
+    static int keyboardSlideDistance(double fieldBottom, double viewHeight);
+
+    // The texts the base shows.
+    static QString accountsMissingNotice();
+
+protected:
+    // Sets the tag and the action (buttonClicked), adds it to the view.
+    Button* addButton(Button* button, int tag);
+    // The header row: sound -1, help -2, messages -3 (hidden).
+    void createButton();
+
+private:
+    Button* btnSound_ = nullptr;
+    Button* btnHelp_ = nullptr;
+    Button* btnMessage_ = nullptr;
+    QString strHelpMessage_;
+    bool validationError_ = false;
+    bool backFromBarcode_ = false;
+    TapGestureRecognizer* tap_ = nullptr;
+    // Kept as QObject pointers so this header needs none of the children's.
+    QPointer<QObject> helpViewController_;
+    QPointer<QObject> archiveViewController_;
+    QPointer<QObject> messageViewController_;
+    QPointer<QObject> accountListViewController_;
+    QPointer<ViewController> favoritesAccountViewController_;
+};

@@ -1,0 +1,134 @@
+#include "shell/ChangePassViewController.h"
+
+#include "messaging/GPRS.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/FirstLoginMobileViewController.h"
+#include "store/UserInfoDTO.h"
+#include "uikit/ImageUtil.h"
+#include "uikit/MBProgressHUD.h"
+
+namespace {
+constexpr int kMaxPassword = 8;
+constexpr int kMinPassword = 4;
+}  // namespace
+
+ChangePassViewController::ChangePassViewController(QObject* parent) : BaseViewController(parent) {}
+
+ChangePassViewController::~ChangePassViewController() = default;
+
+QString ChangePassViewController::helpText() {
+    return QStringLiteral(
+        "با وارد نمودن رمز جديد و ارسال آن به مركز مي توانيد رمز ورود به برنامه خود را تغيير دهيد. پس از "
+        "دريافت پيام "
+        "مبني بر موفقيت آميز بودن تغيير رمز از سوي بانك بايد براي ورود مجدد به سامانه با رمز جديد وارد شويد");
+}
+
+QString ChangePassViewController::wrongPasswordNotice() {
+    return QStringLiteral("رمز صحیح نمیباشد");
+}
+
+void ChangePassViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(216, 137, QStringLiteral("back_changepass.png")));
+    setStrHelpMessage(helpText());
+    createTextField();
+    createButtons();
+}
+
+void ChangePassViewController::createTextField() {
+    txtPass_ = ImageUtil::createSecureTextField(19, 135, 117, 22);
+    txtPassConfirm_ = ImageUtil::createSecureTextField(19, 165, 117, 22);
+    for (TextField* field : {txtPass_, txtPassConfirm_}) {
+        field->setDelegate(this);
+        view()->addSubview(field);
+    }
+    txtPass_->becomeFirstResponder();
+}
+
+void ChangePassViewController::createButtons() {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        33, 201, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_save_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_save_down.png")});
+    btnExit_ = row.at(0);
+    btnExit_->setTag(1);
+    btnSave_ = row.at(1);
+    btnSave_->setTag(2);
+    for (Button* b : row) {
+        b->addTarget(this, &ChangePassViewController::btnClicked);
+        view()->addSubview(b);
+    }
+}
+
+void ChangePassViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (!Globals::keepFormOnReturn()) clear();
+    Globals::setKeepFormOnReturn(false);
+}
+
+void ChangePassViewController::clear() {
+    txtPass_->setText(QString());
+    txtPassConfirm_->setText(QString());
+}
+
+void ChangePassViewController::dismissKeyboard() {
+    for (TextField* field : {txtPass_, txtPassConfirm_})
+        if (field) field->resignFirstResponder();
+}
+
+QString ChangePassViewController::checkPass(const QString& pass, const QString& passConfirm) {
+    // The app tells the user to register again with the new password, and
+    // registration refuses fewer than 4 characters: so does the change.
+    if (pass.size() < kMinPassword) return FirstLoginMobileViewController::checkDataNotice(-1);
+    if (passConfirm.size() < kMinPassword) return FirstLoginMobileViewController::checkDataNotice(-2);
+    if (pass != passConfirm) return wrongPasswordNotice();
+    return QString();
+}
+
+void ChangePassViewController::btnClicked(Button* sender) {
+    switch (sender->tag()) {
+        case 2: {
+            const QString refusal = checkPass(txtPass_->text(), txtPassConfirm_->text());
+            if (!refusal.isEmpty()) {
+                message(refusal);
+                return;
+            }
+            dismissKeyboard();
+            Progress(txtPass_->text());
+            break;
+        }
+        case 1:
+            back();
+            break;
+        default:
+            break;
+    }
+}
+
+bool ChangePassViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                             const QString& replacement) {
+    Q_UNUSED(range);
+    if (replacement.isEmpty()) return true;
+    if (field->text().size() >= kMaxPassword) {
+        field->setText(field->text().left(kMaxPassword));
+        return false;
+    }
+    return true;
+}
+
+void ChangePassViewController::Progress(const QString& newPassword) {
+    HUD_ = showProgress([this, newPassword] { changePass(newPassword); });
+}
+
+void ChangePassViewController::changePass(const QString& newPassword) {
+    const QString request =
+        GenerateMessage::getChangePassword(UserInfoDTO::getUserPass().value_or(QString()), newPassword);
+    // The answer is not needed here: the bank's reply carries the new password
+    // and is stored when it arrives; a failure waits in pendingMessage.
+    GPRS().Req(request, 14);
+    onMain([this] { back(); });
+}

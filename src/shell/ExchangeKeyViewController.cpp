@@ -1,0 +1,103 @@
+#include "shell/ExchangeKeyViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/FirstLoginMobileViewController.h"
+#include "store/UserInfoDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+ExchangeKeyViewController::ExchangeKeyViewController(QObject* parent) : BaseViewController(parent) {}
+
+ExchangeKeyViewController::~ExchangeKeyViewController() = default;
+
+QString ExchangeKeyViewController::helpText() {
+    return QStringLiteral("در صورت تغيير كليد تبادل پيام با مركز آنرا در اين قسمت وارد نماييد");
+}
+
+QString ExchangeKeyViewController::savedNotice() {
+    return QStringLiteral("اطلاعات ذخيره شد");
+}
+
+void ExchangeKeyViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(216, 130, QStringLiteral("back_exchangekey.png")));
+    setStrHelpMessage(helpText());
+    createTextField();
+    createButtons();
+}
+
+void ExchangeKeyViewController::createTextField() {
+    txtDESKey_ = FirstLoginMobileViewController::createExchangeKeyField(19, 148, 201, 22);
+    txtDESKey_->setDelegate(this);
+    txtDESKey_->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::exitDoneEditing,
+                          ControlEvent::EditingDidEndOnExit);
+    view()->addSubview(txtDESKey_);
+}
+
+void ExchangeKeyViewController::createButtons() {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        33, 199, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_save_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_save_down.png")});
+    btnExit_ = row.at(0);
+    btnExit_->setTag(1);
+    btnSave_ = row.at(1);
+    btnSave_->setTag(2);
+    for (Button* b : row) {
+        b->addTarget(this, &ExchangeKeyViewController::btnClicked);
+        view()->addSubview(b);
+    }
+}
+
+void ExchangeKeyViewController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    txtDESKey_->setText(UserInfoDAO::getDesKey());
+    Globals::setKeepFormOnReturn(false);
+}
+
+void ExchangeKeyViewController::dismissKeyboard() {
+    if (txtDESKey_) txtDESKey_->resignFirstResponder();
+}
+
+void ExchangeKeyViewController::clear() {
+    txtDESKey_->setText(QString());
+}
+
+int ExchangeKeyViewController::CheckData() const {
+    return txtDESKey_->text().size() < 16 ? -4 : 1;
+}
+
+bool ExchangeKeyViewController::changeDesKey() {
+    if (CheckData() < 1) return false;
+    // Lower case, as at registration: the same typed key gives the same working key.
+    return UserInfoDAO::changeDesKey(
+        FirstLoginMobileViewController::exchangeKeyForm(Utility::persianToEnglishDigit(txtDESKey_->text())));
+}
+
+void ExchangeKeyViewController::btnClicked(Button* sender) {
+    switch (sender->tag()) {
+        case 2:
+            if (changeDesKey()) {
+                Globals::setPendingMessage(savedNotice());
+                clear();
+            } else {
+                Globals::setPendingMessage(FirstLoginMobileViewController::checkDataNotice(-4));
+            }
+            back();
+            break;
+        case 1:
+            back();
+            break;
+        default:
+            break;
+    }
+}
+
+bool ExchangeKeyViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                              const QString& replacement) {
+    Q_UNUSED(range);
+    return FirstLoginMobileViewController::exchangeKeyShouldChange(field, replacement);
+}

@@ -1,0 +1,61 @@
+#include "shell/FeatureMenuPanelViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "shell/FeatureRegistry.h"
+#include "uikit/ImageUtil.h"
+
+FeatureMenuPanelViewController::FeatureMenuPanelViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+FeatureMenuPanelViewController::~FeatureMenuPanelViewController() = default;
+
+void FeatureMenuPanelViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    const QString notice = Globals::pendingMessage();
+    if (!notice.isEmpty()) message(notice);
+    // Read together: the text and the code of one held reply.
+    const Globals::PendingReply held = Globals::pendingReply();
+    if (!held.command.isEmpty() && firstStepCodes().contains(held.type)) openConfirm(held.type, held.command);
+    Globals::setKeepFormOnReturn(false);
+}
+
+void FeatureMenuPanelViewController::openConfirm(int code, const QString& inputCommand) {
+    const std::optional<FeatureRegistry::Confirm> confirm = FeatureRegistry::confirm(code);
+    if (!confirm || !confirm->make) return;
+    QPointer<ViewController>& kept = confirms_[confirm->name];
+    if (!kept) {
+        kept = confirm->make(this);
+        if (!kept) return;
+        kept->view()->setFrame(view()->bounds());
+    }
+    if (confirm->open) confirm->open(kept.data(), inputCommand);
+    presentModalViewController(kept.data(), true);
+}
+
+ViewController* FeatureMenuPanelViewController::confirmScreen(const QString& name) const {
+    return confirms_.value(name).data();
+}
+
+QList<Button*> FeatureMenuPanelViewController::createMenuColumn(const QStringList& upNames,
+                                                                const QStringList& downNames) {
+    const QList<Button*> column =
+        ImageUtil::createHorizontalButtons(int(upNames.size()), 170, 25, upNames, downNames);
+    for (int i = 0; i < column.size(); ++i) {
+        column.at(i)->setTag(i + 1);
+        column.at(i)->addTarget(static_cast<FeatureViewController*>(this),
+                                &FeatureViewController::btnClicked);
+        view()->addSubview(column.at(i));
+    }
+    return column;
+}
+
+void FeatureMenuPanelViewController::openChild(QPointer<ViewController>& child,
+                                               const std::function<ViewController*(QObject* parent)>& make) {
+    if (!child) {
+        child = make ? make(this) : nullptr;
+        if (!child) return;
+        child->view()->setFrame(view()->bounds());
+    }
+    presentModalViewController(child.data(), true);
+}

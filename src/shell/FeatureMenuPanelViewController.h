@@ -1,0 +1,41 @@
+#pragma once
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "shell/FeatureViewController.h"
+
+// A menu panel: a column of image buttons, each opening a child screen. It
+// shows a notice a failed send left (pendingMessage) each time it appears,
+// and takes over a held first-step reply of one of its codes by opening that
+// reply's confirmation screen (found in the feature registry, made once and
+// kept) on top.
+class FeatureMenuPanelViewController : public FeatureViewController {
+    Q_OBJECT
+public:
+    explicit FeatureMenuPanelViewController(QObject* parent = nullptr);
+    ~FeatureMenuPanelViewController() override;
+
+    // Base steps; the waiting notice; the held reply's confirmation screen;
+    // keepFormOnReturn NO.
+    void viewWillAppear(bool animated) override;
+
+    // The first-step reply codes this panel confirms.
+    virtual QList<int> firstStepCodes() const { return {}; }
+    // Opens the confirmation screen of a held reply `code` with its text.
+    void openConfirm(int code, const QString& inputCommand);
+    ViewController* confirmScreen(const QString& name) const;
+
+    // The column of 170 x 25 buttons, tagged 1, 2, ... in list order, each
+    // calling btnClicked; the last one is the panel's back button.
+    QList<Button*> createMenuColumn(const QStringList& upNames, const QStringList& downNames);
+    // Opens a child screen kept by the panel: made on first use, sized to
+    // this view's bounds, pushed.
+    void openChild(QPointer<ViewController>& child,
+                   const std::function<ViewController*(QObject* parent)>& make);
+
+private:
+    QHash<QString, QPointer<ViewController>> confirms_;
+};

@@ -1,0 +1,24 @@
+#include "shell/FeatureReceiptViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "util/Utility.h"
+
+FeatureReceiptViewController::FeatureReceiptViewController(QObject* parent) : FeatureViewController(parent) {}
+
+FeatureReceiptViewController::~FeatureReceiptViewController() = default;
+
+void FeatureReceiptViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    setData();
+    Globals::setKeepFormOnReturn(false);
+}
+
+void FeatureReceiptViewController::btnClicked(Button* sender) {
+    if (sender && sender->tag() == backButtonTag()) back();
+}
+
+QString FeatureReceiptViewController::receiveStamp(const QString& date, const QString& time,
+                                                   const QString& separator) {
+    return Utility::dateStringAddDash(date, true) + separator + Utility::timeStringAddPoint(time, true);
+}

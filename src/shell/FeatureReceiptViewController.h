@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "shell/FeatureViewController.h"
+
+// A receipt screen: shows one archived reply, opened by the archive with the
+// row's id. The reply is read again at every appearance, so a receipt
+// reopened for another row shows that row.
+class FeatureReceiptViewController : public FeatureViewController {
+    Q_OBJECT
+public:
+    explicit FeatureReceiptViewController(QObject* parent = nullptr);
+    ~FeatureReceiptViewController() override;
+
+    int archiveID() const { return archiveID_; }
+    void setArchiveID(int id) { archiveID_ = id; }
+
+    // Base steps, setData, keepFormOnReturn NO.
+    void viewWillAppear(bool animated) override;
+    // Reads the row `archiveID` through the reply's parser and fills the labels.
+    virtual void setData() {}
+    // The back button (tag `backButtonTag()`) closes the receipt.
+    void btnClicked(Button* sender) override;
+    virtual int backButtonTag() const { return 1; }
+
+    // The receive stamp: formatted date, `separator`, formatted time, Persian digits.
+    static QString receiveStamp(const QString& date, const QString& time,
+                                const QString& separator = QStringLiteral("-"));
+
+private:
+    int archiveID_ = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QObject;
+class ViewController;
+class BaseViewController;
+
+// Where shell screens find the feature screens they open, without including
+// a feature header: the main menu's entries by button tag, the archive's
+// receipt screens by reply code, the confirm screens of held first-step
+// replies by reply code, and the favourites picker. Each feature area fills
+// it in one registration function (e.g. registerAccountsFeatures()) that the
+// app calls at start-up; an entry nobody registered stays inert.
+//
+// An opener keeps the screen it makes (one per `name`: reply codes that share
+// a screen share one instance), so `make` runs on first use only; `make` gets
+// the opener as the new screen's QObject parent.
+//
+// Filled on the main thread before the first screen shows; read on the main
+// thread. Locked all the same, so a late registration is safe.
+class FeatureRegistry {
+public:
+    using Factory = std::function<ViewController*(QObject* parent)>;
+
+    // A main-menu entry: the feature's menu screen.
+    struct Menu {
+        QString name;
+        Factory make;
+    };
+    // A receipt of an archived final reply: made once, then `open` gives it
+    // the archive row id (and whatever else it needs, e.g. page 1) before each push.
+    struct Receipt {
+        QString name;
+        Factory make;
+        std::function<void(ViewController* screen, int archiveID)> open;
+    };
+    // A confirm screen for a held first-step reply: `open` hands it the held
+    // reply text before each push.
+    struct Confirm {
+        QString name;
+        Factory make;
+        std::function<void(ViewController* screen, const QString& inputCommand)> open;
+    };
+    // The favourites picker: `open` prepares it (selectable, kind, card) before each push.
+    struct FavoritesPicker {
+        Factory make;
+        std::function<void(ViewController* screen, bool selectable, int type, const QString& pan)> open;
+    };
+
+    static void registerMenu(int tag, const Menu& menu);
+    static std::optional<Menu> menu(int tag);
+
+    static void registerReceipt(const QList<int>& replyCodes, const Receipt& receipt);
+    static std::optional<Receipt> receipt(int replyCode);
+
+    static void registerConfirm(const QList<int>& replyCodes, const Confirm& confirm);
+    static std::optional<Confirm> confirm(int replyCode);
+
+    static void registerFavoritesPicker(const FavoritesPicker& picker);
+    static std::optional<FavoritesPicker> favoritesPicker();
+
+    // The registered codes and tags, in ascending order (for the closing checks).
+    static QList<int> menuTags();
+    static QList<int> receiptCodes();
+    static QList<int> confirmCodes();
+
+    // Empties every table; for tests.
+    static void clear();
+};

@@ -1,0 +1,198 @@
+#include "shell/FeatureViewController.h"
+
+#include "messaging/GPRS.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "store/UserInfoDTO.h"
+#include "uikit/ImageUtil.h"
+#include "uikit/MBProgressHUD.h"
+#include "uikit/Palette.h"
+#include "util/Utility.h"
+
+namespace {
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
+
+FeatureViewController::~FeatureViewController() = default;
+
+void FeatureViewController::btnClicked(Button* sender) {
+    Q_UNUSED(sender);
+}
+
+// ---- Layout pieces ---------------------------------------------------------------------
+
+ImageView* FeatureViewController::addBackground(int width, int height, const QString& imageName) {
+    ImageView* background = ImageUtil::createBackground(width, height, imageName);
+    view()->addSubview(background);
+    return background;
+}
+
+QList<Button*> FeatureViewController::createBackSendRow(int left, int top, int backTag, int sendTag) {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        left, top, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_send_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_send_down.png")});
+    const int tags[] = {backTag, sendTag};
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(tags[i]);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+    return row;
+}
+
+Button* FeatureViewController::createReceiptBackButton(int top, int tag) {
+    Button* back =
+        ImageUtil::createVerticalButtons(75, top, 1, 82, 23, {QStringLiteral("button_back_up.png")},
+                                         {QStringLiteral("button_back_down.png")})
+            .at(0);
+    back->setTag(tag);
+    back->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(back);
+    return back;
+}
+
+Button* FeatureViewController::createPickerButton(int left, int top, int tag) {
+    Button* picker = ImageUtil::createButton(left, top, 18, 18, QStringLiteral("button_search_up.png"),
+                                             QStringLiteral("button_search_down.png"));
+    picker->setTag(tag);
+    picker->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(picker);
+    return picker;
+}
+
+TextField* FeatureViewController::createDigitField(int left, int top, int width, int height) {
+    TextField* field = ImageUtil::createNumeralTextField(left, top, width, height);
+    field->setDelegate(this);
+    view()->addSubview(field);
+    return field;
+}
+
+Label* FeatureViewController::createFrameLabel(int left, int top, int width, int height, int fontSize,
+                                               const QColor& color, qint64 alignment) {
+    Label* label = ImageUtil::createLabel(left, top, width, height, fontSize,
+                                          QString::fromLatin1(Palette::kLabelFontName), Palette::clear(),
+                                          color, alignment, QString());
+    view()->addSubview(label);
+    return label;
+}
+
+// ---- Digit entry -------------------------------------------------------------------------
+
+bool FeatureViewController::digitEntry(TextField* field, const QString& replacement, int limit) {
+    if (replacement.isEmpty()) return true;
+    if (!field) return false;
+    const QString current = field->text();
+    if (limit >= 0 && current.size() >= limit) return false;
+    if (!allDigits(replacement)) return false;
+    field->setText(Utility::englishToPersianDigit(current + replacement));
+    return false;
+}
+
+int FeatureViewController::digitLimit(TextField* field) const {
+    Q_UNUSED(field);
+    return -1;
+}
+
+bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                          const QString& replacement) {
+    Q_UNUSED(range);
+    if (!field || field->keyboardType() != KeyboardType::NumberPad) return true;
+    return digitEntry(field, replacement, digitLimit(field));
+}
+
+// ---- Taking back a pick ------------------------------------------------------------------
+
+void FeatureViewController::emptyField(TextField* field) {
+    if (!field) return;
+    field->setText(QString());
+    field->setTag(-1);
+}
+
+void FeatureViewController::takeAccountPick(TextField* field) {
+    AccountListViewController* picker = accountListViewController();
+    if (picker && !picker->accountNumber().isEmpty()) {
+        if (field) {
+            field->setText(picker->accountNumber());
+            field->setTag(picker->accType());
+        }
+        picker->setAccountNumber(QString());
+        picker->setAccType(-1);
+    } else if (!Globals::keepFormOnReturn()) {
+        emptyField(field);
+    }
+    Globals::setKeepFormOnReturn(false);
+}
+
+void FeatureViewController::takeAccountPickOrKeep(
+    const std::function<TextField*(int cmd, bool destination)>& fieldFor, const QList<TextField*>& fields,
+    const std::function<bool()>& takeOtherPick) {
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        if (!picker->accountNumber().isEmpty()) {
+            if (TextField* field = fieldFor ? fieldFor(picker->CMD(), picker->Destination()) : nullptr) {
+                field->setText(picker->accountNumber());
+                field->setTag(picker->accType());
+            }
+            picker->setAccountNumber(QString());
+            picker->setAccType(-1);
+        }
+        picker->setBackFromAccountList(false);
+    } else if (takeOtherPick && takeOtherPick()) {
+        // The other picker handed its pick (or nothing) back; the fields stay.
+    } else if (!Globals::keepFormOnReturn()) {
+        for (TextField* field : fields) emptyField(field);
+    }
+    Globals::setKeepFormOnReturn(false);
+}
+
+// ---- The send path ---------------------------------------------------------------------
+
+bool FeatureViewController::passesCheck(const QString& checkMessage) {
+    if (checkMessage.isEmpty()) return true;
+    message(checkMessage);
+    return false;
+}
+
+QString FeatureViewController::fieldDigits(const TextField* field, int width) {
+    const QString digits = Utility::persianToEnglishDigit(field ? field->text() : QString());
+    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+}
+
+int FeatureViewController::fieldAccountType(const TextField* field) {
+    return (field && field->tag() >= 1) ? field->tag() : 0;
+}
+
+QString FeatureViewController::userPass() {
+    return UserInfoDTO::getUserPass().value_or(QString());
+}
+
+MBProgressHUD* FeatureViewController::Progress(const Request& request) {
+    HUD_ = showProgress([this, request] { sendAndClose(request); });
+    return HUD_.data();
+}
+
+void FeatureViewController::sendAndClose(const Request& request) {
+    bool accepted = false;
+    if (UserInfoDTO::getServerTransferType() == QLatin1String("GPRS"))
+        accepted = GPRS().Req(request.text, request.cmd, request.bytes);
+    if (accepted) showMessageButton();
+    onMain([this] { back(); });
+}
+
+MBProgressHUD* FeatureViewController::HUD() const {
+    return HUD_.data();
+}

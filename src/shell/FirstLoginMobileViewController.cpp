@@ -1,0 +1,261 @@
+#include "shell/FirstLoginMobileViewController.h"
+
+#include "messaging/GPRS.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/ActivationViewController.h"
+#include "store/DatabaseSqlHelper.h"
+#include "store/UserInfoDAO.h"
+#include "store/UserInfoDTO.h"
+#include "uikit/ImageUtil.h"
+#include "util/CryptoGraphy.h"
+#include "util/Utility.h"
+
+namespace {
+constexpr int kMaxPassword = 8;
+constexpr int kMinPassword = 4;
+constexpr int kKeyLength = 16;
+constexpr double kKeyFontSize = 14;
+}  // namespace
+
+FirstLoginMobileViewController::FirstLoginMobileViewController(QObject* parent)
+    : BaseViewController(parent) {}
+
+FirstLoginMobileViewController::~FirstLoginMobileViewController() = default;
+
+QString FirstLoginMobileViewController::helpText() {
+    return QStringLiteral(
+        "براي فعال نمودن سامانه همراه بانك لطفا رمز دريافتي از شعبه، همچنين كليد شانزده رقمي كه از سايت "
+        "همراه بانك "
+        "دريافت نموده ايد و شماره همراه بانک خود را در محل هاي مشخص شده وارد نماييد  كليد تاييد را فشار "
+        "دهيد. در "
+        "صورتي كه براي چندمين بار است كه سامانه را نصب مي نماييد ورمز دريافتي از شعبه را قبلا توسط سامانه "
+        "همراه بانك "
+        "تغيير داده ايد رمز جديد را در قسمت مورد نظر وارد نماييد");
+}
+
+QString FirstLoginMobileViewController::notSavedNotice() {
+    return QStringLiteral("اطلاعات ذخيره نشد");
+}
+
+QString FirstLoginMobileViewController::latinOnlyTitle() {
+    return QStringLiteral("توجه");
+}
+
+QString FirstLoginMobileViewController::latinOnlyMessage() {
+    return QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید");
+}
+
+QString FirstLoginMobileViewController::checkDataNotice(int answer) {
+    switch (answer) {
+        case -1:
+        case -2:
+            return QStringLiteral("رمز انتخابي نبايد كمتر از چهار حرف باشد");
+        case -3:
+            return QStringLiteral("اطلاعات ورودي يكسان نميباشند");
+        case -4:
+            return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد");
+        case -5:
+            return QStringLiteral("شماره موبایل معتبر نیست.");
+        default:
+            return QString();
+    }
+}
+
+TextField* FirstLoginMobileViewController::createExchangeKeyField(int left, int top, int width, int height) {
+    TextField* field = ImageUtil::createTextField(left, top, width, height);
+    // The exchange key is a secret: masked like the passwords, the stored key included.
+    field->setSecureTextEntry(true);
+    field->setFont(Font::systemFontOfSize(kKeyFontSize));
+    return field;
+}
+
+QString FirstLoginMobileViewController::exchangeKeyForm(const QString& key) {
+    return key.toLower();
+}
+
+// ---- Life cycle ----------------------------------------------------------------
+
+void FirstLoginMobileViewController::viewDidLoad() {
+    BaseViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(216, 249, QStringLiteral("back_firstloginmobile.jpg")));
+    setStrHelpMessage(helpText());
+    // A registration starts from nothing: no sound or message setting survives,
+    // and the database is there to take the record.
+    Utility::cleanUserDefault();
+    DatabaseSqlHelper::createDatabase();
+    createTextField();
+    createButtons();
+}
+
+void FirstLoginMobileViewController::createTextField() {
+    txtPass_ = ImageUtil::createSecureTextField(18, 75, 117, 22);
+    txtPassConfirm_ = ImageUtil::createSecureTextField(18, 109, 117, 22);
+    txtMobile_ = ImageUtil::createNumeralTextField(18, 154, 117, 22);
+    txtKey_ = createExchangeKeyField(19, 219, 202, 22);
+    txtKey_->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::exitDoneEditing,
+                       ControlEvent::EditingDidEndOnExit);
+
+    txtMobile_->setText(Utility::englishToPersianDigit(UserInfoDTO::getmobileNo().value_or(QString())));
+    txtKey_->setText(UserInfoDTO::getRawKey().value_or(QString()));
+    for (TextField* field : {txtPass_, txtPassConfirm_, txtKey_, txtMobile_}) {
+        field->setDelegate(this);
+        view()->addSubview(field);
+    }
+}
+
+void FirstLoginMobileViewController::createButtons() {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        78, 255, 1, 82, 23, {QStringLiteral("button_save_up.png")}, {QStringLiteral("button_save_down.png")});
+    btnSave_ = row.at(0);
+    btnSave_->setTag(2);
+    btnSave_->addTarget(this, &FirstLoginMobileViewController::btnClicked);
+    view()->addSubview(btnSave_);
+}
+
+void FirstLoginMobileViewController::viewWillAppear(bool animated) {
+    Q_UNUSED(animated);
+    setData();
+    Globals::setKeepFormOnReturn(false);
+}
+
+void FirstLoginMobileViewController::setData() {
+    txtPass_->setText(QString());
+    txtPassConfirm_->setText(QString());
+    txtKey_->setText(UserInfoDTO::getRawKey().value_or(QString()));
+    const std::optional<QString> mobile = UserInfoDTO::getmobileNo();
+    txtMobile_->setText(mobile && !mobile->isEmpty() ? QStringLiteral("0") + *mobile : QString());
+    txtMobile_->setText(Utility::englishToPersianDigit(txtMobile_->text()));
+}
+
+void FirstLoginMobileViewController::dismissKeyboard() {
+    for (TextField* field : {txtPass_, txtPassConfirm_, txtKey_, txtMobile_})
+        if (field) field->resignFirstResponder();
+}
+
+void FirstLoginMobileViewController::btnClicked(Button* sender) {
+    if (sender->tag() == 2) SaveData();
+}
+
+// ---- Typing --------------------------------------------------------------------
+
+bool FirstLoginMobileViewController::exchangeKeyShouldChange(TextField* field, const QString& replacement) {
+    if (!Utility::isLating(replacement)) {
+        Utility::showAllert(latinOnlyTitle(), latinOnlyMessage(), QStringLiteral("OK"));
+        return false;
+    }
+    if (replacement.isEmpty()) return true;
+    if (field->text().size() >= kKeyLength) {
+        field->setText(field->text().left(kKeyLength));
+        return false;
+    }
+    return true;
+}
+
+bool FirstLoginMobileViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                                   const QString& replacement) {
+    Q_UNUSED(range);
+    if (field == txtKey_) return exchangeKeyShouldChange(field, replacement);
+    if (replacement.isEmpty()) return true;
+    if (field == txtPass_ || field == txtPassConfirm_) {
+        if (field->text().size() >= kMaxPassword) {
+            field->setText(field->text().left(kMaxPassword));
+            return false;
+        }
+        return true;
+    }
+    if (field == txtMobile_) {
+        // The field always shows Persian digits; what is typed goes at the end.
+        const QString current = field->text();
+        QString next;
+        if (current.size() < 10)
+            next = current + replacement;
+        else if (Utility::persianToEnglishDigit(current.left(1)) != QStringLiteral("0"))
+            next = current.left(10);
+        else if (current.size() >= 11)
+            next = current.left(11);
+        else
+            next = current + replacement;
+        field->setText(Utility::englishToPersianDigit(next));
+        return false;
+    }
+    return true;
+}
+
+// ---- Saving --------------------------------------------------------------------
+
+int FirstLoginMobileViewController::CheckData(const QString& pass, const QString& passConfirm,
+                                              const QString& key, const QString& mobile) {
+    if (pass.size() < kMinPassword) return -1;
+    if (passConfirm.size() < kMinPassword) return -2;
+    if (pass != passConfirm) return -3;
+    if (key.size() < kKeyLength) return -4;
+    if (!Utility::checkMobileValidation(mobile)) return -5;
+    return 1;
+}
+
+int FirstLoginMobileViewController::CheckData() const {
+    return CheckData(txtPass_->text(), txtPassConfirm_->text(), txtKey_->text(),
+                     Utility::persianToEnglishDigit(txtMobile_->text()));
+}
+
+void FirstLoginMobileViewController::SaveData() {
+    const QString pass = txtPass_->text();
+    const QString key = txtKey_->text();
+    const QString typedMobile = Utility::persianToEnglishDigit(txtMobile_->text());
+    const QString mobile = typedMobile.startsWith(QLatin1Char('0')) ? typedMobile.mid(1) : typedMobile;
+
+    // Set before the check: after a refusal the record in memory holds what was
+    // typed (the form shows that mobile number again), but nothing is stored.
+    UserInfoDTO::setUserPass(pass);
+    UserInfoDTO::setmobileNo(mobile);
+    UserInfoDTO::setDesKey(exchangeKeyForm(key));
+
+    const int answer = CheckData();
+    if (answer < 1) {
+        message(checkDataNotice(answer));
+        return;
+    }
+
+    UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
+    UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
+    UserInfoDTO::setUserLock(QStringLiteral("false"));
+    // One transaction: when storing fails the earlier record stays as it was.
+    if (!UserInfoDAO::replaceUserInfoSec()) {
+        message(notSavedNotice());
+        return;
+    }
+    const QString workingKey = CryptoGraphy::GetDESedeKey(exchangeKeyForm(key));
+    if (workingKey.isEmpty()) {
+        message(notSavedNotice());
+        return;
+    }
+    UserInfoDTO::setDesKey(workingKey);
+
+    dismissKeyboard();
+    Progress(typedMobile);
+}
+
+// ---- Verification request --------------------------------------------------------
+
+void FirstLoginMobileViewController::Progress(const QString& mobile) {
+    showProgress([this, mobile] { sendData(mobile); });
+}
+
+void FirstLoginMobileViewController::sendData(const QString& mobile) {
+    const GPRS::Verification answer = GPRS().sendVerification(mobile);
+    switch (answer.outcome) {
+        case GPRS::Verification::Outcome::Accepted:
+            // Made on the main thread: the stack owns it and lets it go when it leaves.
+            onMain([this] { pushForm(new ActivationViewController()); });
+            break;
+        case GPRS::Verification::Outcome::Locked:  // the lock is stored; the notice ends the app
+        case GPRS::Verification::Outcome::Failed:  // shown once; the form stays below
+            message(answer.text);
+            break;
+    }
+}
