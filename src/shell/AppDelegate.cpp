@@ -1,5 +1,8 @@
 #include "shell/AppDelegate.h"
 
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
 #include "platform/ui/PlatformClock.h"
 #include "platform/ui/Window.h"
 #include "shell/AppNavigationController.h"
@@ -50,12 +53,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // which runs on the clock instead of holding the main thread.
     window_->setRootViewController(navigationController_);
     window_->makeKeyAndVisible();
+    // The launch image stays on screen until the first screen comes.
+    auto* launch = new ImageView(Image::named(QStringLiteral("LaunchImage.png")));
+    launch->setFrame(Window::screenBounds());
+    window_->addSubview(launch);
+    launchImage_ = launch;
     connect(window_.data(), &Window::willEnterForeground, this, &AppDelegate::applicationWillEnterForeground,
             Qt::UniqueConnection);
     PlatformClock::schedule(
         kLaunchWait,
         [this] {
             Utility::cleanUserDefault();
+            if (launchImage_) launchImage_->dispose();
             showFirstScreen(false);
             launched_ = true;
         },

@@ -14,6 +14,8 @@ class ViewController;
 // and chooses the first screen at launch and again whenever the window is
 // restored from minimised (the phone's return to the foreground). The user
 // defaults are wiped both times; the settings store is not touched.
+class View;
+
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
@@ -63,4 +65,5 @@ private:
     QPointer<QObject> loginViewController_;
     QPointer<QObject> firstLoginMobileViewController_;
     bool launched_ = false;
+    QPointer<View> launchImage_;  // on screen during the launch wait
 };
