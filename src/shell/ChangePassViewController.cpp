@@ -7,6 +7,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/BackSaveButtons.h"
 #include "shell/FirstLoginMobileViewController.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
@@ -51,17 +52,9 @@ void ChangePassViewController::createTextField() {
 }
 
 void ChangePassViewController::createButtons() {
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        33, 201, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_save_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_save_down.png")});
+    const QList<Button*> row = addBackSaveButtons(this, 201, &ChangePassViewController::btnClicked);
     btnExit_ = row.at(0);
-    btnExit_->setTag(1);
     btnSave_ = row.at(1);
-    btnSave_->setTag(2);
-    for (Button* b : row) {
-        b->addTarget(this, &ChangePassViewController::btnClicked);
-        view()->addSubview(b);
-    }
 }
 
 void ChangePassViewController::viewWillAppear(bool animated) {

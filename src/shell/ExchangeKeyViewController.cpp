@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/BackSaveButtons.h"
 #include "shell/FirstLoginMobileViewController.h"
 #include "store/UserInfoDAO.h"
 #include "uikit/ImageUtil.h"
@@ -39,17 +40,9 @@ void ExchangeKeyViewController::createTextField() {
 }
 
 void ExchangeKeyViewController::createButtons() {
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        33, 199, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_save_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_save_down.png")});
+    const QList<Button*> row = addBackSaveButtons(this, 199, &ExchangeKeyViewController::btnClicked);
     btnExit_ = row.at(0);
-    btnExit_->setTag(1);
     btnSave_ = row.at(1);
-    btnSave_->setTag(2);
-    for (Button* b : row) {
-        b->addTarget(this, &ExchangeKeyViewController::btnClicked);
-        view()->addSubview(b);
-    }
 }
 
 void ExchangeKeyViewController::viewWillAppear(bool animated) {

@@ -7,7 +7,7 @@
 #include "platform/ui/View.h"
 #include "uikit/ABExtras.h"
 
-CubeNavigationController::CubeNavigationController(QObject* parent) : NavigationController(parent) {}
+CubeNavigationController::CubeNavigationController(QObject* parent) : SnapshotNavigationController(parent) {}
 
 void CubeNavigationController::setCubeAnimationType(int type) {
     if (type == 0 || type == 1) type_ = type;
@@ -66,79 +66,15 @@ std::array<double, 16> CubeNavigationController::rotation(double angle, const st
     return m;
 }
 
-void CubeNavigationController::pushViewController(ViewController* controller, bool animated) {
-    pushingVC_ = true;
-    ViewController* from = topViewController();
-    if (!animated || !from || !controller) {
-        NavigationController::pushViewController(controller, false);
-        return;
-    }
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    controller->view()->setFrame(from->view()->frame());
-    ImageView* incoming = ABExtras::imageInNavController(controller->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<CubeNavigationController> self(this);
-    QPointer<ViewController> f(from), to(controller);
-    makeCubeAnimationFrom(outgoing, incoming, type_, [self, f, to] {
-        if (self && to) self->NavigationController::pushViewController(to, false);
-        if (f && f->isViewLoaded()) f->view()->setAlpha(1);
-    });
-}
-
-ViewController* CubeNavigationController::popViewControllerAnimated(bool animated) {
-    pushingVC_ = false;
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2) return NavigationController::popViewControllerAnimated(animated);
-    if (!animated) return NavigationController::popViewControllerAnimated(false);
-    ViewController* from = topViewController();
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    const int i = int(stack.indexOf(from));
-    if (i < 1) {
-        delete outgoing;
-        return NavigationController::popViewControllerAnimated(false);
-    }
-    ViewController* to = stack[i - 1];
-    to->view()->setFrame(from->view()->frame());
-    ImageView* incoming = ABExtras::imageInNavController(to->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<CubeNavigationController> self(this);
-    makeCubeAnimationFrom(outgoing, incoming, type_, [self] {
-        if (self) self->NavigationController::popViewControllerAnimated(false);
-    });
-    return nullptr;
-}
-
-QList<ViewController*> CubeNavigationController::popToViewController(ViewController* controller,
-                                                                     bool animated) {
-    pushingVC_ = false;
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2) return NavigationController::popToViewController(controller, animated);
-    if (!animated || !controller) return NavigationController::popToViewController(controller, false);
-    ViewController* from = topViewController();
-    controller->view()->setFrame(from->view()->frame());
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    ImageView* incoming = ABExtras::imageInNavController(controller->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<CubeNavigationController> self(this);
-    QPointer<ViewController> target(controller);
-    makeCubeAnimationFrom(outgoing, incoming, type_, [self, target] {
-        if (self && target) self->NavigationController::popToViewController(target, false);
-    });
-    return {};
-}
-
-QList<ViewController*> CubeNavigationController::popToRootViewControllerAnimated(bool animated) {
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2 || !animated) {
-        pushingVC_ = false;
-        return NavigationController::popToRootViewControllerAnimated(stack.size() < 2 ? animated : false);
-    }
-    return popToViewController(stack.first(), true);
+void CubeNavigationController::animateSnapshots(ImageView* outgoing, ImageView* incoming,
+                                                std::function<void()> completion) {
+    // The snapshots go into the animation's container and leave with it.
+    makeCubeAnimationFrom(outgoing, incoming, type_, std::move(completion));
 }
 
 void CubeNavigationController::makeCubeAnimationFrom(ImageView* from, ImageView* to, int direction,
                                                      std::function<void()> completion) {
-    const int s = pushingVC_ ? 1 : -1;
+    const int s = pushingVC() ? 1 : -1;
     const QRectF b = view()->bounds();
     const CubeGeometry g = geometry(direction, s, b.width(), b.height(), ABExtras::calculateYPosition(this));
     auto* container = new View(b);

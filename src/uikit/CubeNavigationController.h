@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/ui/NavigationController.h"
+#include "uikit/SnapshotNavigationController.h"
 
 class ImageView;
 
@@ -23,7 +23,7 @@ struct CubeGeometry {
 // face of a cube, sideways (type 0) or up and down (type 1), in 0.5 s; at the
 // end the real change is made without animation. Calls with animated false
 // behave as the plain stack. No screen of the app uses it.
-class CubeNavigationController : public NavigationController {
+class CubeNavigationController : public SnapshotNavigationController {
     Q_OBJECT
 public:
     static constexpr double kDuration = 0.5;
@@ -31,18 +31,12 @@ public:
 
     explicit CubeNavigationController(QObject* parent = nullptr);
 
-    void pushViewController(ViewController* controller, bool animated) override;
-    ViewController* popViewControllerAnimated(bool animated) override;
-    QList<ViewController*> popToRootViewControllerAnimated(bool animated) override;
-    QList<ViewController*> popToViewController(ViewController* controller, bool animated) override;
-
     void makeCubeAnimationFrom(ImageView* from, ImageView* to, int direction,
                                std::function<void()> completion);
 
     int cubeAnimationType() const { return type_; }
     // Only 0 and 1 are turns; any other value is refused and the type stays.
     void setCubeAnimationType(int type);
-    bool pushingVC() const { return pushingVC_; }
 
     // W and H: the container's size; Y: calculateYPosition; s: +1 push, -1 pop.
     static CubeGeometry geometry(int type, int s, double width, double height, double y);
@@ -50,7 +44,10 @@ public:
     // index [row * 4 + column], so m34 is [2 * 4 + 3].
     static std::array<double, 16> rotation(double angle, const std::array<double, 3>& axis);
 
+protected:
+    void animateSnapshots(ImageView* outgoing, ImageView* incoming,
+                          std::function<void()> completion) override;
+
 private:
-    bool pushingVC_ = false;
     int type_ = 0;
 };

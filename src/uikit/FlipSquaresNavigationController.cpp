@@ -18,7 +18,7 @@ std::function<float()>& randomSource() {
 }  // namespace
 
 FlipSquaresNavigationController::FlipSquaresNavigationController(QObject* parent)
-    : NavigationController(parent) {}
+    : SnapshotNavigationController(parent) {}
 
 void FlipSquaresNavigationController::setRandomSourceForTesting(std::function<float()> source) {
     randomSource() = std::move(source);
@@ -66,85 +66,18 @@ QList<int> FlipSquaresNavigationController::sortRandomArray(QList<int> array) {
 }
 
 QList<int> FlipSquaresNavigationController::shuffleArray(QList<int> order) {
-    if (sortMethod_ == 1) return sortFrom(pushingVC_, order);
+    if (sortMethod_ == 1) return sortFrom(pushingVC(), order);
     if (sortMethod_ == 0) return sortRandomArray(order);
     return order;
 }
 
-void FlipSquaresNavigationController::pushViewController(ViewController* controller, bool animated) {
-    pushingVC_ = true;
-    ViewController* from = topViewController();
-    if (!animated || !from || !controller) {
-        NavigationController::pushViewController(controller, false);
-        return;
-    }
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    controller->view()->setFrame(from->view()->frame());
-    ImageView* incoming = ABExtras::imageInNavController(controller->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<FlipSquaresNavigationController> self(this);
-    QPointer<ViewController> f(from), to(controller);
-    makeSquaresFlipAnimationFrom(outgoing, incoming, kFlipFromLeft, [self, f, to] {
-        if (self && to) self->NavigationController::pushViewController(to, false);
-        if (f && f->isViewLoaded()) f->view()->setAlpha(1);
-    });
+void FlipSquaresNavigationController::animateSnapshots(ImageView* outgoing, ImageView* incoming,
+                                                       std::function<void()> completion) {
+    makeSquaresFlipAnimationFrom(outgoing, incoming, pushingVC() ? kFlipFromLeft : kFlipFromRight,
+                                 std::move(completion));
+    // The squares hold crops of their own; the snapshots are done with.
     delete outgoing;
     delete incoming;
-}
-
-ViewController* FlipSquaresNavigationController::popViewControllerAnimated(bool animated) {
-    pushingVC_ = false;
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2) return NavigationController::popViewControllerAnimated(animated);
-    if (!animated) return NavigationController::popViewControllerAnimated(false);
-    ViewController* from = topViewController();
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    const int i = int(stack.indexOf(from));
-    if (i < 1) {
-        delete outgoing;
-        return NavigationController::popViewControllerAnimated(false);
-    }
-    ViewController* to = stack[i - 1];
-    to->view()->setFrame(from->view()->frame());
-    ImageView* incoming = ABExtras::imageInNavController(to->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<FlipSquaresNavigationController> self(this);
-    makeSquaresFlipAnimationFrom(outgoing, incoming, kFlipFromRight, [self] {
-        if (self) self->NavigationController::popViewControllerAnimated(false);
-    });
-    delete outgoing;
-    delete incoming;
-    return nullptr;
-}
-
-QList<ViewController*> FlipSquaresNavigationController::popToViewController(ViewController* controller,
-                                                                            bool animated) {
-    pushingVC_ = false;
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2) return NavigationController::popToViewController(controller, animated);
-    if (!animated || !controller) return NavigationController::popToViewController(controller, false);
-    ViewController* from = topViewController();
-    controller->view()->setFrame(from->view()->frame());
-    ImageView* outgoing = ABExtras::imageInNavController(from->view(), this);
-    ImageView* incoming = ABExtras::imageInNavController(controller->view(), this);
-    from->view()->setAlpha(0);
-    QPointer<FlipSquaresNavigationController> self(this);
-    QPointer<ViewController> target(controller);
-    makeSquaresFlipAnimationFrom(outgoing, incoming, kFlipFromRight, [self, target] {
-        if (self && target) self->NavigationController::popToViewController(target, false);
-    });
-    delete outgoing;
-    delete incoming;
-    return {};
-}
-
-QList<ViewController*> FlipSquaresNavigationController::popToRootViewControllerAnimated(bool animated) {
-    const QList<ViewController*> stack = viewControllers();
-    if (stack.size() < 2 || !animated) {
-        pushingVC_ = false;
-        return NavigationController::popToRootViewControllerAnimated(stack.size() < 2 ? animated : false);
-    }
-    return popToViewController(stack.first(), true);
 }
 
 void FlipSquaresNavigationController::makeSquaresFlipAnimationFrom(ImageView* from, ImageView* to,

@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <functional>
 
-#include "platform/ui/NavigationController.h"
+#include "uikit/SnapshotNavigationController.h"
 
 class ImageView;
 class View;
@@ -12,7 +12,7 @@ class View;
 // incoming screens into 5 by 8 squares and flip them one after another; at
 // the end the real change is made without animation. Calls with animated
 // false behave as the plain stack. No screen of the app uses it.
-class FlipSquaresNavigationController : public NavigationController {
+class FlipSquaresNavigationController : public SnapshotNavigationController {
     Q_OBJECT
 public:
     static constexpr int kColumns = 5;
@@ -24,12 +24,6 @@ public:
 
     explicit FlipSquaresNavigationController(QObject* parent = nullptr);
 
-    void pushViewController(ViewController* controller, bool animated) override;
-    // Animated: answers nullptr; the pop happens at the end of the mosaic.
-    ViewController* popViewControllerAnimated(bool animated) override;
-    QList<ViewController*> popToRootViewControllerAnimated(bool animated) override;
-    QList<ViewController*> popToViewController(ViewController* controller, bool animated) override;
-
     void makeSquaresFlipAnimationFrom(ImageView* from, ImageView* to, quint64 option,
                                       std::function<void()> completion);
     QList<int> shuffleArray(QList<int> order);
@@ -40,7 +34,6 @@ public:
 
     int sortMethod() const { return sortMethod_; }
     void setSortMethod(int method) { sortMethod_ = method; }
-    bool pushingVC() const { return pushingVC_; }
 
     // The arithmetic, apart from the views.
     static QRectF cellRect(int row, int column, const QSizeF& snapshot);
@@ -50,8 +43,11 @@ public:
     double lastEndTime() const { return lastEnd_; }
     static void setRandomSourceForTesting(std::function<float()> source);
 
+protected:
+    void animateSnapshots(ImageView* outgoing, ImageView* incoming,
+                          std::function<void()> completion) override;
+
 private:
-    bool pushingVC_ = false;
     int sortMethod_ = 1;
     QList<View*> fromSquares_, toSquares_;
     QList<float> lastDelays_;
