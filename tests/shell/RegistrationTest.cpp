@@ -31,6 +31,7 @@
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
 #include "support/ScreenDriver.h"
+#include "uikit/MBProgressHUD.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
@@ -515,6 +516,15 @@ TEST_F(RegistrationTest, ActivationRequestAgainAndBack) {
     bank_->clearReceived();
     ASSERT_TRUE(driver.tapTag(3));
     ASSERT_TRUE(driver.waitFor([this] { return !bank_->received().isEmpty(); }, 20000));
+    // The bank has the request; wait for the answer too, so the progress
+    // overlay is gone before the next tap.
+    ASSERT_TRUE(driver.waitFor(
+        [activation] {
+            for (MBProgressHUD* hud : MBProgressHUD::allHUDsForView(activation->view()))
+                if (hud->taskInProgress() || !hud->isFinished()) return false;
+            return true;
+        },
+        20000));
     driver.settle(3);
     EXPECT_EQ(top<ActivationViewController>(), activation);
     ASSERT_EQ(bank_->received().size(), 1);
