@@ -8,31 +8,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using K = FieldSpec::Kind;
+using K = FieldRule::Kind;
 using H = HeadAccount;
 
-FieldSpec fixed(int width) {
+FieldRule fixed(int width) {
     return {K::Fixed, width};
 }
-FieldSpec exact(int width) {
+FieldRule exact(int width) {
     return {K::FixedExact, width};
 }
-FieldSpec latin(FieldSpec spec) {
-    spec.latin = true;
-    return spec;
+FieldRule latin(FieldRule rule) {
+    rule.latin = true;
+    return rule;
 }
-FieldSpec whenFilled(FieldSpec spec) {
-    spec.onlyWhenFilled = true;
-    return spec;
+FieldRule whenFilled(FieldRule rule) {
+    rule.onlyWhenFilled = true;
+    return rule;
 }
-const FieldSpec variable{K::Variable};
-const FieldSpec chequeAmount{K::ChequeAmount};
-const FieldSpec limitAmount{K::LimitAmount};
-const FieldSpec digits{K::Digits};
-const FieldSpec byte{K::Byte};
-const FieldSpec firstDigit{K::FirstDigit};
-const FieldSpec wholeValue{K::WholeValue};
-FieldSpec name(int width) {
+const FieldRule variable{K::Variable};
+const FieldRule chequeAmount{K::ChequeAmount};
+const FieldRule limitAmount{K::LimitAmount};
+const FieldRule digits{K::Digits};
+const FieldRule byte{K::Byte};
+const FieldRule firstDigit{K::FirstDigit};
+const FieldRule wholeValue{K::WholeValue};
+FieldRule name(int width) {
     return {K::Name, width};
 }
 
@@ -196,15 +196,15 @@ QString RequestLayout::headAccount(HeadAccount mode, const QString& account) {
     return account;
 }
 
-bool RequestLayout::appendField(QByteArray& out, const FieldSpec& spec, const FieldValue& value) {
-    const QString text = spec.latin ? Utility::persianToEnglishDigit(value.text) : value.text;
-    if (spec.onlyWhenFilled && text.isEmpty()) return true;
+bool RequestLayout::appendField(QByteArray& out, const FieldRule& rule, const FieldValue& value) {
+    const QString text = rule.latin ? Utility::persianToEnglishDigit(value.text) : value.text;
+    if (rule.onlyWhenFilled && text.isEmpty()) return true;
     using Padding = RequestFrame::Padding;
-    switch (spec.kind) {
+    switch (rule.kind) {
         case K::Fixed:
-            return RequestFrame::appendFixed(out, text, spec.width, Padding::LeftZeros);
+            return RequestFrame::appendFixed(out, text, rule.width, Padding::LeftZeros);
         case K::FixedExact:
-            return RequestFrame::appendFixed(out, text, spec.width, Padding::None);
+            return RequestFrame::appendFixed(out, text, rule.width, Padding::None);
         case K::Variable:
             RequestFrame::appendVariable(out, text);
             return true;
@@ -232,8 +232,8 @@ bool RequestLayout::appendField(QByteArray& out, const FieldSpec& spec, const Fi
             RequestFrame::appendByte(out, Utility::stringToInt(text));
             return true;
         case K::Name: {
-            const QString padded = Utility::paddingString(text, spec.width - int(text.size()), u"0"_s, true);
-            for (QChar c : padded.left(spec.width)) out.append(char(c.unicode() & 0xFF));
+            const QString padded = Utility::paddingString(text, rule.width - int(text.size()), u"0"_s, true);
+            for (QChar c : padded.left(rule.width)) out.append(char(c.unicode() & 0xFF));
             return true;
         }
     }

@@ -16,7 +16,7 @@ enum class HeadAccount {
     LatinPadded,  // Persian digits to Latin, then padded the same way
 };
 
-struct FieldSpec {
+struct FieldRule {
     enum class Kind {
         Fixed,         // left-padded with "0" to `width`, cut to `width`
         FixedExact,    // the first `width` characters as given; a shorter value is refused
@@ -47,7 +47,7 @@ struct FieldValue {
 struct RequestLayout {
     int code;  // the operation the layout is found by
     HeadAccount head;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldRule> fields;
 
     // The layout of an operation code; nullptr for a code without one.
     static const RequestLayout* forCode(int code);
@@ -65,5 +65,5 @@ struct RequestLayout {
     // `account` prepared as a head account.
     static QString headAccount(HeadAccount mode, const QString& account);
     // One field appended to `out`; false when the value is refused.
-    static bool appendField(QByteArray& out, const FieldSpec& spec, const FieldValue& value);
+    static bool appendField(QByteArray& out, const FieldRule& rule, const FieldValue& value);
 };

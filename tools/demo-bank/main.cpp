@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         QStringLiteral("customer"),
         QStringLiteral(
             "A customer: mobile:password:exchange-key[:locked] (repeatable; default: the demo customer)."),
-        QStringLiteral("spec"));
+        QStringLiteral("customer"));
     const QCommandLineOption faultOpt(
         QStringLiteral("fault"),
         QStringLiteral(
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     options.repliesDir = parser.value(repliesOpt);
     options.smsCode = parser.value(smsOpt);
     options.gatewayPassword = parser.value(passwordOpt);
-    for (const QString& spec : parser.values(customerOpt)) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString& entry : parser.values(customerOpt)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
         if (parts.size() < 3 || parts.size() > 4 ||
             (parts.size() == 4 && parts[3] != QLatin1String("locked"))) {
             err << "demo-bank: bad --customer (mobile:password:exchange-key[:locked])" << Qt::endl;
