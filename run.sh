@@ -7,14 +7,19 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 
+OWN_GATEWAY=0
+for arg in "$@"; do
+  if [[ "$arg" == --gateway || "$arg" == --gateway=* ]]; then OWN_GATEWAY=1; fi
+done
+
 BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVESH_TESTS=OFF >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh demo-bank
-
 APP="$BUILD_DIR/src/tavesh"
-for arg in "$@"; do
-  if [[ "$arg" == --gateway || "$arg" == --gateway=* ]]; then exec "$APP" "$@"; fi
-done
+if ((OWN_GATEWAY)); then
+  cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh
+  exec "$APP" "$@"
+fi
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh demo-bank
 
 STATE_DIR="${DEMO_BANK_STATE:-$HOME/.local/share/Tavesh/demo-bank}"
 mkdir -p "$STATE_DIR"

@@ -225,11 +225,8 @@ GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
     return answer;
 }
 
-std::optional<QString> GPRS::requestCipher(const QString& req, int cmd, const QByteArray& bMessage,
-                                           const QString& key) {
-    const auto bytes = RequestFrame::requestBytes(req, cmd, bMessage);
-    if (!bytes || bytes->isEmpty()) return std::nullopt;
-    const auto packed = pack(*bytes);
+std::optional<QString> GPRS::requestCipher(const QByteArray& bytes, const QString& key) {
+    const auto packed = pack(bytes);
     if (!packed || key.isEmpty()) return std::nullopt;
     QString cipher = CryptoGraphy::encrypt(*packed, key);
     if (cipher.isEmpty()) return std::nullopt;
@@ -242,7 +239,7 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
     if (!bytes || bytes->isEmpty()) return false;
 
     const QString mobile = UserInfoDTO::getmobileNo().value_or(QString());
-    const auto cipher = requestCipher(req, cmd, bMessage, channelKey());
+    const auto cipher = requestCipher(*bytes, channelKey());
     if (!cipher || !isWireMobile(mobile)) {
         qCWarning(lcGateway) << "request not sent: no usable key or mobile number";
         Globals::setPendingMessage(kNotAvailableText);
@@ -333,12 +330,11 @@ std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString
     }
     QByteArray digits;
     RequestFrame::appendDigits(digits, data);
-    const auto packed = pack(digits);
-    const QString cipher = packed ? CryptoGraphy::encrypt(*packed, key) : QString();
-    if (cipher.isEmpty()) return kNotAvailableText;
+    const auto cipher = requestCipher(digits, key);
+    if (!cipher) return kNotAvailableText;
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("phoneNumber"), number);
-    query.addQueryItem(QStringLiteral("data"), cipher);
+    query.addQueryItem(QStringLiteral("data"), *cipher);
     url->setQuery(query);
 
     const Answer answer = post(*url, QByteArray());

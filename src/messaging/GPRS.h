@@ -51,11 +51,10 @@ public:
 
     static QString base64forData(const QByteArray& data);
 
-    // The request as it travels: its bytes (string or counted form), packed
-    // with zlib and encrypted under `key`, as lower-case hex. No value when
-    // there is nothing to send or the key is unusable.
-    static std::optional<QString> requestCipher(const QString& req, int cmd, const QByteArray& bMessage,
-                                                const QString& key);
+    // Request bytes as they travel: packed with zlib and encrypted under
+    // `key`, as lower-case hex. No value when packing fails or the key is
+    // unusable.
+    static std::optional<QString> requestCipher(const QByteArray& bytes, const QString& key);
 
     // The text a 401, 404, 500... answer leaves, as the user reads it.
     static QString statusText(int status, const QByteArray& body);

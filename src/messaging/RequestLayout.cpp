@@ -232,8 +232,9 @@ bool RequestLayout::appendField(QByteArray& out, const FieldRule& rule, const Fi
             RequestFrame::appendByte(out, Utility::stringToInt(text));
             return true;
         case K::Name: {
-            const QString padded = Utility::paddingString(text, rule.width - int(text.size()), u"0"_s, true);
-            for (QChar c : padded.left(rule.width)) out.append(char(c.unicode() & 0xFF));
+            const auto padded = RequestFrame::fixedText(text, rule.width, Padding::LeftZeros);
+            if (!padded) return false;
+            for (QChar c : *padded) out.append(char(c.unicode() & 0xFF));
             return true;
         }
     }

@@ -11,13 +11,8 @@ namespace {
 const Field<R> kBalance[] = {
     {0, 1, Kind::Var1, 0, &R::accountBalance},
 };
-const Field<R> kTransaction49[] = {
-    {-1, 6, Kind::Raw, 0, &R::actionDate},
-    {-1, 4, Kind::Raw, 0, &R::actionTime},
-    {-1, 1, Kind::Raw, 0, &R::progressType},
-    {-1, 1, Kind::Var1, 0, &R::transferBalance},
-};
-const Field<R> kTransaction5[] = {
+// Reply 5 carries one more length-prefixed field per transaction, which is skipped.
+const Field<R> kTransaction[] = {
     {-1, 6, Kind::Raw, 0, &R::actionDate},
     {-1, 4, Kind::Raw, 0, &R::actionTime},
     {-1, 1, Kind::Raw, 0, &R::progressType},
@@ -44,9 +39,9 @@ LastTransDTO LastTransDAO::getLastTenTranse(const CommonResponseDTO& reply) {
     // Transactions follow while a whole one remains; what is left after the
     // last of them (the zero fill of decryption) is not a transaction.
     const int passes = tenFields ? 10 : 3;
+    const auto group = std::span<const Field<R>>(kTransaction).first(tenFields ? 4 : 5);
     for (int i = 0; i < passes && r.readWhole; ++i) {
-        const bool read = tenFields ? readGroup(c, r, kTransaction49) : readGroup(c, r, kTransaction5);
-        if (!read) break;
+        if (!readGroup(c, r, group)) break;
     }
     r.lastTransCount = int(r.actionDate.size());
     return r;

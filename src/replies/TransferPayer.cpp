@@ -10,10 +10,8 @@ QString read(ReplyCursor& cursor, unsigned flags) {
 }
 
 std::optional<QString> readPaya(ReplyCursor& cursor, unsigned flags) {
-    const int rest = cursor.remaining();
-    if (rest < 2) return std::nullopt;
-    if (rest < kWidth) return QStringLiteral("");
-    return replylayout::convert(*cursor.take(kWidth), flags);
+    if (cursor.remaining() < 2) return std::nullopt;
+    return read(cursor, flags);
 }
 
 }  // namespace TransferPayer

@@ -34,7 +34,7 @@ void ExchangeKeyViewController::viewDidLoad() {
 void ExchangeKeyViewController::createTextField() {
     txtDESKey_ = FirstLoginMobileViewController::createExchangeKeyField(19, 148, 201, 22);
     txtDESKey_->setDelegate(this);
-    txtDESKey_->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::exitDoneEditing,
+    txtDESKey_->addTarget(this, &BaseViewController::exitDoneEditing,
                           ControlEvent::EditingDidEndOnExit);
     view()->addSubview(txtDESKey_);
 }

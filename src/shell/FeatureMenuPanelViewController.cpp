@@ -43,8 +43,7 @@ QList<Button*> FeatureMenuPanelViewController::createMenuColumn(const QStringLis
         ImageUtil::createHorizontalButtons(int(upNames.size()), 170, 25, upNames, downNames);
     for (int i = 0; i < column.size(); ++i) {
         column.at(i)->setTag(i + 1);
-        column.at(i)->addTarget(static_cast<FeatureViewController*>(this),
-                                &FeatureViewController::btnClicked);
+        column.at(i)->addTarget(this, &FeatureViewController::btnClicked);
         view()->addSubview(column.at(i));
     }
     return column;

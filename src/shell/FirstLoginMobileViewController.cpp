@@ -97,7 +97,7 @@ void FirstLoginMobileViewController::createTextField() {
     txtPassConfirm_ = ImageUtil::createSecureTextField(18, 109, 117, 22);
     txtMobile_ = ImageUtil::createNumeralTextField(18, 154, 117, 22);
     txtKey_ = createExchangeKeyField(19, 219, 202, 22);
-    txtKey_->addTarget(static_cast<BaseViewController*>(this), &BaseViewController::exitDoneEditing,
+    txtKey_->addTarget(this, &BaseViewController::exitDoneEditing,
                        ControlEvent::EditingDidEndOnExit);
 
     txtMobile_->setText(Utility::englishToPersianDigit(UserInfoDTO::getmobileNo().value_or(QString())));

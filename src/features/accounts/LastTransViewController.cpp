@@ -111,7 +111,7 @@ void LastTransViewController::createButtons() {
                                                {QStringLiteral("button_back_down.png")});
     btnBack_ = row.at(0);
     btnBack_->setTag(backButtonTag());
-    btnBack_->addTarget(static_cast<FeatureViewController*>(this), &FeatureViewController::btnClicked);
+    btnBack_->addTarget(this, &FeatureViewController::btnClicked);
     view()->addSubview(btnBack_);
     subViews_.append(btnBack_.data());
     if (withNext) {
@@ -133,9 +133,7 @@ void LastTransViewController::fillRow(int row, int transaction) {
             Utility::commaSeparaetdCurrency(r.transferBalance.at(transaction), true));
     }
     if (transaction < r.actionDate.size() && transaction < r.actionTime.size())
-        lblActionDateTime_.at(row)->setText(Utility::dateStringAddDash(r.actionDate.at(transaction), true) +
-                                            QStringLiteral("-") +
-                                            Utility::timeStringAddPoint(r.actionTime.at(transaction), true));
+        lblActionDateTime_.at(row)->setText(receiveStamp(r.actionDate.at(transaction), r.actionTime.at(transaction)));
 }
 
 void LastTransViewController::setData() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -34,8 +35,10 @@ public:
                    int events = ControlEvent::TouchUpInside);
     // A member of the target taking the sender, e.g. &Screen::btnClicked with
     // void btnClicked(Button* sender).
+    // The method alone decides T, so a screen can pass `this` with a method of its base.
     template <class T, class S>
-    void addTarget(T* target, void (T::*method)(S*), int events = ControlEvent::TouchUpInside) {
+    void addTarget(std::type_identity_t<T>* target, void (T::*method)(S*),
+                   int events = ControlEvent::TouchUpInside) {
         QPointer<T> guard(target);
         addTarget(
             target,
@@ -46,7 +49,8 @@ public:
             events);
     }
     template <class T>
-    void addTarget(T* target, void (T::*method)(), int events = ControlEvent::TouchUpInside) {
+    void addTarget(std::type_identity_t<T>* target, void (T::*method)(),
+                   int events = ControlEvent::TouchUpInside) {
         QPointer<T> guard(target);
         addTarget(
             target,
