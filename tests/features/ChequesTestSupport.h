@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
         UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QStringLiteral("abcd1234efgh5678")));
         for (const auto& [type, number] : QList<QPair<int, QString>>{
-                 {1, "0100200300"}, {2, "0200300400"}, {1, "0000700800"}, {5, "1234567890"}})
+                 {1, "0100200300"}, {2, "0001234567"}, {1, "0000700800"}, {5, "1234567890"}})
             ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
         ASSERT_TRUE(SeedTable::seed(SeedTable::Kind::ChequeBookTypes, QByteArray(kChequeBookTypes)));
 
