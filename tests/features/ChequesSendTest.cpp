@@ -22,25 +22,23 @@ namespace {
 
 class ChequesSendTest : public ChequeScreenTest {
 protected:
-    ChequeCardViewController* openChequeMenu(ScreenDriver& driver) {
-        showMainMenu(driver);
-        EXPECT_TRUE(driver.tapTag(MainViewController::kChequeCard));
-        driver.settle();
-        return qobject_cast<ChequeCardViewController*>(top());
+    ChequeCardViewController* openChequeMenu() {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
+        return topAs<ChequeCardViewController>();
     }
 };
 
 }  // namespace
 
 TEST_F(ChequesSendTest, ChequeConfirmationPadsSeriesAndSerialAndSendsAZeroAmount) {
-    ScreenDriver driver;
-    ChequeCardViewController* menu = openChequeMenu(driver);
+    ScreenDriver& driver = this->driver();
+    ChequeCardViewController* menu = openChequeMenu();
     ASSERT_NE(menu, nullptr);
     driver.savePng(QStringLiteral("cheques_menu"));
-    ASSERT_TRUE(tapButton(driver, menu, 1));
+    ASSERT_TRUE(tapButton(menu, 1));
     auto* form = qobject_cast<ChequeConfirmViewController*>(top());
     ASSERT_NE(form, nullptr);
-    pick(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(form->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(form->lblAccount()->tag(), 1);
     typeInto(driver, form->txtSeries(), QStringLiteral("123"));
@@ -51,7 +49,7 @@ TEST_F(ChequesSendTest, ChequeConfirmationPadsSeriesAndSerialAndSendsAZeroAmount
     EXPECT_TRUE(form->txtAmount()->isFirstResponder());
     driver.type(form->txtAmount(), QStringLiteral("0"));
     driver.savePng(QStringLiteral("cheques_confirm_form"));
-    sendAndWait(driver, form, 1);
+    sendAndWait(form, 1);
 
     const auto fields = lastFields(12);
     EXPECT_EQ(fields.value("head.accountType"), QStringLiteral("1"));
@@ -61,10 +59,10 @@ TEST_F(ChequesSendTest, ChequeConfirmationPadsSeriesAndSerialAndSendsAZeroAmount
     EXPECT_EQ(fields.value("okDate"), QStringLiteral("030115"));
     EXPECT_EQ(fields.value("okPrice"), QStringLiteral("0"));
     // The amount 0: a length byte 0 and the digit 0.
-    EXPECT_EQ(bank_->received().last().bytes.right(2), QByteArray("\0\0", 2));
+    EXPECT_EQ(lastReceived(12)->bytes.right(2), QByteArray("\0\0", 2));
     EXPECT_EQ(top(), menu);
 
-    auto* receipt = qobject_cast<ChequeConfirmRecieptViewController*>(openNewestFromArchive(driver, menu));
+    auto* receipt = qobject_cast<ChequeConfirmRecieptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->lblAccountType()->text(), QStringLiteral("زوب"));
     EXPECT_EQ(receipt->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
@@ -79,17 +77,17 @@ TEST_F(ChequesSendTest, ChequeConfirmationPadsSeriesAndSerialAndSendsAZeroAmount
 
 TEST_F(ChequesSendTest, ChequeInquiryShowsTheStatusAndLeavesAZeroDateEmpty) {
     // Status 4, no cheque date, no confirmed date, no confirmed amount.
-    bank_->addReply(18, QStringLiteral("0100200300"),
+    bank().addReply(18, QStringLiteral("0100200300"),
                     QStringLiteral("13{type}{account}{fields}") + QStringLiteral("000000") +
                         QStringLiteral("6500000") + QStringLiteral("4") + QStringLiteral("000000") +
                         QStringLiteral("0"));
-    ScreenDriver driver;
-    ChequeCardViewController* menu = openChequeMenu(driver);
+    ScreenDriver& driver = this->driver();
+    ChequeCardViewController* menu = openChequeMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapButton(driver, menu, 2));
+    ASSERT_TRUE(tapButton(menu, 2));
     auto* form = qobject_cast<ChequeInquiryViewController*>(top());
     ASSERT_NE(form, nullptr);
-    pick(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     typeInto(driver, form->txtSeries(), QStringLiteral("123"));
     // A seventh digit moves on to the second part.
     typeInto(driver, form->txtSerialFirstPart(), QStringLiteral("0012345"));
@@ -98,14 +96,14 @@ TEST_F(ChequesSendTest, ChequeInquiryShowsTheStatusAndLeavesAZeroDateEmpty) {
     EXPECT_EQ(form->txtSerialFirstPart()->text(), QStringLiteral("۰۰۱۲۳۴"));
     EXPECT_EQ(form->txtSerialSecPart()->text(), QStringLiteral("۵۶"));
     driver.savePng(QStringLiteral("cheques_inquiry_form"));
-    sendAndWait(driver, form, 1);
+    sendAndWait(form, 1);
 
     const auto fields = lastFields(18);
     // The form hands 123 over; the builder pads it.
     EXPECT_EQ(fields.value("seri"), QStringLiteral("000123"));
     EXPECT_EQ(fields.value("serial"), QStringLiteral("00123456"));
 
-    auto* receipt = qobject_cast<ChequeInquiryRecieptViewController*>(openNewestFromArchive(driver, menu));
+    auto* receipt = qobject_cast<ChequeInquiryRecieptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(receipt->lblChequeSeri()->text(), QStringLiteral("۱۲۳"));
@@ -120,29 +118,29 @@ TEST_F(ChequesSendTest, ChequeInquiryShowsTheStatusAndLeavesAZeroDateEmpty) {
 }
 
 TEST_F(ChequesSendTest, BouncedChequeFundSupplyAndReport) {
-    ScreenDriver driver;
-    ChequeCardViewController* menu = openChequeMenu(driver);
+    ScreenDriver& driver = this->driver();
+    ChequeCardViewController* menu = openChequeMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapButton(driver, menu, 5));
+    ASSERT_TRUE(tapButton(menu, 5));
     auto* panel = qobject_cast<BouncedChequePanelViewController*>(top());
     ASSERT_NE(panel, nullptr);
     driver.savePng(QStringLiteral("cheques_bounced_panel"));
-    ASSERT_TRUE(tapButton(driver, panel, 1));
+    ASSERT_TRUE(tapButton(panel, 1));
     auto* form = qobject_cast<BouncedChequeViewController*>(top());
     ASSERT_NE(form, nullptr);
 
-    pick(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
-    pick(driver, form, 4, QStringLiteral("۱۲۳۴۵۶۷"));
+    pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    pick(form, 4, QStringLiteral("۱۲۳۴۵۶۷"));
     EXPECT_EQ(form->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(form->lblSupplierAccount()->text(), QStringLiteral("۱۲۳۴۵۶۷"));
     // Back from the supplier picker without a pick: only the supplier row empties.
-    ASSERT_TRUE(tapButton(driver, form, 4));
-    ASSERT_TRUE(tapButton(driver, top(), 0));
+    ASSERT_TRUE(tapButton(form, 4));
+    ASSERT_TRUE(tapButton(top(), 0));
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(form->lblSupplierAccount()->text(), QString());
     EXPECT_EQ(form->lblSupplierAccount()->tag(), -1);
-    pick(driver, form, 4, QStringLiteral("۱۲۳۴۵۶۷"));
+    pick(form, 4, QStringLiteral("۱۲۳۴۵۶۷"));
     EXPECT_EQ(form->lblSupplierAccount()->tag(), 2);
 
     typeInto(driver, form->txtSeries(), QStringLiteral("456"));
@@ -151,7 +149,7 @@ TEST_F(ChequesSendTest, BouncedChequeFundSupplyAndReport) {
     typeInto(driver, form->txtAmount(), QStringLiteral("1500000"));
     EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۱,۵۰۰,۰۰۰"));
     driver.savePng(QStringLiteral("cheques_bounced_form"));
-    sendAndWait(driver, form, 1);
+    sendAndWait(form, 1);
 
     auto fields = lastFields(88);
     EXPECT_EQ(fields.value("head.account"), QStringLiteral("0100200300"));
@@ -162,7 +160,7 @@ TEST_F(ChequesSendTest, BouncedChequeFundSupplyAndReport) {
     EXPECT_EQ(fields.value("okPrice"), QStringLiteral("1500000"));
     ASSERT_EQ(top(), panel);
 
-    auto* receipt = qobject_cast<BouncedChequeReceiptViewController*>(openNewestFromArchive(driver, panel));
+    auto* receipt = qobject_cast<BouncedChequeReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(receipt->lblSupplierAccount()->text(), QStringLiteral("۱۲۳۴۵۶۷"));
@@ -171,26 +169,24 @@ TEST_F(ChequesSendTest, BouncedChequeFundSupplyAndReport) {
     EXPECT_EQ(receipt->lblSeri()->text(), QStringLiteral("۴۵۶"));
     EXPECT_EQ(receipt->lblTransaction()->text(), QStringLiteral("۱۲۳۴۵۶"));
     driver.savePng(QStringLiteral("cheques_bounced_receipt"));
-    ASSERT_TRUE(tapButton(driver, receipt, 1));
-    nav_->popToViewController(panel, false);
-    driver.settle();
+    leaveReceipt();
+    ASSERT_EQ(top(), panel);
 
-    ASSERT_TRUE(tapButton(driver, panel, 2));
+    ASSERT_TRUE(tapButton(panel, 2));
     auto* report = qobject_cast<BouncedChequeReportViewController*>(top());
     ASSERT_NE(report, nullptr);
-    pick(driver, report, 3, QStringLiteral("۷۰۰۸۰۰"));
+    pick(report, 3, QStringLiteral("۷۰۰۸۰۰"));
     typeInto(driver, report->txtSeries(), QStringLiteral("456"));
     typeInto(driver, report->txtSerialFirstPart(), QStringLiteral("123456"));
     typeInto(driver, report->txtSerialSecPart(), QStringLiteral("78"));
     driver.savePng(QStringLiteral("cheques_bounced_report_form"));
-    sendAndWait(driver, report, 1);
+    sendAndWait(report, 1);
     fields = lastFields(90);
     EXPECT_EQ(fields.value("head.account"), QStringLiteral("0000700800"));
     EXPECT_EQ(fields.value("seri"), QStringLiteral("000456"));
     EXPECT_EQ(fields.value("serial"), QStringLiteral("12345678"));
 
-    auto* reportReceipt =
-        qobject_cast<BouncedChequeReportReceiptViewController*>(openNewestFromArchive(driver, panel));
+    auto* reportReceipt = qobject_cast<BouncedChequeReportReceiptViewController*>(openNewestArchived());
     ASSERT_NE(reportReceipt, nullptr);
     EXPECT_EQ(reportReceipt->lblAccount()->text(), QStringLiteral("۷۰۰۸۰۰"));
     // The cheque date lost its leading zero on the way; it is a 1403 date all the same.
@@ -203,16 +199,16 @@ TEST_F(ChequesSendTest, BouncedChequeFundSupplyAndReport) {
 }
 
 TEST_F(ChequesSendTest, ChequebookRequestOffersTypesAndASecondOfferShowsNoType) {
-    ScreenDriver driver;
-    ChequeCardViewController* menu = openChequeMenu(driver);
+    ScreenDriver& driver = this->driver();
+    ChequeCardViewController* menu = openChequeMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapButton(driver, menu, 6));
+    ASSERT_TRUE(tapButton(menu, 6));
     auto* form = qobject_cast<ChequeBookRequestViewController*>(top());
     ASSERT_NE(form, nullptr);
-    pick(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(form->txtAccountNumber()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     driver.savePng(QStringLiteral("cheques_chequebook_form"));
-    sendAndWait(driver, form, 2);
+    sendAndWait(form, 2);
     EXPECT_EQ(lastFields(92).value("head.account"), QStringLiteral("0100200300"));
 
     // The held 93 opened its confirmation on the menu.
@@ -221,7 +217,7 @@ TEST_F(ChequesSendTest, ChequebookRequestOffersTypesAndASecondOfferShowsNoType) 
     EXPECT_TRUE(Globals::pendingCommand().isEmpty());
     EXPECT_EQ(confirm->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(confirm->lblChequeBookType()->text(), QString());
-    ASSERT_TRUE(tapButton(driver, confirm, 2));
+    ASSERT_TRUE(tapButton(confirm, 2));
     auto* types = qobject_cast<ChequeBookTypeViewController*>(top());
     ASSERT_NE(types, nullptr);
     QStringList titles;
@@ -239,31 +235,31 @@ TEST_F(ChequesSendTest, ChequebookRequestOffersTypesAndASecondOfferShowsNoType) 
     ASSERT_EQ(top(), confirm);
     EXPECT_EQ(confirm->lblChequeBookType()->text(), QStringLiteral("۹۹"));
     driver.savePng(QStringLiteral("cheques_chequebook_confirm"));
-    sendAndWait(driver, confirm, 1);
+    sendAndWait(confirm, 1);
     const auto fields = lastFields(94);
     EXPECT_EQ(fields.value("chequebookType"), QStringLiteral("99"));
     EXPECT_EQ(fields.value("head.account"), QStringLiteral("0100200300"));
     EXPECT_EQ(fields.value("head.accountType"), QStringLiteral("1"));
 
-    auto* receipt = qobject_cast<ChequeBookReceiptViewController*>(openNewestFromArchive(driver, menu));
+    auto* receipt = qobject_cast<ChequeBookReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->lblAccountType()->text(), QStringLiteral("زوب"));
     EXPECT_EQ(receipt->lblAccount()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     EXPECT_EQ(receipt->lbltransaction()->text(), QStringLiteral("۹۵۰۰۰۰۱۲۳"));
     driver.savePng(QStringLiteral("cheques_chequebook_receipt"));
-    nav_->popToViewController(menu, false);
-    driver.settle();
+    leaveReceipt();
+    ASSERT_EQ(top(), menu);
 
     // A second request: the new offer starts with no type chosen.
-    ASSERT_TRUE(tapButton(driver, menu, 6));
+    ASSERT_TRUE(tapButton(menu, 6));
     ASSERT_EQ(top(), form);
-    pick(driver, form, 3, QStringLiteral("۷۰۰۸۰۰"));
-    sendAndWait(driver, form, 2);
+    pick(form, 3, QStringLiteral("۷۰۰۸۰۰"));
+    sendAndWait(form, 2);
     ASSERT_EQ(top(), confirm);
     EXPECT_EQ(confirm->lblAccount()->text(), QStringLiteral("۷۰۰۸۰۰"));
     EXPECT_EQ(confirm->lblChequeBookType()->text(), QString());
-    const int before = int(bank_->received().size());
-    ASSERT_TRUE(tapButton(driver, confirm, 1));
+    const int before = int(received().size());
+    ASSERT_TRUE(tapButton(confirm, 1));
     EXPECT_EQ(shownMessage(), QStringLiteral("نوع دسته چک صحیح نمی باشد."));
-    EXPECT_EQ(int(bank_->received().size()), before);
+    EXPECT_EQ(int(received().size()), before);
 }

@@ -132,7 +132,5 @@ void ChequeCardViewController::chequeBookIssuanceConfirm() {
 }
 
 bool ChequeCardViewController::openCardScreen(const QString& name, const QVariantMap& args) {
-    Q_UNUSED(args);
-    Q_UNUSED(name);
-    return false;
+    return openRegisteredScreen(cardScreens_[name], name, args);
 }
