@@ -40,7 +40,10 @@ bool SpecialChequeConfirmConfirmViewController::setData() {
     lblAmount_->setText(Utility::commaSeparaetdCurrency(dto_.amount, true));
     lblNationalCode_->setText(noZeros(dto_.nationalCode));
     lblName_->setText(Utility::getUnicodeConvertName(dto_.name));
-    lblClosedPermission_->setText(dto_.closedPermission != 0 ? ChequeTexts::has() : ChequeTexts::hasNot());
+    // The flag is read near the reply's end: a reply cut short shows no answer.
+    if (dto_.readWhole)
+        lblClosedPermission_->setText(dto_.closedPermission != 0 ? ChequeTexts::has()
+                                                                 : ChequeTexts::hasNot());
     return dto_.readWhole;
 }
 
