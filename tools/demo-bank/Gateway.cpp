@@ -261,6 +261,12 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
+    // One request field by its name: {f:NAME} its value as read, {n:NAME} the
+    // value's length as one hex digit (a reply's variable field starts so).
+    for (const auto& [name, value] : seen.fields) {
+        out.replace(QStringLiteral("{f:%1}").arg(name), value);
+        out.replace(QStringLiteral("{n:%1}").arg(name), QString::number(value.size() & 0xF, 16).toUpper());
+    }
     return out;
 }
 
