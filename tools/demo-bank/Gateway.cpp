@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
 #include <QUrl>
@@ -260,7 +261,23 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
-    return out;
+    // A field the bank read, by its layout name: {field:NAME} its value,
+    // {len:NAME} its length as one hexadecimal digit.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len):([A-Za-z0-9]+)\\}"));
+    QString expanded;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString value;
+        for (const auto& [name, text] : seen.fields)
+            if (name == m.captured(2)) value = text;
+        expanded += out.mid(at, m.capturedStart() - at);
+        expanded +=
+            m.captured(1) == QLatin1String("len") ? QString::number(value.size() % 16, 16).toUpper() : value;
+        at = m.capturedEnd();
+    }
+    expanded += out.mid(at);
+    return expanded;
 }
 
 }  // namespace demobank
