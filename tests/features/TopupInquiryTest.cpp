@@ -33,7 +33,7 @@ TEST_F(TopupInquiryTest, InquiryGoesAtOnceAndItsReceiptShowsBothPurchases) {
     ASSERT_TRUE(tapTag(driver, MainViewController::kMobileCharge));
     auto* topup = topAs<MobileChargeViewController>(driver);
     ASSERT_NE(topup, nullptr);
-    ASSERT_TRUE(driver.tapTag(2));
+    ASSERT_TRUE(tapButton(driver, 2));
     ASSERT_TRUE(waitForSend(driver, topup));
     // The menu closed on the main menu, whatever the outcome.
     EXPECT_EQ(top(driver), menu);

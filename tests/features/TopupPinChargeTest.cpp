@@ -81,7 +81,7 @@ TEST_F(TopupPinChargeTest, PinChargeFromTheMenuToItsReceipt) {
     ASSERT_TRUE(tapTag(driver, 4));
     auto* operators = topAs<ChargeOpratorsViewController>(driver);
     ASSERT_NE(operators, nullptr);
-    EXPECT_NE(driver.findByTag(5), nullptr);
+    EXPECT_NE(buttonWithTag(driver, 5), nullptr);
     driver.savePng(QStringLiteral("topup_operator_chooser_normal"));
     ASSERT_TRUE(tapTag(driver, 2));
     ASSERT_EQ(top(driver), form);
@@ -101,7 +101,7 @@ TEST_F(TopupPinChargeTest, PinChargeFromTheMenuToItsReceipt) {
     driver.savePng(QStringLiteral("topup_pin_form_filled"));
 
     // Buy: the form closes on the buy panel.
-    ASSERT_TRUE(driver.tapTag(2));
+    ASSERT_TRUE(tapButton(driver, 2));
     ASSERT_TRUE(waitForSend(driver, form));
     ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
     const auto sent = executed();

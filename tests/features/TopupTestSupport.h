@@ -74,9 +74,20 @@ protected:
         return qobject_cast<T*>(top(driver));
     }
 
-    // Taps a view of the top screen by tag or text and lets the screens settle.
+    // The topmost visible button tagged `tag` (labels carry account types as tags).
+    static Button* buttonWithTag(ScreenDriver& driver, int tag) {
+        QList<View*> all{driver.rootView()};
+        for (int i = 0; i < all.size(); ++i) all.append(all[i]->subviews());
+        for (int i = int(all.size()) - 1; i >= 0; --i)
+            if (auto* b = qobject_cast<Button*>(all[i]); b && b->tag() == tag && driver.isVisible(b))
+                return b;
+        return nullptr;
+    }
+    // Taps a button without letting the screens settle (a send is to be waited for).
+    static bool tapButton(ScreenDriver& driver, int tag) { return driver.tap(buttonWithTag(driver, tag)); }
+    // Taps a button of the top screen by tag, or a view by text, and lets the screens settle.
     bool tapTag(ScreenDriver& driver, int tag) {
-        const bool hit = driver.tapTag(tag);
+        const bool hit = tapButton(driver, tag);
         driver.settle();
         return hit;
     }
