@@ -28,7 +28,7 @@ protected:
 }  // namespace
 
 TEST_F(TopupInquiryTest, InquiryGoesAtOnceAndItsReceiptShowsBothPurchases) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     MainViewController* menu = showMainMenu(driver);
     ASSERT_TRUE(tapTag(driver, MainViewController::kMobileCharge));
     auto* topup = topAs<MobileChargeViewController>(driver);
@@ -96,12 +96,12 @@ TEST_F(TopupInquiryTest, ReceiptShowsTheLastTwoOfAnyCount) {
          {"۱۰۰۰۰۰۰۰۰۰۰۱", "۲۰۰۰۰۰۰۰۰۰۰۲"},
          false},
     };
+    ScreenDriver& driver = this->driver();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.title);
         AlertPresenter::clearRecord();
         storeReply(43, row.payload, 0, QStringLiteral("0"));
-        ScreenDriver driver;
-        showMainMenu(driver);
+        ASSERT_EQ(top(driver), mainMenu());
         ASSERT_TRUE(tapTag(driver, MainViewController::kArchive));
         auto* archive = topAs<ArchiveViewController>(driver);
         ASSERT_NE(archive, nullptr);
@@ -120,6 +120,10 @@ TEST_F(TopupInquiryTest, ReceiptShowsTheLastTwoOfAnyCount) {
         } else {
             ASSERT_EQ(alerts.size(), 1u);
             EXPECT_EQ(alerts[0].message, QStringLiteral("خطا در استخراج اطلاعات"));
+            dismissAlerts();
         }
+        // Back to the main menu through the receipt's and the archive's back buttons.
+        ASSERT_TRUE(tapTag(driver, 1));
+        ASSERT_TRUE(tapTag(driver, ArchiveViewController::kBackButtonTag));
     }
 }

@@ -55,7 +55,7 @@ class TopupPinChargeTest : public TopupScreenTest {};
 
 TEST_F(TopupPinChargeTest, PinChargeFromTheMenuToItsReceipt) {
     LogCapture log;
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_TRUE(tapTag(driver, MainViewController::kMobileCharge));
     ASSERT_NE(topAs<MobileChargeViewController>(driver), nullptr);

@@ -6,8 +6,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "AccountsTestSupport.h"
-#include "demo-bank/DemoBank.h"
+#include "BankScreenSupport.h"
 #include "features/topup/ChargeBuyPanelViewController.h"
 #include "features/topup/MobileChargeViewController.h"
 #include "features/topup/TopupFeatures.h"
@@ -25,53 +24,24 @@
 
 namespace topup_test {
 
-using accounts_test::FeatureScreenTest;
-
-class TopupScreenTest : public FeatureScreenTest {
+class TopupScreenTest : public bank_screen_test::BankScreenTest {
 protected:
-    static constexpr const char* kPassword = "1234";
-    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
-
     void SetUp() override {
-        FeatureScreenTest::SetUp();
+        BankScreenTest::SetUp();
         registerTopupFeatures();
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
-        for (const auto& [type, number] : QList<QPair<int, QString>>{
-                 {1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}, {5, "1234567890"}})
-            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
-
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
         ContactsPicker::setTestHook(std::nullopt);
     }
     void TearDown() override {
         ContactsPicker::setTestHook(std::nullopt);
-        bank_.reset();
-        FeatureScreenTest::TearDown();
+        BankScreenTest::TearDown();
     }
 
-    MainViewController* showMainMenu(ScreenDriver& driver) {
-        menu_ = new MainViewController();
-        auto* stack = new AppNavigationController();
-        stack->pushViewController(menu_, false);
-        driver.show(stack);
-        return menu_;
-    }
-    ViewController* top(ScreenDriver& driver) const { return nav(driver)->topViewController(); }
+    // The fixture's main menu, already shown by its driver.
+    MainViewController* showMainMenu(ScreenDriver&) { return mainMenu(); }
+    ViewController* top(ScreenDriver&) const { return BankScreenTest::top(); }
     template <class T>
-    T* topAs(ScreenDriver& driver) const {
-        return qobject_cast<T*>(top(driver));
+    T* topAs(ScreenDriver&) const {
+        return BankScreenTest::topAs<T>();
     }
 
     // The topmost visible button tagged `tag` (labels carry account types as tags).
@@ -106,29 +76,11 @@ protected:
     }
 
     // Waits until the send of `screen` is over and it has left the top.
-    bool waitForSend(ScreenDriver& driver, FeatureViewController* screen) {
+    bool waitForSend(ScreenDriver&, FeatureViewController* screen) {
         const QPointer<FeatureViewController> guard(screen);
-        const bool done = driver.waitFor(
-            [&] {
-                if (!guard) return true;
-                MBProgressHUD* hud = guard->HUD();
-                return hud && hud->isFinished() && top(driver) != guard.data();
-            },
-            40000);
-        driver.settle();
-        return done;
+        return BankScreenTest::waitForSend() && BankScreenTest::top() != guard.data();
     }
-
-    // The newest archived reply, opened through the archive screen reached
-    // with the header's message button of the top screen.
-    ViewController* openNewestFromArchive(ScreenDriver& driver) {
-        if (!tapTag(driver, -3)) return nullptr;
-        auto* archive = topAs<ArchiveViewController>(driver);
-        if (!archive || archive->itemButtons().isEmpty()) return nullptr;
-        driver.tap(archive->itemButtons().first());
-        driver.settle();
-        return top(driver);
-    }
+    ViewController* openNewestFromArchive(ScreenDriver&) { return openNewestArchived(); }
 
     // The requests the bank served through its execute endpoint.
     QList<demobank::ReceivedRequest> executed() const {
@@ -152,8 +104,6 @@ protected:
         return path;
     }
 
-    std::unique_ptr<demobank::DemoBank> bank_;
-    QPointer<MainViewController> menu_;
 };
 
 }  // namespace topup_test

@@ -48,7 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(TopupTopUpTest, InternetPackageForAContactFromTheMenuToItsReceipt) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ChargeBuyTopUpGPRSViewController* form = openFormWithAccount(driver, QStringLiteral("۲۰۰۳۰۰۴۰۰"));
     ASSERT_NE(form, nullptr);
@@ -125,7 +125,7 @@ TEST_F(TopupTopUpTest, InternetPackageForAContactFromTheMenuToItsReceipt) {
 }
 
 TEST_F(TopupTopUpTest, AnEmptyMobileTopsUpThePhonesOwnSim) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ChargeBuyTopUpGPRSViewController* form = openFormWithAccount(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     ASSERT_NE(form, nullptr);
@@ -162,7 +162,7 @@ TEST_F(TopupTopUpTest, AnEmptyMobileTopsUpThePhonesOwnSim) {
 }
 
 TEST_F(TopupTopUpTest, TypingRegroupsTheAmountAndLimitsTheMobile) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openBuyPanel(driver), nullptr);
     ASSERT_TRUE(tapTag(driver, 2));
@@ -191,7 +191,7 @@ TEST_F(TopupTopUpTest, TypingRegroupsTheAmountAndLimitsTheMobile) {
 }
 
 TEST_F(TopupTopUpTest, AGatewayErrorClosesTheFormAndThePanelShowsIt) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ChargeBuyTopUpGPRSViewController* form = openFormWithAccount(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     ASSERT_NE(form, nullptr);

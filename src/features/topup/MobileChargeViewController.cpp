@@ -2,7 +2,6 @@
 
 #include "features/topup/ChargeBuyPanelViewController.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 
@@ -21,12 +20,6 @@ void MobileChargeViewController::viewDidLoad() {
     FeatureMenuPanelViewController::viewDidLoad();
     createButtons();
     setStrHelpMessage(helpText());
-}
-
-void MobileChargeViewController::viewWillAppear(bool animated) {
-    // Not the panel's steps: a failed inquiry's text waits for the main menu.
-    FeatureViewController::viewWillAppear(animated);
-    Globals::setKeepFormOnReturn(false);
 }
 
 void MobileChargeViewController::createButtons() {

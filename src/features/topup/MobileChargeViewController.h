@@ -17,7 +17,8 @@ public:
     ~MobileChargeViewController() override;
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    // A failed inquiry's text waits for the main menu under this one.
+    bool showsPendingMessage() const override { return false; }
     void btnClicked(Button* sender) override;
 
     void chargeBuy();
