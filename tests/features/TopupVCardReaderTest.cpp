@@ -17,17 +17,21 @@ struct Case {
 TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
     const Case cases[] = {
         {"2.1, quoted-printable UTF-8 name",
-         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;=D8=B3=D8=A7=D8=B1=D8=A7;;;\r\n"
-         "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D8=B3=D8=A7=D8=B1=D8=A7\r\nTEL;CELL:09121234567\r\nEND:VCARD\r\n",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;=D8=B3=D8=A7=D8=B1=D8=A7;;"
+         ";\r\n"
+         "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D8=B3=D8=A7=D8=B1=D8=A7\r\nTEL;CELL:09121234567\r\nEND:"
+         "VCARD\r\n",
          {{QStringLiteral("سارا"), {QStringLiteral("09121234567")}}}},
         {"2.1, quoted-printable soft line break and a Latin-1 charset",
-         "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Caf=E9 =\nOwner\nTEL;HOME;VOICE:021 8877\nEND:VCARD\n",
+         "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Caf=E9 "
+         "=\nOwner\nTEL;HOME;VOICE:021 8877\nEND:VCARD\n",
          {{QStringLiteral("Café Owner"), {QStringLiteral("021 8877")}}}},
         {"3.0, N only, blanks kept in the number",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;John;;;\r\nTEL;TYPE=CELL:+98 912 000 1111\r\nEND:VCARD\r\n",
          {{QStringLiteral("John Doe"), {QStringLiteral("+98 912 000 1111")}}}},
         {"4.0, a tel: URI with a parameter",
-         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ali\r\nTEL;VALUE=uri;TYPE=cell:tel:+98-935-111-2222;ext=12\r\nEND:VCARD\r\n",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ali\r\nTEL;VALUE=uri;TYPE=cell:tel:+98-935-111-2222;ext=12\r\nEND:"
+         "VCARD\r\n",
          {{QStringLiteral("Ali"), {QStringLiteral("+98-935-111-2222")}}}},
         {"folded lines",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Mar\r\n yam\r\nTEL:0935\r\n\t1234567\r\nEND:VCARD\r\n",
@@ -37,12 +41,15 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
          "item1.X-ABLabel:mobile\r\nEND:VCARD\r\n",
          {{QStringLiteral("Smith, John"), {QStringLiteral("0935 123 4567")}}}},
         {"two TELs in file order",
-         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Reza\r\nTEL;TYPE=HOME:02100000\r\nTEL;TYPE=CELL:09190000000\r\nEND:VCARD\r\n",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Reza\r\nTEL;TYPE=HOME:02100000\r\nTEL;TYPE=CELL:"
+         "09190000000\r\nEND:VCARD\r\n",
          {{QStringLiteral("Reza"), {QStringLiteral("02100000"), QStringLiteral("09190000000")}}}},
-        {"no TEL", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEMAIL:n@example.org\r\nEND:VCARD\r\n",
+        {"no TEL",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEMAIL:n@example.org\r\nEND:VCARD\r\n",
          {{QStringLiteral("Nobody"), {}}}},
         {"three cards, lower-case keywords",
-         "BEGIN:VCARD\nFN:A\nTEL:1\nEND:VCARD\nbegin:vcard\nfn:B\ntel:2\nend:vcard\nBEGIN:VCARD\nFN:C\nTEL:3\nEND:VCARD\n",
+         "BEGIN:VCARD\nFN:A\nTEL:1\nEND:VCARD\nbegin:vcard\nfn:B\ntel:2\nend:vcard\nBEGIN:VCARD\nFN:C\nTEL:"
+         "3\nEND:VCARD\n",
          {{QStringLiteral("A"), {QStringLiteral("1")}},
           {QStringLiteral("B"), {QStringLiteral("2")}},
           {QStringLiteral("C"), {QStringLiteral("3")}}}},

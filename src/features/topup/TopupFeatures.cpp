@@ -1,5 +1,7 @@
 #include "features/topup/TopupFeatures.h"
 
+#include <QVariant>
+
 #include "features/topup/ChargeBuyRecieptViewController.h"
 #include "features/topup/ChargeBuyTopUpRecieptViewController.h"
 #include "features/topup/ChargeInquiryRecieptViewController.h"
@@ -7,8 +9,6 @@
 #include "features/topup/ChargeTypeViewController.h"
 #include "features/topup/MobileChargeViewController.h"
 #include "shell/FeatureRegistry.h"
-
-#include <QVariant>
 
 namespace {
 
@@ -44,7 +44,8 @@ void registerTopupFeatures() {
              if (!chooser) return;
              if (args.contains(QStringLiteral("ActivityMode")))
                  chooser->setActivityMode(args.value(QStringLiteral("ActivityMode")).toString());
-             if (args.contains(QStringLiteral("fTopUp"))) chooser->setFTopUp(args.value(QStringLiteral("fTopUp")).toBool());
+             if (args.contains(QStringLiteral("fTopUp")))
+                 chooser->setFTopUp(args.value(QStringLiteral("fTopUp")).toBool());
              if (args.contains(QStringLiteral("CompanyCode")))
                  chooser->setCompanyCode(args.value(QStringLiteral("CompanyCode")).toString());
          },
