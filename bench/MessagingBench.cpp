@@ -12,6 +12,7 @@
 #include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/ReceiveMessage.h"
+#include "messaging/RequestFrame.h"
 #include "platform/core/Paths.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
@@ -27,7 +28,8 @@ const QString kPin = QStringLiteral("1234");
 void RequestPipeline(benchmark::State& state) {
     for (auto _ : state) {
         const QString req = GenerateMessage::getAccountBalance(kAccount, kPin, 1);
-        auto cipher = GPRS::requestCipher(req, 2, QByteArray(), kKey);
+        const auto bytes = RequestFrame::requestBytes(req, 2, QByteArray());
+        auto cipher = GPRS::requestCipher(*bytes, kKey);
         benchmark::DoNotOptimize(cipher);
     }
 }

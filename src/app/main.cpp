@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     registerAccountsFeatures();
 
     AppDelegate delegate;
+    StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
     delegate.applicationDidFinishLaunching();
     return app.exec();
 }
