@@ -137,13 +137,28 @@ QString withLeadingZero(const QString& mobile) {
     return mobile.startsWith(QLatin1Char('0')) ? mobile : QLatin1Char('0') + mobile;
 }
 
+// zlib's compress(), at its default level, byte for byte; but the stream's
+// quarter megabyte of state is made once and reset for each request instead of
+// being allocated and zeroed anew (fresh pages are what a request's packing
+// cost most).
 std::optional<QByteArray> pack(const QByteArray& raw) {
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    QByteArray out(static_cast<qsizetype>(size), '\0');
-    if (compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
-                 static_cast<uLong>(raw.size())) != Z_OK)
+    static QMutex mutex;
+    static z_stream stream{};
+    static bool ready = false;
+    QMutexLocker lock(&mutex);
+    if (!ready) {
+        if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return std::nullopt;
+        ready = true;
+    } else if (deflateReset(&stream) != Z_OK) {
         return std::nullopt;
-    out.truncate(static_cast<qsizetype>(size));
+    }
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+    out.truncate(static_cast<qsizetype>(stream.total_out));
     return out;
 }
 
