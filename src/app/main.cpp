@@ -3,6 +3,8 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/cheques/ChequesFeatures.h"
+#include "features/topup/TopupFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
 #include "shell/AppDelegate.h"
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
 
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
+    registerChequesFeatures();
+    registerTopupFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
