@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     registerTopupFeatures();
 
     AppDelegate delegate;
+    StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
     delegate.applicationDidFinishLaunching();
     return app.exec();
 }
