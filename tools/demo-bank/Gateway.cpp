@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
 #include <QUrl>
@@ -260,7 +261,25 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
-    return out;
+    // One field of the request as the bank read it: {field:NAME} as it came,
+    // {var:NAME} behind its length as one hexadecimal digit (a reply's
+    // variable-length number).
+    static const QRegularExpression one(QStringLiteral("\\{(field|var):([A-Za-z]+)\\}"));
+    QString expanded;
+    qsizetype last = 0;
+    for (QRegularExpressionMatchIterator it = one.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        expanded += out.mid(last, m.capturedStart() - last);
+        QString value;
+        for (const auto& [name, v] : seen.fields)
+            if (name == m.captured(2)) value = v;
+        if (m.captured(1) == QLatin1String("var"))
+            value = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper() + value.left(15);
+        expanded += value;
+        last = m.capturedEnd();
+    }
+    expanded += out.mid(last);
+    return expanded;
 }
 
 }  // namespace demobank

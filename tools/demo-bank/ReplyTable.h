@@ -22,6 +22,8 @@ namespace demobank {
 //   {date}     the bank's date, yyMMdd of the Persian calendar (Tehran time)
 //   {time}     the bank's time, HHmm
 //   {mobile}   the customer's mobile number, 10 digits
+//   {field:NAME}  one field of the request (its layout's name) as read
+//   {var:NAME}    the same behind its length as one hex digit
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any
