@@ -7,7 +7,6 @@
 #include "features/bills_loans/RegularFacilityPaymentViewControl.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
-#include "uikit/ImageUtil.h"
 #include "util/CustomerInfosDTO.h"
 #include "util/Utility.h"
 
@@ -43,12 +42,7 @@ void BillFacilityViewController::createButtons() {
                               QStringLiteral("t_list_non_facilitiespayment_regular_down.png"),
                               QStringLiteral("favorites_facilities_down.png"),
                               QStringLiteral("list_back_down.png")};
-    const QList<Button*> column = ImageUtil::createHorizontalButtons(int(up.size()), 169, 25, up, down);
-    for (int i = 0; i < column.size(); ++i) {
-        column.at(i)->setTag(i + 1);
-        column.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(column.at(i));
-    }
+    createMenuColumn(up, down, 169);
 }
 
 void BillFacilityViewController::btnClicked(Button* sender) {
