@@ -99,7 +99,7 @@ TEST(BillsLoansBarcodeDecode, InterleavedTwoOfFiveFromMemoryAndFromPng) {
 
 TEST_F(BillsLoansBarcodeTest, CameraFramesFillTheFormAndTheBillIsPaid) {
     ZBarReaderViewController::setCameraPresentForTesting(true);
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     pickAccount(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
@@ -152,7 +152,7 @@ TEST_F(BillsLoansBarcodeTest, CameraFramesFillTheFormAndTheBillIsPaid) {
 
 TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     ZBarReaderViewController::setCameraPresentForTesting(false);
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     pickAccount(driver, form, 3, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
@@ -184,7 +184,7 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
 
 TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     ZBarReaderViewController::setCameraPresentForTesting(true);
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     driver.type(form->txtBillIdentity(), QStringLiteral("8612"));

@@ -29,7 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(BillsLoansBillTest, TypedBillIsPaidAndItsReceiptShown) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     driver.savePng(QStringLiteral("bills_menu_then_form_empty"));
@@ -82,7 +82,7 @@ TEST_F(BillsLoansBillTest, TypedBillChecksSendNothingAndKeepTheForm) {
         {"five-digit payment id", kBillId, QStringLiteral("31292"), payInvalid},
         {"no payment id", kBillId, QString(), payInvalid},
     };
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     pickAccount(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
@@ -104,7 +104,7 @@ TEST_F(BillsLoansBillTest, TypedBillChecksSendNothingAndKeepTheForm) {
 }
 
 TEST_F(BillsLoansBillTest, TypingRulesAndPaddedShortBillId) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
     ASSERT_NE(form, nullptr);
     // A 14th digit is refused in either field.

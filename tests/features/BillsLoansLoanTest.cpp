@@ -75,7 +75,7 @@ TEST_F(BillsLoansLoanTest, LoanListUpdateOfFifteenAllShownByThePicker) {
         reply += number + QStringLiteral("0");
     }
     bank_->addReply(52, QStringLiteral("*"), reply);
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     BillFacilityViewController* menu = openMenu(driver);
     ASSERT_NE(menu, nullptr);
@@ -108,7 +108,7 @@ TEST_F(BillsLoansLoanTest, LoanListUpdateOfFifteenAllShownByThePicker) {
 
 TEST_F(BillsLoansLoanTest, InstalmentIsConfirmedAndItsReceiptSumsTheParts) {
     ASSERT_TRUE(DataBaseEngine::setFavoritesFacilities({"11", "22", "33", "44", "55"}));
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     auto* form = openFromMenu<FacilityPaymentViewController>(driver, 3);
     ASSERT_NE(form, nullptr);
     pickAccount(driver, form, 2, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
@@ -195,7 +195,7 @@ TEST_F(BillsLoansLoanTest, StandingPaymentChecksThenConfirmAndReceipt) {
         {"different days", contract, QStringLiteral("5000"), first, last.left(4) + QStringLiteral("11"),
          QStringLiteral("مقدار روز تاريخ آخرين پرداخت بايد با روز مربوط به اولين پرداخت برابر باشد")},
     };
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     auto* form = openFromMenu<RegularFacilityPaymentViewControl>(driver, 4);
     ASSERT_NE(form, nullptr);
     pickAccount(driver, form, 2, QStringLiteral("۲۰۰۳۰۰۴۰۰"));
@@ -273,7 +273,7 @@ TEST_F(BillsLoansLoanTest, CancellationListsFivePaymentsAndCancelsTheFifth) {
         reply += QStringLiteral("00000055%1").arg(i, 2, 10, QLatin1Char('0')) +
                  QStringLiteral("140501%1").arg(10 + i);
     bank_->addReply(58, QStringLiteral("*"), reply);
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     auto* form = openFromMenu<DelRegularFacilityPaymentViewControl>(driver, 5);
     ASSERT_NE(form, nullptr);
     // Empty or over 18 digits: the form's message, nothing sent.
@@ -329,7 +329,7 @@ TEST_F(BillsLoansLoanTest, CancellationListsFivePaymentsAndCancelsTheFifth) {
 }
 
 TEST_F(BillsLoansLoanTest, FavouritesEditorSavesTheFilledFieldsInOrder) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     auto* editor = openFromMenu<FavoritesFacilitiesViewController>(driver, 6);
     ASSERT_NE(editor, nullptr);
     driver.type(editor->txtField().at(0), QStringLiteral("111"));
@@ -375,7 +375,7 @@ TEST_F(BillsLoansLoanTest, TruncatedHeldRepliesSendNothing) {
         SCOPED_TRACE(c.name);
         bank_->clearReceived();
         bank_->setFault(*demobank::FaultSetting::parse(c.fault));
-        ScreenDriver driver;
+        ScreenDriver& driver = this->driver();
         showMainMenu(driver);
         ASSERT_NE(openMenu(driver), nullptr);
         tapButton(driver, menu_, c.menuTag);
@@ -403,6 +403,10 @@ TEST_F(BillsLoansLoanTest, TruncatedHeldRepliesSendNothing) {
         closeNotice(driver);
         EXPECT_EQ(executedCount(), 1) << "nothing after the cut reply";
         bank_->setFault(demobank::FaultSetting());
+        // Back to the main menu for the next case.
+        tapButton(driver, confirm, 0);
+        tapButton(driver, menu_, 7);
+        ASSERT_EQ(top(), main_.data());
         menu_ = nullptr;
     }
 }

@@ -1,70 +1,36 @@
 #pragma once
-// The bills-and-loans screens against the demo bank on loopback TLS: a
-// registered demo customer with accounts, the real main menu, and helpers
-// that do what a user does (taps and keys through the window).
+// The bills-and-loans screens on the shared end-to-end fixture (demo bank on
+// loopback TLS, registered customer, the real main menu), with the few
+// helpers this area's tests add: buttons by tag, the account picker, the
+// notice page and the requests the bank read.
 #include <QPointer>
-#include <memory>
 
-#include "AccountsTestSupport.h"
-#include "demo-bank/DemoBank.h"
+#include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/bills_loans/BillFacilityViewController.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
-#include "platform/core/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
-#include "shell/AppNavigationController.h"
-#include "shell/ArchiveViewController.h"
-#include "shell/MainViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/ArchiveService.h"
-#include "uikit/MBProgressHUD.h"
-#include "util/CryptoGraphy.h"
 
 namespace bills_test {
 
-using accounts_test::FeatureScreenTest;
-
-class BillsLoansScreenTest : public FeatureScreenTest {
+class BillsLoansScreenTest : public bank_screen_test::BankScreenTest {
 protected:
     void SetUp() override {
-        FeatureScreenTest::SetUp();
+        BankScreenTest::SetUp();
         registerAccountsFeatures();
         registerBillsLoansFeatures();
-        UserInfoDTO::setUserPass(QStringLiteral("1234"));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QStringLiteral("abcd1234efgh5678"));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QStringLiteral("abcd1234efgh5678")));
-        for (const auto& [type, number] :
-             QList<QPair<int, QString>>{{1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}})
-            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
-
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-    void TearDown() override {
-        bank_.reset();
-        FeatureScreenTest::TearDown();
+        main_ = mainMenu();
+        nav_ = navigation();
+        bank_ = &bank();
     }
 
-    // The main menu on the app's stack.
-    void showMainMenu(ScreenDriver& driver) {
-        main_ = new MainViewController();
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(main_, false);
-        driver.show(nav_);
-    }
-    ViewController* top() const { return nav_ ? nav_->topViewController() : nullptr; }
+    // The main menu is already shown by the fixture.
+    void showMainMenu(ScreenDriver&) {}
 
     // A button of the screen by its tag (labels may carry the same tags).
     static Button* button(ViewController* screen, int tag) {
@@ -81,16 +47,12 @@ protected:
         driver.settle();
     }
     // Main menu → bills-and-loans menu.
-    BillFacilityViewController* openMenu(ScreenDriver& driver) {
-        tapButton(driver, main_, MainViewController::kBillFacility);
+    BillFacilityViewController* openMenu(ScreenDriver&) {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kBillFacility));
         auto* menu = qobject_cast<BillFacilityViewController*>(top());
         EXPECT_NE(menu, nullptr);
         menu_ = menu;
         return menu;
-    }
-    template <class T>
-    T* topAs() const {
-        return qobject_cast<T*>(top());
     }
     // Picks the account shown as `title` in the picker that `form`'s button opens.
     void pickAccount(ScreenDriver& driver, ViewController* form, int pickerTag, const QString& title) {
@@ -100,17 +62,10 @@ protected:
         ASSERT_EQ(top(), form);
     }
     // Waits until the form's send is over and it has closed.
-    void waitSent(ScreenDriver& driver, FeatureViewController* form) {
-        ASSERT_TRUE(driver.waitFor(
-            [&] {
-                // The overlay is gone (or finished) and the form has closed.
-                MBProgressHUD* hud = form->HUD();
-                return (!hud || hud->isFinished()) && top() != form;
-            },
-            40000))
-            << "top: " << (top() ? top()->metaObject()->className() : "none")
-            << " notice: " << noticeShown().toStdString();
-        driver.settle();
+    void waitSent(ScreenDriver&, FeatureViewController* form) {
+        ASSERT_TRUE(waitForSend());
+        ASSERT_NE(top(), form) << "top: " << (top() ? top()->metaObject()->className() : "none")
+                               << " notice: " << noticeShown().toStdString();
     }
     // The notice page's text when it is on top, else "".
     QString noticeShown() const {
@@ -123,20 +78,10 @@ protected:
         ASSERT_NE(page, nullptr);
         tapButton(driver, page, 1);
     }
-    // The header's message button, then the newest archived reply.
-    ViewController* openNewestFromArchive(ScreenDriver& driver) {
-        ViewController* screen = top();
-        tapButton(driver, screen, -3);
-        auto* archive = topAs<ArchiveViewController>();
-        EXPECT_NE(archive, nullptr);
-        if (!archive || archive->itemButtons().isEmpty()) return nullptr;
-        EXPECT_TRUE(driver.tap(archive->itemButtons().first()));
-        driver.settle();
-        return top();
-    }
+    ViewController* openNewestFromArchive(ScreenDriver&) { return openNewestArchived(); }
     QList<demobank::ReceivedRequest> executed(int op) const {
         QList<demobank::ReceivedRequest> out;
-        for (const auto& r : bank_->received())
+        for (const auto& r : received())
             if (r.endpoint == QLatin1String("execute") && r.op == op) out.append(r);
         return out;
     }
@@ -145,14 +90,9 @@ protected:
             if (n == name) return v;
         return QStringLiteral("<none>");
     }
-    int executedCount() const {
-        int n = 0;
-        for (const auto& r : bank_->received())
-            if (r.endpoint == QLatin1String("execute")) ++n;
-        return n;
-    }
+    int executedCount() const { return int(receivedOps().size()); }
 
-    std::unique_ptr<demobank::DemoBank> bank_;
+    demobank::DemoBank* bank_ = nullptr;
     QPointer<MainViewController> main_;
     QPointer<AppNavigationController> nav_;
     QPointer<BillFacilityViewController> menu_;

@@ -44,7 +44,8 @@ void BillPaymentReceiptViewController::setData() {
     lblBillType_->setText(type.value(0));
     imgBillType_->setImage(type.value(1).isEmpty() ? Image() : Image::named(type.value(1)));
     lblFollowCode_->setText(Utility::englishToPersianDigit(r.billRefrenc));
-    lblDateRTurn_->setText(receiveStamp(r.actionDate, r.actionTime));
+    // A reply cut before the bank's time shows no stamp rather than a lone "-".
+    lblDateRTurn_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
     lblDateReceive_->setText(receiveStamp(r.reciveDate, r.reciveTime));
     alertIfNotReadWhole(r.readWhole);
 }

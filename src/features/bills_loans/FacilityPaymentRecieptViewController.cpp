@@ -59,6 +59,7 @@ void FacilityPaymentRecieptViewController::setData() {
     lblGainAmount_->setText(Utility::commaSeparaetdCurrency(r.gainAmount, true));
     lblFineAmount_->setText(Utility::commaSeparaetdCurrency(r.fineAmount, true));
     lblOtherAmount_->setText(Utility::commaSeparaetdCurrency(r.otherAmount, true));
-    lblTurnTime_->setText(receiveStamp(r.actionDate, r.actionTime));
+    // A reply cut before the bank's time shows no stamp rather than a lone "-".
+    lblTurnTime_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
     alertIfNotReadWhole(r.readWhole);
 }
