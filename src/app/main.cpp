@@ -3,6 +3,8 @@
 
 #include "features/accounts/AccountsFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
+#include "features/cheques/ChequesFeatures.h"
+#include "features/topup/TopupFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/ZBarReaderViewController.h"
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
     registerBillsLoansFeatures();
+    registerChequesFeatures();
+    registerTopupFeatures();
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();

@@ -327,7 +327,8 @@ GPRS::Verification GPRS::sendVerification(const QString& mobile) {
     return {Verification::Outcome::Accepted, QString()};
 }
 
-std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data) {
+std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data, int* fill) {
+    if (fill) *fill = 0;
     const QString number = withLeadingZero(mobile);
     const QString key = UserInfoDTO::getDesKey().value_or(QString());
     if (!isWireMobile(number) || key.isEmpty()) return kNotAvailableText;
@@ -353,7 +354,9 @@ std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString
     }
     if (!answer.http) return std::nullopt;
     if (answer.status != 200) return statusText(answer.status, answer.body);
-    const auto plainHex = CryptoGraphy::decrypt(QString::fromUtf8(answer.body).trimmed(), key);
-    if (!plainHex) return extractErrorText();
-    return Utility::hextToChar(*plainHex);
+    const auto plain = CryptoGraphy::decryptWithFill(QString::fromUtf8(answer.body).trimmed(), key);
+    if (!plain) return extractErrorText();
+    // One character per byte: the fill is that many characters at the end.
+    if (fill) *fill = plain->fill;
+    return Utility::hextToChar(plain->hex);
 }

@@ -46,8 +46,10 @@ public:
     // Activation with the activation digits (code, fixed digits, platform and
     // versions). Answers the gateway's decoded answer (an "ACTIVATED" answer
     // carries the key material), a text to show, or no value after a
-    // connection error that was already shown as an alert.
-    std::optional<QString> sendActivation(const QString& mobile, const QString& data);
+    // connection error that was already shown as an alert. The decoded answer
+    // keeps the cipher's fill at its end, as "0"s; `fill`, when given, receives
+    // how many characters that fill is (0 for any other text).
+    std::optional<QString> sendActivation(const QString& mobile, const QString& data, int* fill = nullptr);
 
     // Decrypts, decodes and dispatches a 200 answer to a banking request; plays
     // the reply sound and marks an unread archived reply (not for `cmd` 252).

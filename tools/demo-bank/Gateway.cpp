@@ -262,24 +262,30 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
-    // One field of the request as the bank read it: {field:NAME} as it came,
-    // {var:NAME} behind its length as one hexadecimal digit (a reply's
-    // variable-length number).
-    static const QRegularExpression one(QStringLiteral("\\{(field|var):([A-Za-z]+)\\}"));
+    // A field the bank read, by its layout name: {field:NAME} its value as it
+    // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
+    // (a reply's variable-length number: length digit, then at most 15
+    // digits). {f:NAME} and {n:NAME} are short for {field:} and {len:}.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|f|n):([A-Za-z0-9]+)\\}"));
     QString expanded;
-    qsizetype last = 0;
-    for (QRegularExpressionMatchIterator it = one.globalMatch(out); it.hasNext();) {
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        expanded += out.mid(last, m.capturedStart() - last);
         QString value;
-        for (const auto& [name, v] : seen.fields)
-            if (name == m.captured(2)) value = v;
-        if (m.captured(1) == QLatin1String("var"))
-            value = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper() + value.left(15);
-        expanded += value;
-        last = m.capturedEnd();
+        for (const auto& [name, text] : seen.fields)
+            if (name == m.captured(2)) value = text;
+        const QString kind = m.captured(1);
+        const QString length = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
+        expanded += out.mid(at, m.capturedStart() - at);
+        if (kind == QLatin1String("len") || kind == QLatin1String("n"))
+            expanded += length;
+        else if (kind == QLatin1String("var"))
+            expanded += length + value.left(15);
+        else
+            expanded += value;
+        at = m.capturedEnd();
     }
-    expanded += out.mid(last);
+    expanded += out.mid(at);
     return expanded;
 }
 
