@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 
 #include "features/accounts/AccountsFeatures.h"
+#include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
 
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
+    registerChequesFeatures();
     registerTopupFeatures();
 
     AppDelegate delegate;

@@ -262,9 +262,11 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
-    // A field the bank read, by its layout name: {field:NAME} its value,
-    // {len:NAME} its length as one hexadecimal digit.
-    static const QRegularExpression named(QStringLiteral("\\{(field|len):([A-Za-z0-9]+)\\}"));
+    // A field the bank read, by its layout name: {field:NAME} its value as it
+    // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
+    // (a reply's variable-length number: length digit, then at most 15
+    // digits). {f:NAME} and {n:NAME} are short for {field:} and {len:}.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|f|n):([A-Za-z0-9]+)\\}"));
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -272,9 +274,15 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
         QString value;
         for (const auto& [name, text] : seen.fields)
             if (name == m.captured(2)) value = text;
+        const QString kind = m.captured(1);
+        const QString length = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
         expanded += out.mid(at, m.capturedStart() - at);
-        expanded +=
-            m.captured(1) == QLatin1String("len") ? QString::number(value.size() % 16, 16).toUpper() : value;
+        if (kind == QLatin1String("len") || kind == QLatin1String("n"))
+            expanded += length;
+        else if (kind == QLatin1String("var"))
+            expanded += length + value.left(15);
+        else
+            expanded += value;
         at = m.capturedEnd();
     }
     expanded += out.mid(at);
