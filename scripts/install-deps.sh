@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the client, its tests and the demo bank need.
+# Installs the Debian packages the client, its tests, the demo bank and the
+# benchmarks need (curl is the round-trip bench's reference).
 # Safe to run again: only missing packages are fetched.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-farsiweb fontconfig
   openssl sqlite3
+  curl
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     registerTopupFeatures();
 
     AppDelegate delegate;
+    StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
     delegate.applicationDidFinishLaunching();
     return app.exec();
 }
