@@ -12,6 +12,7 @@
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
 #include "shell/FeatureConfirmViewController.h"
+#include "shell/FeatureReceiptViewController.h"
 #include "shell/HelpViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/BankDAO.h"
@@ -269,6 +270,13 @@ public:
         backFromFavoritesAccount = true;
         back();
     }
+};
+
+// A receipt whose record is read whole or not, as the test says.
+class WholeOrNotReceipt : public FeatureReceiptViewController {
+public:
+    bool whole = true;
+    void setData() override { alertUnlessReadWhole(whole); }
 };
 
 class FeatureFrameTest : public FeatureScreenTest {};
@@ -867,4 +875,23 @@ TEST_F(FeatureFrameTest, AFavouritesPickOfAnotherAreaComesBackThroughTheRegistry
     driver.settle();
     EXPECT_TRUE(form->txtFirst->text().isEmpty());
     EXPECT_TRUE(form->txtSecond->text().isEmpty());
+}
+
+TEST_F(FeatureFrameTest, AReceiptOfARecordNotReadWholeSaysSo) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        AlertPresenter::clearRecord();
+        ScreenDriver driver;
+        auto* receipt = new WholeOrNotReceipt;
+        receipt->whole = whole;
+        driver.show(new NavigationController(receipt));
+        const auto alerts = AlertPresenter::recorded();
+        if (whole) {
+            EXPECT_TRUE(alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, QStringLiteral("خطا در استخراج اطلاعات"));
+            EXPECT_EQ(alerts[0].title, QStringLiteral("پیام سیستم"));
+        }
+    }
 }

@@ -37,6 +37,15 @@ public:
         content->setFrame(f);
     }
 
+    // The rows take the wheel for the list, wherever it turns.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel) {
+            wheelEvent(static_cast<QWheelEvent*>(event));
+            return true;
+        }
+        return View::eventFilter(watched, event);
+    }
+
 protected:
     void wheelEvent(QWheelEvent* event) override {
         scrollBy(-event->angleDelta().y() / 120.0 * (kRowHeight + kRowGap));
@@ -151,6 +160,7 @@ void ContactsPicker::showPeople() {
         b->setTitleColor(Qt::white, Button::Normal);
         b->setTitleFont(Font::boldSystemFontOfSize(16));
         b->addTarget(this, [this, i](Control*) { choose(i); });
+        b->installEventFilter(list_);
         content_->addSubview(b);
         names_.append(b);
     }
