@@ -139,7 +139,9 @@ TEST_F(ChequesEntryTest, TheEditSecondStepGroupsItsAmountAndCapsIt) {
     // A whole date takes no more digits; its deletion is the system's.
     driver().type(confirm->txtChequeDate(), QStringLiteral("9"));
     EXPECT_EQ(confirm->txtChequeDate()->text(), QStringLiteral("۰۳/۰۱/۱۵"));
+    // A click into the amount, the caret to its end, then the deletions.
     ASSERT_TRUE(driver().tap(confirm->txtAmount()));
+    ASSERT_TRUE(driver().pressKey(Qt::Key_End));
     driver().backspace(confirm->txtAmount(), 7);
     EXPECT_EQ(confirm->txtAmount()->text(), QString());
     checkAmount(confirm->txtAmount(), 15);

@@ -180,8 +180,9 @@ TEST_F(ChequesSpecialTest, EditSendsTheHeldChequeWithTheNewAmount) {
     EXPECT_EQ(confirm->lblSerial()->text(), QStringLiteral("۱۲۳۴۵۶۷۸"));
     EXPECT_EQ(confirm->txtChequeDate()->text(), QStringLiteral("۰۳/۰۱/۱۵"));
     EXPECT_EQ(confirm->txtAmount()->text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
-    // Deleting regroups; then a new amount.
+    // Deleting regroups (a click into the amount, the caret to its end); then a new amount.
     ASSERT_TRUE(driver.tap(confirm->txtAmount()));
+    ASSERT_TRUE(driver.pressKey(Qt::Key_End));
     driver.backspace(confirm->txtAmount(), 7);
     EXPECT_EQ(confirm->txtAmount()->text(), QString());
     driver.type(confirm->txtAmount(), QStringLiteral("9000"));

@@ -442,6 +442,7 @@ TEST_F(RegistrationTest, AWrongSmsCodeIsShownAndNothingIsStored) {
     driver.settle();
     // The bank's answer as it said it, without the cipher's fill.
     EXPECT_EQ(noticeText(), QStringLiteral("WRONGCODE"));
+    savePng(driver, QStringLiteral("shell_activation_wrong_code"));
     EXPECT_FALSE(UserInfoDTO::getVerificationCode().has_value());
     EXPECT_FALSE(storedRow(kRowVerificationCode).has_value());
     // Back on the activation screen, the code is still there.

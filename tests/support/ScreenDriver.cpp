@@ -381,6 +381,10 @@ bool ScreenDriver::backspace(TextField* field, int times) {
     return true;
 }
 
+bool ScreenDriver::pressKey(int key, Qt::KeyboardModifiers modifiers) {
+    return sendKey(key, QString(), modifiers, nullptr, "pressKey");
+}
+
 bool ScreenDriver::pressTab() {
     return sendKey(Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier, nullptr, "pressTab");
 }

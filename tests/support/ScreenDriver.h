@@ -89,6 +89,8 @@ public:
     bool backspace(TextField* field = nullptr, int times = 1);
     bool pressTab();
     bool pressBacktab();
+    // Any other key (End, Home, arrows...) to the focused field.
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The text field whose editor has the application's focus, or none.
     TextField* focusedField() const;
 
