@@ -242,12 +242,12 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
     const auto cipher = requestCipher(*bytes, channelKey());
     if (!cipher || !isWireMobile(mobile)) {
         qCWarning(lcGateway) << "request not sent: no usable key or mobile number";
-        Globals::setPendingMessage(kNotAvailableText);
+        leaveNotice(kNotAvailableText);
         return false;
     }
     const auto url = endpoint(QStringLiteral("execute/"));
     if (!url) {
-        Utility::error(connectionErrorText(kErrorUnsupportedUrl));
+        raiseAlert(connectionErrorText(kErrorUnsupportedUrl));
         return false;
     }
 
@@ -259,19 +259,27 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
     if (answer.error != 0) {
         qCDebug(lcGateway) << "connection error" << answer.error;
         if (answer.error == kErrorUserCancelledAuthentication)
-            Globals::setPendingMessage(kNotAvailableText);
+            leaveNotice(kNotAvailableText);
         else
-            Utility::error(connectionErrorText(answer.error));
+            raiseAlert(connectionErrorText(answer.error));
         return false;
     }
     if (!answer.http) return false;
     if (answer.status == 200) {
         if (displayResponse(answer.body, cmd)) return true;
-        Globals::setPendingMessage(extractErrorText());
+        leaveNotice(extractErrorText());
         return false;
     }
-    Globals::setPendingMessage(statusText(answer.status, answer.body));
+    leaveNotice(statusText(answer.status, answer.body));
     return false;
+}
+
+void GPRS::leaveNotice(const QString& text) const {
+    if (!quiet_) Globals::setPendingMessage(text);
+}
+
+void GPRS::raiseAlert(const QString& text) const {
+    if (!quiet_) Utility::error(text);
 }
 
 bool GPRS::displayResponse(const QByteArray& body, int cmd) {
@@ -319,7 +327,8 @@ GPRS::Verification GPRS::sendVerification(const QString& mobile) {
     return {Verification::Outcome::Accepted, QString()};
 }
 
-std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data) {
+std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data, int* fill) {
+    if (fill) *fill = 0;
     const QString number = withLeadingZero(mobile);
     const QString key = UserInfoDTO::getDesKey().value_or(QString());
     if (!isWireMobile(number) || key.isEmpty()) return kNotAvailableText;
@@ -345,7 +354,9 @@ std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString
     }
     if (!answer.http) return std::nullopt;
     if (answer.status != 200) return statusText(answer.status, answer.body);
-    const auto plainHex = CryptoGraphy::decrypt(QString::fromUtf8(answer.body).trimmed(), key);
-    if (!plainHex) return extractErrorText();
-    return Utility::hextToChar(*plainHex);
+    const auto plain = CryptoGraphy::decryptWithFill(QString::fromUtf8(answer.body).trimmed(), key);
+    if (!plain) return extractErrorText();
+    // One character per byte: the fill is that many characters at the end.
+    if (fill) *fill = plain->fill;
+    return Utility::hextToChar(plain->hex);
 }

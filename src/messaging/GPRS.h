@@ -25,6 +25,11 @@ public:
     // connection error, which is shown at once as an alert.
     bool Req(const QString& req, int cmd, const QByteArray& bMessage = QByteArray());
 
+    // A quiet exchange (a lookup whose outcome nobody reads): a failure of Req
+    // raises no alert and leaves pendingMessage as it was.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    bool quiet() const { return quiet_; }
+
     // Verification of the phone: the gateway sends the activation code by SMS.
     struct Verification {
         enum class Outcome {
@@ -41,8 +46,10 @@ public:
     // Activation with the activation digits (code, fixed digits, platform and
     // versions). Answers the gateway's decoded answer (an "ACTIVATED" answer
     // carries the key material), a text to show, or no value after a
-    // connection error that was already shown as an alert.
-    std::optional<QString> sendActivation(const QString& mobile, const QString& data);
+    // connection error that was already shown as an alert. The decoded answer
+    // keeps the cipher's fill at its end, as "0"s; `fill`, when given, receives
+    // how many characters that fill is (0 for any other text).
+    std::optional<QString> sendActivation(const QString& mobile, const QString& data, int* fill = nullptr);
 
     // Decrypts, decodes and dispatches a 200 answer to a banking request; plays
     // the reply sound and marks an unread archived reply (not for `cmd` 252).
@@ -83,5 +90,11 @@ private:
         QByteArray body;
     };
     Answer post(const QUrl& url, const QByteArray& authorization);
+    // How Req reports a failure: the notice for the next screen, or an alert
+    // at once; neither when the exchange is quiet.
+    void leaveNotice(const QString& text) const;
+    void raiseAlert(const QString& text) const;
+
+    bool quiet_ = false;
     static std::optional<QUrl> endpoint(const QString& path);
 };
