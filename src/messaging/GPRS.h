@@ -81,6 +81,16 @@ public:
     static constexpr int kErrorNotConnected = -1009;
     static constexpr int kErrorUserCancelledAuthentication = -1012;
     static constexpr int kErrorServerUntrusted = -1202;
+    // An answer longer than kMaxAnswerBytes (shown as the connection-error text, number -28).
+    static constexpr int kErrorAnswerTooLarge = -1103;
+
+    // Answers (banking replies, verification, activation, error bodies) are
+    // read up to this size; a longer one fails the exchange and nothing of it is kept.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+
+    // Forgets the CA file's certificates and the TLS session kept for the
+    // next exchange (a new process starts without them).
+    static void resetTransportCache();
 
 private:
     struct Answer {

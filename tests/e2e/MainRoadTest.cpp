@@ -20,6 +20,7 @@
 #include "features/accounts/AccountsFeatures.h"
 #include "features/accounts/BalanceViewController.h"
 #include "features/accounts/LastTransViewController.h"
+#include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/PersianCalendar.h"
@@ -45,6 +46,7 @@
 #include "store/AccountListDAO.h"
 #include "store/AccountListDTO.h"
 #include "store/ArchiveService.h"
+#include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
 #include "support/ScreenDriver.h"
@@ -146,8 +148,10 @@ protected:
     // Everything a process holds in memory and a new process starts without:
     // the class-level user record and account lists, the globals, the feature
     // registry, the design-grid scale, the alert and sound records, and the
-    // command-line overrides of the settings. What lies in the data folder
-    // (database, user defaults, settings) stays.
+    // command-line overrides of the settings, the store's open connection,
+    // the settings and user defaults held in memory, and the gateway client's
+    // CA list and TLS session. What lies in the data folder (database, user
+    // defaults, settings) stays.
     static void resetProcessState() {
         UserInfoDTO::clear();
         AccountListDTO::clear();
@@ -157,6 +161,10 @@ protected:
         AlertPresenter::clearRecord();
         SoundPlayer::resetRecord();
         Settings::clearOverrides();
+        DataBaseEngine::closeDatabase();
+        UserDefaults::dropCache();
+        Settings::dropCache();
+        GPRS::resetTransportCache();
     }
 
     void startBank() {
