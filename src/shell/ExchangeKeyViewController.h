@@ -16,7 +16,7 @@ public:
     ~ExchangeKeyViewController() override;
 
     void viewDidLoad() override;
-    // The field shows the stored key (masked).
+    // The field shows the stored key, as it is.
     void viewWillAppear(bool animated) override;
     void dismissKeyboard() override;
 

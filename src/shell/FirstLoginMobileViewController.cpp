@@ -67,9 +67,9 @@ QString FirstLoginMobileViewController::checkDataNotice(int answer) {
 }
 
 TextField* FirstLoginMobileViewController::createExchangeKeyField(int left, int top, int width, int height) {
+    // Shown as typed: a 16-character key that could not be read back would
+    // leave a typo to surface only as errors from the bank. The PINs stay masked.
     TextField* field = ImageUtil::createTextField(left, top, width, height);
-    // The exchange key is a secret: masked like the passwords, the stored key included.
-    field->setSecureTextEntry(true);
     field->setFont(Font::systemFontOfSize(kKeyFontSize));
     return field;
 }
@@ -97,8 +97,7 @@ void FirstLoginMobileViewController::createTextField() {
     txtPassConfirm_ = ImageUtil::createSecureTextField(18, 109, 117, 22);
     txtMobile_ = ImageUtil::createNumeralTextField(18, 154, 117, 22);
     txtKey_ = createExchangeKeyField(19, 219, 202, 22);
-    txtKey_->addTarget(this, &BaseViewController::exitDoneEditing,
-                       ControlEvent::EditingDidEndOnExit);
+    txtKey_->addTarget(this, &BaseViewController::exitDoneEditing, ControlEvent::EditingDidEndOnExit);
 
     txtMobile_->setText(Utility::englishToPersianDigit(UserInfoDTO::getmobileNo().value_or(QString())));
     txtKey_->setText(UserInfoDTO::getRawKey().value_or(QString()));

@@ -51,8 +51,8 @@ public:
     // is not all ASCII letters and digits shows the alert and is refused;
     // deletions pass; at most 16 characters.
     static bool exchangeKeyShouldChange(TextField* field, const QString& replacement);
-    // The exchange-key field of registration and key change: a plain text field,
-    // masked (the key is a secret), its mask small enough for 16 characters.
+    // The exchange-key field of registration and key change: a plain text field
+    // that shows what is typed, its font small enough for 16 characters.
     static TextField* createExchangeKeyField(int left, int top, int width, int height);
     // The exchange key as the working key is derived from it and stored, at
     // registration and at key change alike: lower case.

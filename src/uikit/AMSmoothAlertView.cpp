@@ -149,9 +149,9 @@ void AMSmoothAlertView::build(const QString& title, const QString& text, bool ca
         defaultButton_->setFrame(QRectF(0, 0, 80, 30));
         defaultButton_->setCenter(QPointF(100, 120));
     }
-    defaultButton_->setBackgroundImage(Image::named(QStringLiteral("button_back_up.png")), Button::Normal);
-    defaultButton_->setBackgroundImage(Image::named(QStringLiteral("button_back_down.png")),
-                                       Button::Highlighted);
+    // The button's picture carries its own caption; a title set on the button
+    // replaces it with the captionless picture, so one word shows, never two.
+    connect(defaultButton_, &Button::titleChanged, this, &AMSmoothAlertView::matchDefaultButtonImages);
     defaultButton_->setTitle(QStringLiteral("OK !"), Button::Normal);
     defaultButton_->setTitleFont(Font::fontWithName(QString::fromLatin1(Palette::kAlertFontName), 18));
     defaultButton_->addTarget(this, &AMSmoothAlertView::handleButtonTouched);
@@ -173,6 +173,16 @@ void AMSmoothAlertView::build(const QString& title, const QString& text, bool ca
     badgeHolder_->addSubview(circleView_);
     badgeHolder_->addSubview(logoView_);
     addSubview(badgeHolder_);
+}
+
+void AMSmoothAlertView::matchDefaultButtonImages() {
+    const bool titled = !defaultButton_->titleForState(Button::Normal).isEmpty();
+    defaultButton_->setBackgroundImage(
+        Image::named(titled ? QString::fromLatin1(kPlainButtonUp) : QString::fromLatin1(kCaptionedButtonUp)),
+        Button::Normal);
+    defaultButton_->setBackgroundImage(Image::named(titled ? QString::fromLatin1(kPlainButtonDown)
+                                                           : QString::fromLatin1(kCaptionedButtonDown)),
+                                       Button::Highlighted);
 }
 
 QPointF AMSmoothAlertView::badgeCenter() const {

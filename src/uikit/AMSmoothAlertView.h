@@ -88,6 +88,13 @@ public:
     // Where the badge is centred, in the alert's coordinates.
     QPointF badgeCenter() const;
 
+    // The default button's pictures: the captioned pair ("بازگشت" drawn in)
+    // while the button has no title, the captionless pair once it has one.
+    static constexpr const char* kCaptionedButtonUp = "button_back_up.png";
+    static constexpr const char* kCaptionedButtonDown = "button_back_down.png";
+    static constexpr const char* kPlainButtonUp = "button_back_plain_up.png";
+    static constexpr const char* kPlainButtonDown = "button_back_plain_down.png";
+
     static QRectF screenFrame();
     static QRectF newFrameForView(const View* view, double width, double height);
     // The picture of the window at build time, blurred.
@@ -100,6 +107,7 @@ private:
     void dropEntrance();
     void fadeEntrance();
     void bounce();
+    void matchDefaultButtonImages();
     AMSmoothAlertViewDelegate* delegateOrNull() const;
 
     qint64 animationType_;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <memory>
 
 #include "demo-bank/DemoBank.h"
@@ -249,10 +250,13 @@ TEST_F(RegistrationTest, LoadingWipesTheUserDefaultsAndCreatesTheDatabase) {
     EXPECT_TRUE(DatabaseSqlHelper::databaseExist());
     EXPECT_FALSE(DatabaseSqlHelper::isDatabaseCorrupted());
 
-    // Passwords and mobile are digit fields; the two passwords and the key are masked.
+    // Passwords and mobile are digit fields; the two passwords are masked, the
+    // key and the mobile show what is typed (a key can be checked before it is sent).
     EXPECT_TRUE(screen->txtPass()->isSecureTextEntry());
     EXPECT_TRUE(screen->txtPassConfirm()->isSecureTextEntry());
-    EXPECT_TRUE(screen->txtKey()->isSecureTextEntry());
+    EXPECT_FALSE(screen->txtKey()->isSecureTextEntry());
+    EXPECT_EQ(screen->txtKey()->editor()->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(screen->txtPass()->editor()->echoMode(), QLineEdit::Password);
     EXPECT_FALSE(screen->txtMobile()->isSecureTextEntry());
     EXPECT_EQ(screen->txtPass()->keyboardType(), KeyboardType::NumberPad);
     EXPECT_EQ(screen->txtMobile()->keyboardType(), KeyboardType::NumberPad);
@@ -275,6 +279,8 @@ TEST_F(RegistrationTest, TypingRulesOfTheFourFields) {
     // Key: ASCII letters and digits, at most 16; anything else is an alert and no change.
     driver.type(s->txtKey(), QStringLiteral("abcd1234efgh5678x"));
     EXPECT_EQ(s->txtKey()->text(), kExchangeKey);
+    EXPECT_EQ(s->txtKey()->editor()->displayText(), kExchangeKey);           // shown as typed
+    EXPECT_NE(s->txtPass()->editor()->displayText(), s->txtPass()->text());  // the PIN stays masked
     driver.clear(s->txtKey());
     driver.typeKeys(QStringLiteral("abc"));
     AlertPresenter::clearRecord();

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <memory>
 
 #include "demo-bank/DemoBank.h"
@@ -293,7 +294,7 @@ TEST_F(SettingsTest, PasswordChangeScreenRefusesAndSends) {
     EXPECT_EQ(bank_->customer(kMobile)->password, QStringLiteral("5678"));
 }
 
-TEST_F(SettingsTest, ExchangeKeyIsMaskedLowerCasedAndStored) {
+TEST_F(SettingsTest, ExchangeKeyIsShownLowerCasedAndStored) {
     ScreenDriver driver;
     SettingViewController* settings = showSettings(driver);
     ASSERT_NE(settings, nullptr);
@@ -301,8 +302,9 @@ TEST_F(SettingsTest, ExchangeKeyIsMaskedLowerCasedAndStored) {
     driver.settle();
     auto* page = qobject_cast<ExchangeKeyViewController*>(top());
     ASSERT_NE(page, nullptr);
-    // The stored key fills the field, masked.
-    EXPECT_TRUE(page->txtDESKey()->isSecureTextEntry());
+    // The stored key fills the field, shown as it is, so it can be checked.
+    EXPECT_FALSE(page->txtDESKey()->isSecureTextEntry());
+    EXPECT_EQ(page->txtDESKey()->editor()->displayText(), kExchangeKey);
     EXPECT_EQ(page->txtDESKey()->text(), kExchangeKey);
     savePng(driver, QStringLiteral("shell_exchange_key"));
 

@@ -9,6 +9,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "uikit/AMSmoothAlertView.h"
+#include "util/Utility.h"
 
 namespace {
 class Recorder : public QObject, public AlertViewDelegate, public AMSmoothAlertViewDelegate {
@@ -150,4 +151,44 @@ TEST_F(AlertTest, TypesOutsideTheTableGiveAPlainBadge) {
     EXPECT_TRUE(alert->isDisplayed());
     alert->dismissAlertView();
     driver.settle();
+}
+
+// The smooth alert's button picture carries "بازگشت"; an alert that titles the
+// button shows the captionless picture under its title, so one word shows.
+// The failure alert leaves the button untitled and keeps the drawn caption.
+TEST_F(AlertTest, TheAlertButtonShowsOneWord) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        QString title;
+        QString normalImage, pressedImage;
+    };
+    const QString plainUp = QString::fromLatin1(AMSmoothAlertView::kPlainButtonUp);
+    const QString plainDown = QString::fromLatin1(AMSmoothAlertView::kPlainButtonDown);
+    const QList<Case> cases = {
+        {"uikit_alert_info", [] { Utility::alert(QStringLiteral("اطلاعات ذخيره شد")); },
+         QStringLiteral("برگشت"), plainUp, plainDown},
+        {"uikit_alert_success", [] { Utility::success(QStringLiteral("اطلاعات ذخيره شد")); },
+         QStringLiteral("برگشت"), plainUp, plainDown},
+        {"uikit_alert_error", [] { Utility::error(QStringLiteral("خطا در برقراری ارتباط")); }, QString(),
+         QStringLiteral("button_back_up.png"), QStringLiteral("button_back_down.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenDriver driver;
+        driver.show(new TestScreen(QStringLiteral("S")));
+        c.raise();
+        driver.settle();
+        AMSmoothAlertView* alert = findSmooth(driver);
+        ASSERT_NE(alert, nullptr);
+        Button* button = alert->defaultButton();
+        EXPECT_EQ(button->currentTitle(), c.title);
+        EXPECT_EQ(button->backgroundImageForState(Button::Normal).name(), c.normalImage);
+        EXPECT_EQ(button->backgroundImageForState(Button::Highlighted).name(), c.pressedImage);
+        EXPECT_FALSE(button->currentBackgroundImage().isNull());
+        driver.savePng(QString::fromLatin1(c.name));
+        EXPECT_TRUE(driver.tap(button));
+        driver.settle();
+        EXPECT_EQ(findSmooth(driver), nullptr);
+    }
 }

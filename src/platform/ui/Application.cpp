@@ -21,3 +21,11 @@ void Application::exit(int code) {
     }
     std::exit(code);
 }
+
+void Application::quit() {
+    if (hook()) {
+        hook()(0);
+        return;
+    }
+    QCoreApplication::quit();
+}

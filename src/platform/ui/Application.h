@@ -16,5 +16,8 @@ public:
 
     // Ends the process; tests install a hook that records the call instead.
     static void exit(int code);
+    // Ends the event loop, so the process ends as main() returns (status 0);
+    // the tests' hook records it as an exit with code 0.
+    static void quit();
     static void setExitHook(std::function<void(int)> hook);
 };

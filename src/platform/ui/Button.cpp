@@ -28,6 +28,7 @@ Image Button::imageForState(int state) const {
 void Button::setTitle(const QString& title, int state) {
     titles_.insert(state, title);
     update();
+    emit titleChanged();
 }
 QString Button::titleForState(int state) const {
     return titles_.value(state);

@@ -43,6 +43,10 @@ public:
     void setAdjustsImageWhenHighlighted(bool adjusts) { adjusts_ = adjusts; }
     bool adjustsImageWhenHighlighted() const { return adjusts_; }
 
+signals:
+    // A title was set (for any state), so a holder can match the background to it.
+    void titleChanged();
+
 protected:
     void drawContent(QPainter& painter, const QRectF& bounds) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -13,8 +13,11 @@
 namespace {
 
 // The page curl: the upper page is lifted along a slanted fold line that
-// travels from the bottom edge to above the top edge, showing its pale back
-// and, below it, the lower page.
+// travels from the bottom edge to above the top edge. The lifted part lies
+// folded back over the page: its back shows a pale mirror of the page's
+// picture, darker near the fold where the paper bends, and casts a soft
+// shadow on the page under it; the page beneath, uncovered below the fold,
+// lies in the fold's shadow. Drawn from the two pictures only, per frame.
 class CurlView : public View {
 public:
     CurlView(const QRectF& frame, QImage upper, QImage lower)
@@ -30,6 +33,8 @@ protected:
         const double tilt = w * 0.35;
         const double yl = (h + tilt) * (1.0 - lift_);
         const double yr = yl - tilt;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(b, lower_);
         QPainterPath page;
         page.addRect(b);
@@ -45,28 +50,55 @@ protected:
         below.lineTo(2 * w, h * 4);
         below.lineTo(-w, h * 4);
         below.closeSubpath();
-        const QPainterPath flat = page.intersected(above);
+        // The fold: through (0, yl) and (w, yr); `up` points from it into the flat page.
+        const double theta = std::atan2(yr - yl, w);
+        const QPointF up(std::sin(theta), -std::cos(theta));
+        const QPointF onFold(0, yl);
+        auto alongUp = [&](double distance) { return onFold + up * distance; };
+
+        // The page beneath, in the fold's shadow.
+        const QPainterPath uncovered = page.intersected(below);
+        if (!uncovered.isEmpty()) {
+            QLinearGradient shade(alongUp(0), alongUp(-kFoldShadow));
+            shade.setColorAt(0, QColor(0, 0, 0, 130));
+            shade.setColorAt(1, QColor(0, 0, 0, 0));
+            painter.fillPath(uncovered, shade);
+        }
         painter.save();
-        painter.setClipPath(flat);
+        painter.setClipPath(page.intersected(above));
         painter.drawImage(b, upper_);
         painter.restore();
+
         // Reflect the lifted part across the fold line: that is the page's back.
-        const double theta = std::atan2(yr - yl, w);
         const double c2 = std::cos(2 * theta), s2 = std::sin(2 * theta);
         const QTransform mirror = QTransform::fromTranslate(0, -yl) * QTransform(c2, s2, s2, -c2, 0, 0) *
                                   QTransform::fromTranslate(0, yl);
-        const QPainterPath back = mirror.map(page.intersected(below)).intersected(page);
-        if (!back.isEmpty()) {
-            QLinearGradient shade(QPointF(0, yl), QPointF(w * 0.2, yl - w * 0.6));
-            shade.setColorAt(0, QColor(200, 200, 205, 245));
-            shade.setColorAt(1, QColor(250, 250, 252, 245));
-            painter.fillPath(back, shade);
-            painter.setPen(QPen(QColor(0, 0, 0, 60), 1.5));
-            painter.drawPath(back);
-        }
+        const QPainterPath back = mirror.map(uncovered).intersected(page);
+        if (back.isEmpty()) return;
+        // Its soft shadow on the flat page, beyond its edge.
+        for (int i = 1; i <= 3; ++i)
+            painter.fillPath(back.translated(up * (2.5 * i)).intersected(page.intersected(above)),
+                             QColor(0, 0, 0, 22));
+        painter.save();
+        painter.setClipPath(back);
+        painter.setTransform(mirror, true);
+        painter.drawImage(b, upper_);
+        painter.restore();
+        // Paper seen from behind: the picture shows through faintly.
+        painter.fillPath(back, QColor(246, 247, 250, 205));
+        QLinearGradient bend(alongUp(0), alongUp(kBendShade));
+        bend.setColorAt(0, QColor(0, 0, 0, 70));
+        bend.setColorAt(0.35, QColor(0, 0, 0, 18));
+        bend.setColorAt(1, QColor(255, 255, 255, 0));
+        painter.fillPath(back, bend);
+        painter.setPen(QPen(QColor(0, 0, 0, 45), 1));
+        painter.drawPath(back);
     }
 
 private:
+    // How far the shadow on the page beneath and the bend's shading reach, in points.
+    static constexpr double kFoldShadow = 36;
+    static constexpr double kBendShade = 60;
     QImage upper_, lower_;
     double lift_ = 0;
 };

@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRawFont>
+#include <QStyle>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/ui/Font.h"
 
@@ -130,9 +137,60 @@ private:
     TextField* owner_;
 };
 
+namespace {
+
+// The ink of `text` drawn in `font`: its top and bottom relative to the
+// baseline (negative above it), fallback fonts included. Empty text: none.
+std::optional<QPair<double, double>> inkAroundBaseline(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return std::nullopt;
+    }
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    double top = 0, bottom = 0;
+    bool any = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < at.size(); ++i) {
+            const QRectF ink = raw.boundingRect(glyphs[i]).translated(0, at[i].y() - line.ascent());
+            if (ink.isEmpty()) continue;
+            top = any ? std::min(top, ink.top()) : ink.top();
+            bottom = any ? std::max(bottom, ink.bottom()) : ink.bottom();
+            any = true;
+        }
+    }
+    if (!any) return std::nullopt;
+    return QPair<double, double>(top, bottom);
+}
+
+// What the field's ink is measured on: the mask character of a masked field;
+// else a sample of the kind of text it holds (Persian words, Persian digits or
+// Latin text), so the text does not jump as each character comes.
+QString inkSample(const QString& text) {
+    bool arabic = false, words = false;
+    for (QChar c : text) {
+        if (c.script() != QChar::Script_Arabic) continue;
+        arabic = true;
+        words = words || c.isLetter();
+    }
+    if (words) return QStringLiteral("کلید تبادل پیام");
+    if (arabic) return QStringLiteral("۰۱۲۳۴۵۶۷۸۹");
+    return QStringLiteral("0123456789");
+}
+
+}  // namespace
+
 TextField::TextField(const QRectF& frame) : Control(frame), editor_(new TextFieldEditor(this)) {
     editor_->setFont(Font::systemFontOfSize(17));
     setTextAlignment(0);
+    // The text's ink is centred anew whenever it may change script.
+    connect(editor_, &QLineEdit::textChanged, this, [this] { centreText(); });
     placeEditor();
 }
 
@@ -156,6 +214,7 @@ QFont TextField::font() const {
 }
 void TextField::setFont(const QFont& font) {
     editor_->setFont(font);
+    centreText();
 }
 
 void TextField::setTextColor(const QColor& color) {
@@ -166,7 +225,8 @@ void TextField::setTextColor(const QColor& color) {
 
 void TextField::setTextAlignment(qint64 alignment) {
     alignment_ = static_cast<int>(alignment);
-    Qt::Alignment a = Qt::AlignAbsolute | Qt::AlignVCenter;
+    // Vertically the text is placed by centreText(), from the top.
+    Qt::Alignment a = Qt::AlignAbsolute | Qt::AlignTop;
     a |= alignment_ == 1 ? Qt::AlignHCenter : alignment_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
     editor_->setAlignment(a);
 }
@@ -181,6 +241,7 @@ void TextField::setPlaceholder(const QString& placeholder) {
 void TextField::setSecureTextEntry(bool secure) {
     secure_ = secure;
     editor_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    centreText();
 }
 
 void TextField::setBorderStyle(int style) {
@@ -204,6 +265,26 @@ void TextField::showEvent(QShowEvent* event) {
 
 void TextField::placeEditor() {
     editor_->setGeometry(rect().adjusted(border_ ? 4 : 0, 0, border_ ? -4 : 0, 0));
+    centreText();
+}
+
+void TextField::centreText() {
+    // The editor would centre the font's line box, and a Persian font's box
+    // is tall and deep, so its glyphs sat high. Instead the glyphs' own ink
+    // is centred, with the baseline put where the ink's middle meets the
+    // field's middle. The editor, aligned to the top, puts the baseline one
+    // point plus the font's ascent below its top margin.
+    const QString sample = secure_ ? QString(QChar(editor_->style()->styleHint(
+                                         QStyle::SH_LineEdit_PasswordCharacter, nullptr, editor_)))
+                                   : inkSample(editor_->text());
+    const QFont font = editor_->font();
+    const auto ink = inkAroundBaseline(sample, font);
+    if (!ink) return;
+    constexpr int kEditorTopInset = 1;
+    const double baseline = editor_->height() / 2.0 - (ink->first + ink->second) / 2.0;
+    const int top = std::max(0, int(std::lround(baseline - kEditorTopInset - QFontMetrics(font).ascent())));
+    const QMargins m = editor_->textMargins();
+    if (m.top() != top || m.bottom() != 0) editor_->setTextMargins(m.left(), top, m.right(), 0);
 }
 
 bool TextField::becomeFirstResponder() {

@@ -101,6 +101,7 @@ public:
 private:
     bool applyChange(TextRange range, const QString& replacement);
     void placeEditor();
+    void centreText();
     friend class TextFieldEditor;
     QLineEdit* editor_;
     TextFieldDelegate* delegate_ = nullptr;

@@ -1,7 +1,12 @@
 #include "platform/ui/Window.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QWindow>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/Settings.h"
 #include "platform/ui/Application.h"
@@ -16,6 +21,45 @@ QList<QPointer<Window>>& windows() {
     return w;
 }
 constexpr double kModalDuration = 0.3;
+
+// Hears the X11 window system (through Qt's xcb platform) tell that a window
+// was destroyed. Qt itself only marks such a window unexposed, so the app
+// would run on with no window at all. The event is read by its wire layout
+// (X11 protocol, DestroyNotify = 17: type, detail, sequence, event window,
+// destroyed window), so no X11 library is needed; other platforms never pass
+// "xcb_generic_event_t" events.
+class DestroyNotifyFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !message) return false;
+        const auto* bytes = static_cast<const unsigned char*>(message);
+        constexpr unsigned char kDestroyNotify = 17;
+        if ((bytes[0] & 0x7f) != kDestroyNotify) return false;
+        std::uint32_t destroyed = 0;
+        std::memcpy(&destroyed, bytes + 8, sizeof destroyed);
+        for (const QPointer<Window>& w : windows()) {
+            if (!w || !w->windowHandle() || !w->windowHandle()->handle()) continue;
+            if (w->windowHandle()->winId() == WId(destroyed)) {
+                QPointer<Window> hit(w);
+                // After Qt has seen the event too.
+                QMetaObject::invokeMethod(
+                    hit.data(),
+                    [hit] {
+                        if (hit) hit->nativeWindowDestroyed();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+void watchNativeDestroys() {
+    static DestroyNotifyFilter* filter = nullptr;
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new DestroyNotifyFilter();
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}
 }  // namespace
 
 Window::Window(const QSize& size) : QWidget(nullptr) {
@@ -31,6 +75,7 @@ Window::Window(const QSize& size) : QWidget(nullptr) {
     content_->setParent(this);
     content_->QWidget::setVisible(true);
     windows().append(this);
+    watchNativeDestroys();
 }
 
 Window::~Window() {
@@ -177,6 +222,10 @@ void Window::dismiss(ViewController* controller, bool animated, std::function<vo
             kModalDuration, 0, AnimationCurve::EaseIn, [&] { v->setFrame(away); },
             [finish](bool) { finish(); });
     });
+}
+
+void Window::nativeWindowDestroyed() {
+    Application::quit();
 }
 
 void Window::simulateBackground() {

@@ -12,6 +12,9 @@ class View;
 // 320×568 by default), no status bar. It holds the root screen's view, the
 // modal screens above it and, on top, alerts. Minimising it sends the app to
 // the background and restoring it brings the app back to the foreground.
+// Closing it ends the app, and so does the window system destroying it (a
+// window manager or another client may destroy a window without closing it;
+// nothing could be shown any more).
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +42,9 @@ public:
     void present(ViewController* presenter, ViewController* controller, bool animated,
                  std::function<void()> completion);
     void dismiss(ViewController* controller, bool animated, std::function<void()> completion);
+
+    // The window system destroyed this window's native window: the app ends.
+    void nativeWindowDestroyed();
 
     // For tests: behave as if the user minimised or restored the window.
     void simulateBackground();
