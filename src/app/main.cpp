@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 
 #include "features/accounts/AccountsFeatures.h"
+#include "features/transfers/TransfersFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
 #include "shell/AppDelegate.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
+    registerTransfersFeatures();
 
     AppDelegate delegate;
     delegate.applicationDidFinishLaunching();
