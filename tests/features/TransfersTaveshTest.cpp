@@ -139,3 +139,89 @@ TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
     EXPECT_EQ(form->txtTo()->text(), QStringLiteral("۲۰۰۳۰۰۴۰۰"));
     EXPECT_EQ(form->txtTo()->tag(), 0);
 }
+
+TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee) {
+    ScreenDriver driver;
+    showMainMenu(driver);
+    TransferViewController* form = openForm(driver, 2);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->CMD(), 172);
+    pickSource(driver, form, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+    EXPECT_EQ(form->txtFrom()->tag(), 5);
+    driver.type(form->txtTo(), QStringLiteral("6037991234567890"));
+    driver.type(form->txtCost(), QStringLiteral("20000000"));
+    driver.savePng(QStringLiteral("transfers_form_172_filled"));
+    send(driver, form, 1);
+    const auto inquiry = lastOf(172);
+    ASSERT_TRUE(inquiry.has_value());
+    EXPECT_TRUE(inquiry->layoutMatched);
+    EXPECT_EQ(inquiry->accountType, 5);
+    EXPECT_EQ(inquiry->account, QStringLiteral("1234567890"));
+    EXPECT_EQ(field(172, QStringLiteral("desAccount")), QStringLiteral("0006037991234567890"));
+    EXPECT_EQ(field(172, QStringLiteral("price")), QStringLiteral("20000000"));
+
+    auto* confirm = topAs<TransferConfirmViewController>(driver);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->lblsourceNumber()->text(), QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+    EXPECT_EQ(confirm->lbltargetAccount()->text(), Utility::getCardBinName(QStringLiteral("6037991234567890")));
+    EXPECT_EQ(confirm->lblwage()->text(), QStringLiteral("۷,۰۰۰"));
+    driver.savePng(QStringLiteral("transfers_confirm_173"));
+
+    // Wrong lengths are refused with their message and nothing reaches the bank;
+    // letters never reach the fields.
+    struct Case {
+        const char* cvv2;
+        const char* ePass;
+        const char* message;
+    };
+    for (const Case c : {Case{"12", "5678", "صحیح نمیباشد CVV2 عدد"}, Case{"1234", "5678", "صحیح نمیباشد CVV2 عدد"},
+                         Case{"123", "567", "رمز اینترنتی صحیح نمیباشد"}}) {
+        SCOPED_TRACE(c.cvv2);
+        EXPECT_TRUE(tapButton(driver, 1));
+        ASSERT_NE(confirm->panel(), nullptr);
+        driver.type(confirm->txtCVV2(), QString::fromUtf8(c.cvv2) + QStringLiteral("x"));
+        driver.type(confirm->txtInternetPass(), QString::fromUtf8(c.ePass) + QStringLiteral("a"));
+        EXPECT_EQ(Utility::persianToEnglishDigit(confirm->txtCVV2()->text()), QString::fromUtf8(c.cvv2));
+        EXPECT_EQ(confirm->txtInternetPass()->text(), QString::fromUtf8(c.ePass));
+        EXPECT_TRUE(tapTitle(driver, QStringLiteral("تایید")));
+        auto* notice = topAs<MessageViewController>(driver);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->message(), QString::fromUtf8(c.message));
+        EXPECT_EQ(confirm->panel(), nullptr);
+        EXPECT_TRUE(confirm->transferConfirmDTO().cvv2.isEmpty());
+        EXPECT_TRUE(confirm->transferConfirmDTO().ePass.isEmpty());
+        EXPECT_TRUE(tapButton(driver, 1));
+        ASSERT_EQ(top(driver), confirm);
+    }
+    EXPECT_EQ(bank_->received().size(), 1);
+
+    EXPECT_TRUE(tapButton(driver, 1));
+    ASSERT_NE(confirm->panel(), nullptr);
+    driver.type(confirm->txtCVV2(), QStringLiteral("۱۲۳"));
+    driver.type(confirm->txtInternetPass(), QStringLiteral("5678"));
+    EXPECT_TRUE(confirm->txtInternetPass()->isSecureTextEntry());
+    driver.savePng(QStringLiteral("transfers_confirm_cvv2_panel"));
+    EXPECT_TRUE(tapTitle(driver, QStringLiteral("تایید")));
+    EXPECT_TRUE(waitForSend(driver, confirm, 2));
+    const auto confirmation = lastOf(174);
+    ASSERT_TRUE(confirmation.has_value());
+    EXPECT_TRUE(confirmation->layoutMatched);
+    EXPECT_EQ(confirmation->account, QStringLiteral("1234567890"));
+    EXPECT_EQ(field(174, QStringLiteral("cvv2")), QStringLiteral("123"));
+    EXPECT_EQ(field(174, QStringLiteral("internetPass")), QStringLiteral("5678"));
+    EXPECT_EQ(field(174, QStringLiteral("dexalCHKDGTNumber")), QStringLiteral("123456"));
+    EXPECT_EQ(field(174, QStringLiteral("dexalCHKDGTTime")), QStringLiteral("101530"));
+    EXPECT_EQ(field(174, QStringLiteral("desAccount")), QStringLiteral("0006037991234567890"));
+    // The secrets are gone from the screen once sent.
+    EXPECT_TRUE(confirm->transferConfirmDTO().cvv2.isEmpty());
+    EXPECT_TRUE(confirm->transferConfirmDTO().ePass.isEmpty());
+    EXPECT_EQ(confirm->panel(), nullptr);
+
+    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestFromArchive(driver));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->labels().at(1)->text(), QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+    EXPECT_EQ(receipt->labels().at(4)->text(), QStringLiteral("۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰"));
+    EXPECT_EQ(receipt->labels().at(5)->text(), QStringLiteral("مريم احمدي"));
+    EXPECT_EQ(receipt->labels().at(8)->text(), QStringLiteral("۷,۰۰۰"));
+    driver.savePng(QStringLiteral("transfers_receipt_175"));
+}

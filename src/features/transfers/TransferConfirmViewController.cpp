@@ -137,6 +137,8 @@ void TransferConfirmViewController::addToFavoriteAccount() {
 void TransferConfirmViewController::chequeLegal() {
     removePanel();
     v_ = ImageUtil::createView(200, 130);
+    // The panel's pieces stand between grid y 80 and 210: the white panel lies under all of them.
+    v_->setFrame(ImageUtil::grid().scaledRect(18, 78, 205, 137));
     view()->addSubview(v_);
     createLabels2();
     createButtons2();
