@@ -68,7 +68,9 @@ void PayaCancelConfirmViewController::PayaCancelConfirmSend() {
     const PayaCancelConfirmDTO& r = record_;
     Request request;
     request.cmd = 78;
+    // The reply's order id lost its leading zeros when read; the request carries all nine digits.
+    const QString orderID = Utility::paddingString(r.OrderID, 9 - int(r.OrderID.size()), QStringLiteral("0"), true);
     request.bytes = GenerateMessage::getPayaCancelFinal(r.accountType, r.accountNumber, userPass(), r.iBan, r.amount,
-                                                        r.date, r.OrderID);
+                                                        r.date, orderID);
     Progress(request);
 }

@@ -24,16 +24,19 @@ void SelectAccountTypeViewController::createView() {
     createFrameLabel(31, 50, 182, 20, 16, black, 2)->setText(QStringLiteral("مشتری گرامی :"));
     createFrameLabel(31, 70, 182, 40, 16, black, 2)->setText(QStringLiteral("لطفا نوع حساب برگزیده خود را"));
     createFrameLabel(31, 94, 182, 40, 16, black, 2)->setText(QStringLiteral(" انتخاب نمایید."));
-    const auto numberButton = [this](int top, const QString& title, void (SelectAccountTypeViewController::*action)()) {
+    // Tagged 1 and 2 so that only the back button answers to tag 0.
+    const auto numberButton = [this](int top, int tag, const QString& title,
+                                     void (SelectAccountTypeViewController::*action)()) {
         Button* b = ImageUtil::createButton(45, top, 150, 20, QStringLiteral("buttonnumbers_up.png"),
                                             QStringLiteral("buttonnumbers_down.png"));
         b->setTitle(title, 0);
+        b->setTag(tag);
         b->setTitleColor(Qt::white, 0);
         b->addTarget(this, action);
         view()->addSubview(b);
     };
-    numberButton(130, QStringLiteral("حواله تاوش"), &SelectAccountTypeViewController::lblTaveshTap);
-    numberButton(160, QStringLiteral("حواله دکسال"), &SelectAccountTypeViewController::lblDexalTap);
+    numberButton(130, 1, QStringLiteral("حواله تاوش"), &SelectAccountTypeViewController::lblTaveshTap);
+    numberButton(160, 2, QStringLiteral("حواله دکسال"), &SelectAccountTypeViewController::lblDexalTap);
     Button* back = ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
                                                     {QStringLiteral("button_back_down.png")})
                        .at(0);
