@@ -242,12 +242,12 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
     const auto cipher = requestCipher(*bytes, channelKey());
     if (!cipher || !isWireMobile(mobile)) {
         qCWarning(lcGateway) << "request not sent: no usable key or mobile number";
-        Globals::setPendingMessage(kNotAvailableText);
+        leaveNotice(kNotAvailableText);
         return false;
     }
     const auto url = endpoint(QStringLiteral("execute/"));
     if (!url) {
-        Utility::error(connectionErrorText(kErrorUnsupportedUrl));
+        raiseAlert(connectionErrorText(kErrorUnsupportedUrl));
         return false;
     }
 
@@ -259,19 +259,27 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
     if (answer.error != 0) {
         qCDebug(lcGateway) << "connection error" << answer.error;
         if (answer.error == kErrorUserCancelledAuthentication)
-            Globals::setPendingMessage(kNotAvailableText);
+            leaveNotice(kNotAvailableText);
         else
-            Utility::error(connectionErrorText(answer.error));
+            raiseAlert(connectionErrorText(answer.error));
         return false;
     }
     if (!answer.http) return false;
     if (answer.status == 200) {
         if (displayResponse(answer.body, cmd)) return true;
-        Globals::setPendingMessage(extractErrorText());
+        leaveNotice(extractErrorText());
         return false;
     }
-    Globals::setPendingMessage(statusText(answer.status, answer.body));
+    leaveNotice(statusText(answer.status, answer.body));
     return false;
+}
+
+void GPRS::leaveNotice(const QString& text) const {
+    if (!quiet_) Globals::setPendingMessage(text);
+}
+
+void GPRS::raiseAlert(const QString& text) const {
+    if (!quiet_) Utility::error(text);
 }
 
 bool GPRS::displayResponse(const QByteArray& body, int cmd) {

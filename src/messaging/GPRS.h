@@ -25,6 +25,11 @@ public:
     // connection error, which is shown at once as an alert.
     bool Req(const QString& req, int cmd, const QByteArray& bMessage = QByteArray());
 
+    // A quiet exchange (a lookup whose outcome nobody reads): a failure of Req
+    // raises no alert and leaves pendingMessage as it was.
+    void setQuiet(bool quiet) { quiet_ = quiet; }
+    bool quiet() const { return quiet_; }
+
     // Verification of the phone: the gateway sends the activation code by SMS.
     struct Verification {
         enum class Outcome {
@@ -83,5 +88,11 @@ private:
         QByteArray body;
     };
     Answer post(const QUrl& url, const QByteArray& authorization);
+    // How Req reports a failure: the notice for the next screen, or an alert
+    // at once; neither when the exchange is quiet.
+    void leaveNotice(const QString& text) const;
+    void raiseAlert(const QString& text) const;
+
+    bool quiet_ = false;
     static std::optional<QUrl> endpoint(const QString& path);
 };

@@ -12,8 +12,10 @@ FeatureMenuPanelViewController::~FeatureMenuPanelViewController() = default;
 
 void FeatureMenuPanelViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    const QString notice = Globals::pendingMessage();
-    if (!notice.isEmpty()) message(notice);
+    if (showsPendingMessage()) {
+        const QString notice = Globals::pendingMessage();
+        if (!notice.isEmpty()) message(notice);
+    }
     // Read together: the text and the code of one held reply.
     const Globals::PendingReply held = Globals::pendingReply();
     if (!held.command.isEmpty() && firstStepCodes().contains(held.type)) openConfirm(held.type, held.command);
@@ -29,7 +31,7 @@ void FeatureMenuPanelViewController::openConfirm(int code, const QString& inputC
         if (!kept) return;
         kept->view()->setFrame(view()->bounds());
     }
-    if (confirm->open) confirm->open(kept.data(), inputCommand);
+    if (confirm->open) confirm->open(kept.data(), inputCommand, code);
     presentModalViewController(kept.data(), true);
 }
 
@@ -38,9 +40,9 @@ ViewController* FeatureMenuPanelViewController::confirmScreen(const QString& nam
 }
 
 QList<Button*> FeatureMenuPanelViewController::createMenuColumn(const QStringList& upNames,
-                                                                const QStringList& downNames) {
+                                                                const QStringList& downNames, int width) {
     const QList<Button*> column =
-        ImageUtil::createHorizontalButtons(int(upNames.size()), 170, 25, upNames, downNames);
+        ImageUtil::createHorizontalButtons(int(upNames.size()), width, 25, upNames, downNames);
     for (int i = 0; i < column.size(); ++i) {
         column.at(i)->setTag(i + 1);
         column.at(i)->addTarget(this, &FeatureViewController::btnClicked);

@@ -10,6 +10,7 @@ struct Tables {
     QMap<int, FeatureRegistry::Menu> menus;
     QMap<int, FeatureRegistry::Receipt> receipts;
     QMap<int, FeatureRegistry::Confirm> confirms;
+    QMap<QString, FeatureRegistry::Screen> screens;
     std::optional<FeatureRegistry::FavoritesPicker> favorites;
 };
 
@@ -18,8 +19,8 @@ Tables& tables() {
     return t;
 }
 
-template <class T>
-std::optional<T> lookup(const QMap<int, T>& map, int key) {
+template <class K, class T>
+std::optional<T> lookup(const QMap<K, T>& map, const K& key) {
     const auto it = map.constFind(key);
     if (it == map.constEnd()) return std::nullopt;
     return *it;
@@ -56,6 +57,16 @@ std::optional<FeatureRegistry::Confirm> FeatureRegistry::confirm(int replyCode) 
     return lookup(tables().confirms, replyCode);
 }
 
+void FeatureRegistry::registerScreen(const QString& name, const Screen& screen) {
+    QMutexLocker locker(&tables().lock);
+    tables().screens.insert(name, screen);
+}
+
+std::optional<FeatureRegistry::Screen> FeatureRegistry::screen(const QString& name) {
+    QMutexLocker locker(&tables().lock);
+    return lookup(tables().screens, name);
+}
+
 void FeatureRegistry::registerFavoritesPicker(const FavoritesPicker& picker) {
     QMutexLocker locker(&tables().lock);
     tables().favorites = picker;
@@ -81,10 +92,16 @@ QList<int> FeatureRegistry::confirmCodes() {
     return tables().confirms.keys();
 }
 
+QStringList FeatureRegistry::screenNames() {
+    QMutexLocker locker(&tables().lock);
+    return tables().screens.keys();
+}
+
 void FeatureRegistry::clear() {
     QMutexLocker locker(&tables().lock);
     tables().menus.clear();
     tables().receipts.clear();
     tables().confirms.clear();
+    tables().screens.clear();
     tables().favorites.reset();
 }

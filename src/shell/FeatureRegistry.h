@@ -1,6 +1,9 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 
@@ -11,7 +14,8 @@ class BaseViewController;
 // Where shell screens find the feature screens they open, without including
 // a feature header: the main menu's entries by button tag, the archive's
 // receipt screens by reply code, the confirm screens of held first-step
-// replies by reply code, and the favourites picker. Each feature area fills
+// replies by reply code, the favourites picker, and the screens one feature
+// area opens in another by the screen's name. Each feature area fills
 // it in one registration function (e.g. registerAccountsFeatures()) that the
 // app calls at start-up; an entry nobody registered stays inert.
 //
@@ -38,11 +42,24 @@ public:
         std::function<void(ViewController* screen, int archiveID)> open;
     };
     // A confirm screen for a held first-step reply: `open` hands it the held
-    // reply text before each push.
+    // reply text and its reply code before each push (a screen that serves
+    // two codes tells them apart by the code).
     struct Confirm {
         QString name;
         Factory make;
-        std::function<void(ViewController* screen, const QString& inputCommand)> open;
+        std::function<void(ViewController* screen, const QString& inputCommand, int replyCode)> open;
+    };
+    // A screen another feature area opens by its name (the cheque-and-card
+    // menu opening a card screen, a form reusing another area's chooser).
+    // The opener makes it once and keeps it; before each push `open` gives it
+    // the opener's arguments, by the names its opener uses (e.g.
+    // {"CardNumber": ..., "accType": 5}; a result key with "" resets a
+    // chooser's handed-back value). `result` reads back what the screen
+    // hands to its opener (e.g. "chargeType"); an unknown key is an invalid QVariant.
+    struct Screen {
+        Factory make;
+        std::function<void(ViewController* screen, const QVariantMap& args)> open;
+        std::function<QVariant(ViewController* screen, const QString& key)> result;
     };
     // The favourites picker: `open` prepares it (selectable, kind, card) before each push.
     struct FavoritesPicker {
@@ -59,6 +76,9 @@ public:
     static void registerConfirm(const QList<int>& replyCodes, const Confirm& confirm);
     static std::optional<Confirm> confirm(int replyCode);
 
+    static void registerScreen(const QString& name, const Screen& screen);
+    static std::optional<Screen> screen(const QString& name);
+
     static void registerFavoritesPicker(const FavoritesPicker& picker);
     static std::optional<FavoritesPicker> favoritesPicker();
 
@@ -66,6 +86,7 @@ public:
     static QList<int> menuTags();
     static QList<int> receiptCodes();
     static QList<int> confirmCodes();
+    static QStringList screenNames();
 
     // Empties every table; for tests.
     static void clear();

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/FeatureRegistry.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
@@ -90,6 +91,30 @@ Label* FeatureViewController::createFrameLabel(int left, int top, int width, int
     return label;
 }
 
+// ---- Screens of other feature areas --------------------------------------------------
+
+bool FeatureViewController::openRegisteredScreen(QPointer<ViewController>& kept, const QString& name,
+                                                 const QVariantMap& args) {
+    const std::optional<FeatureRegistry::Screen> screen = FeatureRegistry::screen(name);
+    if (!screen || !screen->make) return false;
+    if (!kept) {
+        kept = screen->make(this);
+        if (!kept) return false;
+        kept->view()->setFrame(view()->bounds());
+    }
+    if (screen->open) screen->open(kept.data(), args);
+    presentModalViewController(kept.data(), true);
+    return true;
+}
+
+QVariant FeatureViewController::registeredScreenResult(const QPointer<ViewController>& kept,
+                                                       const QString& name, const QString& key) {
+    if (!kept) return {};
+    const std::optional<FeatureRegistry::Screen> screen = FeatureRegistry::screen(name);
+    if (!screen || !screen->result) return {};
+    return screen->result(kept.data(), key);
+}
+
 // ---- Digit entry -------------------------------------------------------------------------
 
 bool FeatureViewController::digitEntry(TextField* field, const QString& replacement, int limit) {
@@ -116,13 +141,29 @@ bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, Text
 
 // ---- Taking back a pick ------------------------------------------------------------------
 
-void FeatureViewController::emptyField(TextField* field) {
+void FeatureViewController::emptyField(TextField* field, int tag) {
     if (!field) return;
     field->setText(QString());
-    field->setTag(-1);
+    field->setTag(tag);
 }
 
-void FeatureViewController::takeAccountPick(TextField* field) {
+bool FeatureViewController::keepsFormOnReturn(const TakeBackRule& rule) const {
+    return Globals::keepFormOnReturn() || (rule.keepOnValidationError && ValidationError()) ||
+           (rule.keepOnFavoritesMessage && Globals::favoritesMessageShown());
+}
+
+namespace {
+
+// The flags a rule names are spent once the form has appeared.
+void endTakeBack(FeatureViewController* form, const FeatureTakeBackRule& rule) {
+    if (rule.keepOnValidationError) form->setValidationError(false);
+    if (rule.keepOnFavoritesMessage) Globals::setFavoritesMessageShown(false);
+    Globals::setKeepFormOnReturn(false);
+}
+
+}  // namespace
+
+void FeatureViewController::takeAccountPick(TextField* field, const TakeBackRule& rule) {
     AccountListViewController* picker = accountListViewController();
     if (picker && !picker->accountNumber().isEmpty()) {
         if (field) {
@@ -130,16 +171,17 @@ void FeatureViewController::takeAccountPick(TextField* field) {
             field->setTag(picker->accType());
         }
         picker->setAccountNumber(QString());
-        picker->setAccType(-1);
-    } else if (!Globals::keepFormOnReturn()) {
-        emptyField(field);
+        picker->setAccType(rule.resetAccType);
+        if (rule.resetDestination) picker->setDestination(false);
+    } else if (!keepsFormOnReturn(rule)) {
+        emptyField(field, rule.emptyTag);
     }
-    Globals::setKeepFormOnReturn(false);
+    endTakeBack(this, rule);
 }
 
 void FeatureViewController::takeAccountPickOrKeep(
     const std::function<TextField*(int cmd, bool destination)>& fieldFor, const QList<TextField*>& fields,
-    const std::function<bool()>& takeOtherPick) {
+    const std::function<bool()>& takeOtherPick, const TakeBackRule& rule) {
     AccountListViewController* picker = accountListViewController();
     if (picker && picker->backFromAccountList()) {
         if (!picker->accountNumber().isEmpty()) {
@@ -148,15 +190,16 @@ void FeatureViewController::takeAccountPickOrKeep(
                 field->setTag(picker->accType());
             }
             picker->setAccountNumber(QString());
-            picker->setAccType(-1);
+            picker->setAccType(rule.resetAccType);
         }
+        if (rule.resetDestination) picker->setDestination(false);
         picker->setBackFromAccountList(false);
     } else if (takeOtherPick && takeOtherPick()) {
         // The other picker handed its pick (or nothing) back; the fields stay.
-    } else if (!Globals::keepFormOnReturn()) {
-        for (TextField* field : fields) emptyField(field);
+    } else if (!keepsFormOnReturn(rule)) {
+        for (TextField* field : fields) emptyField(field, rule.emptyTag);
     }
-    Globals::setKeepFormOnReturn(false);
+    endTakeBack(this, rule);
 }
 
 // ---- The send path ---------------------------------------------------------------------
@@ -181,16 +224,30 @@ QString FeatureViewController::userPass() {
 }
 
 MBProgressHUD* FeatureViewController::Progress(const Request& request) {
-    HUD_ = showProgress([this, request] { sendAndClose(request); });
+    return ProgressWork([this, request] { sendAndClose(request); });
+}
+
+MBProgressHUD* FeatureViewController::ProgressWork(std::function<void()> work) {
+    HUD_ = showProgress(std::move(work));
     return HUD_.data();
 }
 
-void FeatureViewController::sendAndClose(const Request& request) {
-    bool accepted = false;
-    if (UserInfoDTO::getServerTransferType() == QLatin1String("GPRS"))
-        accepted = GPRS().Req(request.text, request.cmd, request.bytes);
-    if (accepted) showMessageButton();
+bool FeatureViewController::sendOnWorker(const Request& request, SendMode mode) {
+    if (UserInfoDTO::getServerTransferType() != QLatin1String("GPRS")) return false;
+    GPRS gateway;
+    gateway.setQuiet(mode == SendMode::Quiet);
+    const bool accepted = gateway.Req(request.text, request.cmd, request.bytes);
+    if (accepted && mode == SendMode::Normal) showMessageButton();
+    return accepted;
+}
+
+void FeatureViewController::closeOnMain() {
     onMain([this] { back(); });
+}
+
+void FeatureViewController::sendAndClose(const Request& request) {
+    sendOnWorker(request);
+    closeOnMain();
 }
 
 MBProgressHUD* FeatureViewController::HUD() const {

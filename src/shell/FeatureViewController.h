@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 #include <functional>
 
 #include "shell/BaseViewController.h"
@@ -20,9 +22,25 @@ class TextField;
 // picker, and the send path.
 //
 // The send path keeps widgets on the main thread: a form checks its fields
-// and builds its request on the main thread (`passesCheck`, `fieldDigits`,
-// `fieldAccountType`), then `Progress` sends the built request on the
-// overlay's thread and closes the screen, whatever the outcome.
+// and builds its request(s) on the main thread (`passesCheck`, `fieldDigits`,
+// `fieldAccountType`), and hands the worker a snapshot of values only. The
+// worker (`Progress`, or `ProgressWork` for a form that sends more than one
+// request) runs on the overlay's thread: it never reads a field or a flag of
+// the screen, and everything it does to the screen (the message button, the
+// close) goes through `onMain`.
+
+// How a form takes back a pick of the account picker (see takeAccountPick).
+// Declared here so that `{}` can name the frame's own rule in a default argument.
+struct FeatureTakeBackRule {
+    int emptyTag = -1;              // the tag an emptied field gets
+    int resetAccType = -1;          // the picker's accType after a pick was taken
+    bool resetDestination = false;  // the picker's Destination goes back to NO
+    // The fields also stay while the screen's ValidationError is set / while
+    // favoritesMessageShown is set; the flag is reset to NO afterwards.
+    bool keepOnValidationError = false;
+    bool keepOnFavoritesMessage = false;
+};
+
 class FeatureViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -49,6 +67,17 @@ public:
     Label* createFrameLabel(int left, int top, int width, int height, int fontSize, const QColor& color,
                             qint64 alignment);
 
+    // ---- Screens of other feature areas -------------------------------------------
+    // Opens the screen registered under `name` (FeatureRegistry::registerScreen):
+    // made on first use with this screen as parent and kept in `kept`, sized
+    // to this view's bounds, given `args` by its `open`, pushed. Answers false
+    // (nothing happens) when no area registered the name.
+    bool openRegisteredScreen(QPointer<ViewController>& kept, const QString& name, const QVariantMap& args);
+    // What the kept screen hands back under `key` (its `result`); an invalid
+    // QVariant when it was never made or the name is not registered.
+    static QVariant registeredScreenResult(const QPointer<ViewController>& kept, const QString& name,
+                                           const QString& key);
+
     // ---- Digit entry ------------------------------------------------------------------
     // A non-empty replacement is refused when the field already holds `limit`
     // characters (-1: no limit) or is not all digits (Latin or Persian);
@@ -63,21 +92,32 @@ public:
                                        const QString& replacement) override;
 
     // ---- Taking back a pick of the account picker ---------------------------------
-    // An emptied field: "" and tag -1.
-    static void emptyField(TextField* field);
+    // Each form states its rule: what an emptied field's tag becomes, how the
+    // picker is reset after a pick, and which flags keep the fields besides
+    // keepFormOnReturn. The default is the frame's: tag -1, accType -1.
+    using TakeBackRule = FeatureTakeBackRule;
+    // An emptied field: "" and tag `tag`.
+    static void emptyField(TextField* field, int tag = -1);
     // Number variant (single-picker forms): a pick goes into `field` (its type
-    // as the tag) and the picker's pick is reset; else, unless the form is to
-    // be kept, the field is emptied. Ends with keepFormOnReturn NO.
-    void takeAccountPick(TextField* field);
+    // as the tag) and the picker's pick is reset (accType to
+    // rule.resetAccType, Destination NO when the rule says so); else, unless
+    // the form is to be kept (keepFormOnReturn, or the flags the rule names),
+    // the field is emptied. Ends with the flags the rule names NO and
+    // keepFormOnReturn NO, whatever happened.
+    void takeAccountPick(TextField* field, const TakeBackRule& rule = {});
     // Flag variant (forms with several pickers): when the picker closed
-    // itself, a pick goes into the field `fieldFor(CMD, Destination)` names;
-    // else `takeOtherPick` (the favourites picker, when the form has one)
-    // may take its pick and answers whether it had closed; else, unless the
-    // form is to be kept, every field of `fields` is emptied. Ends with
-    // keepFormOnReturn NO.
+    // itself, a pick goes into the field `fieldFor(CMD, Destination)` names
+    // and the picker is reset as in the number variant (Destination NO
+    // whenever the picker closed, when the rule says so); else `takeOtherPick`
+    // (the favourites picker, when the form has one) may take its pick and
+    // answers whether it had closed; else, unless the form is to be kept,
+    // every field of `fields` is emptied. Ends as the number variant does.
     void takeAccountPickOrKeep(const std::function<TextField*(int cmd, bool destination)>& fieldFor,
                                const QList<TextField*>& fields,
-                               const std::function<bool()>& takeOtherPick = {});
+                               const std::function<bool()>& takeOtherPick = {},
+                               const TakeBackRule& rule = {});
+    // Whether the emptying step is skipped under `rule` just now.
+    bool keepsFormOnReturn(const TakeBackRule& rule) const;
 
     // ---- The send path ----------------------------------------------------------------
     struct Request {
@@ -94,12 +134,34 @@ public:
     static int fieldAccountType(const TextField* field);
     // The PIN of every request head.
     static QString userPass();
+
+    // How a worker's send reports its outcome.
+    enum class SendMode {
+        Normal,  // a failure leaves its text in pendingMessage (or an alert)
+        Quiet,   // a lookup nobody reads: no alert, pendingMessage as it was,
+                 // and the message button untouched
+    };
     // Sends the built request under the progress overlay (only when the
     // transfer type is "GPRS"), shows the message button when the gateway
-    // took it and closes the screen in every case.
+    // took it and closes the screen in every case: ProgressWork of
+    // sendOnWorker + closeOnMain.
     MBProgressHUD* Progress(const Request& request);
+    // Runs `work` on the progress overlay's thread; the overlay hides when it
+    // returns. `work` holds the values it needs (read and built on the main
+    // thread) and uses only sendOnWorker, closeOnMain and onMain on this
+    // screen; it may read the store (what an earlier send of it stored),
+    // never a widget or a flag of a screen.
+    MBProgressHUD* ProgressWork(std::function<void()> work);
     MBProgressHUD* HUD() const;
-    // The overlay's work: on the send thread.
+    // On the worker: sends one request, only when the transfer type is
+    // "GPRS"; in Normal mode shows the message button (on the main thread)
+    // when the gateway took it. Answers whether it did. Requests sent one
+    // after the other from one worker leave in that order, each reply handled
+    // (stored or held) before the next request leaves.
+    bool sendOnWorker(const Request& request, SendMode mode = SendMode::Normal);
+    // On the worker: queues back() to the main thread.
+    void closeOnMain();
+    // The overlay's work of Progress: on the send thread.
     void sendAndClose(const Request& request);
 
 private:

@@ -1,15 +1,20 @@
 // The frame every feature screen stands on: digit entry, taking back a pick
-// of the account picker, checks before a send, and the two-step hand-over
-// from a menu panel to its confirmation screen.
+// of the account picker under each form's rule, checks before a send, the
+// two-step hand-over from a menu panel to its confirmation screen, screens
+// opened by name across feature areas, and the menu panels' options.
 #include <QPointer>
+#include <QVariantMap>
 
 #include "AccountsTestSupport.h"
+#include "BankScreenSupport.h"
+#include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
 #include "shell/FeatureConfirmViewController.h"
 #include "shell/HelpViewController.h"
 #include "shell/MessageViewController.h"
+#include "store/BankDAO.h"
 
 using namespace accounts_test;
 
@@ -75,7 +80,156 @@ public:
     QList<int> firstStepCodes() const override { return {65}; }
 };
 
+// A form whose take-back rule and variant the test chooses. Button 3 opens
+// the account picker (for the destination field), 4 the empty favourites
+// list, 2 a failed check that sets ValidationError, 5 a plain notice.
+class RuleForm : public FeatureViewController {
+public:
+    TakeBackRule rule;
+    bool flagVariant = false;
+    TextField* txtAccount = nullptr;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        txtAccount = createDigitField(19, 135, 117, 22);
+        createPickerButton(150, 137, 3);
+        createPickerButton(150, 167, 4);
+        createPickerButton(150, 197, 5);
+        createBackSendRow(33, 231, 1, 2);
+    }
+    void viewWillAppear(bool animated) override {
+        FeatureViewController::viewWillAppear(animated);
+        if (flagVariant)
+            takeAccountPickOrKeep([this](int, bool) { return txtAccount; }, {txtAccount}, {}, rule);
+        else
+            takeAccountPick(txtAccount, rule);
+    }
+    void btnClicked(Button* sender) override {
+        switch (sender->tag()) {
+            case 2:
+                setValidationError(true);
+                message(QStringLiteral("check failed"));
+                break;
+            case 3:
+                getAccountList(26, true, QString());
+                break;
+            case 4:
+                favoriteAccount(true, 1, QString());
+                break;
+            case 5:
+                message(QStringLiteral("a notice"));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+// A chooser another area registers by name: it records what its opener
+// hands over and hands back one value.
+class NamedChooser : public FeatureViewController {
+public:
+    explicit NamedChooser(QObject* parent) : FeatureViewController(parent) {}
+    QList<QVariantMap> opened;
+    QString chargeType;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        createReceiptBackButton(270, 1);
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 1) {
+            chargeType = QStringLiteral("1");
+            back();
+        }
+    }
+};
+
+// A menu-like form with one row opening a screen of another area by name.
+class NamedOpener : public FeatureMenuPanelViewController {
+public:
+    QString name = QStringLiteral("ChargeTypeChooser");
+    QPointer<ViewController> chooser;
+    bool opened = false;
+    void viewDidLoad() override {
+        FeatureMenuPanelViewController::viewDidLoad();
+        createMenuColumn({QStringLiteral("list_back_up.png")}, {QStringLiteral("list_back_down.png")});
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 1)
+            opened = openRegisteredScreen(
+                chooser, name,
+                {{QStringLiteral("ActivityMode"), QStringLiteral("BANKPAYMENTCHARGETYPE")},
+                 {QStringLiteral("chargeType"), QString()}});
+    }
+};
+
+// A panel whose options the test sets: its codes, the notice, the column's width.
+class OptionPanel : public FeatureMenuPanelViewController {
+public:
+    QList<int> codes;
+    bool showsNotice = true;
+    int width = 170;
+    QList<Button*> column;
+    QList<int> firstStepCodes() const override { return codes; }
+    bool showsPendingMessage() const override { return showsNotice; }
+    void viewDidLoad() override {
+        FeatureMenuPanelViewController::viewDidLoad();
+        column = createMenuColumn(
+            {QStringLiteral("list_back_up.png"), QStringLiteral("list_back_up.png")},
+            {QStringLiteral("list_back_down.png"), QStringLiteral("list_back_down.png")}, width);
+    }
+};
+
 class FeatureFrameTest : public FeatureScreenTest {};
+
+// What a worker saw, written on the send thread, read after the overlay is gone.
+struct WorkerOutcome {
+    bool lookupTaken = false;
+    QString noticeAfterLookup;
+    QString bankNameBeforeSecondSend;
+    bool balanceTaken = false;
+};
+
+// A form that sends two requests from one worker, as a form that looks a
+// bank name up before its own request does: the lookup quietly, then the
+// request. Its send button is tag 2; it is the menu of main-menu entry 3.
+class TwoSendForm : public FeatureViewController {
+public:
+    std::shared_ptr<WorkerOutcome> outcome = std::make_shared<WorkerOutcome>();
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        createBackSendRow(33, 201, 1, 2);
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 1) back();
+        if (sender->tag() != 2) return;
+        // Built on the main thread; the worker gets values only.
+        const Request lookup{252, QString(), GenerateMessage::getBankName(QStringLiteral("17"), userPass())};
+        const Request balance{
+            2, GenerateMessage::getAccountBalance(QStringLiteral("0100200300"), userPass(), 1), {}};
+        ProgressWork([this, lookup, balance, out = outcome] {
+            out->lookupTaken = sendOnWorker(lookup, SendMode::Quiet);
+            out->noticeAfterLookup = Globals::pendingMessage();
+            out->bankNameBeforeSecondSend = BankDAO().getBankNameByCode(QStringLiteral("17"));
+            out->balanceTaken = sendOnWorker(balance);
+            closeOnMain();
+        });
+    }
+};
+
+class FeatureFrameSendTest : public bank_screen_test::BankScreenTest {
+protected:
+    void SetUp() override {
+        BankScreenTest::SetUp();
+        FeatureRegistry::registerMenu(
+            MainViewController::kTransfer,
+            {QStringLiteral("TwoSendForm"), [this](QObject* parent) -> ViewController* {
+                 form_ = new TwoSendForm;
+                 form_->setParent(parent);
+                 return form_;
+             }});
+    }
+    QPointer<TwoSendForm> form_;
+};
 
 }  // namespace
 
@@ -214,7 +368,7 @@ TEST_F(FeatureFrameTest, APanelHandsAHeldReplyToItsConfirmationOnce) {
                                                 made.append(c);
                                                 return c;
                                             },
-                                            [](ViewController* screen, const QString& command) {
+                                            [](ViewController* screen, const QString& command, int) {
                                                 if (auto* c = dynamic_cast<TestConfirm*>(screen))
                                                     c->setInputCommand(command);
                                             }});
@@ -259,4 +413,289 @@ TEST_F(FeatureFrameTest, APanelHandsAHeldReplyToItsConfirmationOnce) {
     auto* notice = qobject_cast<MessageViewController*>(nav(driver)->topViewController());
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->message(), QStringLiteral("خطا در استخراج اطلاعات"));
+}
+
+TEST_F(FeatureFrameTest, TakeBackFollowsTheFormsRule) {
+    ASSERT_TRUE(AccountListDAO::insertAccount(1, QStringLiteral("0100200300")));
+    // The frame's rule, and the rule of the transfer and Paya forms.
+    const FeatureViewController::TakeBackRule frameRule;
+    FeatureViewController::TakeBackRule transferRule;
+    transferRule.emptyTag = 0;
+    transferRule.resetAccType = 0;
+    transferRule.resetDestination = true;
+    transferRule.keepOnValidationError = true;
+    transferRule.keepOnFavoritesMessage = true;
+
+    enum class Way { Help, Validation, EmptyFavourites, Notice, Pick, PickerBack };
+    struct Case {
+        const char* name;
+        Way way;
+        bool keptByFrame;     // the field keeps "۱۲" under the frame's rule (number / flag variant)
+        bool keptByTransfer;  // ... under the transfer rule
+    };
+    const Case cases[] = {
+        {"help", Way::Help, true, true},
+        {"validation", Way::Validation, false, true},
+        {"empty favourites", Way::EmptyFavourites, false, true},
+        {"notice", Way::Notice, false, false},
+        {"pick", Way::Pick, false, false},  // the pick replaces the typed text
+        {"picker back", Way::PickerBack, false, false},
+    };
+    for (const bool flag : {false, true}) {
+        for (const bool transfer : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + (flag ? " flag" : " number") +
+                             (transfer ? " transfer rule" : " frame rule"));
+                Globals::reset();
+                ScreenDriver driver;
+                auto* form = new RuleForm;
+                form->rule = transfer ? transferRule : frameRule;
+                form->flagVariant = flag;
+                driver.show(new NavigationController(form));
+                driver.type(form->txtAccount, QStringLiteral("12"));
+                ASSERT_EQ(form->txtAccount->text(), QStringLiteral("۱۲"));
+
+                switch (c.way) {
+                    case Way::Help:
+                        ASSERT_TRUE(driver.tapTag(-2));
+                        break;
+                    case Way::Validation:
+                        ASSERT_TRUE(driver.tapTag(2));
+                        break;
+                    case Way::EmptyFavourites:
+                        ASSERT_TRUE(driver.tapTag(4));
+                        break;
+                    case Way::Notice:
+                        ASSERT_TRUE(driver.tapTag(5));
+                        break;
+                    case Way::Pick:
+                    case Way::PickerBack:
+                        ASSERT_TRUE(driver.tapTag(3));
+                        break;
+                }
+                driver.settle();
+                ASSERT_NE(nav(driver)->topViewController(), form);
+                if (c.way == Way::Pick)
+                    ASSERT_TRUE(driver.tapText(QStringLiteral("۱۰۰۲۰۰۳۰۰")));
+                else
+                    ASSERT_TRUE(driver.tapTag(c.way == Way::PickerBack ? 0 : 1));
+                driver.settle();
+                ASSERT_EQ(nav(driver)->topViewController(), form);
+
+                const FeatureViewController::TakeBackRule& rule = form->rule;
+                bool kept = transfer ? c.keptByTransfer : c.keptByFrame;
+                if (c.way == Way::PickerBack && flag) kept = true;  // the flag variant keeps its fields
+                if (c.way == Way::Pick) {
+                    EXPECT_EQ(form->txtAccount->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+                    EXPECT_EQ(form->txtAccount->tag(), 1);
+                } else if (kept) {
+                    EXPECT_EQ(form->txtAccount->text(), QStringLiteral("۱۲"));
+                } else {
+                    EXPECT_TRUE(form->txtAccount->text().isEmpty());
+                    EXPECT_EQ(form->txtAccount->tag(), rule.emptyTag);
+                }
+                if (AccountListViewController* picker = form->accountListViewController()) {
+                    EXPECT_TRUE(picker->accountNumber().isEmpty());
+                    if (c.way == Way::Pick) {
+                        EXPECT_EQ(picker->accType(), rule.resetAccType);
+                    }
+                    // Opened for the destination: the rule says whether it goes back to NO.
+                    if (flag || c.way == Way::Pick) {
+                        EXPECT_EQ(picker->Destination(), !rule.resetDestination);
+                    }
+                }
+                // The flags a rule names are spent; others stay as the screens left them.
+                EXPECT_EQ(form->ValidationError(), c.way == Way::Validation && !rule.keepOnValidationError);
+                EXPECT_EQ(Globals::favoritesMessageShown(),
+                          c.way == Way::EmptyFavourites && !rule.keepOnFavoritesMessage);
+                EXPECT_FALSE(Globals::keepFormOnReturn());
+            }
+        }
+    }
+}
+
+TEST_F(FeatureFrameTest, AScreenOfAnotherAreaOpensByItsName) {
+    ScreenDriver driver;
+    auto* opener = new NamedOpener;
+    driver.show(new NavigationController(opener));
+
+    // Nobody registered the name: the row stays inert.
+    EXPECT_TRUE(driver.tapTag(1));
+    driver.settle();
+    EXPECT_FALSE(opener->opened);
+    EXPECT_EQ(nav(driver)->topViewController(), opener);
+    EXPECT_FALSE(FeatureViewController::registeredScreenResult(opener->chooser, opener->name,
+                                                               QStringLiteral("chargeType"))
+                     .isValid());
+
+    QList<QPointer<NamedChooser>> made;
+    FeatureRegistry::registerScreen(
+        opener->name, {[&made](QObject* parent) -> ViewController* {
+                           auto* c = new NamedChooser(parent);
+                           made.append(c);
+                           return c;
+                       },
+                       [](ViewController* screen, const QVariantMap& args) {
+                           auto* c = dynamic_cast<NamedChooser*>(screen);
+                           c->opened.append(args);
+                           if (args.contains(QStringLiteral("chargeType")))
+                               c->chargeType = args.value(QStringLiteral("chargeType")).toString();
+                       },
+                       [](ViewController* screen, const QString& key) -> QVariant {
+                           auto* c = dynamic_cast<NamedChooser*>(screen);
+                           if (key == QLatin1String("chargeType")) return c->chargeType;
+                           return {};
+                       }});
+    EXPECT_EQ(FeatureRegistry::screenNames(), QStringList{opener->name});
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        EXPECT_TRUE(driver.tapTag(1));
+        driver.settle();
+        EXPECT_TRUE(opener->opened);
+        ASSERT_EQ(made.size(), 1);  // made once, kept
+        NamedChooser* chooser = made.first();
+        EXPECT_EQ(opener->chooser.data(), chooser);
+        EXPECT_EQ(nav(driver)->topViewController(), chooser);
+        EXPECT_EQ(chooser->parent(), opener);
+        EXPECT_EQ(chooser->view()->frame(), opener->view()->bounds());
+        ASSERT_EQ(chooser->opened.size(), opening);
+        EXPECT_EQ(chooser->opened.last().value(QStringLiteral("ActivityMode")).toString(),
+                  QStringLiteral("BANKPAYMENTCHARGETYPE"));
+        // Each opening resets the value handed back.
+        EXPECT_EQ(FeatureViewController::registeredScreenResult(opener->chooser, opener->name,
+                                                                QStringLiteral("chargeType")),
+                  QVariant(QString()));
+        EXPECT_TRUE(driver.tapTag(1));  // the chooser hands back "1" and closes
+        driver.settle();
+        EXPECT_EQ(nav(driver)->topViewController(), opener);
+        EXPECT_EQ(FeatureViewController::registeredScreenResult(opener->chooser, opener->name,
+                                                                QStringLiteral("chargeType")),
+                  QVariant(QStringLiteral("1")));
+        EXPECT_FALSE(FeatureViewController::registeredScreenResult(opener->chooser, opener->name,
+                                                                   QStringLiteral("nothing"))
+                         .isValid());
+    }
+}
+
+TEST_F(FeatureFrameTest, AConfirmationServingTwoCodesLearnsWhichReplyItHolds) {
+    struct Opened {
+        QString command;
+        int code;
+    };
+    QList<Opened> opened;
+    int made = 0;
+    FeatureRegistry::registerConfirm({99, 105},
+                                     {QStringLiteral("SharedStep2"),
+                                      [&made](QObject* parent) -> ViewController* {
+                                          ++made;
+                                          return new TestConfirm(parent);
+                                      },
+                                      [&opened](ViewController*, const QString& command, int code) {
+                                          opened.append({command, code});
+                                      }});
+    for (const int code : {99, 105}) {
+        SCOPED_TRACE(code);
+        Globals::setPendingReply(QStringLiteral("held reply %1").arg(code), code);
+        ScreenDriver driver;
+        auto* panel = new OptionPanel;
+        panel->codes = {99, 105};
+        driver.show(new NavigationController(panel));
+        ASSERT_FALSE(opened.isEmpty());
+        EXPECT_EQ(opened.last().command, QStringLiteral("held reply %1").arg(code));
+        EXPECT_EQ(opened.last().code, code);
+        EXPECT_NE(dynamic_cast<TestConfirm*>(nav(driver)->topViewController()), nullptr);
+    }
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(made, 2);  // one per panel
+}
+
+TEST_F(FeatureFrameTest, APanelMayLeaveTheNoticeAndSetsItsColumnWidth) {
+    struct Case {
+        bool showsNotice;
+        int width;
+    };
+    for (const Case c : {Case{true, 170}, Case{false, 169}}) {
+        SCOPED_TRACE(c.width);
+        Globals::setPendingMessage(QStringLiteral("waiting notice"));
+        ScreenDriver driver;
+        auto* panel = new OptionPanel;
+        panel->showsNotice = c.showsNotice;
+        panel->width = c.width;
+        driver.show(new NavigationController(panel));
+        if (c.showsNotice) {
+            auto* notice = qobject_cast<MessageViewController*>(nav(driver)->topViewController());
+            ASSERT_NE(notice, nullptr);
+            EXPECT_EQ(notice->message(), QStringLiteral("waiting notice"));
+            EXPECT_TRUE(driver.tapTag(1));
+            driver.settle();
+            EXPECT_TRUE(Globals::pendingMessage().isEmpty());
+        } else {
+            // The notice waits for the next screen that shows it.
+            EXPECT_EQ(nav(driver)->topViewController(), panel);
+            EXPECT_EQ(Globals::pendingMessage(), QStringLiteral("waiting notice"));
+        }
+        ASSERT_EQ(panel->column.size(), 2);
+        for (Button* b : panel->column) {
+            EXPECT_EQ(b->frame().width(), ImageUtil::convertX(c.width));
+            EXPECT_EQ(b->tag(), panel->column.indexOf(b) + 1);
+        }
+        driver.savePng(QStringLiteral("frame_panel_column_%1").arg(c.width));
+    }
+}
+
+TEST_F(FeatureFrameSendTest, OneWorkerSendsInOrderAndAQuietLookupLeavesNoTrace) {
+    // The bank knows bank 17 by name.
+    bank().addReply(252, QStringLiteral("*"),
+                    QStringLiteral("FD0017") + QStringLiteral("2SO=RQ4") + QString(43, QLatin1Char('=')));
+    struct Case {
+        const char* name;
+        const char* fault;
+        bool taken;           // both sends taken by the gateway
+        bool noticeReplaced;  // the request's failure left its own notice
+        size_t alerts;        // the request's connection error only
+    };
+    const Case cases[] = {
+        {"answered", "none", true, false, 0},
+        {"http 500", "status:500", false, true, 0},
+        {"dropped", "drop", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bank().setFault(*demobank::FaultSetting::parse(QString::fromLatin1(c.fault)));
+        bank().clearReceived();
+        AlertPresenter::clearRecord();
+        ASSERT_TRUE(tapMainMenu(MainViewController::kTransfer));
+        ASSERT_TRUE(form_);
+        ASSERT_EQ(top(), form_.data());
+        form_->outcome = std::make_shared<WorkerOutcome>();
+        Globals::setPendingMessage(QStringLiteral("an earlier notice"));
+        ASSERT_TRUE(driver().tapTag(2));
+        ASSERT_TRUE(waitForSend());
+
+        const WorkerOutcome& out = *form_->outcome;
+        EXPECT_EQ(out.lookupTaken, c.taken);
+        EXPECT_EQ(out.balanceTaken, c.taken);
+        // The quiet lookup left the notice as it was, whatever happened to it.
+        EXPECT_EQ(out.noticeAfterLookup, QStringLiteral("an earlier notice"));
+        if (c.taken) {
+            // Its reply was handled before the next request was built and sent.
+            EXPECT_FALSE(out.bankNameBeforeSecondSend.isEmpty());
+            EXPECT_EQ(receivedOps(), (QList<int>{252, 2}));
+        }
+        // Only the request's own connection error is an alert.
+        EXPECT_EQ(AlertPresenter::recorded().size(), c.alerts);
+        EXPECT_EQ(dismissAlerts(), int(c.alerts));
+        // The form closed in every case; the main menu under it shows the
+        // notice that waits: the request's failure text, or the earlier one.
+        auto* notice = topAs<MessageViewController>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->message() != QStringLiteral("an earlier notice"), c.noticeReplaced);
+        EXPECT_TRUE(driver().tapTag(1));
+        driver().settle();
+        EXPECT_EQ(top(), mainMenu());
+        // The message button shows only when the request (not the lookup) was taken.
+        EXPECT_EQ(mainMenu()->btnMessage()->isHidden(), !c.taken);
+        Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kMessageKey), QStringLiteral("NO"));
+    }
 }

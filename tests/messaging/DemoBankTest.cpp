@@ -123,6 +123,33 @@ TEST(DemoBankFaults, SwitchTexts) {
     }
 }
 
+TEST(DemoBankFaults, TruncateTextsAndWhatTheyCut) {
+    const struct {
+        const char* text;
+        bool valid;
+        int op;
+        int length;
+    } cases[] = {
+        {"truncate:27:40", true, 27, 40}, {"truncate:252:0", true, 252, 0}, {"truncate:27", false, 0, 0},
+        {"truncate", false, 0, 0},        {"truncate:x:4", false, 0, 0},    {"truncate:27:-1", false, 0, 0},
+        {"truncate:27:4:9", false, 0, 0}, {"truncate:256:4", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = FaultSetting::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(parsed.has_value(), c.valid);
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->fault, Fault::Truncate);
+        EXPECT_EQ(parsed->truncateOp, c.op);
+        EXPECT_EQ(parsed->truncateLength, c.length);
+    }
+    const FaultSetting cut = *FaultSetting::parse(QStringLiteral("truncate:27:4"));
+    EXPECT_EQ(cut.cutReply(27, QStringLiteral("1B10100200300")), QStringLiteral("1B10"));
+    EXPECT_EQ(cut.cutReply(27, QStringLiteral("1B")), QStringLiteral("1B"));  // never past its end
+    EXPECT_EQ(cut.cutReply(26, QStringLiteral("1B10100200300")), QStringLiteral("1B10100200300"));
+    EXPECT_EQ(FaultSetting().cutReply(27, QStringLiteral("1B10100200300")), QStringLiteral("1B10100200300"));
+}
+
 // The program: started on a port of its own choosing, steered only by its
 // command line, keeping the phones it activated in its state folder.
 class DemoBankProgramTest : public MessagingTest {

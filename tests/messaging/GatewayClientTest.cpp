@@ -344,3 +344,48 @@ TEST_F(GatewayTest, ActivationAnswersAndFailures) {
     EXPECT_EQ(alerts[0].message, kCheckInternet + QStringLiteral("(-8)"));
     GPRS::setTimeoutForTesting(0);
 }
+
+TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {
+    registerUser();
+    GPRS::setTimeoutForTesting(600);
+    const QString earlier = QStringLiteral("an earlier notice");
+    for (const char* fault : {"status:500", "garbage", "drop", "untrusted"}) {
+        SCOPED_TRACE(fault);
+        Globals::setPendingMessage(earlier);
+        AlertPresenter::clearRecord();
+        setFault(QString::fromLatin1(fault));
+        GPRS quiet;
+        quiet.setQuiet(true);
+        EXPECT_FALSE(quiet.Req(balanceRequest(), 2));
+        EXPECT_EQ(Globals::pendingMessage(), earlier);
+        EXPECT_TRUE(AlertPresenter::recorded().empty());
+        EXPECT_EQ(archiveCount(), 0);
+    }
+    GPRS::setTimeoutForTesting(0);
+    // Answered, a quiet exchange is handled as any other.
+    setFault(QStringLiteral("none"));
+    GPRS quiet;
+    quiet.setQuiet(true);
+    EXPECT_TRUE(quiet.Req(balanceRequest(), 2));
+    EXPECT_EQ(archiveCount(), 1);
+    EXPECT_EQ(Globals::pendingMessage(), earlier);
+}
+
+TEST_F(GatewayTest, TheTruncateSwitchCutsOneOperationsReply) {
+    registerUser();
+    const QString account = QStringLiteral("0400500600");
+    // Head (13 characters) and the first five of the balance "B98765432100".
+    setFault(QStringLiteral("truncate:2:18"));
+    ASSERT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(account, QStringLiteral("1234"), 4), 2));
+    const QString cut = newestReply().nextSegment;
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("B9876"))) << cut.toStdString();
+    // What follows is the cipher's zero fill only.
+    EXPECT_LT(cut.size(), 5 + 8);
+    EXPECT_EQ(cut.mid(5), QString(cut.size() - 5, QLatin1Char('0')));
+
+    // Another operation's reply goes out whole.
+    setFault(QStringLiteral("truncate:48:18"));
+    ASSERT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(account, QStringLiteral("1234"), 4), 2));
+    EXPECT_TRUE(newestReply().nextSegment.startsWith(QStringLiteral("B98765432100")));
+    EXPECT_GE(newestReply().nextSegment.size(), 12 + 6 + 4);
+}

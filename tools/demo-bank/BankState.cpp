@@ -31,11 +31,26 @@ std::optional<FaultSetting> FaultSetting::parse(const QString& text) {
         f.fault = Fault::WrongKey;
     } else if (name == QLatin1String("untrusted")) {
         f.fault = Fault::UntrustedCert;
+    } else if (name == QLatin1String("truncate")) {
+        // truncate:OP:LEN, both required.
+        f.fault = Fault::Truncate;
+        const QStringList parts = arg.split(QLatin1Char(':'));
+        if (parts.size() != 2) return std::nullopt;
+        bool opOk = false;
+        bool lengthOk = false;
+        f.truncateOp = parts.at(0).toInt(&opOk);
+        f.truncateLength = parts.at(1).toInt(&lengthOk);
+        ok = opOk && lengthOk && f.truncateOp >= 0 && f.truncateOp <= 255 && f.truncateLength >= 0;
     } else {
         return std::nullopt;
     }
     if (!ok || f.delayMs < 0) return std::nullopt;
     return f;
+}
+
+QString FaultSetting::cutReply(int op, const QString& reply) const {
+    if (fault != Fault::Truncate || op != truncateOp) return reply;
+    return reply.left(truncateLength);
 }
 
 BankState::BankState(const QString& stateDir) : stateDir_(stateDir) {

@@ -29,15 +29,21 @@ enum class Fault {
     Garbage,        // 200 with a body that is no cipher text
     WrongKey,       // 200 with the right reply under a key the client does not hold
     UntrustedCert,  // present a certificate from a CA nobody trusts
+    Truncate,       // cut the reply to one operation short (other operations answered normally)
 };
 
 struct FaultSetting {
     Fault fault = Fault::None;
     int delayMs = 35000;
     int status = 500;
-    QByteArray body;  // the body of a Status answer
+    QByteArray body;         // the body of a Status answer
+    int truncateOp = -1;     // Truncate: the operation whose reply is cut
+    int truncateLength = 0;  // ... to its first this many characters, before it is encrypted
 
-    static std::optional<FaultSetting> parse(const QString& text);  // "drop", "status:503", ...
+    // "drop", "status:503", "truncate:27:40", ...
+    static std::optional<FaultSetting> parse(const QString& text);
+    // The reply text to operation `op` as this setting lets it go out.
+    QString cutReply(int op, const QString& reply) const;
 };
 
 // What the bank made of one request, kept for tests and for the console.

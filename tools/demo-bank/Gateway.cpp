@@ -196,6 +196,7 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
         // The bank's error answer: ten zeros, then the code it could not serve.
         replyText = QStringLiteral("0000000000") + QString::number(seen.op);
     }
+    replyText = state_->fault().cutReply(seen.op, replyText);
     return HttpResponse{200, encryptAnswer(replyText.toLatin1(), key, wrongKey)};
 }
 

@@ -168,6 +168,7 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor) {
                 return;
             case Fault::None:
             case Fault::UntrustedCert:
+            case Fault::Truncate:  // cut inside the gateway, for one operation only
                 send(gateway_->handle(request, false));
                 return;
         }
