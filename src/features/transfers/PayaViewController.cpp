@@ -2,14 +2,10 @@
 
 #include "features/transfers/FavoritesAccountViewController.h"
 #include "features/transfers/TransfersText.h"
-#include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "store/BankDAO.h"
-#include "store/UserInfoDTO.h"
 #include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -81,35 +77,34 @@ void PayaViewController::makeNull() {
 
 void PayaViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
+    TakeBackRule rule;
+    rule.emptyTag = 0;
+    rule.resetAccType = 0;
+    rule.resetDestination = true;
+    rule.keepOnValidationError = true;
+    rule.keepOnFavoritesMessage = true;
+    QList<TextField*> fields = {txtFrom_, txtAmount_, txtPayerID_};
+    fields += txtIban_;
+    fields.append(txtDate_);
+    takeAccountPickOrKeep([this](int, bool) { return txtFrom_; }, fields, [this] { return takeFavoritePick(); },
+                          rule);
+}
+
+bool PayaViewController::takeFavoritePick() {
     auto* favorites = qobject_cast<FavoritesAccountViewController*>(favoritesAccountViewController());
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            txtFrom_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(picker->accountNumber())));
-            txtFrom_->setTag(picker->accType());
+    if (!favorites || !favorites->backFromFavoritesAccount()) return false;
+    if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
+        const QString number = Utility::englishToPersianDigit(favorites->number());
+        int pos = 0;
+        for (int i = 0; i < txtIban_.size(); ++i) {
+            txtIban_.at(i)->setText(number.mid(pos, kIbanWidths[i]));
+            pos += kIbanWidths[i];
         }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
-    } else if (favorites && favorites->backFromFavoritesAccount()) {
-        if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
-            const QString number = Utility::englishToPersianDigit(favorites->number());
-            int pos = 0;
-            for (int i = 0; i < txtIban_.size(); ++i) {
-                txtIban_.at(i)->setText(number.mid(pos, kIbanWidths[i]));
-                pos += kIbanWidths[i];
-            }
-            favorites->setName(QString());
-            favorites->setNumber(QString());
-        }
-        favorites->setBackFromFavoritesAccount(false);
-    } else if (!Globals::favoritesMessageShown() && !Globals::keepFormOnReturn() && !ValidationError()) {
-        makeNull();
+        favorites->setName(QString());
+        favorites->setNumber(QString());
     }
-    setValidationError(false);
-    Globals::setFavoritesMessageShown(false);
-    Globals::setKeepFormOnReturn(false);
+    favorites->setBackFromFavoritesAccount(false);
+    return true;
 }
 
 void PayaViewController::btnClicked(Button* sender) {
@@ -253,30 +248,25 @@ void PayaViewController::payaSend() {
     const QString pass = userPass();
     const QString iban = joinedIban();
     // The bank's name is asked for first when the bank table does not know it.
-    QByteArray bankRequest;
-    const QString code = Utility::getBankCodeFromiBan(iban);
+    Request bankRequest;
+    bankRequest.cmd = 252;
     if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersText::bankCodeChars(iban)).isEmpty())
-        bankRequest = GenerateMessage::getBankName(code, pass);
+        bankRequest.bytes = GenerateMessage::getBankName(Utility::getBankCodeFromiBan(iban), pass);
     const QString payer = latin(txtPayerID_->text());
     const QString payerID = payer.isEmpty()
                                 ? QStringLiteral("000000000000000000")
                                 : Utility::paddingString(payer, 18 - int(payer.size()), QStringLiteral("0"), true);
-    const QByteArray payaRequest = GenerateMessage::getPayaTransfer(
+    Request payaRequest;
+    payaRequest.cmd = 70;
+    payaRequest.bytes = GenerateMessage::getPayaTransfer(
         fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
         latin(without(txtAmount_->text(), QLatin1Char(','))), latin(without(txtDate_->text(), QLatin1Char('/'))),
         payerID);
-    showProgress([this, bankRequest, payaRequest] {
-        if (UserInfoDTO::getServerTransferType() != QLatin1String("GPRS")) {
-            onMain([this] { back(); });
-            return;
-        }
-        if (!bankRequest.isEmpty()) {
-            // Nothing here is looked at: a failed lookup leaves no notice behind.
-            const QString noticeBefore = Globals::pendingMessage();
-            GPRS().Req(QString(), 252, bankRequest);
-            Globals::setPendingMessage(noticeBefore);
-        }
-        if (GPRS().Req(QString(), 70, payaRequest)) showMessageButton();
-        onMain([this] { back(); });
+    ProgressWork([this, bankRequest, payaRequest] {
+        // The bank's name is not looked at here: a failed lookup says nothing
+        // and leaves any waiting notice as it was; the inquiry goes in any case.
+        if (!bankRequest.bytes.isEmpty()) sendOnWorker(bankRequest, SendMode::Quiet);
+        sendOnWorker(payaRequest);
+        closeOnMain();
     });
 }

@@ -45,6 +45,7 @@ private:
     void createFields();
     void createSearchButtons();
     void makeNull();
+    bool takeFavoritePick();
     QString joinedIban() const;
 
     TextField* txtFrom_ = nullptr;

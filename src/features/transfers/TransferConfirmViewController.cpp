@@ -1,7 +1,6 @@
 #include "features/transfers/TransferConfirmViewController.h"
 
 #include "features/transfers/TransferPanelViewController.h"
-#include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -265,12 +264,9 @@ void TransferConfirmViewController::getTransfer() {
     // The secrets live in the request bytes only, until they are sent.
     r.cvv2.clear();
     r.ePass.clear();
-    showProgress([this, request]() mutable {
-        bool accepted = false;
-        if (UserInfoDTO::getServerTransferType() == QLatin1String("GPRS"))
-            accepted = GPRS().Req(QString(), request.cmd, request.bytes);
+    ProgressWork([this, request]() mutable {
+        sendOnWorker(request);
         request.bytes.fill('\0');
-        if (accepted) showMessageButton();
         onMain([this] {
             NavigationController* nav = navigationController();
             back();

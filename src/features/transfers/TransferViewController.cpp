@@ -2,10 +2,8 @@
 
 #include "features/transfers/FavoritesAccountViewController.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -86,37 +84,29 @@ void TransferViewController::createSearchButtons() {
 void TransferViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     setStrHelpMessage(helpText(CMD_));
-    AccountListViewController* picker = accountListViewController();
+    TakeBackRule rule;
+    rule.emptyTag = 0;
+    rule.resetAccType = 0;
+    rule.resetDestination = true;
+    rule.keepOnValidationError = true;
+    rule.keepOnFavoritesMessage = true;
+    // The payer id is not emptied: it stays for the next transfer.
+    takeAccountPickOrKeep([this](int, bool destination) { return destination ? txtTo_ : txtFrom_; },
+                          {txtTo_, txtFrom_, txtCost_}, [this] { return takeFavoritePick(); }, rule);
+}
+
+bool TransferViewController::takeFavoritePick() {
     auto* favorites = qobject_cast<FavoritesAccountViewController*>(favoritesAccountViewController());
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            TextField* field = picker->Destination() ? txtTo_ : txtFrom_;
-            field->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(picker->accountNumber())));
-            field->setTag(picker->accType());
-        }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
-    } else if (favorites && favorites->backFromFavoritesAccount()) {
-        if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
-            txtTo_->setText(Utility::englishToPersianDigit(favorites->number()));
-            // A favourite carries no account type: it goes out as a typed number would.
-            txtTo_->setTag(0);
-            favorites->setName(QString());
-            favorites->setNumber(QString());
-        }
-        favorites->setBackFromFavoritesAccount(false);
-    } else if (!Globals::favoritesMessageShown() && !Globals::keepFormOnReturn() && !ValidationError()) {
-        txtTo_->setText(QString());
+    if (!favorites || !favorites->backFromFavoritesAccount()) return false;
+    if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
+        txtTo_->setText(Utility::englishToPersianDigit(favorites->number()));
+        // A favourite carries no account type: it goes out as a typed number would.
         txtTo_->setTag(0);
-        txtFrom_->setText(QString());
-        txtFrom_->setTag(0);
-        txtCost_->setText(QString());
+        favorites->setName(QString());
+        favorites->setNumber(QString());
     }
-    setValidationError(false);
-    Globals::setFavoritesMessageShown(false);
-    Globals::setKeepFormOnReturn(false);
+    favorites->setBackFromFavoritesAccount(false);
+    return true;
 }
 
 QString TransferViewController::removeAccountFor(const TextField* other) const {

@@ -60,6 +60,7 @@ private:
     void createTextFields();
     void createSearchButtons();
     void makeNull();
+    bool takeFavoritePick();
     QString removeAccountFor(const TextField* other) const;
 
     int CMD_ = 26;

@@ -25,7 +25,8 @@ FeatureRegistry::Receipt receipt(const char* name) {
 template <class Screen>
 FeatureRegistry::Confirm confirm(const char* name) {
     return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, const QString& inputCommand) {
+            [](ViewController* screen, const QString& inputCommand, int replyCode) {
+                Q_UNUSED(replyCode);
                 if (auto* s = qobject_cast<Screen*>(screen)) s->setInputCommand(inputCommand);
             }};
 }
