@@ -55,7 +55,7 @@ TEST_F(TransfersChecksTest, RefusedInputShowsItsMessageAndSendsNothing) {
         {172, true, "603799123456", "1000", "شماره کارت مقصد نامعتبر است"},
     };
     for (int cmd : {26, 172}) {
-        ScreenDriver driver;
+        ScreenDriver& driver = this->driver();
         showMainMenu(driver);
         TransferViewController* form = openForm(driver, cmd == 26 ? 1 : 2);
         ASSERT_NE(form, nullptr);
@@ -80,6 +80,10 @@ TEST_F(TransfersChecksTest, RefusedInputShowsItsMessageAndSendsNothing) {
             ASSERT_EQ(top(driver), form);
             EXPECT_EQ(Utility::persianToEnglishDigit(form->txtTo()->text()), QString::fromUtf8(c.to));
         }
+        // Back to the main menu for the other kind.
+        EXPECT_TRUE(tapButton(driver, 0));
+        EXPECT_TRUE(tapButton(driver, 6));
+        ASSERT_EQ(top(driver), mainMenu());
     }
     EXPECT_TRUE(bank_->received().isEmpty());
 }
@@ -116,7 +120,7 @@ TEST_F(TransfersChecksTest, ChecksOnValuesAtTheirLimits) {
 }
 
 TEST_F(TransfersChecksTest, TypingRules) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     TransferViewController* form = openForm(driver, 1);
     ASSERT_NE(form, nullptr);
@@ -151,7 +155,7 @@ TEST_F(TransfersChecksTest, TypingRules) {
 
 TEST_F(TransfersChecksTest, Http500OnTheInquiryClosesTheFormAndTheMenuShowsTheError) {
     bank_->setFault(*demobank::FaultSetting::parse(QStringLiteral("status:500")));
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     TransferViewController* form = openForm(driver, 1);
     ASSERT_NE(form, nullptr);

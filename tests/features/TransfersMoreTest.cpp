@@ -57,7 +57,7 @@ protected:
 }  // namespace
 
 TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openTransferMenu(driver), nullptr);
     EXPECT_TRUE(tapButton(driver, 3));
@@ -66,8 +66,8 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
 
     PayaCancelEnterTransViewController* step2 = askForTransfers(driver, 1);
     ASSERT_NE(step2, nullptr);
-    EXPECT_EQ(lastOf(74)->account, QStringLiteral("0100200300"));
-    EXPECT_TRUE(lastOf(74)->layoutMatched);
+    EXPECT_EQ(lastReceived(74)->account, QStringLiteral("0100200300"));
+    EXPECT_TRUE(lastReceived(74)->layoutMatched);
     EXPECT_EQ(step2->payaCancelDTO().countTrans, 5);
     QStringList shown;
     for (Label* l : step2->transNo()) shown.append(l->text());
@@ -80,7 +80,7 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
     driver.savePng(QStringLiteral("transfers_paya_cancel_step2"));
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, step2, 2));
-    EXPECT_TRUE(lastOf(76)->layoutMatched);
+    EXPECT_TRUE(lastReceived(76)->layoutMatched);
     EXPECT_EQ(field(76, QStringLiteral("transactionNo")), QStringLiteral("0001234567890123402"));
     EXPECT_EQ(field(76, QStringLiteral("orderID")), QStringLiteral("000000222"));
     auto* step3 = topAs<PayaCancelConfirmViewController>(driver);
@@ -109,14 +109,14 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
     EXPECT_TRUE(tapButton(driver, 1));
     if (auto* n = topAs<MessageViewController>(driver)) ADD_FAILURE() << n->message().toStdString();
     EXPECT_TRUE(waitForSend(driver, step3, 5));
-    EXPECT_TRUE(lastOf(78)->layoutMatched);
+    EXPECT_TRUE(lastReceived(78)->layoutMatched);
     EXPECT_EQ(field(78, QStringLiteral("iban")), QStringLiteral("120170000000012345678901"));
     EXPECT_EQ(field(78, QStringLiteral("amount")), QStringLiteral("3000000"));
     EXPECT_EQ(field(78, QStringLiteral("date")), QStringLiteral("050101"));
     EXPECT_EQ(field(78, QStringLiteral("orderID")), QStringLiteral("000000222"));
     ASSERT_EQ(ArchiveService::getArchiveCountID(), 1);
 
-    auto* receipt = qobject_cast<PayaCancelReceiptViewController*>(openNewestFromArchive(driver));
+    auto* receipt = qobject_cast<PayaCancelReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->labels().at(0)->text(), QStringLiteral("زوب"));
     EXPECT_EQ(receipt->labels().at(1)->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
@@ -126,7 +126,7 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
 }
 
 TEST_F(TransfersMoreTest, IbanOfATypedAccountAndItsReceipt) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openTransferMenu(driver), nullptr);
     EXPECT_TRUE(tapButton(driver, 4));
@@ -139,13 +139,13 @@ TEST_F(TransfersMoreTest, IbanOfATypedAccountAndItsReceipt) {
     driver.savePng(QStringLiteral("transfers_iban_form"));
     EXPECT_TRUE(tapButton(driver, 2));
     EXPECT_TRUE(waitForSend(driver, form, 1));
-    const auto request = lastOf(34);
+    const auto request = lastReceived(34);
     ASSERT_TRUE(request.has_value());
     EXPECT_TRUE(request->layoutMatched);
     EXPECT_EQ(request->accountType, 0);
     EXPECT_EQ(request->account, QStringLiteral("0001234567"));
 
-    auto* receipt = qobject_cast<GetIBANRecieptViewController*>(openNewestFromArchive(driver));
+    auto* receipt = qobject_cast<GetIBANRecieptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     QStringList groups;
     for (Label* l : receipt->lblSheba()) groups.append(l->text());
@@ -162,7 +162,7 @@ TEST_F(TransfersMoreTest, FavouritesManagementDeletesOnlyOnConfirm) {
         ASSERT_TRUE(dao.setFavoriteAccount(
             {QStringLiteral("شبا %1").arg(i), QStringLiteral("12017000000001234567890%1").arg(i), 3}));
     }
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openTransferMenu(driver), nullptr);
     driver.savePng(QStringLiteral("transfers_menu"));

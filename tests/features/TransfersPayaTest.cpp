@@ -90,7 +90,7 @@ public:
 }  // namespace
 
 TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     PayaPanelViewController* menu = openPayaMenu(driver);
     ASSERT_NE(menu, nullptr);
@@ -110,9 +110,9 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     EXPECT_TRUE(waitForSend(driver, form, 2));
 
     // The bank's name was asked for first, from the same send, then the inquiry.
-    EXPECT_EQ(ops(), (QList<int>{252, 70}));
+    EXPECT_EQ(receivedOps(), (QList<int>{252, 70}));
     EXPECT_EQ(field(252, QStringLiteral("bankCode")), QStringLiteral("17"));
-    const auto inquiry = lastOf(70);
+    const auto inquiry = lastReceived(70);
     ASSERT_TRUE(inquiry.has_value());
     EXPECT_TRUE(inquiry->layoutMatched);
     EXPECT_EQ(inquiry->accountType, 2);
@@ -160,7 +160,7 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     driver.savePng(QStringLiteral("transfers_paya_confirm_alert"));
     EXPECT_TRUE(tapAlert(driver, QStringLiteral("تایید")));
     EXPECT_TRUE(waitForSend(driver, confirm, 3));
-    const auto confirmation = lastOf(72);
+    const auto confirmation = lastReceived(72);
     ASSERT_TRUE(confirmation.has_value());
     EXPECT_TRUE(confirmation->layoutMatched);
     EXPECT_EQ(field(72, QStringLiteral("name")),
@@ -169,7 +169,7 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     EXPECT_EQ(field(72, QStringLiteral("iban")), kIban);
     EXPECT_EQ(ArchiveService::getArchiveCountID(), 1);
 
-    auto* receipt = qobject_cast<PayaReceiptViewController*>(openNewestFromArchive(driver));
+    auto* receipt = qobject_cast<PayaReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     QStringList texts;
     for (Label* l : receipt->labels()) texts.append(l->text());
@@ -186,7 +186,7 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
 TEST_F(TransfersPayaTest, AKnownBankIsNotAskedForAgainAndAFailedLookupLeavesNoNotice) {
     // The lookup's reply is cut short: the bank table stays as it was and the inquiry goes anyway.
     bank_->addReply(252, QStringLiteral("*"), QStringLiteral("FD0017"));
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openPayaMenu(driver), nullptr);
     PayaViewController* form = openPayaForm(driver);
@@ -195,7 +195,7 @@ TEST_F(TransfersPayaTest, AKnownBankIsNotAskedForAgainAndAFailedLookupLeavesNoNo
              QStringLiteral("123"));
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, form, 2));
-    EXPECT_EQ(ops(), (QList<int>{252, 70}));
+    EXPECT_EQ(receivedOps(), (QList<int>{252, 70}));
     EXPECT_EQ(field(70, QStringLiteral("payerID")), QStringLiteral("000000000000000123"));
     EXPECT_TRUE(AlertPresenter::recorded().empty());
     auto* confirm = topAs<PayaConfirmViewController>(driver);
@@ -217,7 +217,7 @@ TEST_F(TransfersPayaTest, AKnownBankIsNotAskedForAgainAndAFailedLookupLeavesNoNo
     fillForm(driver, form, QStringLiteral("۱۰۰۲۰۰۳۰۰"), Utility::getPersianDate(), QStringLiteral("1000"), QString());
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, form, 3));
-    EXPECT_EQ(ops(), (QList<int>{252, 70, 70}));
+    EXPECT_EQ(receivedOps(), (QList<int>{252, 70, 70}));
     EXPECT_TRUE(AlertPresenter::recorded().empty());
     confirm = topAs<PayaConfirmViewController>(driver);
     ASSERT_NE(confirm, nullptr);
@@ -228,7 +228,7 @@ TEST_F(TransfersPayaTest, IbanTypingAndDateChecksOnAPinnedClock) {
     // 1403/06/15 in Tehran.
     const PinnedClock clock(QDateTime(QDate(2024, 9, 5), QTime(8, 0), QTimeZone("Asia/Tehran")));
     ASSERT_EQ(Utility::getPersianDate(), QStringLiteral("030615"));
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     ASSERT_NE(openPayaMenu(driver), nullptr);
     PayaViewController* form = openPayaForm(driver);

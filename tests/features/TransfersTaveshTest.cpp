@@ -46,7 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     TransferViewController* form = openForm(driver, 1);
     ASSERT_NE(form, nullptr);
@@ -63,7 +63,7 @@ TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
     send(driver, form, 1);
 
     // The bank read the inquiry; reply 27 is held and the menu opened its confirmation.
-    const auto inquiry = lastOf(26);
+    const auto inquiry = lastReceived(26);
     ASSERT_TRUE(inquiry.has_value());
     EXPECT_TRUE(inquiry->layoutMatched);
     EXPECT_EQ(inquiry->accountType, 1);
@@ -94,7 +94,7 @@ TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
     // Transfer type 0: the confirmation goes at once, and 28 carries what 27 held.
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, confirm, 2));
-    const auto confirmation = lastOf(28);
+    const auto confirmation = lastReceived(28);
     ASSERT_TRUE(confirmation.has_value());
     EXPECT_TRUE(confirmation->layoutMatched);
     EXPECT_EQ(confirmation->accountType, 1);
@@ -108,7 +108,7 @@ TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
     EXPECT_NE(top(driver), panel_.data());
     ASSERT_EQ(ArchiveService::getArchiveCountID(), 1);
 
-    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestFromArchive(driver));
+    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     QStringList shown;
     for (Label* l : receipt->labels()) shown.append(l->text());
@@ -141,7 +141,7 @@ TEST_F(TransfersTaveshTest, TaveshTransferFromTheMainMenuToItsReceipt) {
 }
 
 TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee) {
-    ScreenDriver driver;
+    ScreenDriver& driver = this->driver();
     showMainMenu(driver);
     TransferViewController* form = openForm(driver, 2);
     ASSERT_NE(form, nullptr);
@@ -152,7 +152,7 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
     driver.type(form->txtCost(), QStringLiteral("20000000"));
     driver.savePng(QStringLiteral("transfers_form_172_filled"));
     send(driver, form, 1);
-    const auto inquiry = lastOf(172);
+    const auto inquiry = lastReceived(172);
     ASSERT_TRUE(inquiry.has_value());
     EXPECT_TRUE(inquiry->layoutMatched);
     EXPECT_EQ(inquiry->accountType, 5);
@@ -203,7 +203,7 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
     driver.savePng(QStringLiteral("transfers_confirm_cvv2_panel"));
     EXPECT_TRUE(tapTitle(driver, QStringLiteral("تایید")));
     EXPECT_TRUE(waitForSend(driver, confirm, 2));
-    const auto confirmation = lastOf(174);
+    const auto confirmation = lastReceived(174);
     ASSERT_TRUE(confirmation.has_value());
     EXPECT_TRUE(confirmation->layoutMatched);
     EXPECT_EQ(confirmation->account, QStringLiteral("1234567890"));
@@ -217,7 +217,7 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
     EXPECT_TRUE(confirm->transferConfirmDTO().ePass.isEmpty());
     EXPECT_EQ(confirm->panel(), nullptr);
 
-    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestFromArchive(driver));
+    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestArchived());
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->labels().at(1)->text(), QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
     EXPECT_EQ(receipt->labels().at(4)->text(), QStringLiteral("۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰"));

@@ -1,83 +1,38 @@
 #pragma once
-// Shared set-up of the transfer tests: the demo bank on loopback TLS, the
-// registered demo customer with four accounts, the real main menu, and the
-// steps a user takes (open the transfer menu, pick an account, wait for a
-// send, open the newest reply from the archive).
-#include <QPointer>
-#include <memory>
+// The transfer tests on the end-to-end fixture (demo bank, registered
+// customer, the real main menu), with the transfers area registered and a
+// few steps of their own: tap a button by tag, wait for one send to leave
+// its screen, read a field the bank decoded.
+#include <functional>
 
-#include "AccountsTestSupport.h"
-#include "demo-bank/DemoBank.h"
+#include "BankScreenSupport.h"
 #include "features/transfers/TransfersFeatures.h"
-#include "platform/core/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
-#include "shell/ArchiveViewController.h"
 #include "shell/MainViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/ArchiveService.h"
-#include "uikit/MBProgressHUD.h"
-#include "util/CryptoGraphy.h"
 
 namespace transfers_test {
 
-using accounts_test::FeatureScreenTest;
-
-class TransfersTest : public FeatureScreenTest {
+class TransfersTest : public bank_screen_test::BankScreenTest {
 protected:
-    static constexpr const char* kPassword = "1234";
-    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
-
     void SetUp() override {
-        FeatureScreenTest::SetUp();
+        BankScreenTest::SetUp();
         registerTransfersFeatures();
-        registerUser();
-        for (const auto& [type, number] : QList<QPair<int, QString>>{
-                 {1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}, {5, "1234567890"}})
-            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-    void TearDown() override {
-        bank_.reset();
-        FeatureScreenTest::TearDown();
     }
 
-    static void registerUser() {
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
-    }
-
-    // The main menu on screen.
+    // The main menu the fixture shows.
     MainViewController* showMainMenu(ScreenDriver& driver) {
-        main_ = new MainViewController;
-        driver.show(new NavigationController(main_));
-        return main_;
+        driver.settle();
+        return menu_.data();
     }
     ViewController* top(ScreenDriver& driver) { return nav(driver)->topViewController(); }
     template <class T>
     T* topAs(ScreenDriver& driver) {
         return qobject_cast<T*>(top(driver));
-    }
-    // Taps the view tagged `tag` on the top screen.
-    bool tapTagOnTop(ScreenDriver& driver, int tag) {
-        View* v = top(driver)->view()->viewWithTag(tag);
-        const bool landed = v && driver.tap(v);
-        driver.settle();
-        return landed;
     }
     // The first visible button tagged `tag` on the top screen (fields carry
     // account types in their tags, so a plain tag search could find a field).
@@ -111,18 +66,6 @@ protected:
         driver.settle();
         return done;
     }
-    // The archive from the screen on top, then its newest item.
-    ViewController* openNewestFromArchive(ScreenDriver& driver) {
-        auto* base = qobject_cast<BaseViewController*>(top(driver));
-        if (!base) return nullptr;
-        base->archive();
-        driver.settle();
-        ArchiveViewController* archive = base->archiveViewController();
-        if (!archive || archive->itemButtons().isEmpty()) return nullptr;
-        driver.tap(archive->itemButtons().first());
-        driver.settle();
-        return top(driver);
-    }
     // The value the bank read for `field` in the request received last with `op`.
     QString field(int op, const QString& name) const {
         const auto all = bank_->received();
@@ -134,20 +77,6 @@ protected:
         }
         return QStringLiteral("<no request>");
     }
-    std::optional<demobank::ReceivedRequest> lastOf(int op) const {
-        const auto all = bank_->received();
-        for (auto it = all.crbegin(); it != all.crend(); ++it)
-            if (it->op == op) return *it;
-        return std::nullopt;
-    }
-    QList<int> ops() const {
-        QList<int> out;
-        for (const auto& r : bank_->received()) out.append(r.op);
-        return out;
-    }
-
-    std::unique_ptr<demobank::DemoBank> bank_;
-    QPointer<MainViewController> main_;
 };
 
 }  // namespace transfers_test
