@@ -23,7 +23,8 @@ void GetIBANRecieptViewController::viewDidLoad() {
     lblAccountOwnerName_ = createFrameLabel(10, 105, 130, 18, 14, white, 2);
     const int xs[] = {37, 82, 128, 175, 66, 112, 157};
     for (int i = 0; i < 7; ++i)
-        lblSheba_.append(createFrameLabel(xs[i], i < 4 ? 140 : 162, i == 6 ? 19 : 38, 18, 17, Qt::black, 1));
+        // White, as every value on the receipt's dark panel.
+        lblSheba_.append(createFrameLabel(xs[i], i < 4 ? 140 : 162, i == 6 ? 19 : 38, 18, 17, white, 1));
     lblReceieDateTime_ = createFrameLabel(10, 225, 120, 20, 17, white, 1);
 }
 

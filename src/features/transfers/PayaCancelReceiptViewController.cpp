@@ -16,10 +16,10 @@ void PayaCancelReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 200, 13, QStringLiteral("back_del_paya_recipt.png")));
     setStrHelpMessage(QStringLiteral("رسید لغو حواله پایا را در این صفحه مشاهده مینمایید."));
-    createReceiptBackButton(240, 1);
+    createReceiptBackButton(236, 1);
     const QColor white(Qt::white);
-    for (int y : {70, 88, 124, 142, 160}) labels_.append(createFrameLabel(12, y, 150, 18, 16, white, 0));
-    lblIban_ = TransfersText::ibanRow(this, 106);
+    for (int y : {97, 115, 151, 169, 187}) labels_.append(createFrameLabel(12, y, 150, 18, 16, white, 0));
+    lblIban_ = TransfersText::ibanRow(this, 133);
 }
 
 void PayaCancelReceiptViewController::setData() {

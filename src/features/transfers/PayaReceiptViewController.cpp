@@ -21,7 +21,8 @@ void PayaReceiptViewController::viewDidLoad() {
     createReceiptBackButton(272, 1);
     const QColor white(Qt::white);
     const int rows[] = {62, 80, 98, 134, 152, 170, 188, 206, 224, 242};
-    for (int y : rows) labels_.append(createFrameLabel(12, y, 150, 18, y == 134 || y == 152 ? 14 : 16, white, y == 134 || y == 152 ? 2 : 0));
+    // Values on the left; the background prints each row's caption on the right.
+    for (int y : rows) labels_.append(createFrameLabel(12, y, y == 134 || y == 152 ? 120 : 150, 18, 16, white, 0));
     lblIban_ = TransfersText::ibanRow(this, 116);
 }
 
