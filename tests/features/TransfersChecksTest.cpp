@@ -64,7 +64,8 @@ TEST_F(TransfersChecksTest, RefusedInputShowsItsMessageAndSendsNothing) {
             if (c.cmd != cmd) continue;
             SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.cmd).arg(c.to, c.cost).toStdString());
             if (c.pick && !picked) {
-                pickSource(driver, form, cmd == 26 ? QStringLiteral("۱۰۰۲۰۰۳۰۰") : QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+                pickSource(driver, form,
+                           cmd == 26 ? QStringLiteral("۱۰۰۲۰۰۳۰۰") : QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
                 picked = true;
             }
             clear(driver, form->txtTo());

@@ -158,7 +158,8 @@ TEST_F(TransfersMoreTest, IbanOfATypedAccountAndItsReceipt) {
 TEST_F(TransfersMoreTest, FavouritesManagementDeletesOnlyOnConfirm) {
     FavoritesAccountsDAO dao;
     for (int i = 1; i <= 5; ++i) {
-        ASSERT_TRUE(dao.setFavoriteAccount({QStringLiteral("حساب %1").arg(i), QStringLiteral("10020030%1").arg(i), 1}));
+        ASSERT_TRUE(dao.setFavoriteAccount(
+            {QStringLiteral("حساب %1").arg(i), QStringLiteral("10020030%1").arg(i), 1}));
         ASSERT_TRUE(dao.setFavoriteAccount(
             {QStringLiteral("شبا %1").arg(i), QStringLiteral("12017000000001234567890%1").arg(i), 3}));
     }
@@ -180,7 +181,8 @@ TEST_F(TransfersMoreTest, FavouritesManagementDeletesOnlyOnConfirm) {
         int type;
         const char* question;
     };
-    for (const Kind k : {Kind{1, "آیا مایل به حذف حساب مورد نظر می باشید؟"}, Kind{3, "آیا مایل به حذف شبای مورد نظر می باشید؟"}}) {
+    for (const Kind k : {Kind{1, "آیا مایل به حذف حساب مورد نظر می باشید؟"},
+                         Kind{3, "آیا مایل به حذف شبای مورد نظر می باشید؟"}}) {
         SCOPED_TRACE(k.type);
         if (k.type == 1) {
             EXPECT_TRUE(tapTitle(driver, QStringLiteral("حواله تاوش")));

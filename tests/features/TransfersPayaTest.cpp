@@ -149,7 +149,8 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->message(), QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت"));
     EXPECT_TRUE(tapButton(driver, 1));
-    EXPECT_EQ(FavoritesAccountsDAO().getFavoritesAccounts(3), (QList<QStringList>{{kIban, QStringLiteral("ali's")}}));
+    EXPECT_EQ(FavoritesAccountsDAO().getFavoritesAccounts(3),
+              (QList<QStringList>{{kIban, QStringLiteral("ali's")}}));
 
     // "ali" goes out upper-cased, after the confirmation alert.
     driver.backspace(confirm->txtName(), 5);
@@ -174,8 +175,8 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     QStringList texts;
     for (Label* l : receipt->labels()) texts.append(l->text());
     EXPECT_EQ(texts.mid(0, 9), (QStringList{"قرض الحسنه", "۲۰۰۳۰۰۴۰۰", "", "علي رضايي", "بانک سپه",
-                                            Utility::dateStringAddDashSixDig(today, true), "دارد", "۳,۰۰۰,۰۰۰",
-                                            "۱۲۳۴۵۶۷۸۹۰"}));
+                                            Utility::dateStringAddDashSixDig(today, true), "دارد",
+                                            "۳,۰۰۰,۰۰۰", "۱۲۳۴۵۶۷۸۹۰"}));
     shown.clear();
     for (Label* l : receipt->lblIban()) shown.append(l->text());
     EXPECT_EQ(shown, groups);
@@ -214,7 +215,8 @@ TEST_F(TransfersPayaTest, AKnownBankIsNotAskedForAgainAndAFailedLookupLeavesNoNo
     ASSERT_NE(menu, nullptr);
     form = openPayaForm(driver);
     ASSERT_NE(form, nullptr);
-    fillForm(driver, form, QStringLiteral("۱۰۰۲۰۰۳۰۰"), Utility::getPersianDate(), QStringLiteral("1000"), QString());
+    fillForm(driver, form, QStringLiteral("۱۰۰۲۰۰۳۰۰"), Utility::getPersianDate(), QStringLiteral("1000"),
+             QString());
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, form, 3));
     EXPECT_EQ(receivedOps(), (QList<int>{252, 70, 70}));
@@ -236,7 +238,9 @@ TEST_F(TransfersPayaTest, IbanTypingAndDateChecksOnAPinnedClock) {
 
     // Deleting the only digit of field 3 empties it and moves back to field 2.
     driver.type(form->txtIban().first(), QStringLiteral("1"));
-    typeOn(driver, form, QStringLiteral("23456" "7"));
+    typeOn(driver, form,
+           QStringLiteral("23456"
+                          "7"));
     EXPECT_EQ(form->txtIban().at(2)->text(), QStringLiteral("۷"));
     EXPECT_TRUE(form->txtIban().at(2)->isFirstResponder());
     driver.backspace(form->txtIban().at(2));
@@ -280,7 +284,8 @@ TEST_F(TransfersPayaTest, IbanTypingAndDateChecksOnAPinnedClock) {
     }
     EXPECT_TRUE(bank_->received().isEmpty());
     // The other checks, in order.
-    EXPECT_EQ(PayaViewController::check("", kIban, "030615", "1"), QStringLiteral("شماره حساب مبدا صحیح نمیباشد"));
+    EXPECT_EQ(PayaViewController::check("", kIban, "030615", "1"),
+              QStringLiteral("شماره حساب مبدا صحیح نمیباشد"));
     EXPECT_EQ(PayaViewController::check("1", kIban.left(23), "030615", "1"),
               QStringLiteral("شماره حساب مقصد صحیح نمیباشد"));
     EXPECT_EQ(PayaViewController::check("1", kIban, "", "1"), QStringLiteral("تاریخ را وارد کنید."));

@@ -163,7 +163,8 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
     auto* confirm = topAs<TransferConfirmViewController>(driver);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->lblsourceNumber()->text(), QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
-    EXPECT_EQ(confirm->lbltargetAccount()->text(), Utility::getCardBinName(QStringLiteral("6037991234567890")));
+    EXPECT_EQ(confirm->lbltargetAccount()->text(),
+              Utility::getCardBinName(QStringLiteral("6037991234567890")));
     EXPECT_EQ(confirm->lblwage()->text(), QStringLiteral("۷,۰۰۰"));
     driver.savePng(QStringLiteral("transfers_confirm_173"));
 
@@ -174,8 +175,9 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
         const char* ePass;
         const char* message;
     };
-    for (const Case c : {Case{"12", "5678", "صحیح نمیباشد CVV2 عدد"}, Case{"1234", "5678", "صحیح نمیباشد CVV2 عدد"},
-                         Case{"123", "567", "رمز اینترنتی صحیح نمیباشد"}}) {
+    for (const Case c :
+         {Case{"12", "5678", "صحیح نمیباشد CVV2 عدد"}, Case{"1234", "5678", "صحیح نمیباشد CVV2 عدد"},
+          Case{"123", "567", "رمز اینترنتی صحیح نمیباشد"}}) {
         SCOPED_TRACE(c.cvv2);
         EXPECT_TRUE(tapButton(driver, 1));
         ASSERT_NE(confirm->panel(), nullptr);

@@ -39,7 +39,8 @@ protected:
     Button* buttonTagged(ScreenDriver& driver, int tag) {
         std::function<Button*(View*)> walk = [&](View* v) -> Button* {
             for (View* child : v->subviews()) {
-                if (auto* b = qobject_cast<Button*>(child); b && b->tag() == tag && driver.isVisible(b)) return b;
+                if (auto* b = qobject_cast<Button*>(child); b && b->tag() == tag && driver.isVisible(b))
+                    return b;
                 if (Button* found = walk(child)) return found;
             }
             return nullptr;

@@ -49,15 +49,18 @@ QString FavoritesAccountViewController::helpText(int type) {
     switch (type) {
         case 1:
             return QStringLiteral(
-                "فهرست حسابهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را حذف "
+                "فهرست حسابهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را "
+                "حذف "
                 "نمایید");
         case 2:
             return QStringLiteral(
-                "فهرست کارتهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را حذف "
+                "فهرست کارتهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را "
+                "حذف "
                 "نمایید");
         case 3:
             return QStringLiteral(
-                "فهرست شبای برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را حذف نمایید");
+                "فهرست شبای برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را حذف "
+                "نمایید");
         default:
             return QStringLiteral("فهرست حسابهای فرعی خود را مشاهده می نمایید.");
     }
@@ -140,18 +143,17 @@ void FavoritesAccountViewController::createButtons() {
             const QStringList& entry = favoritesAccountArray_.at(i);
             const int y = named ? 51 + 34 * i : 51 + 22 * i;
             if (named) {
-                addListView(ImageUtil::createLabel(20, y, 205, 20, 17,
-                                                   QString::fromLatin1(Palette::kLabelFontName), Palette::clear(),
-                                                   Utility::colorWithHexString(QStringLiteral("ff8000")), 1,
-                                                   entry.value(1)));
+                addListView(ImageUtil::createLabel(
+                    20, y, 205, 20, 17, QString::fromLatin1(Palette::kLabelFontName), Palette::clear(),
+                    Utility::colorWithHexString(QStringLiteral("ff8000")), 1, entry.value(1)));
             }
             const int buttonTop = named ? y + 17 : y;
-            Button* b = type_ == 3 ? ImageUtil::createButton(40, buttonTop, 165, 20,
-                                                             QStringLiteral("buttonnumbers_up.png"),
-                                                             QStringLiteral("buttonnumbers_down.png"))
-                                   : ImageUtil::createButton(65, buttonTop, 115, 20,
-                                                             QStringLiteral("buttonnumbers_up.png"),
-                                                             QStringLiteral("buttonnumbers_down.png"));
+            Button* b =
+                type_ == 3
+                    ? ImageUtil::createButton(40, buttonTop, 165, 20, QStringLiteral("buttonnumbers_up.png"),
+                                              QStringLiteral("buttonnumbers_down.png"))
+                    : ImageUtil::createButton(65, buttonTop, 115, 20, QStringLiteral("buttonnumbers_up.png"),
+                                              QStringLiteral("buttonnumbers_down.png"));
             b->setTitle(Utility::englishToPersianDigit(entry.value(0)), 0);
             b->setTitleColor(Qt::white, 0);
             b->setTag(i + 1);

@@ -13,9 +13,10 @@ GetIBANRecieptViewController::~GetIBANRecieptViewController() = default;
 void GetIBANRecieptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     addBackground(229, 237, QStringLiteral("back_getibanreciept"));
-    setStrHelpMessage(QStringLiteral(
-        "شماره شبا حساب در اين صفحه قابل مشاهده مي باشد. همچنين زمان دريافت پيام توسط تلفن همراه در پايان صفحه "
-        "ثبت شده است"));
+    setStrHelpMessage(
+        QStringLiteral("شماره شبا حساب در اين صفحه قابل مشاهده مي باشد. همچنين زمان دريافت پيام توسط تلفن "
+                       "همراه در پايان صفحه "
+                       "ثبت شده است"));
     createReceiptBackButton(253, 1);
     const QColor white(Qt::white);
     lblAccountType_ = createFrameLabel(10, 65, 130, 18, 17, white, 1);

@@ -1,5 +1,6 @@
 #include "features/transfers/GetIBANViewController.h"
 
+#include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -17,6 +18,7 @@ void GetIBANViewController::viewDidLoad() {
     createBackSendRow(32, 190, 1, 2);
     createPickerButton(165, 150, 3);
     txtAccountNumber_ = createDigitField(28, 149, 112, 22);
+    TransfersText::showAsWell(txtAccountNumber_);
 }
 
 void GetIBANViewController::viewWillAppear(bool animated) {

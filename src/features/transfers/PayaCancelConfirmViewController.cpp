@@ -3,10 +3,10 @@
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/PayaCancelConfirmDAO.h"
 #include "store/BankDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -17,9 +17,11 @@ PayaCancelConfirmViewController::~PayaCancelConfirmViewController() = default;
 
 void PayaCancelConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
-    view()->addSubview(ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_del_paya_confrim.png")));
+    view()->addSubview(
+        ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_del_paya_confrim.png")));
     setStrHelpMessage(QStringLiteral(
-        "در این فرم جزییات اطلاعات شماره پیگیری را که انتخاب نموده اید، را مشاهده می کنید، در صورت صحت اطلاعات "
+        "در این فرم جزییات اطلاعات شماره پیگیری را که انتخاب نموده اید، را مشاهده می کنید، در صورت صحت "
+        "اطلاعات "
         "ارايه شده بويژه نام صاحب شبا آن را تاييد و حتما با دريافت رسيد حواله از صحت انجام آن اطمينان حاصل "
         "نماييد"));
     const QColor black(Qt::black);
@@ -69,8 +71,9 @@ void PayaCancelConfirmViewController::PayaCancelConfirmSend() {
     Request request;
     request.cmd = 78;
     // The reply's order id lost its leading zeros when read; the request carries all nine digits.
-    const QString orderID = Utility::paddingString(r.OrderID, 9 - int(r.OrderID.size()), QStringLiteral("0"), true);
-    request.bytes = GenerateMessage::getPayaCancelFinal(r.accountType, r.accountNumber, userPass(), r.iBan, r.amount,
-                                                        r.date, orderID);
+    const QString orderID =
+        Utility::paddingString(r.OrderID, 9 - int(r.OrderID.size()), QStringLiteral("0"), true);
+    request.bytes = GenerateMessage::getPayaCancelFinal(r.accountType, r.accountNumber, userPass(), r.iBan,
+                                                        r.amount, r.date, orderID);
     Progress(request);
 }

@@ -4,10 +4,10 @@
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "replies/PayaCancelDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -18,16 +18,18 @@ PayaCancelEnterTransViewController::~PayaCancelEnterTransViewController() = defa
 
 void PayaCancelEnterTransViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
-    view()->addSubview(ImageUtil::createBackground(224, 230, 15, QStringLiteral("back_del_paya_confirm1.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم حداکثر سه شماره پیگیری از حواله پایای شماره حساب خود  را مشاهده می کنید، یکی از شماره های "
-        "پیگیری را انتخاب و یا شماره پیگیری مورد نظر خود را وارد نمایید"));
+    view()->addSubview(
+        ImageUtil::createBackground(224, 230, 15, QStringLiteral("back_del_paya_confirm1.png")));
+    setStrHelpMessage(
+        QStringLiteral("در این فرم حداکثر سه شماره پیگیری از حواله پایای شماره حساب خود  را مشاهده می کنید، "
+                       "یکی از شماره های "
+                       "پیگیری را انتخاب و یا شماره پیگیری مورد نظر خود را وارد نمایید"));
     createBackSendRow(33, 255, 0, 1);
     createLabels();
 }
 
 void PayaCancelEnterTransViewController::createLabels() {
-    accountNo_ = createFrameLabel(20, 78, 160, 18, 17, Qt::black, 0);
+    accountNo_ = createFrameLabel(20, 86, 160, 18, 17, Qt::black, 0);
     for (int i = 0; i < 3; ++i) {
         const int y = 112 + 28 * i;
         transNo_.append(createFrameLabel(20, y, 170, 18, 16, Qt::black, 0));
@@ -40,6 +42,7 @@ void PayaCancelEnterTransViewController::createLabels() {
     transactionNo_ = ImageUtil::createNumeralTextField(20, 212, 190, 20);
     transactionNo_->setTextAlignment(1);
     transactionNo_->setDelegate(this);
+    TransfersText::showAsWell(transactionNo_);
     view()->addSubview(transactionNo_);
 }
 
@@ -127,7 +130,8 @@ void PayaCancelEnterTransViewController::sendDelete() {
     request.cmd = 76;
     request.bytes = GenerateMessage::getPayaCancelConfirm(
         record_.accountType,
-        Utility::paddingString(record_.accountNumber, 10 - int(record_.accountNumber.size()), QStringLiteral("0"), true),
+        Utility::paddingString(record_.accountNumber, 10 - int(record_.accountNumber.size()),
+                               QStringLiteral("0"), true),
         userPass(), Utility::paddingString(number, 19 - int(number.size()), QStringLiteral("0"), true),
         Utility::paddingString(orderID, 9 - int(orderID.size()), QStringLiteral("0"), true));
     Progress(request);

@@ -21,7 +21,8 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range, const QString& replacement) override;
+    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                       const QString& replacement) override;
     void radioButtonSelectedAtIndex(quint64 index, const QString& groupId) override;
 
     void sendDelete();

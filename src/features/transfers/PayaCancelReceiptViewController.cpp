@@ -1,9 +1,9 @@
 #include "features/transfers/PayaCancelReceiptViewController.h"
 
 #include "features/transfers/TransfersText.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/PayaCancelReceiptDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 

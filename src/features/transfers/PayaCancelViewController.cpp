@@ -1,5 +1,6 @@
 #include "features/transfers/PayaCancelViewController.h"
 
+#include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -14,12 +15,14 @@ PayaCancelViewController::~PayaCancelViewController() = default;
 void PayaCancelViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("back_paya_cancel.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي لغو حواله پایا، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از حساب های خود را "
-        "انتخاب نمایید"));
+    setStrHelpMessage(
+        QStringLiteral("براي لغو حواله پایا، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از "
+                       "حساب های خود را "
+                       "انتخاب نمایید"));
     createBackSendRow(32, 190, 1, 2);
     createPickerButton(165, 150, 3);
     lblAccountNumber_ = createFrameLabel(28, 149, 130, 22, 17, Qt::black, 0);
+    TransfersText::showAsWell(lblAccountNumber_);
 }
 
 void PayaCancelViewController::viewWillAppear(bool animated) {

@@ -4,16 +4,17 @@
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "replies/PayaConfirmDAO.h"
 #include "store/BankDAO.h"
 #include "store/FavoritesAccountsDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
-PayaConfirmViewController::PayaConfirmViewController(QObject* parent) : FeatureConfirmViewController(parent) {}
+PayaConfirmViewController::PayaConfirmViewController(QObject* parent)
+    : FeatureConfirmViewController(parent) {}
 
 PayaConfirmViewController::~PayaConfirmViewController() = default;
 
@@ -25,7 +26,8 @@ void PayaConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 266, 15, QStringLiteral("back_paya_confrim")));
     setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارايه شده و دارا بودن نام صاحب شبا آن را تاييد نمایید و در صورت خالی بودن فیلد نام "
+        "در صورت صحت اطلاعات ارايه شده و دارا بودن نام صاحب شبا آن را تاييد نمایید و در صورت خالی بودن فیلد "
+        "نام "
         "صاحب شبا، بعد از وارد نمودن نام، و ارسال درخواست با دريافت رسيد حواله از صحت انجام آن اطمينان حاصل "
         "نماييد."));
     createFields();
@@ -52,6 +54,7 @@ void PayaConfirmViewController::createFields() {
     txtName_ = ImageUtil::createTextField(15, 200, 160, 18);
     txtName_->setTextAlignment(2);
     txtName_->setDelegate(this);
+    TransfersText::showAsWell(txtName_);
     view()->addSubview(txtName_);
     lblDate_ = createFrameLabel(15, 226, 160, 16, 17, black, 0);
     lblAmount_ = createFrameLabel(15, 248, 160, 16, 17, black, 0);
@@ -123,8 +126,8 @@ void PayaConfirmViewController::PayaConfirmSend() {
     Request request;
     request.cmd = 72;
     // A transfer without a payer id goes out with eighteen zeros.
-    request.bytes = GenerateMessage::getPayaConfirm(r.accountType, r.accountNumber, r.iban, userPass(), r.amount,
-                                                    r.date, r.payerID.value_or(QString()),
+    request.bytes = GenerateMessage::getPayaConfirm(r.accountType, r.accountNumber, r.iban, userPass(),
+                                                    r.amount, r.date, r.payerID.value_or(QString()),
                                                     Utility::getUnicodeSendNameFormat(name));
     Progress(request);
 }
@@ -144,7 +147,8 @@ void PayaConfirmViewController::addToFavoriteAccount() {
     favorite.number = record_.iban;
     favorite.type = 3;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
-    message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت") : QStringLiteral("اطلاعات ذخيره نشد"));
+    message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت")
+                   : QStringLiteral("اطلاعات ذخيره نشد"));
 }
 
 bool PayaConfirmViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
@@ -162,7 +166,8 @@ void PayaConfirmViewController::dismissKeyboard() {
 }
 
 void PayaConfirmViewController::makeNull() {
-    for (Label* l : {lblFrom_, lblAccountType_, lblPayerID_, lblBankName_, lblDate_, lblAmount_}) l->setText(QString());
+    for (Label* l : {lblFrom_, lblAccountType_, lblPayerID_, lblBankName_, lblDate_, lblAmount_})
+        l->setText(QString());
     for (Label* l : lblIban_) l->setText(QString());
     txtName_->setText(QString());
 }

@@ -12,13 +12,15 @@ PayaPanelViewController::~PayaPanelViewController() = default;
 
 void PayaPanelViewController::viewDidLoad() {
     FeatureMenuPanelViewController::viewDidLoad();
-    createMenuColumn({QStringLiteral("Button_payaRequest_up.png"), QStringLiteral("list_paya_cancel_up.png"),
-                      QStringLiteral("list_iban_favorite_up.png"), QStringLiteral("list_back_up.png")},
-                     {QStringLiteral("Button_payaRequest_down.png"), QStringLiteral("list_paya_cancel_down.png"),
-                      QStringLiteral("list_iban_favorite_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت میتوانید حواله پایا ثبت نموده و یا حواله پایای ثبت شده خود را لغو نمایید. ضمنا می توانید "
-        "شبای برگزیده خود را مشاهده و یا حذف نمایید."));
+    createMenuColumn(
+        {QStringLiteral("Button_payaRequest_up.png"), QStringLiteral("list_paya_cancel_up.png"),
+         QStringLiteral("list_iban_favorite_up.png"), QStringLiteral("list_back_up.png")},
+        {QStringLiteral("Button_payaRequest_down.png"), QStringLiteral("list_paya_cancel_down.png"),
+         QStringLiteral("list_iban_favorite_down.png"), QStringLiteral("list_back_down.png")});
+    setStrHelpMessage(
+        QStringLiteral("در این قسمت میتوانید حواله پایا ثبت نموده و یا حواله پایای ثبت شده خود را لغو "
+                       "نمایید. ضمنا می توانید "
+                       "شبای برگزیده خود را مشاهده و یا حذف نمایید."));
 }
 
 void PayaPanelViewController::btnClicked(Button* sender) {
@@ -46,7 +48,8 @@ void PayaPanelViewController::paya() {
 }
 
 void PayaPanelViewController::payaCancel() {
-    openChild(payaCancelViewController_, [](QObject* parent) { return new PayaCancelViewController(parent); });
+    openChild(payaCancelViewController_,
+              [](QObject* parent) { return new PayaCancelViewController(parent); });
 }
 
 void PayaPanelViewController::ibanFavoriteAccounts() {

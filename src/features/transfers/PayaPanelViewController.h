@@ -1,9 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include "features/transfers/FavoritesAccountViewController.h"
 #include "shell/FeatureMenuPanelViewController.h"
-
-class FavoritesAccountViewController;
 
 // The Paya menu: a new Paya transfer, the cancellation of one, and the
 // favourite IBANs (kind 3) to look at and delete. It takes over the held

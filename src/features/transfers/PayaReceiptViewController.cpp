@@ -1,16 +1,15 @@
 #include "features/transfers/PayaReceiptViewController.h"
 
 #include "features/transfers/TransfersText.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/PayaReceiptDAO.h"
 #include "store/BankDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
-
-
-PayaReceiptViewController::PayaReceiptViewController(QObject* parent) : FeatureReceiptViewController(parent) {}
+PayaReceiptViewController::PayaReceiptViewController(QObject* parent)
+    : FeatureReceiptViewController(parent) {}
 
 PayaReceiptViewController::~PayaReceiptViewController() = default;
 
@@ -22,7 +21,8 @@ void PayaReceiptViewController::viewDidLoad() {
     const QColor white(Qt::white);
     const int rows[] = {62, 80, 98, 134, 152, 170, 188, 206, 224, 242};
     // Values on the left; the background prints each row's caption on the right.
-    for (int y : rows) labels_.append(createFrameLabel(12, y, y == 134 || y == 152 ? 120 : 150, 18, 16, white, 0));
+    for (int y : rows)
+        labels_.append(createFrameLabel(12, y, y == 134 || y == 152 ? 120 : 150, 18, 16, white, 0));
     lblIban_ = TransfersText::ibanRow(this, 116);
 }
 
@@ -47,4 +47,3 @@ void PayaReceiptViewController::setData() {
     for (int i = 0; i < lblIban_.size(); ++i) lblIban_.at(i)->setText(groups.value(i));
     TransfersText::warnIfNotWhole(r.readWhole);
 }
-

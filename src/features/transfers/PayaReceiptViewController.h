@@ -27,4 +27,3 @@ private:
     QList<Label*> labels_;
     QList<Label*> lblIban_;
 };
-

@@ -4,9 +4,9 @@
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "store/BankDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -32,8 +32,10 @@ void PayaViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 235, 15, QStringLiteral("back_paya.png")));
     setStrHelpMessage(QStringLiteral(
-        "در اين قسمت مي توانيد از يکی از حسابهای تاوش خود به شماره شبای خود و يا ديگران انتقال وجه دهيد. براي "
-        "انتخاب حساب مبدا با فشردن كليد به شكل خانه یکی از حسابهای خود را انتخاب نماييد. براي شبا بايد شماره آن "
+        "در اين قسمت مي توانيد از يکی از حسابهای تاوش خود به شماره شبای خود و يا ديگران انتقال وجه دهيد. "
+        "براي "
+        "انتخاب حساب مبدا با فشردن كليد به شكل خانه یکی از حسابهای خود را انتخاب نماييد. براي شبا بايد شماره "
+        "آن "
         "را وارد نماييد و يا با فشردن کليد به شکل ستاره از ليست شباهای برگزيده يکی را انتخاب کنيد"));
     createFields();
     createSearchButtons();
@@ -55,6 +57,8 @@ void PayaViewController::createFields() {
     }
     txtDate_ = createDigitField(18, 156, 150, 18);
     txtAmount_ = createDigitField(18, 188, 150, 18);
+    for (TextField* f : {txtFrom_, txtPayerID_, txtDate_, txtAmount_}) TransfersText::showAsWell(f);
+    for (TextField* f : txtIban_) TransfersText::showAsWell(f);
 }
 
 void PayaViewController::createSearchButtons() {
@@ -86,8 +90,8 @@ void PayaViewController::viewWillAppear(bool animated) {
     QList<TextField*> fields = {txtFrom_, txtAmount_, txtPayerID_};
     fields += txtIban_;
     fields.append(txtDate_);
-    takeAccountPickOrKeep([this](int, bool) { return txtFrom_; }, fields, [this] { return takeFavoritePick(); },
-                          rule);
+    takeAccountPickOrKeep([this](int, bool) { return txtFrom_; }, fields,
+                          [this] { return takeFavoritePick(); }, rule);
 }
 
 bool PayaViewController::takeFavoritePick() {
@@ -174,7 +178,8 @@ bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRan
         return false;
     }
     if (field == txtPayerID_) {
-        if (field->text().size() < 18) field->setText(Utility::englishToPersianDigit(field->text() + replacement));
+        if (field->text().size() < 18)
+            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
         return false;
     }
     if (field == txtAmount_) {
@@ -231,14 +236,16 @@ QString PayaViewController::check(const QString& from, const QString& iban, cons
     if (date.isEmpty()) return QStringLiteral("تاریخ را وارد کنید.");
     if (!Utility::validDate(date)) return QStringLiteral("تاريخ صحيح نمي باشد");
     if (!isPayaDateAfterToday(date)) return QStringLiteral("تاریخ صحیح نمی باشد.");
-    if (!isValidPayaDateValidation(date)) return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
+    if (!isValidPayaDateValidation(date))
+        return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
     if (amount.isEmpty()) return QStringLiteral("مبلغ صحیح نمیباشد");
     return QString();
 }
 
 QString PayaViewController::isValiData() {
-    const QString result = check(txtFrom_->text(), joinedIban(), latin(without(txtDate_->text(), QLatin1Char('/'))),
-                                 latin(without(txtAmount_->text(), QLatin1Char(','))));
+    const QString result =
+        check(txtFrom_->text(), joinedIban(), latin(without(txtDate_->text(), QLatin1Char('/'))),
+              latin(without(txtAmount_->text(), QLatin1Char(','))));
     setValidationError(!result.isEmpty());
     return result;
 }
@@ -253,15 +260,15 @@ void PayaViewController::payaSend() {
     if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersText::bankCodeChars(iban)).isEmpty())
         bankRequest.bytes = GenerateMessage::getBankName(Utility::getBankCodeFromiBan(iban), pass);
     const QString payer = latin(txtPayerID_->text());
-    const QString payerID = payer.isEmpty()
-                                ? QStringLiteral("000000000000000000")
-                                : Utility::paddingString(payer, 18 - int(payer.size()), QStringLiteral("0"), true);
+    const QString payerID =
+        payer.isEmpty() ? QStringLiteral("000000000000000000")
+                        : Utility::paddingString(payer, 18 - int(payer.size()), QStringLiteral("0"), true);
     Request payaRequest;
     payaRequest.cmd = 70;
-    payaRequest.bytes = GenerateMessage::getPayaTransfer(
-        fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
-        latin(without(txtAmount_->text(), QLatin1Char(','))), latin(without(txtDate_->text(), QLatin1Char('/'))),
-        payerID);
+    payaRequest.bytes =
+        GenerateMessage::getPayaTransfer(fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
+                                         latin(without(txtAmount_->text(), QLatin1Char(','))),
+                                         latin(without(txtDate_->text(), QLatin1Char('/'))), payerID);
     ProgressWork([this, bankRequest, payaRequest] {
         // The bank's name is not looked at here: a failed lookup says nothing
         // and leaves any waiting notice as it was; the inquiry goes in any case.

@@ -22,7 +22,8 @@ public:
     void btnClicked(Button* sender) override;
     void back() override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range, const QString& replacement) override;
+    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                       const QString& replacement) override;
 
     TextField* txtFrom() const { return txtFrom_; }
     TextField* txtPayerID() const { return txtPayerID_; }
@@ -36,7 +37,8 @@ public:
 
     // The checks on plain values: IBAN and date in Latin digits, date
     // without "/", amount without ",".
-    static QString check(const QString& from, const QString& iban, const QString& date, const QString& amount);
+    static QString check(const QString& from, const QString& iban, const QString& date,
+                         const QString& amount);
     static bool isPayaDateAfterToday(const QString& date);
     static bool isValidPayaDateValidation(const QString& date);
     static constexpr int kIbanWidths[7] = {2, 4, 4, 4, 4, 4, 2};

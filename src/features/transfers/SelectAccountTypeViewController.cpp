@@ -37,9 +37,10 @@ void SelectAccountTypeViewController::createView() {
     };
     numberButton(130, 1, QStringLiteral("حواله تاوش"), &SelectAccountTypeViewController::lblTaveshTap);
     numberButton(160, 2, QStringLiteral("حواله دکسال"), &SelectAccountTypeViewController::lblDexalTap);
-    Button* back = ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
-                                                    {QStringLiteral("button_back_down.png")})
-                       .at(0);
+    Button* back =
+        ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
+                                         {QStringLiteral("button_back_down.png")})
+            .at(0);
     back->setTag(0);
     back->addTarget(this, &FeatureViewController::btnClicked);
     view()->addSubview(back);

@@ -1,9 +1,8 @@
 #pragma once
 #include <QPointer>
 
+#include "features/transfers/FavoritesAccountViewController.h"
 #include "shell/FeatureViewController.h"
-
-class FavoritesAccountViewController;
 
 // The favourites-kind chooser of the transfer menu: which favourites to
 // manage, the Tavesh accounts (kind 1) or the Dexal cards (kind 2).

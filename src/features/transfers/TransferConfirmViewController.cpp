@@ -3,6 +3,7 @@
 #include "features/transfers/TransferPanelViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -10,7 +11,6 @@
 #include "replies/TransferConfirmDAO.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/UserInfoDTO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
@@ -36,7 +36,8 @@ void TransferConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_transferconfirm.png")));
     setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارايه شده بويژه نام صاحب حساب آن را تاييد و حتما با دريافت رسيد حواله از صحت انجام "
+        "در صورت صحت اطلاعات ارايه شده بويژه نام صاحب حساب آن را تاييد و حتما با دريافت رسيد حواله از صحت "
+        "انجام "
         "آن اطمينان حاصل نماييد. در صورت عدم دريافت رسيد حواله با انتخاب گزينه سه گردش از صحت انجام حواله "
         "اطمينان حاصل فرماييد"));
     createLabels();
@@ -62,9 +63,10 @@ QList<Label*> TransferConfirmViewController::labels() const {
 
 void TransferConfirmViewController::createButtons() {
     createBackSendRow(33, 273, 0, 1);
-    btnAddFavorite_ = ImageUtil::createVerticalButtons(167, 171, 1, 18, 18, {QStringLiteral("addtofavorites_up.png")},
-                                                       {QStringLiteral("addtofavorites_down.png")})
-                          .at(0);
+    btnAddFavorite_ =
+        ImageUtil::createVerticalButtons(167, 171, 1, 18, 18, {QStringLiteral("addtofavorites_up.png")},
+                                         {QStringLiteral("addtofavorites_down.png")})
+            .at(0);
     btnAddFavorite_->setTag(2);
     btnAddFavorite_->addTarget(this, &FeatureViewController::btnClicked);
     view()->addSubview(btnAddFavorite_);
@@ -161,7 +163,8 @@ void TransferConfirmViewController::createLabels2() {
     txtCVV2_->setDelegate(this);
     add(txtCVV2_);
     add(ImageUtil::createLabel(34, 140, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
-    add(ImageUtil::createLabel(146, 120, 60, 20, 15, font, Palette::clear(), Qt::black, 2, QStringLiteral(":CVV2")));
+    add(ImageUtil::createLabel(146, 120, 60, 20, 15, font, Palette::clear(), Qt::black, 2,
+                               QStringLiteral(":CVV2")));
     txtInternetPass_ = ImageUtil::createTextField(34, 150, 113, 20);
     txtInternetPass_->setKeyboardType(KeyboardType::NumberPad);
     txtInternetPass_->setTextAlignment(0);
@@ -200,7 +203,8 @@ bool TransferConfirmViewController::shouldChangeCharactersInRange(TextField* fie
     // Number-pad fields: digits only (Latin or Persian), so no letter reaches the request.
     if (!allDigits(replacement)) return false;
     if (field == txtCVV2_) {
-        if (field->text().size() < 4) field->setText(Utility::englishToPersianDigit(field->text() + replacement));
+        if (field->text().size() < 4)
+            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
         return false;
     }
     if (field == txtInternetPass_) {
@@ -250,10 +254,9 @@ void TransferConfirmViewController::getTransfer() {
     Request request;
     request.cmd = r.command + 1;
     if (r.command == 7 || r.command == 27) {
-        request.bytes = GenerateMessage::getAccountTransfer(request.cmd, r.sourceAccountType,
-                                                            r.destinationAccountType, pass, r.sourceAccountNumber,
-                                                            r.destinationAccountNumber, r.amount, r.cvv2, r.ePass,
-                                                            r.payerID);
+        request.bytes = GenerateMessage::getAccountTransfer(
+            request.cmd, r.sourceAccountType, r.destinationAccountType, pass, r.sourceAccountNumber,
+            r.destinationAccountNumber, r.amount, r.cvv2, r.ePass, r.payerID);
     } else if (r.command == 173) {
         request.bytes = GenerateMessage::getAccountTransferDexal(
             174, r.sourceAccountType, r.destinationAccountType, pass, r.sourceAccountNumber,

@@ -26,7 +26,8 @@ public:
     void btnClicked(Button* sender) override;
     void btnClicked2(Button* sender);
     void back() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range, const QString& replacement) override;
+    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                       const QString& replacement) override;
 
     void getSecondPass();
     void addToFavoriteAccount();

@@ -1,9 +1,9 @@
 #include "features/transfers/TransferReceiptViewController.h"
 
 #include "features/transfers/TransfersText.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/TransferReceiptDAO.h"
-#include "platform/ui/ImageView.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -15,8 +15,9 @@ TransferReceiptViewController::~TransferReceiptViewController() = default;
 void TransferReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 262, 13, QStringLiteral("back_transferreciept.png")));
-    setStrHelpMessage(QStringLiteral(
-        "رسيد حواله الكترونيكي در اين صفحه قابل مشاهده مي باشد. مقدار تاريخ و ساعت زمان گردش را نمايش ميدهد"));
+    setStrHelpMessage(
+        QStringLiteral("رسيد حواله الكترونيكي در اين صفحه قابل مشاهده مي باشد. مقدار تاريخ و ساعت زمان گردش "
+                       "را نمايش ميدهد"));
     createReceiptBackButton(272, 1);
     const QColor white(Qt::white);
     const int rows[] = {64, 80, 96, 113, 129, 146, 166, 184, 202, 222, 242};

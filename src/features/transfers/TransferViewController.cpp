@@ -1,10 +1,11 @@
 #include "features/transfers/TransferViewController.h"
 
 #include "features/transfers/FavoritesAccountViewController.h"
+#include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -39,16 +40,21 @@ TransferViewController::~TransferViewController() = default;
 QString TransferViewController::helpText(int cmd) {
     if (cmd == 172)
         return QStringLiteral(
-                   "در اين قسمت مي توانيد از يکی از کارتهای تاوش خود به کارتهای عضو شتاب خود و يا ديگران انتقال "
+                   "در اين قسمت مي توانيد از يکی از کارتهای تاوش خود به کارتهای عضو شتاب خود و يا ديگران "
+                   "انتقال "
                    "وجه دهيد. براي انتخاب کارت مبدا با فشردن كليد به شكل خانه یکی از کارتهای خود را انتخاب "
-                   "نماييد. براي کارت مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل ستاره از ليست "
-                   "حسابهاي برگزيده يک شماره کارت را انتخاب کنيد. برای انجام این نوع حواله وارد کردن رمز اینترنتی "
+                   "نماييد. براي کارت مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل ستاره از "
+                   "ليست "
+                   "حسابهاي برگزيده يک شماره کارت را انتخاب کنيد. برای انجام این نوع حواله وارد کردن رمز "
+                   "اینترنتی "
                    "و CVV2الزامی می باشد. ") +
                QLatin1Char('\n');
     return QStringLiteral(
         "در اين قسمت مي توانيد از حسابهاي متمركز خود در بانك تاوش به حسابهاي متمركز خودو يا ديگران نزد بانك "
-        "تاوش انتقال وجه دهيد. براي انتخاب حساب مبدا با فشردن كليد به شكل خانه, ضمن مشاهده حسابهاي متمركز خود, "
-        "يكي از آنها را انتخاب نماييد . براي حساب مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل "
+        "تاوش انتقال وجه دهيد. براي انتخاب حساب مبدا با فشردن كليد به شكل خانه, ضمن مشاهده حسابهاي متمركز "
+        "خود, "
+        "يكي از آنها را انتخاب نماييد . براي حساب مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به "
+        "شکل "
         "ستاره,از ليست حسابهاي برگزيده يک حساب را انتخاب کنيد");
 }
 
@@ -69,6 +75,7 @@ void TransferViewController::createTextFields() {
     txtTo_->setTag(0);
     txtCost_ = createDigitField(18, 171, 150, 18);
     txtIdentity_ = createDigitField(18, 202, 150, 18);
+    for (TextField* f : {txtFrom_, txtTo_, txtCost_, txtIdentity_}) TransfersText::showAsWell(f);
 }
 
 void TransferViewController::createSearchButtons() {
@@ -181,7 +188,8 @@ bool TransferViewController::shouldChangeCharactersInRange(TextField* field, Tex
     if (!allDigits(replacement)) return false;
     const QString next = field->text() + replacement;
     if (field == txtCost_) {
-        if (old.size() < 12) field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(next)), true));
+        if (old.size() < 12)
+            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(next)), true));
     } else if (field == txtTo_) {
         if ((old.startsWith(kPrefix) && old.size() < 16) || (CMD_ == 172 && old.size() < 19) ||
             (CMD_ != 172 && old.size() < 10)) {
@@ -207,11 +215,15 @@ QString TransferViewController::check(const Input& in) {
         return in.cmd == 172 ? QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد")
                              : QStringLiteral("شماره مبدا و مقصد نمی تواند یکسان باشد.");
     if (in.fromTag <= 0) return QStringLiteral("نوع حساب مبدا صحیح نمیباشد");
-    if (in.cmd == 26 && to.size() == 16 && to.startsWith(QStringLiteral("601947495"))) return badDestinationCard;
-    const auto oldCard = [](const QString& n) { return n.size() == 16 && n.startsWith(QStringLiteral("6019472")); };
+    if (in.cmd == 26 && to.size() == 16 && to.startsWith(QStringLiteral("601947495")))
+        return badDestinationCard;
+    const auto oldCard = [](const QString& n) {
+        return n.size() == 16 && n.startsWith(QStringLiteral("6019472"));
+    };
     if (oldCard(from) || oldCard(to))
         return QStringLiteral("امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد.");
-    if (to.size() > 6 && to.startsWith(kPrefix) && to.at(6) != QLatin1Char('7') && to.at(6) != QLatin1Char('4'))
+    if (to.size() > 6 && to.startsWith(kPrefix) && to.at(6) != QLatin1Char('7') &&
+        to.at(6) != QLatin1Char('4'))
         return badDestinationCard;
     if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000) return overLimit;
     if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000) return overLimit;
@@ -258,13 +270,14 @@ void TransferViewController::transferSend() {
     if (CMD_ == 172) {
         // Only a leading card prefix goes: the bank wants the card's own ten digits.
         QString source = from;
-        if ((fromType == 5 || fromType == 3) && source.startsWith(kPrefix)) source = source.mid(kPrefix.size());
-        request.bytes = GenerateMessage::getAccountTransferDexal(172, fromType, toType, userPass(), source, to,
-                                                                 amount, QString(), QString(), payer, QString(),
-                                                                 QString());
+        if ((fromType == 5 || fromType == 3) && source.startsWith(kPrefix))
+            source = source.mid(kPrefix.size());
+        request.bytes =
+            GenerateMessage::getAccountTransferDexal(172, fromType, toType, userPass(), source, to, amount,
+                                                     QString(), QString(), payer, QString(), QString());
     } else {
-        request.bytes = GenerateMessage::getAccountTransfer(26, fromType, toType, userPass(), from, to, amount,
-                                                            QStringLiteral("000"), QString(), payer);
+        request.bytes = GenerateMessage::getAccountTransfer(26, fromType, toType, userPass(), from, to,
+                                                            amount, QStringLiteral("000"), QString(), payer);
     }
     Progress(request);
 }

@@ -43,16 +43,16 @@ void registerTransfersFeatures() {
     FeatureRegistry::registerConfirm({71}, confirm<PayaConfirmViewController>("PayaConfirmViewController"));
     FeatureRegistry::registerConfirm(
         {75}, confirm<PayaCancelEnterTransViewController>("PayaCancelEnterTransViewController"));
-    FeatureRegistry::registerConfirm({77},
-                                     confirm<PayaCancelConfirmViewController>("PayaCancelConfirmViewController"));
+    FeatureRegistry::registerConfirm(
+        {77}, confirm<PayaCancelConfirmViewController>("PayaCancelConfirmViewController"));
 
     FeatureRegistry::registerReceipt({9, 175},
                                      receipt<TransferReceiptViewController>("TransferReceiptViewController"));
     FeatureRegistry::registerReceipt({35},
                                      receipt<GetIBANRecieptViewController>("GetIBANRecieptViewController"));
     FeatureRegistry::registerReceipt({73}, receipt<PayaReceiptViewController>("PayaReceiptViewController"));
-    FeatureRegistry::registerReceipt({79},
-                                     receipt<PayaCancelReceiptViewController>("PayaCancelReceiptViewController"));
+    FeatureRegistry::registerReceipt(
+        {79}, receipt<PayaCancelReceiptViewController>("PayaCancelReceiptViewController"));
 
     FeatureRegistry::registerFavoritesPicker(
         {[](QObject* parent) -> ViewController* { return new FavoritesAccountViewController(parent); },

@@ -1,6 +1,7 @@
 #include "features/transfers/TransfersText.h"
 
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 #include "shell/FeatureConfirmViewController.h"
 #include "util/Utility.h"
 
@@ -40,6 +41,12 @@ bool allDigits(const QString& text) {
         if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
     }
     return true;
+}
+
+void showAsWell(View* field) {
+    if (!field) return;
+    field->setBackgroundColor(QColor(0xe3, 0xea, 0xf3));
+    field->setCornerRadius(4);
 }
 
 QList<Label*> ibanRow(FeatureViewController* screen, int top) {

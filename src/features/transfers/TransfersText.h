@@ -1,10 +1,12 @@
 #pragma once
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class FeatureViewController;
 class Label;
+class TextField;
+class View;
 
 // Small pieces the transfer screens share.
 namespace TransfersText {
@@ -21,6 +23,9 @@ void warnIfNotWhole(bool readWhole);
 QString withoutCardPrefix(const QString& number);
 // Latin or Persian digits only (an empty text passes).
 bool allDigits(const QString& text);
+// A field (or a label standing for one) shown as a light well, so an empty
+// field can be seen on the form's light panel.
+void showAsWell(View* field);
 // The IBAN's seven groups on one row of a receipt, white on its dark panel.
 QList<Label*> ibanRow(FeatureViewController* screen, int top);
 
