@@ -227,3 +227,32 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
     EXPECT_EQ(receipt->labels().at(8)->text(), QStringLiteral("۷,۰۰۰"));
     driver.savePng(QStringLiteral("transfers_receipt_175"));
 }
+
+TEST_F(TransfersTaveshTest, AnInquiryAnsweredWithSevenIsConfirmedWithEight) {
+    ScreenDriver& driver = this->driver();
+    TransferViewController* form = openForm(driver, 1);
+    ASSERT_NE(form, nullptr);
+    pickSource(driver, form, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+    driver.type(form->txtTo(), QStringLiteral("0100200300"));
+    driver.type(form->txtCost(), QStringLiteral("2500000"));
+    send(driver, form, 1);
+    auto* confirm = topAs<TransferConfirmViewController>(driver);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->transferConfirmDTO().command, 7);
+    EXPECT_TRUE(confirm->transferConfirmDTO().readWhole);
+    EXPECT_EQ(confirm->lbltargetAccount()->text(), QStringLiteral("زوب"));
+    EXPECT_TRUE(tapButton(driver, 1));
+    EXPECT_TRUE(waitForSend(driver, confirm, 2));
+    EXPECT_EQ(receivedOps(), (QList<int>{26, 8}));
+    const auto confirmation = lastReceived(8);
+    ASSERT_TRUE(confirmation.has_value());
+    EXPECT_TRUE(confirmation->layoutMatched);
+    EXPECT_EQ(confirmation->accountType, 4);
+    EXPECT_EQ(field(8, QStringLiteral("desAccount")), QStringLiteral("0100200300"));
+    EXPECT_EQ(field(8, QStringLiteral("price")), QStringLiteral("2500000"));
+    EXPECT_EQ(field(8, QStringLiteral("payerID")), QStringLiteral("000000000000067890"));
+    auto* receipt = qobject_cast<TransferReceiptViewController*>(openNewestArchived());
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->transferReceiptDTO().command, 9);
+    EXPECT_EQ(receipt->labels().at(2)->text(), QStringLiteral("۶۷۸۹۰"));
+}
