@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test. Fails when a test fails or
-# when no test ran.
+# UndefinedBehaviorSanitizer, and runs every test. The benchmarks are built too
+# and each runs once, briefly (tests labelled "bench"), so a bench that no
+# longer builds or runs fails here. Fails when a test fails or when no test ran.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 
 BUILD_DIR="${BUILD_DIR:-build-test}"
 JOBS="$(nproc)"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVESH_SANITIZE=ON -DTAVESH_TESTS=ON
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVESH_SANITIZE=ON -DTAVESH_TESTS=ON -DTAVESH_BENCH=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen

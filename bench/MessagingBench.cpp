@@ -12,6 +12,7 @@
 #include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/ReceiveMessage.h"
+#include "messaging/RequestFrame.h"
 #include "platform/core/Paths.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
@@ -27,7 +28,8 @@ const QString kPin = QStringLiteral("1234");
 void RequestPipeline(benchmark::State& state) {
     for (auto _ : state) {
         const QString req = GenerateMessage::getAccountBalance(kAccount, kPin, 1);
-        auto cipher = GPRS::requestCipher(req, 2, QByteArray(), kKey);
+        const auto bytes = RequestFrame::requestBytes(req, 2, QByteArray());
+        auto cipher = GPRS::requestCipher(*bytes, kKey);
         benchmark::DoNotOptimize(cipher);
     }
 }
@@ -65,8 +67,8 @@ const QString kBalanceReply = QStringLiteral("30") + QStringLiteral("1") + kAcco
                               QStringLiteral("9125000000") + QStringLiteral("0301150930") +
                               QStringLiteral("000");
 
-// Ours: reply intake and dispatch into the archive (the store opens its file,
-// encrypts the account and payload, keeps at most 40 rows).
+// Ours: reply intake and dispatch into the archive (the store's connection,
+// the account and payload encrypted, at most 40 rows kept, one commit).
 void ReplyIntake(benchmark::State& state) {
     for (auto _ : state) {
         CommandDAO::Outcome outcome = CommandDAO::Outcome::Failed;
@@ -76,10 +78,18 @@ void ReplyIntake(benchmark::State& state) {
 }
 BENCHMARK(ReplyIntake);
 
-// Bare: one SQLite insert of the same values in a transaction, on an open connection.
+// Bare: one SQLite insert of the same values in a transaction, on an open
+// connection with a full sync, in the default rollback-journal mode (0) and in
+// the write-ahead-log mode the store uses (1): the commit's cost in each mode.
 void ReplyInsertBare(benchmark::State& state) {
+    const bool wal = state.range(0) == 1;
     sqlite3* db = nullptr;
-    sqlite3_open(DatabaseSqlHelper::databasePath().toUtf8().constData(), &db);
+    const QString path = DatabaseSqlHelper::databasePath() +
+                         (wal ? QStringLiteral("-bare-wal") : QStringLiteral("-bare-rollback"));
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS bare (a INTEGER PRIMARY KEY, b TEXT, c INTEGER, d INTEGER, e "
                  "TEXT, f TEXT, g TEXT)",
@@ -103,7 +113,7 @@ void ReplyInsertBare(benchmark::State& state) {
     sqlite3_finalize(st);
     sqlite3_close(db);
 }
-BENCHMARK(ReplyInsertBare);
+BENCHMARK(ReplyInsertBare)->Arg(0)->Arg(1);
 
 }  // namespace
 

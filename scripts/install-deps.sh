@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the client, its tests and the demo bank need.
+# Installs the Debian packages the client, its tests, the demo bank and the
+# benchmarks need (curl is the round-trip bench's reference).
 # Safe to run again: only missing packages are fetched.
 set -euo pipefail
 
@@ -7,10 +8,11 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools libqt6svg6
   qt6-qpa-plugins libgl-dev libglx-dev
-  libsqlite3-dev zlib1g-dev libssl-dev libzbar-dev
+  libsqlite3-dev zlib1g-dev libssl-dev libzbar-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-farsiweb fontconfig
   openssl sqlite3
+  curl
 )
 
 missing=()

@@ -1,10 +1,15 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/bills_loans/BillsLoansFeatures.h"
+#include "features/cheques/ChequesFeatures.h"
+#include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/ZBarReaderViewController.h"
 #include "shell/AppDelegate.h"
 #include "uikit/UiAlertPresenter.h"
 
@@ -23,12 +28,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption caFile(QStringLiteral("ca-file"),
                                     QStringLiteral("Extra trusted CA certificate (PEM)."),
                                     QStringLiteral("file"));
-    parser.addOptions({dataDir, gateway, caFile});
+    const QCommandLineOption barcodeImage(
+        QStringLiteral("barcode-image"),
+        QStringLiteral("Picture the barcode reader reads when there is no camera."), QStringLiteral("path"));
+    parser.addOptions({dataDir, gateway, caFile, barcodeImage});
     parser.process(app);
 
     if (parser.isSet(dataDir)) Paths::setDataDirectory(parser.value(dataDir));
     if (parser.isSet(gateway))
         Settings::overrideValue(QStringLiteral("gateway/baseUrl"), parser.value(gateway));
+    if (parser.isSet(barcodeImage)) ZBarReaderViewController::setDefaultImagePath(parser.value(barcodeImage));
     if (parser.isSet(caFile)) Settings::overrideValue(QStringLiteral("gateway/caFile"), parser.value(caFile));
 
     // Alerts the core asks for are drawn on the window from now on.
@@ -37,8 +46,12 @@ int main(int argc, char** argv) {
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
     registerTransfersFeatures();
+    registerBillsLoansFeatures();
+    registerChequesFeatures();
+    registerTopupFeatures();
 
     AppDelegate delegate;
+    StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
     delegate.applicationDidFinishLaunching();
     return app.exec();
 }

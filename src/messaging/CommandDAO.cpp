@@ -137,6 +137,11 @@ CommandDAO::Outcome CommandDAO::receiveCommand(const QString& reply) {
             BankDTO bank;
             bank.bankCode = Utility::removeLeftZero(reply.mid(3, 3));
             bank.bankName = Utility::getUnicodeFormat(reply.mid(6, 50));
+            // A blank name, or a bank the table knows, is ignored: the old name stays.
+            if (bank.bankName.trimmed().isEmpty()) return Outcome::BankKept;
+            const std::optional<bool> known = DataBaseEngine::isBankKnown(bank.bankCode);
+            if (!known) return refuse(code, "bank table not readable");
+            if (*known) return Outcome::BankKept;
             if (!DataBaseEngine::setBankInfo(bank)) return refuse(code, "bank not stored");
             return Outcome::BankStored;
         }

@@ -16,6 +16,7 @@ public:
         Archived,    // stored in the archive (an unread reply waits there)
         Held,        // a first-step reply, kept in pendingCommand
         BankStored,  // the bank-name reply, stored in the bank table
+        BankKept,    // a bank-name reply with a blank name or a known code: nothing changed
         Failed,      // too short, or the store refused it; nothing archived
     };
 

@@ -1,10 +1,13 @@
 #include "messaging/GPRS.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <QAtomicInt>
 #include <QEventLoop>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -42,6 +45,78 @@ const QString kLockAnswer = QStringLiteral("ERROR6010");
 
 QAtomicInt gTimeoutMs{GPRS::kTimeoutMs};
 
+// What the trust of an exchange rests on: the gateway setting, the CA file
+// setting, and that file as it lies on disk.
+struct TrustKey {
+    QString gateway;
+    QString caPath;
+    qint64 caInode = -1;
+    qint64 caSize = -1;
+    qint64 caModifiedNs = -1;
+    bool operator==(const TrustKey&) const = default;
+};
+
+TrustKey currentTrustKey(const QString& gateway) {
+    TrustKey key;
+    key.gateway = gateway;
+    key.caPath = Settings::caFile();
+    struct stat st {};
+    if (!key.caPath.isEmpty() && ::stat(QFile::encodeName(key.caPath).constData(), &st) == 0) {
+        key.caInode = qint64(st.st_ino);
+        key.caSize = qint64(st.st_size);
+        key.caModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return key;
+}
+
+// Process-wide (every send runs on a thread of its own): the CA file's
+// certificates, read once per version of the file, and the TLS session of
+// the last exchange, offered to the next one so that its handshake is
+// resumed. A resumed handshake shows no certificate, so the session is only
+// offered under the trust it was made under.
+struct TransportCache {
+    QMutex mutex;
+    TrustKey caKey;
+    bool caRead = false;
+    QList<QSslCertificate> ca;
+    TrustKey sessionKey;
+    QByteArray sessionTicket;
+};
+
+TransportCache& transportCache() {
+    static TransportCache c;
+    return c;
+}
+
+QList<QSslCertificate> caCertificates(const TrustKey& key) {
+    TransportCache& c = transportCache();
+    QMutexLocker lock(&c.mutex);
+    if (!c.caRead || !(c.caKey == key)) {
+        c.ca = QSslCertificate::fromPath(key.caPath, QSsl::Pem);
+        c.caKey = key;
+        c.caRead = true;
+    }
+    return c.ca;
+}
+
+QByteArray sessionFor(const TrustKey& key) {
+    TransportCache& c = transportCache();
+    QMutexLocker lock(&c.mutex);
+    if (!(c.sessionKey == key)) {
+        c.sessionTicket.clear();
+        c.sessionKey = key;
+    }
+    return c.sessionTicket;
+}
+
+void keepSession(const TrustKey& key, const QByteArray& ticket) {
+    if (ticket.isEmpty()) return;
+    TransportCache& c = transportCache();
+    QMutexLocker lock(&c.mutex);
+    c.sessionKey = key;
+    c.sessionTicket = ticket;
+}
+
 QString numbered(const QString& text, int number) {
     return QStringLiteral("%1(%2)").arg(text).arg(number);
 }
@@ -62,13 +137,28 @@ QString withLeadingZero(const QString& mobile) {
     return mobile.startsWith(QLatin1Char('0')) ? mobile : QLatin1Char('0') + mobile;
 }
 
+// zlib's compress(), at its default level, byte for byte; but the stream's
+// quarter megabyte of state is made once and reset for each request instead of
+// being allocated and zeroed anew (fresh pages are what a request's packing
+// cost most).
 std::optional<QByteArray> pack(const QByteArray& raw) {
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    QByteArray out(static_cast<qsizetype>(size), '\0');
-    if (compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.constData()),
-                 static_cast<uLong>(raw.size())) != Z_OK)
+    static QMutex mutex;
+    static z_stream stream{};
+    static bool ready = false;
+    QMutexLocker lock(&mutex);
+    if (!ready) {
+        if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return std::nullopt;
+        ready = true;
+    } else if (deflateReset(&stream) != Z_OK) {
         return std::nullopt;
-    out.truncate(static_cast<qsizetype>(size));
+    }
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(raw.size()))), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return std::nullopt;
+    out.truncate(static_cast<qsizetype>(stream.total_out));
     return out;
 }
 
@@ -166,6 +256,16 @@ std::optional<QUrl> GPRS::endpoint(const QString& path) {
     return url;
 }
 
+void GPRS::resetTransportCache() {
+    TransportCache& c = transportCache();
+    QMutexLocker lock(&c.mutex);
+    c.caRead = false;
+    c.ca.clear();
+    c.caKey = TrustKey();
+    c.sessionKey = TrustKey();
+    c.sessionTicket.clear();
+}
+
 GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
     Answer answer;
     QNetworkAccessManager manager;
@@ -181,13 +281,17 @@ GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     // The system's trust store, plus the CA the settings name (a test bank's).
+    const TrustKey trust = currentTrustKey(Settings::gatewayBaseUrl());
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    if (const QString caFile = Settings::caFile(); !caFile.isEmpty()) {
-        const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+    if (!trust.caPath.isEmpty()) {
+        const QList<QSslCertificate> extra = caCertificates(trust);
         if (extra.isEmpty()) qCWarning(lcGateway) << "no certificate could be read from the CA file";
         ssl.addCaCertificates(extra);
     }
     ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // The last exchange's session, when it was made under the same trust.
+    ssl.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    if (const QByteArray ticket = sessionFor(trust); !ticket.isEmpty()) ssl.setSessionTicket(ticket);
     request.setSslConfiguration(ssl);
 
     request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
@@ -206,21 +310,42 @@ GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
         timedOut = true;
         reply->abort();
     });
+    // The body is taken as it arrives and the exchange given up once it
+    // passes the cap: a real answer is far smaller, and an endless one must
+    // not fill the memory.
+    bool tooLarge = false;
+    auto take = [&]() {
+        if (tooLarge) return;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > kMaxAnswerBytes || answer.body.size() + reply->bytesAvailable() > kMaxAnswerBytes) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
+        answer.body.append(reply->readAll());
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     limit.start(gTimeoutMs.loadRelaxed());
     if (!reply->isFinished()) loop.exec();
     limit.stop();
+    take();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
+    if (tooLarge) {
+        answer.error = kErrorAnswerTooLarge;
+        answer.body.clear();
+    } else if (timedOut) {
         answer.error = kErrorTimedOut;
     } else if (status.isValid()) {
         answer.http = true;
         answer.status = status.toInt();
-        answer.body = reply->readAll();
+        keepSession(trust, reply->sslConfiguration().sessionTicket());
     } else if (reply->error() != QNetworkReply::NoError) {
         answer.error = errorCodeFor(reply->error(), sslRefused);
     }
+    if (answer.error != 0) answer.body.clear();
     qCDebug(lcGateway) << "answer: status" << answer.status << "error" << answer.error;
     return answer;
 }
@@ -327,7 +452,8 @@ GPRS::Verification GPRS::sendVerification(const QString& mobile) {
     return {Verification::Outcome::Accepted, QString()};
 }
 
-std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data) {
+std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString& data, int* fill) {
+    if (fill) *fill = 0;
     const QString number = withLeadingZero(mobile);
     const QString key = UserInfoDTO::getDesKey().value_or(QString());
     if (!isWireMobile(number) || key.isEmpty()) return kNotAvailableText;
@@ -353,7 +479,9 @@ std::optional<QString> GPRS::sendActivation(const QString& mobile, const QString
     }
     if (!answer.http) return std::nullopt;
     if (answer.status != 200) return statusText(answer.status, answer.body);
-    const auto plainHex = CryptoGraphy::decrypt(QString::fromUtf8(answer.body).trimmed(), key);
-    if (!plainHex) return extractErrorText();
-    return Utility::hextToChar(*plainHex);
+    const auto plain = CryptoGraphy::decryptWithFill(QString::fromUtf8(answer.body).trimmed(), key);
+    if (!plain) return extractErrorText();
+    // One character per byte: the fill is that many characters at the end.
+    if (fill) *fill = plain->fill;
+    return Utility::hextToChar(plain->hex);
 }

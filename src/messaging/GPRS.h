@@ -46,8 +46,10 @@ public:
     // Activation with the activation digits (code, fixed digits, platform and
     // versions). Answers the gateway's decoded answer (an "ACTIVATED" answer
     // carries the key material), a text to show, or no value after a
-    // connection error that was already shown as an alert.
-    std::optional<QString> sendActivation(const QString& mobile, const QString& data);
+    // connection error that was already shown as an alert. The decoded answer
+    // keeps the cipher's fill at its end, as "0"s; `fill`, when given, receives
+    // how many characters that fill is (0 for any other text).
+    std::optional<QString> sendActivation(const QString& mobile, const QString& data, int* fill = nullptr);
 
     // Decrypts, decodes and dispatches a 200 answer to a banking request; plays
     // the reply sound and marks an unread archived reply (not for `cmd` 252).
@@ -79,6 +81,16 @@ public:
     static constexpr int kErrorNotConnected = -1009;
     static constexpr int kErrorUserCancelledAuthentication = -1012;
     static constexpr int kErrorServerUntrusted = -1202;
+    // An answer longer than kMaxAnswerBytes (shown as the connection-error text, number -28).
+    static constexpr int kErrorAnswerTooLarge = -1103;
+
+    // Answers (banking replies, verification, activation, error bodies) are
+    // read up to this size; a longer one fails the exchange and nothing of it is kept.
+    static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+
+    // Forgets the CA file's certificates and the TLS session kept for the
+    // next exchange (a new process starts without them).
+    static void resetTransportCache();
 
 private:
     struct Answer {

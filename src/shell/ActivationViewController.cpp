@@ -1,6 +1,7 @@
 #include "shell/ActivationViewController.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 
 #include "messaging/GPRS.h"
 #include "messaging/Globals.h"
@@ -163,17 +164,24 @@ void ActivationViewController::ProgressActive() {
     showProgress([this, mobile, data] { sendActivate(mobile, data); });
 }
 
+QString ActivationViewController::shownAnswer(const QString& answer, int fill) {
+    // The cipher's fill is no part of what the bank said; a "0" the bank wrote is.
+    if (fill <= 0) return answer;
+    return answer.left(std::max<qsizetype>(0, answer.size() - fill));
+}
+
 void ActivationViewController::sendActivate(const QString& mobile, const QString& data) {
-    const std::optional<QString> answer = GPRS().sendActivation(mobile, data);
+    int fill = 0;
+    const std::optional<QString> answer = GPRS().sendActivation(mobile, data, &fill);
     if (!answer) return;  // a connection error, already shown as an alert
     if (!answer->contains(QStringLiteral("ACTIVATED"))) {
-        message(*answer);
+        message(shownAnswer(*answer, fill));
         return;
     }
     const std::optional<QString> code = verificationCodeFromAnswer(*answer);
     if (!code) {
         // No usable key material: nothing is stored, the answer is shown as it came.
-        message(*answer);
+        message(shownAnswer(*answer, fill));
         return;
     }
     const std::optional<QString> previous = UserInfoDTO::getVerificationCode();

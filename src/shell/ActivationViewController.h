@@ -46,6 +46,9 @@ public:
     // characters from position 15 and their first 16 again; no value unless
     // those 32 exist and are all hexadecimal digits.
     static std::optional<QString> verificationCodeFromAnswer(const QString& answer);
+    // The answer as the user reads it: without the `fill` characters the
+    // decryption left where the cipher's padding was.
+    static QString shownAnswer(const QString& answer, int fill);
 
     static QString helpText();
 

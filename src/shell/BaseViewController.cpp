@@ -66,9 +66,13 @@ void BaseViewController::viewDidLoad() {
     background->setFrame(v->bounds());
     v->addSubview(background);
 
-    // A tap anywhere closes the keyboard; buttons keep their taps to themselves.
+    // A tap anywhere else closes the keyboard. Buttons keep their taps to
+    // themselves, and so do text fields: a click into a field starts editing
+    // there, and closing the keyboard on its release would end it at once.
     tap_ = new TapGestureRecognizer(v, [this] { dismissKeyboard(); });
-    tap_->setShouldReceiveTouch([](View* touched) { return qobject_cast<Button*>(touched) == nullptr; });
+    tap_->setShouldReceiveTouch([](View* touched) {
+        return qobject_cast<Button*>(touched) == nullptr && qobject_cast<TextField*>(touched) == nullptr;
+    });
 
     createButton();
     NotificationCenter::addObserver(this, QString::fromLatin1(Application::DidEnterBackgroundNotification),
@@ -348,12 +352,14 @@ bool BaseViewController::textFieldShouldReturn(TextField* field) {
     return false;
 }
 
+// No on-screen keyboard covers a desktop window, so editing never slides the
+// screen: a slide only showed a black band and moved buttons away from a click.
 void BaseViewController::textFieldDidBeginEditing(TextField* field) {
-    animateTextField(field, true);
+    Q_UNUSED(field);
 }
 
 void BaseViewController::textFieldDidEndEditing(TextField* field) {
-    animateTextField(field, false);
+    Q_UNUSED(field);
 }
 
 void BaseViewController::exitDoneEditing(Control* sender) {

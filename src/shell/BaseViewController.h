@@ -136,13 +136,16 @@ public:
     // The view tagged field-tag + 1 in the field's superview takes the focus,
     // else the field resigns. Answers false.
     bool textFieldShouldReturn(TextField* field) override;
-    void textFieldDidBeginEditing(TextField* field) override;  // slide up
-    void textFieldDidEndEditing(TextField* field) override;    // slide back
+    // Beginning and ending an edit do not slide the screen: a desktop window
+    // has no on-screen keyboard to clear.
+    void textFieldDidBeginEditing(TextField* field) override;
+    void textFieldDidEndEditing(TextField* field) override;
     // For a field's editing-did-end-on-exit: the sender resigns.
     void exitDoneEditing(Control* sender);
     void txtDidEndOnExit(Control* sender) { exitDoneEditing(sender); }
-    // Slides this view up (or back) so a field low on the screen stays clear
-    // of the keyboard, over 0.3 s.
+    // Slides this view up (or back) so a field low on the screen would stay
+    // clear of a phone's keyboard, over 0.3 s. The editing calls above no
+    // longer use it.
     void animateTextField(TextField* field, bool up);
     // How far: 130 points when the field's bottom lies below two thirds of the
     // view's height, 55 below half, else 0 (both strict).

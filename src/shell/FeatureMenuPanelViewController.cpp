@@ -50,13 +50,3 @@ QList<Button*> FeatureMenuPanelViewController::createMenuColumn(const QStringLis
     }
     return column;
 }
-
-void FeatureMenuPanelViewController::openChild(QPointer<ViewController>& child,
-                                               const std::function<ViewController*(QObject* parent)>& make) {
-    if (!child) {
-        child = make ? make(this) : nullptr;
-        if (!child) return;
-        child->view()->setFrame(view()->bounds());
-    }
-    presentModalViewController(child.data(), true);
-}

@@ -38,10 +38,6 @@ public:
     // the last one is the panel's back button.
     QList<Button*> createMenuColumn(const QStringList& upNames, const QStringList& downNames,
                                     int width = 170);
-    // Opens a child screen kept by the panel: made on first use, sized to
-    // this view's bounds, pushed.
-    void openChild(QPointer<ViewController>& child,
-                   const std::function<ViewController*(QObject* parent)>& make);
 
 private:
     QHash<QString, QPointer<ViewController>> confirms_;

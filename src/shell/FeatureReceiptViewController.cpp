@@ -18,6 +18,16 @@ void FeatureReceiptViewController::btnClicked(Button* sender) {
     if (sender && sender->tag() == backButtonTag()) back();
 }
 
+QString FeatureReceiptViewController::extractionErrorText() {
+    return QStringLiteral("خطا در استخراج اطلاعات");
+}
+
+bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole) {
+    if (!readWhole)
+        Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), QStringLiteral("برگشت"));
+    return readWhole;
+}
+
 QString FeatureReceiptViewController::receiveStamp(const QString& date, const QString& time,
                                                    const QString& separator) {
     return Utility::dateStringAddDash(date, true) + separator + Utility::timeStringAddPoint(time, true);

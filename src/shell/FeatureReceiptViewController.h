@@ -23,6 +23,12 @@ public:
     void btnClicked(Button* sender) override;
     virtual int backButtonTag() const { return 1; }
 
+    // A record not read whole: the labels show what was read, and an alert
+    // says the reply could not be read ("خطا در استخراج اطلاعات", title
+    // "پیام سیستم", button "برگشت"). Answers `readWhole`.
+    bool alertUnlessReadWhole(bool readWhole);
+    static QString extractionErrorText();
+
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.
     static QString receiveStamp(const QString& date, const QString& time,
                                 const QString& separator = QStringLiteral("-"));

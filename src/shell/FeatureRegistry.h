@@ -59,12 +59,22 @@ public:
     struct Screen {
         Factory make;
         std::function<void(ViewController* screen, const QVariantMap& args)> open;
-        std::function<QVariant(ViewController* screen, const QString& key)> result;
+        std::function<QVariant(ViewController* screen, const QString& key)> result = {};
     };
-    // The favourites picker: `open` prepares it (selectable, kind, card) before each push.
+    // What the favourites picker hands back: the picked number (as the
+    // picker holds it) and its name; both "" when it closed without a pick.
+    struct FavoritesPick {
+        QString number;
+        QString name;
+    };
+    // The favourites picker: `open` prepares it (selectable, kind, card) before
+    // each push. `take` serves forms of other areas: when the picker closed
+    // itself (backFromFavoritesAccount), it answers the pick and resets the
+    // picker (number and name "", backFromFavoritesAccount NO); else no value.
     struct FavoritesPicker {
         Factory make;
         std::function<void(ViewController* screen, bool selectable, int type, const QString& pan)> open;
+        std::function<std::optional<FavoritesPick>(ViewController* screen)> take = {};
     };
 
     static void registerMenu(int tag, const Menu& menu);

@@ -91,6 +91,16 @@ Label* FeatureViewController::createFrameLabel(int left, int top, int width, int
     return label;
 }
 
+void FeatureViewController::openChild(QPointer<ViewController>& child,
+                                      const std::function<ViewController*(QObject* parent)>& make) {
+    if (!child) {
+        child = make ? make(this) : nullptr;
+        if (!child) return;
+        child->view()->setFrame(view()->bounds());
+    }
+    presentModalViewController(child.data(), true);
+}
+
 // ---- Screens of other feature areas --------------------------------------------------
 
 bool FeatureViewController::openRegisteredScreen(QPointer<ViewController>& kept, const QString& name,
@@ -200,6 +210,33 @@ void FeatureViewController::takeAccountPickOrKeep(
         for (TextField* field : fields) emptyField(field, rule.emptyTag);
     }
     endTakeBack(this, rule);
+}
+
+std::optional<FeatureRegistry::FavoritesPick> FeatureViewController::takeFavoritesPick() {
+    ViewController* picker = favoritesAccountViewController();
+    if (!picker) return std::nullopt;
+    const std::optional<FeatureRegistry::FavoritesPicker> entry = FeatureRegistry::favoritesPicker();
+    if (!entry || !entry->take) return std::nullopt;
+    return entry->take(picker);
+}
+
+// ---- Keyboard ----------------------------------------------------------------------------
+
+namespace {
+
+void resignFields(View* view) {
+    for (View* child : view->subviews()) {
+        if (auto* field = qobject_cast<TextField*>(child))
+            field->resignFirstResponder();
+        else
+            resignFields(child);
+    }
+}
+
+}  // namespace
+
+void FeatureViewController::dismissKeyboard() {
+    if (isViewLoaded()) resignFields(view());
 }
 
 // ---- The send path ---------------------------------------------------------------------

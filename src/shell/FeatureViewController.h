@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "shell/BaseViewController.h"
+#include "shell/FeatureRegistry.h"
 
 class Button;
 class ImageView;
@@ -67,6 +68,11 @@ public:
     Label* createFrameLabel(int left, int top, int width, int height, int fontSize, const QColor& color,
                             qint64 alignment);
 
+    // Opens a child screen kept by this screen: made on first use, sized to
+    // this view's bounds, pushed.
+    void openChild(QPointer<ViewController>& child,
+                   const std::function<ViewController*(QObject* parent)>& make);
+
     // ---- Screens of other feature areas -------------------------------------------
     // Opens the screen registered under `name` (FeatureRegistry::registerScreen):
     // made on first use with this screen as parent and kept in `kept`, sized
@@ -116,8 +122,16 @@ public:
                                const QList<TextField*>& fields,
                                const std::function<bool()>& takeOtherPick = {},
                                const TakeBackRule& rule = {});
+    // The favourites picker's hand-back (see FeatureRegistry::FavoritesPicker):
+    // when it closed itself, its pick (number "" for none), the picker reset;
+    // else no value. For takeAccountPickOrKeep's `takeOtherPick`.
+    std::optional<FeatureRegistry::FavoritesPick> takeFavoritesPick();
     // Whether the emptying step is skipped under `rule` just now.
     bool keepsFormOnReturn(const TakeBackRule& rule) const;
+
+    // ---- Keyboard -----------------------------------------------------------------------
+    // Every text field of the screen resigns (forms may narrow it).
+    void dismissKeyboard() override;
 
     // ---- The send path ----------------------------------------------------------------
     struct Request {

@@ -22,6 +22,10 @@ QString DataBaseEngine::databasePath() {
     return Paths::pathInDocuments(QString::fromLatin1(kDatabaseFileName));
 }
 
+void DataBaseEngine::closeDatabase() {
+    SqlConnection::closeShared();
+}
+
 bool DataBaseEngine::insertBanks() {
     return SeedTable::seed(SeedTable::Kind::Banks,
                            Bundle::dataForResource(QStringLiteral("banks"), QStringLiteral("plist")));
@@ -102,6 +106,17 @@ bool DataBaseEngine::setBankInfo(const BankDTO& bank) {
     const bool stored = st.run();
     qCDebug(lcStore) << "setBankInfo step result" << st.lastResult();
     return stored;
+}
+
+std::optional<bool> DataBaseEngine::isBankKnown(const QString& code) {
+    const std::optional<qint64> value = StoreRows::parseCode(code);
+    if (!value) return false;
+    SqlConnection conn;
+    SqlStatement st(conn, sqlText("SELECT 1 FROM %1 WHERE %2 = ?1", {kTableBank, kColBankCode}));
+    st.bind(1, *value);
+    const bool found = st.next();
+    if (st.failed()) return std::nullopt;
+    return found;
 }
 
 // ---- A card's secondary accounts -----------------------------------------------------

@@ -2,21 +2,24 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-#include "messaging/CommonResponseDTO.h"
 #include "store/BankDTO.h"
+#include "store/CommonResponseDTO.h"
 
 class InvocationContext;
 
 // Every statement the app runs on its database file "MB" in the documents
-// folder. Each call opens its own connection (with a busy time-out), runs its
-// statements with bound parameters and closes it; a read-modify-write runs as
+// folder. Each call holds the process's one connection (SqlConnection) while
+// it runs its statements with bound parameters; a read-modify-write runs as
 // one transaction. Writes answer true only when everything they did was
 // stored; reads answer "", an empty list or 0 when nothing is found or the
 // database cannot be read. Nothing here tells the user anything.
 class DataBaseEngine {
 public:
     static QString databasePath();
+    // Closes the process's connection; the next operation opens it again.
+    static void closeDatabase();
 
     // ---- Seed tables -----------------------------------------------------------
     // Fill the bank and chequebook-type tables from the bundle's "banks" and
@@ -65,6 +68,9 @@ public:
     // ---- Banks, a card's secondary accounts, chequebook types ------------------
     static QString getBankNameByCode(const QString& code);
     static bool setBankInfo(const BankDTO& bank);
+    // Whether the table holds the code; no value when the table cannot be read.
+    // A code that is not a number is not known.
+    static std::optional<bool> isBankKnown(const QString& code);
     static bool secondaryAccountInsert(const QString& cardNo, const QString& accountNo);
     static bool secondaryAccountDelete(const QString& cardNo);
     static bool secondaryAccountDeleteByAccNoPan(const QString& cardNo, const QString& accNo);

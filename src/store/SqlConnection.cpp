@@ -1,43 +1,122 @@
 #include "store/SqlConnection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRecursiveMutex>
 
 #include "platform/core/Paths.h"
 #include "store/StoreLog.h"
 #include "store/StoreSchema.h"
 
-SqlConnection::SqlConnection(OpenMode mode)
-    : SqlConnection(Paths::pathInDocuments(QString::fromLatin1(StoreSchema::kDatabaseFileName)), mode) {}
+namespace {
 
-SqlConnection::SqlConnection(const QString& path, OpenMode mode) {
-    int flags = SQLITE_OPEN_FULLMUTEX;
-    switch (mode) {
-        case OpenMode::ReadWrite:
-            flags |= SQLITE_OPEN_READWRITE;
-            break;
-        case OpenMode::Create:
-            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-            break;
-        case OpenMode::ReadOnly:
-            flags |= SQLITE_OPEN_READONLY;
-            break;
-    }
+// Which file the connection has open. A file replaced or removed by someone
+// else is a new file; a change inside the same file is SQLite's own business
+// (another connection, another process).
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp stampOf(const QByteArray& path) {
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    return stamp;
+}
+
+struct Shared {
+    QRecursiveMutex mutex;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    QString path;
+    QByteArray nativePath;
+    FileStamp stamp;
+    int holds = 0;  // nested holds of the thread that has the lock
+    int depth = 0;  // open transactions, outermost first
+};
+
+// Never destroyed: a hold may still be taken while the process exits.
+Shared& shared() {
+    static Shared* s = new Shared;
+    return *s;
+}
+
+void closeLocked(Shared& s) {
+    if (!s.db) return;
+    const int rc = sqlite3_close(s.db);
+    if (rc != SQLITE_OK) qCWarning(lcStore) << "close failed:" << rc;
+    s.db = nullptr;
+    s.depth = 0;
+    s.path.clear();
+    s.nativePath.clear();
+}
+
+void makeFilesPrivate(const QString& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        Paths::makePrivate(path + QLatin1String(suffix));
+}
+
+bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
+    const QByteArray native = QFile::encodeName(path);
+    if (mode == SqlConnection::OpenMode::Create) {
+        // SQLite would make the file readable by everyone; it is made owner-only
+        // first, and the log and index files SQLite adds take its mode.
+        if (!Paths::createPrivateFile(path)) return false;
+    } else if (!QFileInfo::exists(path)) {
+        return false;
+    }
+    makeFilesPrivate(path);
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         qCDebug(lcStore) << "open failed:" << rc;
         sqlite3_close(db);
-        return;
+        return false;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    db_ = db;
+    sqlite3_busy_timeout(db, SqlConnection::kBusyTimeoutMs);
+    // A damaged file refuses these; the integrity check then tells.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    s.db = db;
+    s.path = path;
+    s.nativePath = native;
+    s.stamp = stampOf(native);
+    s.depth = 0;
+    return true;
+}
+
+}  // namespace
+
+SqlConnection::SqlConnection(OpenMode mode) {
+    Shared& s = shared();
+    const QString path = Paths::pathInDocuments(QString::fromLatin1(StoreSchema::kDatabaseFileName));
+    s.mutex.lock();
+    ++s.holds;
+    if (s.holds == 1 && s.db && (path != s.path || !(stampOf(s.nativePath) == s.stamp))) closeLocked(s);
+    if (!s.db && !openLocked(s, path, mode)) return;
+    db_ = s.db;
 }
 
 SqlConnection::~SqlConnection() {
-    if (!db_) return;
-    if (inTransaction_) rollback();
-    const int rc = sqlite3_close(db_);
-    if (rc != SQLITE_OK) qCWarning(lcStore) << "close failed:" << rc;
+    Shared& s = shared();
+    while (depth_ > 0) rollback();
+    --s.holds;
+    s.mutex.unlock();
+}
+
+void SqlConnection::closeShared() {
+    Shared& s = shared();
+    QMutexLocker lock(&s.mutex);
+    if (s.holds == 0) closeLocked(s);
 }
 
 bool SqlConnection::exec(const char* sql) {
@@ -48,26 +127,44 @@ bool SqlConnection::exec(const char* sql) {
 }
 
 bool SqlConnection::begin() {
-    if (!db_ || inTransaction_) return false;
-    inTransaction_ = exec("BEGIN IMMEDIATE");
-    return inTransaction_;
+    if (!db_) return false;
+    Shared& s = shared();
+    const bool ok = s.depth == 0 ? exec("BEGIN IMMEDIATE")
+                                 : exec(QByteArray("SAVEPOINT t" + QByteArray::number(s.depth)).constData());
+    if (!ok) return false;
+    ++s.depth;
+    ++depth_;
+    return true;
 }
 
 bool SqlConnection::commit() {
-    if (!db_ || !inTransaction_) return false;
-    if (!exec("COMMIT")) {
+    if (!db_ || depth_ == 0) return false;
+    Shared& s = shared();
+    const bool outer = s.depth == 1;
+    const bool ok =
+        outer ? exec("COMMIT") : exec(QByteArray("RELEASE t" + QByteArray::number(s.depth - 1)).constData());
+    if (!ok) {
         rollback();
         return false;
     }
-    inTransaction_ = false;
+    --s.depth;
+    --depth_;
     return true;
 }
 
 void SqlConnection::rollback() {
-    if (!db_ || !inTransaction_) return;
-    inTransaction_ = false;
+    if (!db_ || depth_ == 0) return;
+    Shared& s = shared();
+    --s.depth;
+    --depth_;
     // Once SQLite has rolled back on its own (an I/O error), ROLLBACK fails; that is fine.
-    if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    if (s.depth == 0) {
+        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        return;
+    }
+    const QByteArray name = "t" + QByteArray::number(s.depth);
+    exec(QByteArray("ROLLBACK TO " + name).constData());
+    exec(QByteArray("RELEASE " + name).constData());
 }
 
 SqlStatement::SqlStatement(SqlConnection& conn, const QByteArray& sql) {
@@ -91,6 +188,12 @@ SqlStatement::~SqlStatement() {
 
 SqlStatement& SqlStatement::bind(int index, const QString& value) {
     if (!stmt_) return *this;
+    // A lone surrogate has no UTF-8 form: it would be stored as U+FFFD and read
+    // back as something else, so the write is refused.
+    if (!value.isValidUtf16()) {
+        bindFailed_ = true;
+        return *this;
+    }
     const QByteArray utf8 = value.toUtf8();
     if (sqlite3_bind_text(stmt_, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
         bindFailed_ = true;

@@ -6,22 +6,24 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// One connection to the database file, opened for one store operation and
-// closed when it goes out of scope. Every connection waits for a lock held by
-// another thread (the send thread stores replies while the screens read)
-// instead of failing at once.
+// A hold on the process's one connection to the database file "MB" of the
+// data folder, for one store operation. The connection is opened on first
+// use (write-ahead log, full sync: a commit that answered yes survives a power
+// cut), kept open, and opened again when the data folder changes or the file
+// is replaced or removed by someone else. A hold takes the store's
+// lock, so one operation (and one transaction) runs at a time, whatever the
+// thread; a thread may take a second hold inside its first. A lock held by
+// another process is waited for rather than failing at once.
 class SqlConnection {
 public:
     enum class OpenMode {
         ReadWrite,  // the file must exist
-        Create,     // creates the file when missing
-        ReadOnly,
+        Create,     // creates the file (owner-only) when missing
     };
 
     static constexpr int kBusyTimeoutMs = 5000;
 
     explicit SqlConnection(OpenMode mode = OpenMode::ReadWrite);
-    SqlConnection(const QString& path, OpenMode mode);
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
@@ -32,16 +34,21 @@ public:
     // Runs a statement without parameters (schema statements).
     bool exec(const char* sql);
 
-    // A write transaction: takes the write lock at once so that two
-    // read-modify-write sequences never interleave.
+    // A write transaction: takes the write lock at once. Inside a transaction
+    // already begun on this connection, begins a nested one (a savepoint)
+    // that commits or rolls back on its own.
     bool begin();
     bool commit();
     void rollback();
-    bool inTransaction() const { return inTransaction_; }
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Closes the process's connection (a new data folder, a test's reset).
+    // Nothing happens while an operation holds it.
+    static void closeShared();
 
 private:
     sqlite3* db_ = nullptr;
-    bool inTransaction_ = false;
+    int depth_ = 0;  // transactions this hold has begun and not ended
 };
 
 // Rolls back unless committed; the usual shape of a read-modify-write.
@@ -76,7 +83,8 @@ public:
 
     bool isPrepared() const { return stmt_ != nullptr; }
 
-    // Parameters are numbered from 1. A null QString is bound as the empty text.
+    // Parameters are numbered from 1. A null QString is bound as the empty
+    // text; a text with a lone surrogate is refused (run() then fails).
     SqlStatement& bind(int index, const QString& value);
     SqlStatement& bind(int index, qint64 value);
     SqlStatement& bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }

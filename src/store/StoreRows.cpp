@@ -12,6 +12,15 @@ constexpr int kKeyMobileNo = 227;
 constexpr int kKeyVerifyStatus = 229;
 constexpr int kKeyLock = 233;
 constexpr int kFirstUserRecordKey = 222;
+constexpr int kUserRecordKeysFrom = 223;
+constexpr int kUserRecordKeysTo = 233;
+
+bool insertRow(SqlConnection& conn, int key, const QString& stored) {
+    SqlStatement st(
+        conn, sqlText("INSERT INTO %1 (%2,%3) VALUES (?1,?2)", {kTableAccountsNumber, kColKey, kColValue}));
+    st.bind(1, key).bind(2, stored);
+    return st.run();
+}
 }  // namespace
 
 bool isPlainKey(int key) {
@@ -25,10 +34,11 @@ bool insertKeyRow(SqlConnection& conn, int key, const QString& value) {
         if (!encrypted) return false;
         stored = *encrypted;
     }
-    SqlStatement st(
-        conn, sqlText("INSERT INTO %1 (%2,%3) VALUES (?1,?2)", {kTableAccountsNumber, kColKey, kColValue}));
-    st.bind(1, key).bind(2, stored);
-    return st.run();
+    if (key < kUserRecordKeysFrom || key > kUserRecordKeysTo) return insertRow(conn, key, stored);
+    // A user-record value has one row: the new one replaces the old ones (and
+    // any duplicates an older version left) in one transaction.
+    SqlTransaction txn(conn);
+    return txn.isActive() && deleteKeyRows(conn, key) && insertRow(conn, key, stored) && txn.commit();
 }
 
 bool deleteKeyRows(SqlConnection& conn, int key) {

@@ -13,6 +13,8 @@ namespace StoreRows {
 // Keys of _0 whose values are kept in plain: mobile number, verify status, lock flag.
 bool isPlainKey(int key);
 
+// Adds a row; for the user-record keys 223 to 233 the row replaces the key's
+// earlier rows (accounts, keys 1 to 5, keep one row each).
 bool insertKeyRow(SqlConnection& conn, int key, const QString& value);
 // Key 0 means every row below 222.
 bool deleteKeyRows(SqlConnection& conn, int key);

@@ -89,7 +89,8 @@ QString CryptoGraphy::GetDESedeKey(const QString& passPhrase) {
     return QString::fromLatin1(key.toHex().toUpper());
 }
 
-std::optional<QByteArray> CryptoGraphy::decryptBytes(const QByteArray& cipher, const QByteArray& key24) {
+std::optional<QByteArray> CryptoGraphy::decryptBytes(const QByteArray& cipher, const QByteArray& key24,
+                                                     int* fillLength) {
     auto plain = runCipher(false, cipher, key24);
     if (!plain) return std::nullopt;
     const int pad = static_cast<unsigned char>(plain->at(plain->size() - 1));
@@ -98,10 +99,23 @@ std::optional<QByteArray> CryptoGraphy::decryptBytes(const QByteArray& cipher, c
         if (static_cast<unsigned char>(plain->at(i)) != pad) return std::nullopt;
         (*plain)[i] = '\0';  // callers expect the padding's place as zero bytes
     }
+    if (fillLength) *fillLength = pad;
     return plain;
 }
 
-std::optional<QString> CryptoGraphy::encryption(int operation, const QByteArray& input, const QString& desKey) {
+std::optional<CryptoGraphy::Decrypted> CryptoGraphy::decryptWithFill(const QString& cipherHex,
+                                                                     const QString& desKey) {
+    const auto key = keyBytes(desKey);
+    const auto input = bytesFromHex(cipherHex);
+    if (!key || !input) return std::nullopt;
+    int fill = 0;
+    const auto plain = decryptBytes(*input, *key, &fill);
+    if (!plain) return std::nullopt;
+    return Decrypted{hexadecimalString(*plain), fill};
+}
+
+std::optional<QString> CryptoGraphy::encryption(int operation, const QByteArray& input,
+                                                const QString& desKey) {
     const auto key = keyBytes(desKey);
     if (!key) return std::nullopt;
     if (operation == kEncrypt) {
@@ -114,7 +128,8 @@ std::optional<QString> CryptoGraphy::encryption(int operation, const QByteArray&
     return hexadecimalString(*out);
 }
 
-std::optional<QString> CryptoGraphy::decryption(int operation, const QString& inputHex, const QString& desKey) {
+std::optional<QString> CryptoGraphy::decryption(int operation, const QString& inputHex,
+                                                const QString& desKey) {
     const auto input = bytesFromHex(inputHex);
     if (!input) return std::nullopt;
     return encryption(operation, *input, desKey);

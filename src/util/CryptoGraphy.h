@@ -34,8 +34,19 @@ public:
     static std::optional<QString> decryptionInternal(int operation, const QString& inputHex,
                                                      const QString& desKey);
 
-    // Raw forms for callers that hold bytes: plain bytes with the zero fill.
-    static std::optional<QByteArray> decryptBytes(const QByteArray& cipher, const QByteArray& key24);
+    // The plain text as `decrypt` gives it, and how many bytes at its end are
+    // the zero fill where the padding was: a caller that shows the text to a
+    // person cuts exactly those (a real trailing "0" of the text stays).
+    struct Decrypted {
+        QString hex;
+        int fill = 0;
+    };
+    static std::optional<Decrypted> decryptWithFill(const QString& cipherHex, const QString& desKey);
+
+    // Raw forms for callers that hold bytes: plain bytes with the zero fill;
+    // `fillLength`, when given, receives the fill's length in bytes.
+    static std::optional<QByteArray> decryptBytes(const QByteArray& cipher, const QByteArray& key24,
+                                                  int* fillLength = nullptr);
 
     static QString hexadecimalString(const QByteArray& data);  // lower case, "" for empty
     // Strict hex reading: even length, only hex digits; no value otherwise.

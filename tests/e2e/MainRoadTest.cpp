@@ -20,6 +20,7 @@
 #include "features/accounts/AccountsFeatures.h"
 #include "features/accounts/BalanceViewController.h"
 #include "features/accounts/LastTransViewController.h"
+#include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/PersianCalendar.h"
@@ -45,6 +46,7 @@
 #include "store/AccountListDAO.h"
 #include "store/AccountListDTO.h"
 #include "store/ArchiveService.h"
+#include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
 #include "support/ScreenDriver.h"
@@ -146,8 +148,10 @@ protected:
     // Everything a process holds in memory and a new process starts without:
     // the class-level user record and account lists, the globals, the feature
     // registry, the design-grid scale, the alert and sound records, and the
-    // command-line overrides of the settings. What lies in the data folder
-    // (database, user defaults, settings) stays.
+    // command-line overrides of the settings, the store's open connection,
+    // the settings and user defaults held in memory, and the gateway client's
+    // CA list and TLS session. What lies in the data folder (database, user
+    // defaults, settings) stays.
     static void resetProcessState() {
         UserInfoDTO::clear();
         AccountListDTO::clear();
@@ -157,6 +161,10 @@ protected:
         AlertPresenter::clearRecord();
         SoundPlayer::resetRecord();
         Settings::clearOverrides();
+        DataBaseEngine::closeDatabase();
+        UserDefaults::dropCache();
+        Settings::dropCache();
+        GPRS::resetTransportCache();
     }
 
     void startBank() {
@@ -299,12 +307,15 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
     ASSERT_NE(registration, nullptr);
     EXPECT_EQ(registration, app_->firstLoginMobileViewController());
     savePng(QStringLiteral("registration_empty"));
-    driver().type(registration->txtPass(), kPassword);
-    driver().type(registration->txtPassConfirm(), kPassword);
-    driver().type(registration->txtMobile(), kMobileTyped);
-    driver().type(registration->txtKey(), kExchangeKey);
-    registration->dismissKeyboard();
+    // A click into each field, then its keys.
+    ASSERT_TRUE(driver().type(registration->txtPass(), kPassword));
+    ASSERT_TRUE(driver().type(registration->txtPassConfirm(), kPassword));
+    ASSERT_TRUE(driver().type(registration->txtMobile(), kMobileTyped));
+    ASSERT_TRUE(driver().type(registration->txtKey(), kExchangeKey));
     driver().settle();
+    EXPECT_EQ(registration->txtPass()->text(), kPassword);
+    EXPECT_EQ(registration->txtPassConfirm()->text(), kPassword);
+    EXPECT_EQ(registration->txtKey()->text(), kExchangeKey);
     EXPECT_EQ(registration->txtMobile()->text(), persianDigits(kMobileTyped));
     savePng(QStringLiteral("registration_filled"));
 
@@ -318,9 +329,9 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
     EXPECT_FALSE(UserInfoDTO::getVerificationCode().has_value());
 
     // ---- Activation with the SMS code ----------------------------------------------
-    driver().type(activation->verification(), bank_->smsCode());
-    activation->dismissKeyboard();
+    ASSERT_TRUE(driver().type(activation->verification(), bank_->smsCode()));
     driver().settle();
+    EXPECT_EQ(activation->verification()->text(), bank_->smsCode());
     savePng(QStringLiteral("activation_code_typed"));
     ASSERT_TRUE(driver().tapTag(2));
     ASSERT_NE(waitForTop<MessageViewController>(), nullptr);
@@ -535,8 +546,8 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
     savePng(QStringLiteral("login_new_process"));
 
     // A wrong password is refused.
-    driver().type(login->txtPass(), kWrongPassword);
-    login->dismissKeyboard();
+    ASSERT_TRUE(driver().type(login->txtPass(), kWrongPassword));
+    EXPECT_EQ(login->txtPass()->text(), kWrongPassword);
     ASSERT_TRUE(driver().tapTag(2));
     driver().settle();
     ASSERT_NE(topAs<MessageViewController>(), nullptr);
@@ -548,8 +559,7 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
     EXPECT_EQ(login->txtPass()->text(), QString());
 
     // The right one opens the main menu.
-    driver().type(login->txtPass(), kPassword);
-    login->dismissKeyboard();
+    ASSERT_TRUE(driver().type(login->txtPass(), kPassword));
     ASSERT_TRUE(driver().tapTag(2));
     driver().settle();
     menu = topAs<MainViewController>();

@@ -249,9 +249,10 @@ TEST_F(AccountsReceiptsTest, AReplyCutShortShowsWhatWasReadAndTheWarning) {
     const auto alerts = AlertPresenter::recorded();
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].kind, AlertRequest::Kind::Plain);
-    EXPECT_EQ(alerts[0].title, QStringLiteral("Warning"));
-    EXPECT_EQ(alerts[0].message, LastTransViewController::unreadableReplyText());
-    EXPECT_EQ(alerts[0].cancelTitle, QStringLiteral("OK"));
+    // In Persian, the app's own words.
+    EXPECT_EQ(alerts[0].title, QStringLiteral("پیام سیستم"));
+    EXPECT_EQ(alerts[0].message, QStringLiteral("خطا در استخراج اطلاعات"));
+    EXPECT_EQ(alerts[0].cancelTitle, QStringLiteral("برگشت"));
     driver.settle();
     driver.savePng(QStringLiteral("shellC_receipt_lasttrans_cut_short"));
 }

@@ -12,9 +12,12 @@
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
 #include "shell/FeatureConfirmViewController.h"
+#include "shell/FeatureReceiptViewController.h"
 #include "shell/HelpViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/BankDAO.h"
+#include "store/FavoritesAccountsDAO.h"
+#include "store/FavoritesAccountsDTO.h"
 
 using namespace accounts_test;
 
@@ -177,6 +180,103 @@ public:
             {QStringLiteral("list_back_up.png"), QStringLiteral("list_back_up.png")},
             {QStringLiteral("list_back_down.png"), QStringLiteral("list_back_down.png")}, width);
     }
+};
+
+// A screen with a back button (tag 1) and nothing else.
+class ChildScreen : public FeatureViewController {
+public:
+    explicit ChildScreen(QObject* parent) : FeatureViewController(parent) {}
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        createReceiptBackButton(270, 1);
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 1) back();
+    }
+};
+
+// A form with two fields, a child screen of its own (tag 3), a button that
+// closes the keyboard (tag 2), one that does nothing (tag 4), and the flag
+// variant taking a favourites pick into its second field.
+class KeyboardForm : public FeatureViewController {
+public:
+    TextField* txtFirst = nullptr;
+    TextField* txtSecond = nullptr;
+    QPointer<ViewController> child;
+    int childrenMade = 0;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        txtFirst = createDigitField(19, 135, 117, 22);
+        txtSecond = createDigitField(19, 165, 117, 22);
+        createPickerButton(150, 137, 3);
+        createPickerButton(150, 167, 4);
+        createPickerButton(150, 197, 5);
+        createPickerButton(180, 137, 6);
+        createBackSendRow(33, 231, 1, 2);
+    }
+    void viewWillAppear(bool animated) override {
+        FeatureViewController::viewWillAppear(animated);
+        takeAccountPickOrKeep([this](int, bool) { return txtFirst; }, {txtFirst, txtSecond},
+                              [this] {
+                                  const std::optional<FeatureRegistry::FavoritesPick> pick =
+                                      takeFavoritesPick();
+                                  if (!pick) return false;
+                                  if (!pick->number.isEmpty())
+                                      txtSecond->setText(Utility::englishToPersianDigit(pick->number));
+                                  return true;
+                              });
+    }
+    void btnClicked(Button* sender) override {
+        switch (sender->tag()) {
+            case 2:
+                dismissKeyboard();
+                break;
+            case 3:
+                openChild(child, [this](QObject* parent) -> ViewController* {
+                    ++childrenMade;
+                    return new ChildScreen(parent);
+                });
+                break;
+            case 5:
+                favoriteAccount(true, 1, QString());
+                break;
+            case 6:
+                message(QStringLiteral("a notice"));
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+// The favourites picker as another area would register it: one row that
+// hands back its number, and a back button that hands back nothing.
+class FakeFavoritesPicker : public FeatureViewController {
+public:
+    explicit FakeFavoritesPicker(QObject* parent) : FeatureViewController(parent) {}
+    QString number;
+    QString name;
+    bool backFromFavoritesAccount = false;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        createReceiptBackButton(270, 0);
+        createPickerButton(100, 100, 7);
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 7) {
+            number = QStringLiteral("0100200300");
+            name = QStringLiteral("Sara");
+        }
+        backFromFavoritesAccount = true;
+        back();
+    }
+};
+
+// A receipt whose record is read whole or not, as the test says.
+class WholeOrNotReceipt : public FeatureReceiptViewController {
+public:
+    bool whole = true;
+    void setData() override { alertUnlessReadWhole(whole); }
 };
 
 class FeatureFrameTest : public FeatureScreenTest {};
@@ -697,5 +797,101 @@ TEST_F(FeatureFrameSendTest, OneWorkerSendsInOrderAndAQuietLookupLeavesNoTrace) 
         // The message button shows only when the request (not the lookup) was taken.
         EXPECT_EQ(mainMenu()->btnMessage()->isHidden(), !c.taken);
         Utility::setUserDefaultValueByKey(QString::fromLatin1(Utility::kMessageKey), QStringLiteral("NO"));
+    }
+}
+
+TEST_F(FeatureFrameTest, AFormClosesItsKeyboardAndKeepsItsChild) {
+    ScreenDriver driver;
+    auto* form = new KeyboardForm;
+    driver.show(new NavigationController(form));
+    driver.type(form->txtSecond, QStringLiteral("5"));
+    ASSERT_TRUE(form->txtSecond->isFirstResponder());
+    ASSERT_TRUE(driver.tapTag(4));  // a button alone leaves the keyboard up
+    EXPECT_TRUE(form->txtSecond->isFirstResponder());
+    ASSERT_TRUE(driver.tapTag(2));
+    EXPECT_FALSE(form->txtFirst->isFirstResponder());
+    EXPECT_FALSE(form->txtSecond->isFirstResponder());
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(driver.tapTag(3));
+        driver.settle();
+        ASSERT_TRUE(form->child);
+        EXPECT_EQ(nav(driver)->topViewController(), form->child.data());
+        EXPECT_EQ(form->child->view()->frame(), form->view()->bounds());
+        EXPECT_EQ(form->childrenMade, 1);
+        ASSERT_TRUE(driver.tapTag(1));
+        driver.settle();
+        EXPECT_EQ(nav(driver)->topViewController(), form);
+    }
+}
+
+TEST_F(FeatureFrameTest, AFavouritesPickOfAnotherAreaComesBackThroughTheRegistry) {
+    ASSERT_TRUE(
+        FavoritesAccountsDAO().setFavoriteAccount({QStringLiteral("Sara"), QStringLiteral("0100200300"), 1}));
+    QPointer<FakeFavoritesPicker> picker;
+    FeatureRegistry::registerFavoritesPicker(
+        {[&picker](QObject* parent) -> ViewController* { return picker = new FakeFavoritesPicker(parent); },
+         [](ViewController*, bool, int, const QString&) {},
+         [](ViewController* screen) -> std::optional<FeatureRegistry::FavoritesPick> {
+             auto* p = dynamic_cast<FakeFavoritesPicker*>(screen);
+             if (!p || !p->backFromFavoritesAccount) return std::nullopt;
+             const FeatureRegistry::FavoritesPick pick{p->number, p->name};
+             p->number.clear();
+             p->name.clear();
+             p->backFromFavoritesAccount = false;
+             return pick;
+         }});
+    ScreenDriver driver;
+    auto* form = new KeyboardForm;
+    driver.show(new NavigationController(form));
+    EXPECT_FALSE(form->takeFavoritesPick().has_value());  // never opened
+    driver.type(form->txtFirst, QStringLiteral("12"));
+
+    // A pick: into the second field; the first field stays; the picker is reset.
+    ASSERT_TRUE(driver.tapTag(5));
+    driver.settle();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(nav(driver)->topViewController(), picker.data());
+    ASSERT_TRUE(driver.tapTag(7));
+    driver.settle();
+    EXPECT_EQ(form->txtSecond->text(), QStringLiteral("۰۱۰۰۲۰۰۳۰۰"));
+    EXPECT_EQ(form->txtFirst->text(), QStringLiteral("۱۲"));
+    EXPECT_TRUE(picker->number.isEmpty());
+    EXPECT_FALSE(picker->backFromFavoritesAccount);
+
+    // Back without a pick: the fields stay as they were.
+    ASSERT_TRUE(driver.tapTag(5));
+    driver.settle();
+    ASSERT_TRUE(driver.tapTag(0));
+    driver.settle();
+    EXPECT_EQ(form->txtSecond->text(), QStringLiteral("۰۱۰۰۲۰۰۳۰۰"));
+    EXPECT_EQ(form->txtFirst->text(), QStringLiteral("۱۲"));
+
+    // Any other return (here from a notice) empties both.
+    ASSERT_TRUE(driver.tapTag(6));
+    driver.settle();
+    ASSERT_TRUE(driver.tapTag(1));
+    driver.settle();
+    EXPECT_TRUE(form->txtFirst->text().isEmpty());
+    EXPECT_TRUE(form->txtSecond->text().isEmpty());
+}
+
+TEST_F(FeatureFrameTest, AReceiptOfARecordNotReadWholeSaysSo) {
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole);
+        AlertPresenter::clearRecord();
+        ScreenDriver driver;
+        auto* receipt = new WholeOrNotReceipt;
+        receipt->whole = whole;
+        driver.show(new NavigationController(receipt));
+        const auto alerts = AlertPresenter::recorded();
+        if (whole) {
+            EXPECT_TRUE(alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, QStringLiteral("خطا در استخراج اطلاعات"));
+            EXPECT_EQ(alerts[0].title, QStringLiteral("پیام سیستم"));
+        }
     }
 }

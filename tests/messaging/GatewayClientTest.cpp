@@ -1,10 +1,12 @@
 // The gateway client against the demo bank over TLS on loopback: the road from
 // verification to an archived balance, the held first-step reply, and every
 // way the bank can fail.
+#include <QFile>
 #include <QSet>
 #include <functional>
 
 #include "MessagingTestSupport.h"
+#include "demo-bank/TestCa.h"
 #include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
 #include "store/AccountListDTO.h"
@@ -187,7 +189,18 @@ struct FaultCase {
     bool unscripted = false;        // send a code the bank has no reply for
 };
 
-TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
+class GatewayFaultTest : public GatewayTest {
+protected:
+    void bigAnswer(int status, qint64 size) {
+        demobank::FaultSetting fault;
+        fault.fault = demobank::Fault::Status;
+        fault.status = status;
+        fault.body = QByteArray(size, 'a');
+        bank_->setFault(fault);
+    }
+};
+
+TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
     registerUser();
     // One good reply first, so there is something to keep intact.
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
@@ -216,6 +229,14 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
         {"untrusted certificate", "untrusted", {}, kCheckInternet + QStringLiteral("(-31)"), true, 0},
         {"mobile number not digits", "none", [] { UserInfoDTO::setmobileNo(QStringLiteral("91212345a7")); },
          kNotAvailable, false, 0},
+        // Answers are read up to 64 KiB: a longer one fails as a connection
+        // error of its own number, whatever its status.
+        {"503 with a 64 KiB body is read", "none", [this] { bigAnswer(503, GPRS::kMaxAnswerBytes); },
+         QStringLiteral("503"), false, 1},
+        {"200 with a body over 64 KiB", "none", [this] { bigAnswer(200, GPRS::kMaxAnswerBytes + 1); },
+         kCheckInternet + QStringLiteral("(-28)"), true, 1},
+        {"500 with a 4 MiB body", "none", [this] { bigAnswer(500, 4 << 20); },
+         kCheckInternet + QStringLiteral("(-28)"), true, 1},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,6 +366,50 @@ TEST_F(GatewayTest, ActivationAnswersAndFailures) {
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].message, kCheckInternet + QStringLiteral("(-8)"));
     GPRS::setTimeoutForTesting(0);
+}
+
+// Each exchange is a new connection (the gateway closes it), but the TLS
+// session of the last one is offered again: the handshake is resumed, as long
+// as the gateway, the CA setting and the CA file are the ones it was made under.
+TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
+    GPRS::resetTransportCache();
+    registerUser();
+    const QString mobile = QString::fromLatin1(kMobile);
+    ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
+    ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
+    ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
+    EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false, true, true}));
+    EXPECT_EQ(bank_->received().size(), 3);
+
+    // The CA file now names a CA that did not sign the bank's certificate: the
+    // file is read again, and the session made under the old one is not offered.
+    bank_->clearReceived();
+    const QByteArray bankCa = bank_->caPem();
+    auto writeCa = [this](const QByteArray& pem) {
+        QFile f(bank_->caPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(pem);
+    };
+    writeCa(demobank::TestCa::make(QStringLiteral("Someone Else")).caPem);
+    const GPRS::Verification refused = GPRS().sendVerification(mobile);
+    EXPECT_EQ(refused.outcome, GPRS::Verification::Outcome::Failed);
+    EXPECT_EQ(refused.text, kCheckInternet + QStringLiteral("(-31)"));
+    EXPECT_TRUE(bank_->received().isEmpty());
+
+    // The bank's CA again: a full handshake first, then resumed ones.
+    writeCa(bankCa);
+    bank_->clearReceived();
+    ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
+    ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
+    EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false, true}));
+
+    // Another CA setting (the same certificates in another file): no session offered.
+    const QString copy = dir_.file(QStringLiteral("copy-ca.pem"));
+    ASSERT_TRUE(QFile::copy(bank_->caPath(), copy));
+    Settings::setCaFile(copy);
+    bank_->clearReceived();
+    ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
+    EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false}));
 }
 
 TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {

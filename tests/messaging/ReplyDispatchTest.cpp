@@ -315,6 +315,26 @@ TEST_F(MessagingTest, BankNameIsStoredNotArchived) {
     EXPECT_EQ(outcome, Outcome::BankStored);
     EXPECT_EQ(DataBaseEngine::getBankNameByCode(u"12"_qs), kBankName);
     EXPECT_EQ(archiveCount(), 0);
+
+    // A blank name, or a code the table knows, is handled: nothing changes,
+    // nothing is archived, and the intake answers yes.
+    const struct {
+        const char* name;
+        QString reply;
+    } ignored[] = {
+        {"blank name", u"FD0013"_qs + QString(50, u'=') + u"000"_qs},
+        {"known code, other name", u"FD0012"_qs + u"2SO"_qs + QString(47, u'=') + u"000"_qs},
+        {"known code, same name", u"FD0012"_qs + kWireBankName + u"000"_qs},
+    };
+    for (const auto& c : ignored) {
+        SCOPED_TRACE(c.name);
+        outcome = Outcome::Failed;
+        EXPECT_TRUE(ReceiveMessage().receiveCommand(c.reply, &outcome));
+        EXPECT_EQ(outcome, Outcome::BankKept);
+        EXPECT_EQ(DataBaseEngine::getBankNameByCode(u"12"_qs), kBankName);
+        EXPECT_EQ(DataBaseEngine::getBankNameByCode(u"13"_qs), u""_qs);
+        EXPECT_EQ(archiveCount(), 0);
+    }
 }
 
 TEST_F(MessagingTest, PasswordChangeReplyStoresTheNewPassword) {

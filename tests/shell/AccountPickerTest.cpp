@@ -329,7 +329,8 @@ TEST_F(AccountPickerTest, LongListsScrollAboveTheFixedBackButton) {
     for (View* v : picker->subViews())
         if (auto* b = qobject_cast<Button*>(v); b && b->currentTitle() == last) lastButton = b;
     ASSERT_NE(lastButton, nullptr);
-    EXPECT_FALSE(driver.tap(lastButton));
+    EXPECT_FALSE(driver.reaches(lastButton));
+    EXPECT_TRUE(driver.tapMisses(lastButton));
     EXPECT_EQ(nav(driver)->topViewController(), picker);
 
     // The mouse wheel scrolls the groups; the back button does not move.

@@ -271,7 +271,10 @@ TEST_F(BaseScreenTest, HelpPageShowsTheScreensTextAndItsBackKeepsTheForm) {
 TEST_F(BaseScreenTest, LongTextsFitTheirPagesAboveTheBackButton) {
     ScreenDriver driver;
     PlainScreen* s = show(driver);
+    // Each notice replaces the one on the page (the lock and thanks notices'
+    // button does not pop the page, so the page stays up between them).
     const QString notices[] = {QStringLiteral("رمز صحیح نمیباشد"), kLockText, kThanks, kAccountsMissing};
+    Button* noticeBack = nullptr;
     for (const QString& text : notices) {
         s->message(text);
         driver.settle();
@@ -283,9 +286,11 @@ TEST_F(BaseScreenTest, LongTextsFitTheirPagesAboveTheBackButton) {
         EXPECT_EQ(label->text(), text);
         EXPECT_LE(label->sizeThatFits().height(), label->frame().height()) << text.toStdString();
         EXPECT_LE(label->frame().bottom(), back->frame().top()) << text.toStdString();
-        page->back();
-        driver.settle();
+        noticeBack = back;
     }
+    ASSERT_TRUE(driver.tap(noticeBack));
+    driver.settle();
+    ASSERT_EQ(top(), s);
     const QString helps[] = {
         QStringLiteral(
             "براي فعال نمودن سامانه همراه بانك لطفا رمز دريافتي از شعبه، همچنين كليد شانزده رقمي كه از سايت "
@@ -300,7 +305,7 @@ TEST_F(BaseScreenTest, LongTextsFitTheirPagesAboveTheBackButton) {
     };
     for (const QString& text : helps) {
         s->setStrHelpMessage(text);
-        s->help();
+        ASSERT_TRUE(driver.tapTag(-2));  // the header's help button
         driver.settle();
         auto* help = qobject_cast<HelpViewController*>(top());
         ASSERT_NE(help, nullptr);
@@ -311,7 +316,7 @@ TEST_F(BaseScreenTest, LongTextsFitTheirPagesAboveTheBackButton) {
         EXPECT_LE(label->sizeThatFits().height(), label->frame().height()) << text.toStdString();
         EXPECT_LE(label->frame().bottom(), back->frame().top()) << text.toStdString();
         if (text.size() > 300) driver.savePng(QStringLiteral("shell_help_long_320x568"));
-        help->back();
+        ASSERT_TRUE(driver.tap(back));
         driver.settle();
     }
 }
@@ -440,52 +445,63 @@ TEST_F(BaseScreenTest, KeyboardSlideDistance) {
 TEST_F(BaseScreenTest, ReturnKeyMovesTheFocusByTagOrCloses) {
     ScreenDriver driver;
     PlainScreen* s = show(driver);
-    const double y0 = s->view()->frame().y();
-    driver.type(s->first, QStringLiteral("ab"));
+    ASSERT_TRUE(driver.type(s->first, QStringLiteral("ab")));
     ASSERT_TRUE(s->first->isFirstResponder());
-    driver.pressReturn(s->first);  // tag 6 exists: it takes the focus
+    ASSERT_TRUE(driver.pressReturn(s->first));  // tag 6 exists: it takes the focus
     EXPECT_TRUE(s->second->isFirstResponder());
-    driver.pressReturn(s->second);  // no tag 7: the keyboard closes
+    EXPECT_EQ(driver.focusedField(), s->second);
+    ASSERT_TRUE(driver.pressReturn(s->second));  // no tag 7: the keyboard closes
     EXPECT_FALSE(s->second->isFirstResponder());
     EXPECT_FALSE(s->first->isFirstResponder());
-    driver.settle();
-    EXPECT_DOUBLE_EQ(s->view()->frame().y(), y0);  // slid up and back by the same distance
+    EXPECT_EQ(driver.focusedField(), nullptr);
 }
 
-TEST_F(BaseScreenTest, FieldLowOnThePageSlidesTheViewUp) {
+TEST_F(BaseScreenTest, AClickIntoAFieldKeepsItsFocusAndTheScreenStill) {
     ScreenDriver driver;
     PlainScreen* s = show(driver);
-    const double y0 = s->view()->frame().y();
-    // Grid y 250 + 22 → bottom 482.8 of 568: above two thirds.
-    s->second->becomeFirstResponder();
+    const QRectF frame = s->view()->frame();
+    // Grid y 250 + 22 → bottom 482.8 of 568: on a phone this field would slide
+    // the screen 130 points; a desktop has no keyboard to clear.
+    const int before = s->dismissed;
+    ASSERT_TRUE(driver.tap(s->second));
     driver.settle();
-    EXPECT_DOUBLE_EQ(s->view()->frame().y(), y0 - 130);
-    s->second->resignFirstResponder();
+    EXPECT_TRUE(s->second->isFirstResponder());
+    EXPECT_EQ(driver.focusedField(), s->second);
+    EXPECT_EQ(s->dismissed, before);  // the tap recogniser left the field alone
+    EXPECT_EQ(s->view()->frame(), frame);
+    ASSERT_TRUE(driver.typeKeys(QStringLiteral("x1")));
+    EXPECT_EQ(s->second->text(), QStringLiteral("x1"));
+    ASSERT_TRUE(driver.tap(s->first));
     driver.settle();
-    EXPECT_DOUBLE_EQ(s->view()->frame().y(), y0);
+    EXPECT_EQ(driver.focusedField(), s->first);
+    EXPECT_EQ(s->view()->frame(), frame);
 }
 
 TEST_F(BaseScreenTest, TapOutsideClosesTheKeyboardButAButtonStillGetsItsTap) {
     ScreenDriver driver;
     PlainScreen* s = show(driver);
-    s->first->becomeFirstResponder();
+    ASSERT_TRUE(driver.tap(s->first));
+    ASSERT_TRUE(s->first->isFirstResponder());
     const int before = s->dismissed;
     driver.tapAt(QPointF(160, 450));  // empty background
     EXPECT_GT(s->dismissed, before);
     EXPECT_FALSE(s->first->isFirstResponder());
+    EXPECT_EQ(driver.focusedField(), nullptr);
 
     driver.settle();
-    s->first->becomeFirstResponder();
+    ASSERT_TRUE(driver.tap(s->first));
     const int beforeButton = s->dismissed;
     EXPECT_TRUE(driver.tapTag(-1));  // the sound button, while editing
     EXPECT_EQ(UserDefaults::stringForKey(kSound), QStringLiteral("off"));
     EXPECT_EQ(s->dismissed, beforeButton);  // the recogniser left the button alone
+    EXPECT_TRUE(s->first->isFirstResponder());
 }
 
 TEST_F(BaseScreenTest, GoingToTheBackgroundClosesTheKeyboard) {
     ScreenDriver driver;
     PlainScreen* s = show(driver);
-    s->first->becomeFirstResponder();
+    ASSERT_TRUE(driver.tap(s->first));
+    ASSERT_TRUE(s->first->isFirstResponder());
     driver.window()->simulateBackground();
     EXPECT_FALSE(s->first->isFirstResponder());
     driver.window()->simulateForeground();

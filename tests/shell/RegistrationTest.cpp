@@ -31,9 +31,9 @@
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
 #include "support/ScreenDriver.h"
-#include "uikit/MBProgressHUD.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
+#include "uikit/MBProgressHUD.h"
 #include "util/CryptoGraphy.h"
 #include "util/Utility.h"
 
@@ -144,15 +144,18 @@ protected:
         return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
     }
 
+    // As a user fills the form: a click into each field, Ctrl+A and Backspace
+    // to empty it, then the keys.
     static void fill(ScreenDriver& driver, FirstLoginMobileViewController* s, const QString& pass,
                      const QString& confirm, const QString& key, const QString& mobile) {
-        for (TextField* f : {s->txtPass(), s->txtPassConfirm(), s->txtKey(), s->txtMobile()})
-            f->setText(QString());
-        driver.type(s->txtPass(), pass);
-        driver.type(s->txtPassConfirm(), confirm);
-        driver.type(s->txtMobile(), mobile);
-        driver.type(s->txtKey(), key);
-        s->dismissKeyboard();
+        const QList<QPair<TextField*, QString>> entries = {{s->txtPass(), pass},
+                                                           {s->txtPassConfirm(), confirm},
+                                                           {s->txtMobile(), mobile},
+                                                           {s->txtKey(), key}};
+        for (const auto& [field, text] : entries) {
+            driver.clear(field);
+            driver.typeKeys(text);
+        }
         driver.settle();
     }
 
@@ -272,7 +275,8 @@ TEST_F(RegistrationTest, TypingRulesOfTheFourFields) {
     // Key: ASCII letters and digits, at most 16; anything else is an alert and no change.
     driver.type(s->txtKey(), QStringLiteral("abcd1234efgh5678x"));
     EXPECT_EQ(s->txtKey()->text(), kExchangeKey);
-    s->txtKey()->setText(QStringLiteral("abc"));
+    driver.clear(s->txtKey());
+    driver.typeKeys(QStringLiteral("abc"));
     AlertPresenter::clearRecord();
     driver.type(s->txtKey(), QStringLiteral("ب"));
     EXPECT_EQ(s->txtKey()->text(), QStringLiteral("abc"));
@@ -282,18 +286,21 @@ TEST_F(RegistrationTest, TypingRulesOfTheFourFields) {
     EXPECT_EQ(alerts[0].message, QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید"));
     EXPECT_EQ(alerts[0].cancelTitle, QStringLiteral("OK"));
     driver.settle();
-    for (AlertView* a : AlertView::visibleAlerts()) a->dismissWithClickedButtonIndex(0, false);
+    const QList<AlertView*> shown = AlertView::visibleAlerts();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_TRUE(driver.tap(shown.at(0)->buttonAtIndex(0)));  // "OK"
     driver.settle();
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
 
     // Mobile: Persian digits; 10 not beginning "0" is the most; with "0", 11.
-    s->txtMobile()->setText(QString());
-    driver.type(s->txtMobile(), QStringLiteral("91212345678"));
+    driver.clear(s->txtMobile());
+    driver.typeKeys(QStringLiteral("91212345678"));
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۹۱۲۱۲۳۴۵۶۷"));
-    s->txtMobile()->setText(QString());
-    driver.type(s->txtMobile(), QStringLiteral("091212345678"));
+    driver.clear(s->txtMobile());
+    driver.typeKeys(QStringLiteral("091212345678"));
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۰۹۱۲۱۲۳۴۵۶۷"));
-    s->txtMobile()->setText(QString());
-    driver.type(s->txtMobile(), QStringLiteral("۰۹۱۲x"));  // Persian digits typed stay Persian
+    driver.clear(s->txtMobile());
+    driver.typeKeys(QStringLiteral("۰۹۱۲x"));  // Persian digits typed stay Persian
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۰۹۱۲"));
     driver.backspace(s->txtMobile());
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۰۹۱"));
@@ -398,7 +405,9 @@ TEST_F(RegistrationTest, RegisterVerifyActivateStoresTheRecordAndTheVerification
     // A 7th digit is refused; the SMS code activates.
     driver.type(activation->verification(), QStringLiteral("1234567"));
     EXPECT_EQ(activation->verification()->text(), QStringLiteral("123456"));
-    activation->verification()->setText(bank_->smsCode());
+    driver.clear(activation->verification());
+    driver.typeKeys(bank_->smsCode());
+    EXPECT_EQ(activation->verification()->text(), bank_->smsCode());
     ASSERT_TRUE(driver.tapTag(2));
     ASSERT_TRUE(driver.waitFor([this] { return top<MessageViewController>() != nullptr; }, 20000));
     driver.settle();
@@ -431,8 +440,8 @@ TEST_F(RegistrationTest, AWrongSmsCodeIsShownAndNothingIsStored) {
     ASSERT_TRUE(driver.tapTag(2));
     ASSERT_TRUE(driver.waitFor([this] { return top<MessageViewController>() != nullptr; }, 20000));
     driver.settle();
-    EXPECT_FALSE(noticeText().contains(QStringLiteral("ACTIVATED")));
-    EXPECT_NE(noticeText(), kThanks);
+    // The bank's answer as it said it, without the cipher's fill.
+    EXPECT_EQ(noticeText(), QStringLiteral("WRONGCODE"));
     EXPECT_FALSE(UserInfoDTO::getVerificationCode().has_value());
     EXPECT_FALSE(storedRow(kRowVerificationCode).has_value());
     // Back on the activation screen, the code is still there.

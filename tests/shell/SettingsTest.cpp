@@ -122,10 +122,14 @@ protected:
         auto* page = qobject_cast<MessageViewController*>(top());
         return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
     }
+    // A click on each shown alert's first button.
     static void dismissAlerts(ScreenDriver& driver) {
         driver.settle();
-        for (AlertView* a : AlertView::visibleAlerts()) a->dismissWithClickedButtonIndex(0, false);
-        driver.settle();
+        for (AlertView* a : AlertView::visibleAlerts()) {
+            EXPECT_TRUE(driver.tap(a->buttonAtIndex(0)));
+            driver.settle();
+        }
+        EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
     }
 
     TempDataDir dir_;
@@ -252,8 +256,11 @@ TEST_F(SettingsTest, PasswordChangeScreenRefusesAndSends) {
     const Refusal refusals[] = {{QStringLiteral("123"), QStringLiteral("123"), kShortPassword},
                                 {QStringLiteral("5678"), QStringLiteral("5679"), kWrongPassword}};
     for (const Refusal& r : refusals) {
-        page->txtPass()->setText(r.pass);
-        page->txtPassConfirm()->setText(r.confirm);
+        ASSERT_TRUE(driver.clear(page->txtPass()));
+        ASSERT_TRUE(driver.typeKeys(r.pass));
+        ASSERT_TRUE(driver.type(page->txtPassConfirm(), r.confirm));
+        EXPECT_EQ(page->txtPass()->text(), r.pass);
+        EXPECT_EQ(page->txtPassConfirm()->text(), r.confirm);
         ASSERT_TRUE(driver.tapTag(2));
         driver.settle();
         EXPECT_EQ(noticeText(), r.notice);
@@ -313,8 +320,8 @@ TEST_F(SettingsTest, ExchangeKeyIsMaskedLowerCasedAndStored) {
     EXPECT_EQ(page->txtDESKey()->text(), kExchangeKey);
 
     // 15 characters: not stored, the notice on the settings page.
-    page->txtDESKey()->setText(QString());
-    driver.type(page->txtDESKey(), QStringLiteral("NEWKEY12ABCD345"));
+    ASSERT_TRUE(driver.clear(page->txtDESKey()));
+    ASSERT_TRUE(driver.typeKeys(QStringLiteral("NEWKEY12ABCD345")));
     ASSERT_TRUE(driver.tapTag(2));
     driver.settle();
     EXPECT_EQ(noticeText(), kKeyLength);
@@ -327,8 +334,8 @@ TEST_F(SettingsTest, ExchangeKeyIsMaskedLowerCasedAndStored) {
     ASSERT_TRUE(driver.tapTag(3));
     driver.settle();
     ASSERT_EQ(top(), page);
-    page->txtDESKey()->setText(QString());
-    driver.type(page->txtDESKey(), QStringLiteral("NEWKEY12ABCD3456"));
+    ASSERT_TRUE(driver.clear(page->txtDESKey()));
+    ASSERT_TRUE(driver.typeKeys(QStringLiteral("NEWKEY12ABCD3456")));
     ASSERT_TRUE(driver.tapTag(2));
     driver.settle();
     EXPECT_EQ(noticeText(), kSaved);

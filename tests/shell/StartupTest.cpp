@@ -17,6 +17,7 @@
 #include "shell/LoginViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/AccountListDTO.h"
+#include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
@@ -108,8 +109,9 @@ TEST_F(StartupTest, FirstScreenChoice) {
             case Db::None:
                 break;
             case Db::Corrupted: {
-                // A registered user first, then the file damaged.
+                // A registered user first, then the file damaged while the app is not running.
                 storeRecord({"false", kCode, "VERIFY"});
+                DataBaseEngine::closeDatabase();
                 QFile f(DatabaseSqlHelper::databasePath());
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 f.write(QByteArray(4096, '\x5a'));

@@ -77,6 +77,24 @@ TEST_F(StoreTest, Banks) {
     EXPECT_EQ(banks.getBankNameByCode("12 OR 1=1"), "");
 }
 
+// A lone surrogate has no stored form: the write is refused, never stored as
+// something that reads back otherwise.
+TEST_F(StoreTest, TextWithALoneSurrogateIsRefused) {
+    createWithMobile();
+    const QString lone = QStringLiteral("name") + QChar(0xD800);
+    const QString pair = QString::fromUtf16(u"name \U0001F600");
+    BankDAO banks;
+    EXPECT_FALSE(banks.setBankInfo({lone, "21"}));
+    EXPECT_EQ(banks.getBankNameByCode("21"), "");
+    EXPECT_TRUE(banks.setBankInfo({pair, "22"}));
+    EXPECT_EQ(banks.getBankNameByCode("22"), pair);
+
+    EXPECT_FALSE(DataBaseEngine::favoritesAccountsInsert(lone, QStringLiteral("0100200300"), 1));
+    EXPECT_EQ(DataBaseEngine::getFavoritesAccountsSize(), 0);
+    EXPECT_FALSE(DataBaseEngine::accountInsert(229, QStringLiteral("VERIFY") + QChar(0xDC00)));
+    EXPECT_EQ(raw()->value("SELECT COUNT(*) FROM _0"), "0");
+}
+
 TEST_F(StoreTest, SecondaryAccountsOfACard) {
     createWithMobile();
     const QString card = QStringLiteral("2000000001");

@@ -122,6 +122,9 @@ TEST_F(StoreTest, IntegrityCheck) {
     DatabaseSqlHelper::createDatabase();
     EXPECT_FALSE(DatabaseSqlHelper::isDatabaseCorrupted());
 
+    // The file is damaged while the app is not running (the app's own
+    // connection, which keeps recent commits in its log, is closed first).
+    DataBaseEngine::closeDatabase();
     // A wrong free-list count in the file header: the file still reads, but the check answers a problem.
     {
         QFile f(DataBaseEngine::databasePath());
@@ -132,6 +135,7 @@ TEST_F(StoreTest, IntegrityCheck) {
     EXPECT_TRUE(DatabaseSqlHelper::isDatabaseCorrupted());
 
     // A file that is no database at all.
+    DataBaseEngine::closeDatabase();
     {
         QFile f(DataBaseEngine::databasePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

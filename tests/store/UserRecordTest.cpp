@@ -148,15 +148,51 @@ TEST_F(StoreTest, UserRecordDeleteKeepsCodeAndLock) {
     EXPECT_FALSE(UserInfoDTO::getVerificationCode().has_value());
     EXPECT_EQ(UserInfoDAO::getDesKey(), "");
 
-    // A later record adds a second lock row; the row read last wins.
+    // A later record replaces the lock row that stayed: one row per key.
     registerUser();
     UserInfoDTO::setUserLock(QStringLiteral("true"));
     ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
     UserInfoDTO::clear();
     ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
-    EXPECT_EQ(db->value("SELECT COUNT(*) FROM _0 WHERE aT = 233"), "2");
+    EXPECT_EQ(db->value("SELECT COUNT(*) FROM _0 WHERE aT = 233"), "1");
     EXPECT_EQ(UserInfoDTO::getUserLock(), "true");
     EXPECT_EQ(UserInfoDTO::getVerificationCode(), QString(48, u'1'));
+}
+
+TEST_F(StoreTest, UserRecordRowsAreReplacedNotAdded) {
+    DatabaseSqlHelper::createDatabase();
+    registerUser();
+    UserInfoDTO::setVerificationCode(QString(48, u'1'));
+    auto db = raw();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(UserInfoDAO::replaceUserInfoSec());
+        ASSERT_TRUE(UserInfoDAO::saveVerificationCode());
+        UserInfoDAO::setUserLock(QStringLiteral("false"));
+    }
+    EXPECT_EQ(db->rows("SELECT aT, COUNT(*) FROM _0 GROUP BY aT ORDER BY aT"),
+              (QList<QStringList>{{"223", "1"},
+                                  {"224", "1"},
+                                  {"226", "1"},
+                                  {"227", "1"},
+                                  {"228", "1"},
+                                  {"229", "1"},
+                                  {"233", "1"}}));
+
+    // Accounts keep one row per account, several under one type.
+    ASSERT_TRUE(DataBaseEngine::accountInsert(1, QStringLiteral("0100200300")));
+    ASSERT_TRUE(DataBaseEngine::accountInsert(1, QStringLiteral("0100200301")));
+    EXPECT_EQ(db->value("SELECT COUNT(*) FROM _0 WHERE aT = 1"), "2");
+
+    // A file an older version left with duplicates reads the row written last;
+    // the next write of a key leaves that key one row.
+    ASSERT_TRUE(db->exec("INSERT INTO _0 VALUES (233, 'true'); INSERT INTO _0 VALUES (229, 'OTHER');"));
+    UserInfoDTO::clear();
+    ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
+    EXPECT_EQ(UserInfoDTO::getUserLock(), "true");
+    EXPECT_EQ(UserInfoDTO::getVerifyStatus(), "OTHER");
+    ASSERT_TRUE(UserInfoDAO::setUserLock(QStringLiteral("false")));
+    EXPECT_EQ(db->rows("SELECT bA FROM _0 WHERE aT = 233"), (QList<QStringList>{{"false"}}));
+    EXPECT_EQ(db->value("SELECT COUNT(*) FROM _0 WHERE aT = 229"), "2");
 }
 
 TEST_F(StoreTest, UserRecordPartialRowsAndUnreadableValues) {

@@ -1,13 +1,18 @@
 #include "support/ScreenDriver.h"
 
+#include <QtTest/qtestkeyboard.h>
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QThread>
 #include <QWindow>
+#include <optional>
 
 #include "platform/core/AlertPresenter.h"
 #include "platform/ui/Application.h"
@@ -130,68 +135,258 @@ QWidget* ScreenDriver::widgetAt(const QPointF& p) const {
     return w ? w : window_;
 }
 
-bool ScreenDriver::tapAt(const QPointF& p) {
+namespace {
+
+// Who a view is, for a failure message: class, tag, title or text, place.
+std::string describe(const QWidget* w) {
+    if (!w) return "nothing";
+    QString out = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) out += QStringLiteral(" '%1'").arg(w->objectName());
+    const QWidget* v = w;
+    // A field's editor speaks for its field.
+    if (!qobject_cast<const View*>(w) && qobject_cast<const TextField*>(w->parentWidget())) {
+        v = w->parentWidget();
+        out += QStringLiteral(" (editor of TextField)");
+    }
+    if (auto* view = qobject_cast<const View*>(v)) out += QStringLiteral(" tag %1").arg(view->tag());
+    if (auto* b = qobject_cast<const Button*>(v); b && !b->currentTitle().isEmpty())
+        out += QStringLiteral(" \"%1\"").arg(b->currentTitle());
+    if (auto* l = qobject_cast<const Label*>(v); l && !l->text().isEmpty())
+        out += QStringLiteral(" \"%1\"").arg(l->text());
+    if (auto* f = qobject_cast<const TextField*>(v)) {
+        if (f->isSecureTextEntry())
+            out += QStringLiteral(" (masked)");
+        else
+            out += QStringLiteral(" \"%1\"").arg(f->text());
+    }
+    const QWidget* top = v->window();
+    const QPoint at = v->mapTo(top, QPoint(0, 0));
+    out += QStringLiteral(" at (%1,%2 %3x%4)").arg(at.x()).arg(at.y()).arg(v->width()).arg(v->height());
+    return out.toStdString();
+}
+
+// Notes the first widget a mouse press is delivered to: the one Qt's
+// hit-testing chose, before any parent sees it.
+class PressWitness : public QObject {
+public:
+    PressWitness() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PressWitness() override { QCoreApplication::instance()->removeEventFilter(this); }
+    QPointer<QWidget> receiver;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            seen = true;
+            receiver = static_cast<QWidget*>(watched);
+        }
+        return false;
+    }
+};
+
+bool isInside(const QWidget* target, const QWidget* w) {
+    return w && (w == target || target->isAncestorOf(w));
+}
+
+}  // namespace
+
+ScreenDriver::Press ScreenDriver::pressAt(const QPointF& p, const QWidget* target) {
+    Press out;
     if (!window_->isVisible()) window_->makeKeyAndVisible();
     QWindow* handle = window_->windowHandle();
-    if (!handle) return false;
+    if (!handle) return out;
     const QPointF global = window_->mapToGlobal(p.toPoint());
-    QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &press);
+    {
+        PressWitness witness;
+        QMouseEvent press(QEvent::MouseButtonPress, p, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        // Judged at once: the release may close the screen and its views.
+        out.delivered = witness.seen;
+        out.reached = target && isInside(target, witness.receiver.data());
+        out.receiver = describe(witness.receiver.data());
+    }
     QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &release);
+    QCoreApplication::processEvents();
+    return out;
+}
+
+bool ScreenDriver::tapAt(const QPointF& p) {
+    return pressAt(p, nullptr).delivered;
+}
+
+namespace {
+// The middle of the part of the view that shows (its superviews clip it), or
+// nothing when no part shows.
+std::optional<QPointF> shownCentre(const View* view, const Window* window) {
+    QRectF shown(QPointF(view->mapTo(window, QPoint(0, 0))), QSizeF(view->size()));
+    for (QWidget* p = view->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRectF(QPointF(p->mapTo(window, QPoint(0, 0))), QSizeF(p->size()));
+    shown &= QRectF(window->rect());
+    if (shown.isEmpty()) return std::nullopt;
+    return shown.center();
+}
+}  // namespace
+
+bool ScreenDriver::reaches(View* view) const {
+    if (!view || !isVisible(view)) return false;
+    const std::optional<QPointF> centre = shownCentre(view, window_);
+    return centre && isInside(view, widgetAt(*centre));
+}
+
+bool ScreenDriver::tapMisses(View* view) {
+    if (!view) return true;
+    const std::optional<QPointF> centre = shownCentre(view, window_);
+    if (!centre || !isVisible(view)) return true;
+    return !pressAt(*centre, view).reached;
+}
+
+bool ScreenDriver::tap(View* view) {
+    if (!view) {
+        ADD_FAILURE() << "tap: no view to tap (none visible with that tag or text)";
+        return false;
+    }
+    const std::optional<QPointF> centre = shownCentre(view, window_);
+    if (!centre || !isVisible(view)) {
+        ADD_FAILURE() << "tap: " << describe(view) << " does not show in the window";
+        return false;
+    }
+    QWidget* expected = widgetAt(*centre);
+    if (!isInside(view, expected)) {
+        // A user aiming at the view would hit what covers it: no tap is sent.
+        ADD_FAILURE() << "tap: aimed at " << describe(view) << ", but " << describe(expected) << " is there";
+        return false;
+    }
+    const std::string aimed = describe(view);
+    const Press press = pressAt(*centre, view);
+    if (!press.reached) {
+        ADD_FAILURE() << "tap: aimed at " << aimed << ", but the press went to " << press.receiver;
+        return false;
+    }
+    return true;
+}
+
+bool ScreenDriver::tapTag(int tag) {
+    View* v = findByTag(tag);
+    if (!v) {
+        ADD_FAILURE() << "tapTag: no visible view with tag " << tag;
+        return false;
+    }
+    return tap(v);
+}
+
+bool ScreenDriver::tapText(const QString& text) {
+    View* v = findByText(text);
+    if (!v) {
+        ADD_FAILURE() << "tapText: no visible view showing \"" << text.toStdString() << "\"";
+        return false;
+    }
+    return tap(v);
+}
+
+// ---- Keys ------------------------------------------------------------------------
+
+TextField* ScreenDriver::focusedField() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return nullptr;
+    auto* field = qobject_cast<TextField*>(focus->parentWidget());
+    return field && field->editor() == focus ? field : nullptr;
+}
+
+bool ScreenDriver::sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers, TextField* expected,
+                           const char* what) {
+    TextField* focused = focusedField();
+    if (!focused) {
+        ADD_FAILURE() << what << ": the key would go to no text field; the focus is on "
+                      << describe(QApplication::focusWidget())
+                      << (expected ? ", expected " + describe(expected) : std::string());
+        return false;
+    }
+    if (expected && focused != expected) {
+        ADD_FAILURE() << what << ": the key would go to " << describe(focused) << ", expected "
+                      << describe(expected);
+        return false;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return false;
+    QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(key), text, modifiers);
     QCoreApplication::processEvents();
     return true;
 }
 
-bool ScreenDriver::tap(View* view) {
-    if (!view) return false;
-    // The middle of the part of the view that shows: its superviews clip it.
-    QRectF shown(QPointF(view->mapTo(window_, QPoint(0, 0))), QSizeF(view->size()));
-    for (QWidget* p = view->parentWidget(); p && p != window_; p = p->parentWidget())
-        shown &= QRectF(QPointF(p->mapTo(window_, QPoint(0, 0))), QSizeF(p->size()));
-    shown &= QRectF(window_->rect());
-    if (shown.isEmpty()) return false;
-    const QPointF centre = shown.center();
-    QWidget* target = widgetAt(centre);
-    const bool reaches = target == view || view->isAncestorOf(target);
-    tapAt(centre);
-    return reaches;
-}
-
-bool ScreenDriver::tapTag(int tag) {
-    return tap(findByTag(tag));
-}
-bool ScreenDriver::tapText(const QString& text) {
-    return tap(findByText(text));
-}
-
-void ScreenDriver::type(TextField* field, const QString& text) {
-    if (!field) return;
-    if (!field->isFirstResponder() && !tap(field)) field->becomeFirstResponder();
-    if (!field->isFirstResponder()) field->becomeFirstResponder();
+bool ScreenDriver::type(TextField* field, const QString& text) {
+    if (!field) {
+        ADD_FAILURE() << "type: no field";
+        return false;
+    }
+    if (focusedField() != field) {
+        if (!tap(field)) return false;
+        if (focusedField() != field) {
+            ADD_FAILURE() << "type: a click on " << describe(field) << " left the focus on "
+                          << describe(QApplication::focusWidget());
+            return false;
+        }
+    }
+    QPointer<TextField> guard(field);
     for (int i = 0; i < text.size(); ++i) {
         QString key(text.at(i));
         if (text.at(i).isHighSurrogate() && i + 1 < text.size()) key += text.at(++i);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QCoreApplication::sendEvent(field->editor(), &press);
+        if (!guard) return false;
+        const QChar c = key.at(0);
+        int code = 0;
+        Qt::KeyboardModifiers mods = Qt::NoModifier;
+        if (c.unicode() < 128 && c.isLetterOrNumber()) {
+            code = c.toUpper().unicode();
+            if (c.isUpper()) mods = Qt::ShiftModifier;
+        } else if (c == QLatin1Char(' ')) {
+            code = Qt::Key_Space;
+        }
+        if (!sendKey(code, key, mods, guard.data(), "type")) return false;
     }
-    QCoreApplication::processEvents();
+    return true;
 }
 
-void ScreenDriver::pressReturn(TextField* field) {
-    if (!field) return;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(field->editor(), &press);
-    QCoreApplication::processEvents();
+bool ScreenDriver::typeKeys(const QString& text) {
+    TextField* field = focusedField();
+    if (!field) {
+        ADD_FAILURE() << "typeKeys: \"" << text.toStdString()
+                      << "\" would go to no text field; the focus is on "
+                      << describe(QApplication::focusWidget());
+        return false;
+    }
+    return type(field, text);
 }
 
-void ScreenDriver::backspace(TextField* field, int times) {
-    if (!field) return;
-    for (int i = 0; i < times; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(field->editor(), &press);
+bool ScreenDriver::clear(TextField* field) {
+    if (!type(field, QString())) return false;
+    if (field->text().isEmpty()) return true;
+    if (!sendKey(Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier, field, "clear")) return false;
+    if (!sendKey(Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier, field, "clear")) return false;
+    if (!field->text().isEmpty()) {
+        ADD_FAILURE() << "clear: " << describe(field) << " still holds text after Ctrl+A, Backspace";
+        return false;
     }
-    QCoreApplication::processEvents();
+    return true;
+}
+
+bool ScreenDriver::pressReturn(TextField* field) {
+    return sendKey(Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, field, "pressReturn");
+}
+
+bool ScreenDriver::backspace(TextField* field, int times) {
+    for (int i = 0; i < times; ++i)
+        if (!sendKey(Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier, field, "backspace"))
+            return false;
+    return true;
+}
+
+bool ScreenDriver::pressTab() {
+    return sendKey(Qt::Key_Tab, QStringLiteral("\t"), Qt::NoModifier, nullptr, "pressTab");
+}
+
+bool ScreenDriver::pressBacktab() {
+    return sendKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier, nullptr, "pressBacktab");
 }
 
 QStringList ScreenDriver::visibleLabels() const {

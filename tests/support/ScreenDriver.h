@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 class Label;
 class TextField;
@@ -13,12 +14,22 @@ class ViewController;
 class Window;
 class QWidget;
 
-// Runs screens offscreen for tests, as a user would: finds views by tag or
-// text, taps them through the window's own hit-testing, types through the
-// fields' change filters, moves the platform clock until transitions and
-// animations have finished, reads what the labels show and saves a PNG.
-// The platform clock is manual while a driver exists; the app's exit hook
-// records exits instead of ending the test.
+// Runs screens offscreen for tests, as a user would, and nothing more than a
+// user could: a tap is a press and a release sent to the window at a point, so
+// Qt's hit-testing and every event filter decide who gets it; a key is sent to
+// the window and reaches whatever widget has the focus. The driver never gives
+// a field the focus itself, never calls a slot or a target action.
+//
+// When a tap does not land on the view it was aimed at, or a key would reach no
+// text field (or another field than the one named), the driver records a test
+// failure that names the expected widget and what was there instead; the call
+// also answers false. A test that checks a view is covered or clipped asks
+// `reaches` or `tapMisses`, which record nothing.
+//
+// It also moves the platform clock until transitions and animations have
+// finished, reads what the labels show and saves a PNG. The platform clock is
+// manual while a driver exists; the app's exit hook records exits instead of
+// ending the test.
 class ScreenDriver {
 public:
     explicit ScreenDriver(const QSize& windowSize = QSize());
@@ -48,19 +59,38 @@ public:
     }
     bool isVisible(const View* view) const;
 
-    // Taps the middle of the view (or a point of the window); answers whether
-    // the press landed on that view or inside it.
+    // Taps the middle of the shown part of the view; answers whether the press
+    // landed on that view or inside it. A miss (or no view) is a test failure.
     bool tap(View* view);
-    bool tapAt(const QPointF& windowPoint);
-    bool tapTag(int tag);
+    bool tapTag(int tag);  // the topmost visible view of that tag
     bool tapText(const QString& text);
+    // A tap at a point of the window, whatever is there (no expectation).
+    bool tapAt(const QPointF& windowPoint);
+    // Whether a tap at the middle of the view would reach it (nothing is sent).
+    bool reaches(View* view) const;
+    // Taps where the view shows and answers true when the press went elsewhere
+    // (a covered or clipped view); records no failure either way.
+    bool tapMisses(View* view);
     // The widget a tap at the point would reach.
     QWidget* widgetAt(const QPointF& windowPoint) const;
 
-    // Key by key through the field's change filter (tapping the field first).
-    void type(TextField* field, const QString& text);
-    void pressReturn(TextField* field);
-    void backspace(TextField* field, int times = 1);
+    // Keys, each a press and release sent to the window; Qt hands them to the
+    // focus widget. `type` clicks the field first when it has not the focus;
+    // when the click leaves the focus elsewhere nothing is typed and the test
+    // fails. `typeKeys` types into whatever field has the focus.
+    bool type(TextField* field, const QString& text);
+    bool typeKeys(const QString& text);
+    // Clicks the field when it has not the focus, then Ctrl+A and Backspace;
+    // a field left with text is a test failure.
+    bool clear(TextField* field);
+    // Enter, Backspace, Tab and Shift+Tab to the focus. With a field named, the
+    // focus must be in that field.
+    bool pressReturn(TextField* field = nullptr);
+    bool backspace(TextField* field = nullptr, int times = 1);
+    bool pressTab();
+    bool pressBacktab();
+    // The text field whose editor has the application's focus, or none.
+    TextField* focusedField() const;
 
     // The texts of every visible label, in view-tree order.
     QStringList visibleLabels() const;
@@ -74,6 +104,14 @@ public:
 
 private:
     void flushDeletes() const;
+    struct Press {
+        bool delivered = false;  // some widget took the press
+        bool reached = false;    // the target or a view inside it took it
+        std::string receiver;    // who took it, for messages
+    };
+    Press pressAt(const QPointF& windowPoint, const QWidget* target);
+    bool sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers, TextField* expected,
+                 const char* what);
     Window* window_;
     QList<int> exits_;
 };

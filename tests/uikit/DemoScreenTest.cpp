@@ -155,7 +155,7 @@ TEST_F(DemoScreenTest, ATransparentOverlayLeftInTheTreeTakesNoTaps) {
     auto* hud = new MBProgressHUD(root);
     root->addSubview(hud);
     hud->show(false);
-    EXPECT_FALSE(driver.tapTag(1));  // a visible overlay covers the screen
+    EXPECT_TRUE(driver.tapMisses(driver.findByTag(1)));  // a visible overlay covers the screen
     hud->hide(false);
     EXPECT_TRUE(hud->isFinished());
     EXPECT_EQ(hud->alpha(), 0.0);
@@ -169,7 +169,7 @@ TEST_F(DemoScreenTest, ATransparentOverlayLeftInTheTreeTakesNoTaps) {
     veil->setAlpha(0.009);
     EXPECT_TRUE(driver.tapTag(2));
     veil->setAlpha(0.01);
-    EXPECT_FALSE(driver.tapTag(2));
+    EXPECT_TRUE(driver.tapMisses(driver.findByTag(2)));
     veil->setAlpha(1);
     veil->setHidden(true);
     EXPECT_TRUE(driver.tapTag(4));

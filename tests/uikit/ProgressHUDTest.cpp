@@ -59,7 +59,7 @@ TEST_F(ProgressHUDTest, RunsTheSendOnItsOwnThreadAndHidesOnTheMainThread) {
     EXPECT_TRUE(hud->taskInProgress());
     driver.advance(0.3);
     EXPECT_DOUBLE_EQ(hud->alpha(), 1.0);
-    EXPECT_FALSE(driver.tapTag(-5));  // nothing there; the overlay covers the screen
+    EXPECT_EQ(driver.findByTag(-5), nullptr);  // nothing there; the overlay covers the screen
     driver.savePng(QStringLiteral("uikit_progress_overlay"));
     auto* spinner = qobject_cast<ActivityIndicatorView*>(hud->indicator());
     ASSERT_NE(spinner, nullptr);

@@ -125,7 +125,16 @@ TEST_F(TextFieldTest, EditingEndsBeforeTheNextBeginsAndButtonsDoNotEndIt) {
     EXPECT_EQ(View::currentFirstResponder(), two);
     EXPECT_EQ(driver.find<Button>(9)->focusPolicy(), Qt::NoFocus);
 
-    // Enter acts as return (the delegate, then end-on-exit); Tab goes nowhere.
+    // Tab moves to the next field, around at the end; Shift+Tab back.
+    log.clear();
+    ASSERT_TRUE(driver.pressTab());
+    EXPECT_EQ(driver.focusedField(), one);
+    EXPECT_TRUE(one->isFirstResponder());
+    ASSERT_TRUE(driver.pressBacktab());
+    EXPECT_EQ(driver.focusedField(), two);
+    EXPECT_EQ(log, (QStringList{"end 2", "begin 1", "end 1", "begin 2"}));
+
+    // Enter acts as return (the delegate, then end-on-exit).
     int exits = 0;
     two->addTarget(
         screen,
@@ -134,17 +143,14 @@ TEST_F(TextFieldTest, EditingEndsBeforeTheNextBeginsAndButtonsDoNotEndIt) {
             static_cast<TextField*>(c)->resignFirstResponder();
         },
         ControlEvent::EditingDidEndOnExit);
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(two->editor(), &tab);
-    EXPECT_TRUE(two->isFirstResponder());
     log.clear();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
-    QCoreApplication::sendEvent(two->editor(), &enter);
+    ASSERT_TRUE(driver.pressReturn(two));
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(log, (QStringList{"return 2", "end 2"}));
     EXPECT_EQ(View::currentFirstResponder(), nullptr);
+    EXPECT_EQ(driver.focusedField(), nullptr);
     // A view's endEditing resigns a field inside it.
-    one->becomeFirstResponder();
+    ASSERT_TRUE(driver.tap(one));
     screen->view()->endEditing();
     EXPECT_FALSE(one->isFirstResponder());
 }
@@ -164,10 +170,14 @@ TEST_F(TextFieldTest, ATapRecogniserHearsTapsWithoutTakingThem) {
             ++dismissals;
             field->resignFirstResponder();
         });
-        tap->setShouldReceiveTouch([](View* touched) { return !qobject_cast<Button*>(touched); });
+        tap->setShouldReceiveTouch([](View* touched) {
+            return !qobject_cast<Button*>(touched) && !qobject_cast<TextField*>(touched);
+        });
     };
     driver.show(screen);
-    field->becomeFirstResponder();
+    ASSERT_TRUE(driver.tap(field));  // a field: it takes the editing and keeps it
+    EXPECT_EQ(dismissals, 0);
+    EXPECT_TRUE(field->isFirstResponder());
     EXPECT_TRUE(driver.tapTag(9));  // a button: the recogniser stays out of it
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(dismissals, 0);

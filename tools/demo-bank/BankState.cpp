@@ -141,6 +141,18 @@ QList<ReceivedRequest> BankState::received() const {
 void BankState::clearReceived() {
     QMutexLocker lock(&mutex_);
     received_.clear();
+    handshakes_.clear();
+}
+
+void BankState::recordHandshake(bool resumed) {
+    QMutexLocker lock(&mutex_);
+    handshakes_.append(resumed);
+    if (handshakes_.size() > 1000) handshakes_.removeFirst();
+}
+
+QList<bool> BankState::handshakes() const {
+    QMutexLocker lock(&mutex_);
+    return handshakes_;
 }
 
 // The activated phones survive a restart when the bank has a state folder:

@@ -90,7 +90,13 @@ public:
 
     void record(const ReceivedRequest& request);
     QList<ReceivedRequest> received() const;
+    // Also forgets the handshakes.
     void clearReceived();
+
+    // Each finished TLS handshake, in order: true when the client resumed an
+    // earlier session (no certificate was sent).
+    void recordHandshake(bool resumed);
+    QList<bool> handshakes() const;
 
     // "09121234567", "9121234567" and "+989121234567" name the same phone.
     static QString normaliseMobile(const QString& mobile);
@@ -106,6 +112,7 @@ private:
     FaultSetting fault_;
     ReplyTable replies_;
     QList<ReceivedRequest> received_;
+    QList<bool> handshakes_;
 };
 
 }  // namespace demobank

@@ -85,11 +85,12 @@ bool DemoBank::start(QString* error) {
         anchor,
         [d, anchor, &listening, &listenError]() {
             d->server = new HttpsServer(&d->state, d->gateway.get(), d->trusted, d->untrusted);
-            listening = d->server->listen(d->options.address, d->options.port);
+            listening = d->server->isUsable() && d->server->listen(d->options.address, d->options.port);
             if (listening) {
                 d->port = d->server->serverPort();
             } else {
-                listenError = d->server->errorString();
+                listenError = d->server->isUsable() ? d->server->errorString()
+                                                    : QStringLiteral("the certificates do not load");
                 delete d->server;
                 d->server = nullptr;
             }
@@ -157,6 +158,9 @@ std::optional<Customer> DemoBank::customer(const QString& mobile) const {
 }
 QList<ReceivedRequest> DemoBank::received() const {
     return d_->state.received();
+}
+QList<bool> DemoBank::handshakesResumed() const {
+    return d_->state.handshakes();
 }
 void DemoBank::clearReceived() {
     d_->state.clearReceived();

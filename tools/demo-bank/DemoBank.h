@@ -50,7 +50,10 @@ public:
     std::optional<QString> verificationCode(const QString& mobile) const;
     std::optional<Customer> customer(const QString& mobile) const;
     QList<ReceivedRequest> received() const;
-    void clearReceived();
+    // Each TLS handshake the bank finished, in order: true when it resumed a
+    // session the client kept from an earlier connection.
+    QList<bool> handshakesResumed() const;
+    void clearReceived();  // the handshakes too
 
     QString smsCode() const;
     static Customer demoCustomer();

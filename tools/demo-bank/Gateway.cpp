@@ -3,6 +3,7 @@
 #include <QCalendar>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QTimeZone>
 #include <QUrl>
@@ -261,7 +262,31 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
-    return out;
+    // A field the bank read, by its layout name: {field:NAME} its value as it
+    // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
+    // (a reply's variable-length number: length digit, then at most 15
+    // digits). {f:NAME} and {n:NAME} are short for {field:} and {len:}.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|f|n):([A-Za-z0-9]+)\\}"));
+    QString expanded;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString value;
+        for (const auto& [name, text] : seen.fields)
+            if (name == m.captured(2)) value = text;
+        const QString kind = m.captured(1);
+        const QString length = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
+        expanded += out.mid(at, m.capturedStart() - at);
+        if (kind == QLatin1String("len") || kind == QLatin1String("n"))
+            expanded += length;
+        else if (kind == QLatin1String("var"))
+            expanded += length + value.left(15);
+        else
+            expanded += value;
+        at = m.capturedEnd();
+    }
+    expanded += out.mid(at);
+    return expanded;
 }
 
 }  // namespace demobank

@@ -1,8 +1,11 @@
 #include "HttpsServer.h"
 
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
 #include <QPointer>
-#include <QSslConfiguration>
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
@@ -78,6 +81,94 @@ QByteArray responseBytes(const HttpResponse& r) {
     return out;
 }
 
+SSL_CTX* makeContext(const ServerIdentity& identity) {
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx) return nullptr;
+    BIO* certBio = BIO_new_mem_buf(identity.certPem.constData(), int(identity.certPem.size()));
+    BIO* keyBio = BIO_new_mem_buf(identity.keyPem.constData(), int(identity.keyPem.size()));
+    X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    const bool ok = cert && key && SSL_CTX_use_certificate(ctx, cert) == 1 &&
+                    SSL_CTX_use_PrivateKey(ctx, key) == 1 && SSL_CTX_check_private_key(ctx) == 1;
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    BIO_free(certBio);
+    BIO_free(keyBio);
+    if (!ok) {
+        SSL_CTX_free(ctx);
+        return nullptr;
+    }
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    return ctx;
+}
+
+// One connection's TLS over memory buffers: what arrives on the socket is fed
+// in, what TLS wants to send is written out.
+class TlsConnection {
+public:
+    TlsConnection(SSL_CTX* ctx, QTcpSocket* socket) : socket_(socket) {
+        ssl_ = SSL_new(ctx);
+        in_ = BIO_new(BIO_s_mem());
+        out_ = BIO_new(BIO_s_mem());
+        SSL_set_bio(ssl_, in_, out_);
+        SSL_set_accept_state(ssl_);
+    }
+    ~TlsConnection() { SSL_free(ssl_); }
+    TlsConnection(const TlsConnection&) = delete;
+    TlsConnection& operator=(const TlsConnection&) = delete;
+
+    enum class Step { Waiting, HandshakeDone, Failed };
+
+    // Feeds what the socket has; answers whether the handshake finished now.
+    // Plain bytes that arrived are appended to `plain`.
+    Step feed(QByteArray& plain) {
+        const QByteArray raw = socket_->readAll();
+        if (!raw.isEmpty()) BIO_write(in_, raw.constData(), int(raw.size()));
+        Step step = Step::Waiting;
+        if (!handshaken_) {
+            const int r = SSL_do_handshake(ssl_);
+            if (r == 1) {
+                handshaken_ = true;
+                step = Step::HandshakeDone;
+            } else {
+                const int err = SSL_get_error(ssl_, r);
+                if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE) {
+                    flush();
+                    return Step::Failed;
+                }
+            }
+        }
+        if (handshaken_) {
+            char buf[16384];
+            int n = 0;
+            while ((n = SSL_read(ssl_, buf, int(sizeof buf))) > 0) plain.append(buf, n);
+        }
+        flush();
+        return step;
+    }
+
+    bool resumed() const { return SSL_session_reused(ssl_) == 1; }
+
+    void write(const QByteArray& plain) {
+        if (handshaken_ && !plain.isEmpty()) SSL_write(ssl_, plain.constData(), int(plain.size()));
+        SSL_shutdown(ssl_);
+        flush();
+    }
+
+private:
+    void flush() {
+        char buf[16384];
+        int n = 0;
+        while ((n = BIO_read(out_, buf, int(sizeof buf))) > 0) socket_->write(buf, n);
+    }
+
+    QTcpSocket* socket_;
+    SSL* ssl_ = nullptr;
+    BIO* in_ = nullptr;   // owned by ssl_
+    BIO* out_ = nullptr;  // owned by ssl_
+    bool handshaken_ = false;
+};
+
 }  // namespace
 
 HttpsServer::HttpsServer(BankState* state, Gateway* gateway, const ServerIdentity& trusted,
@@ -85,42 +176,47 @@ HttpsServer::HttpsServer(BankState* state, Gateway* gateway, const ServerIdentit
     : QTcpServer(parent),
       state_(state),
       gateway_(gateway),
-      cert_(trusted.certPem, QSsl::Pem),
-      untrustedCert_(untrusted.certPem, QSsl::Pem),
-      key_(trusted.keyPem, QSsl::Ec, QSsl::Pem),
-      untrustedKey_(untrusted.keyPem, QSsl::Ec, QSsl::Pem) {}
+      trusted_(makeContext(trusted)),
+      untrusted_(makeContext(untrusted)) {}
+
+HttpsServer::~HttpsServer() {
+    SSL_CTX_free(trusted_);
+    SSL_CTX_free(untrusted_);
+}
 
 void HttpsServer::incomingConnection(qintptr socketDescriptor) {
-    auto* socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(socketDescriptor)) {
+    auto* socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor) || !isUsable()) {
         delete socket;
         return;
     }
     const bool untrusted = state_->fault().fault == Fault::UntrustedCert;
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setLocalCertificate(untrusted ? untrustedCert_ : cert_);
-    config.setPrivateKey(untrusted ? untrustedKey_ : key_);
-    config.setPeerVerifyMode(QSslSocket::VerifyNone);
-    socket->setSslConfiguration(config);
+    auto tls = std::make_shared<TlsConnection>(untrusted ? untrusted_ : trusted_, socket);
 
     auto buffer = std::make_shared<QByteArray>();
     auto answered = std::make_shared<bool>(false);
-    QPointer<QSslSocket> guard(socket);
+    QPointer<QTcpSocket> guard(socket);
 
-    auto send = [guard](const HttpResponse& response) {
+    auto send = [guard, tls](const HttpResponse& response) {
         if (!guard) return;
-        guard->write(responseBytes(response));
+        tls->write(responseBytes(response));
         guard->disconnectFromHost();
     };
 
-    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QSslSocket::errorOccurred, socket, [guard](QAbstractSocket::SocketError) {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::errorOccurred, socket, [guard](QAbstractSocket::SocketError) {
         // A client that refuses the certificate, or gives up, just goes away.
         if (guard && guard->state() != QAbstractSocket::ConnectedState) guard->deleteLater();
     });
-    connect(socket, &QSslSocket::readyRead, socket, [this, guard, buffer, answered, send]() {
-        if (!guard || *answered) return;
-        buffer->append(guard->readAll());
+    connect(socket, &QTcpSocket::readyRead, socket, [this, guard, tls, buffer, answered, send]() {
+        if (!guard) return;
+        const TlsConnection::Step step = tls->feed(*buffer);
+        if (step == TlsConnection::Step::Failed) {
+            guard->disconnectFromHost();
+            return;
+        }
+        if (step == TlsConnection::Step::HandshakeDone) state_->recordHandshake(tls->resumed());
+        if (*answered) return;
         HttpRequest request;
         bool malformed = false;
         if (!parseRequest(*buffer, request, malformed)) {
@@ -173,7 +269,6 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor) {
                 return;
         }
     });
-    socket->startServerEncryption();
 }
 
 }  // namespace demobank

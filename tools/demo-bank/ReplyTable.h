@@ -22,6 +22,9 @@ namespace demobank {
 //   {date}     the bank's date, yyMMdd of the Persian calendar (Tehran time)
 //   {time}     the bank's time, HHmm
 //   {mobile}   the customer's mobile number, 10 digits
+//   {field:NAME}  the request field NAME as the bank read it (names as in
+//              RequestLayouts.cpp); {len:NAME} its length as one hex digit;
+//              {var:NAME} the length digit, then the value (at most 15)
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any

@@ -19,7 +19,15 @@ LastTransViewController* LastTransViewController::initWidthIndex(int page) {
 }
 
 QString LastTransViewController::unreadableReplyText() {
-    return QStringLiteral("The archived reply could not be read whole.");
+    return QStringLiteral("خطا در استخراج اطلاعات");
+}
+
+QString LastTransViewController::alertTitle() {
+    return QStringLiteral("پیام سیستم");
+}
+
+QString LastTransViewController::alertButtonTitle() {
+    return QStringLiteral("برگشت");
 }
 
 void LastTransViewController::viewDidLoad() {
@@ -133,7 +141,8 @@ void LastTransViewController::fillRow(int row, int transaction) {
             Utility::commaSeparaetdCurrency(r.transferBalance.at(transaction), true));
     }
     if (transaction < r.actionDate.size() && transaction < r.actionTime.size())
-        lblActionDateTime_.at(row)->setText(receiveStamp(r.actionDate.at(transaction), r.actionTime.at(transaction)));
+        lblActionDateTime_.at(row)->setText(
+            receiveStamp(r.actionDate.at(transaction), r.actionTime.at(transaction)));
 }
 
 void LastTransViewController::setData() {
@@ -154,9 +163,9 @@ void LastTransViewController::setData() {
         // The fifth transaction on: at most the six rows laid out.
         for (int j = 0; j <= std::min(count - 5, kRowsLaidOut - 1); ++j) fillRow(j, j + kFirstPageRows);
     }
-    // A reply cut short is shown as far as it was read, with a warning.
-    if (!r.readWhole)
-        Utility::showAllert(QStringLiteral("Warning"), unreadableReplyText(), QStringLiteral("OK"));
+    // A reply cut short is shown as far as it was read, with a warning in the
+    // app's own words: no English of the app's making reaches the customer.
+    if (!r.readWhole) Utility::showAllert(alertTitle(), unreadableReplyText(), alertButtonTitle());
 }
 
 void LastTransViewController::nextClicked() {

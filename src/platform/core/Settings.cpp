@@ -1,14 +1,18 @@
 #include "platform/core/Settings.h"
 
-#include "platform/core/Paths.h"
-
 #include <QHash>
 #include <QMutex>
-#include <QSettings>
+
+#include "platform/core/IniStore.h"
 
 namespace {
 QMutex gMutex;
 QHash<QString, QString> gOverrides;
+
+IniStore& store() {
+    static IniStore s(QStringLiteral("settings.ini"));
+    return s;
+}
 
 QSize parseSize(const QString& text, QSize fallback) {
     const QStringList parts = text.split(QLatin1Char('x'));
@@ -21,20 +25,24 @@ QSize parseSize(const QString& text, QSize fallback) {
 }
 }  // namespace
 
-QString Settings::filePath() { return Paths::pathInDocuments(QStringLiteral("settings.ini")); }
+QString Settings::filePath() {
+    return store().filePath();
+}
 
 QString Settings::value(const QString& key, const QString& defaultValue) {
-    QMutexLocker lock(&gMutex);
-    if (auto it = gOverrides.constFind(key); it != gOverrides.constEnd()) return *it;
-    QSettings s(filePath(), QSettings::IniFormat);
-    return s.value(key, defaultValue).toString();
+    {
+        QMutexLocker lock(&gMutex);
+        if (auto it = gOverrides.constFind(key); it != gOverrides.constEnd()) return *it;
+    }
+    return store().value(key).value_or(defaultValue);
 }
 
 void Settings::setValue(const QString& key, const QString& value) {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    s.setValue(key, value);
-    s.sync();
+    store().setValue(key, value);
+}
+
+void Settings::dropCache() {
+    store().drop();
 }
 
 void Settings::overrideValue(const QString& key, const QString& value) {
@@ -53,9 +61,15 @@ QString Settings::gatewayBaseUrl() {
 QString Settings::gatewayPassword() {
     return value(QStringLiteral("gateway/password"), QString::fromLatin1(kDefaultPassword));
 }
-QString Settings::caFile() { return value(QStringLiteral("gateway/caFile"), QString()); }
+QString Settings::caFile() {
+    return value(QStringLiteral("gateway/caFile"), QString());
+}
 QSize Settings::windowSize() {
     return parseSize(value(QStringLiteral("window/size"), QStringLiteral("320x568")), QSize(320, 568));
 }
-void Settings::setGatewayBaseUrl(const QString& url) { setValue(QStringLiteral("gateway/baseUrl"), url); }
-void Settings::setCaFile(const QString& path) { setValue(QStringLiteral("gateway/caFile"), path); }
+void Settings::setGatewayBaseUrl(const QString& url) {
+    setValue(QStringLiteral("gateway/baseUrl"), url);
+}
+void Settings::setCaFile(const QString& path) {
+    setValue(QStringLiteral("gateway/caFile"), path);
+}

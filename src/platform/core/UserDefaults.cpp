@@ -1,46 +1,34 @@
 #include "platform/core/UserDefaults.h"
 
-#include "platform/core/Paths.h"
-
-#include <QMutex>
-#include <QSettings>
+#include "platform/core/IniStore.h"
 
 namespace {
-QMutex gMutex;
+IniStore& store() {
+    static IniStore s(QStringLiteral("userdefaults.ini"));
+    return s;
+}
 }  // namespace
 
-QString UserDefaults::filePath() { return Paths::pathInDocuments(QStringLiteral("userdefaults.ini")); }
+QString UserDefaults::filePath() {
+    return store().filePath();
+}
 
 std::optional<QString> UserDefaults::stringForKey(const QString& key) {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    if (!s.contains(key)) return std::nullopt;
-    return s.value(key).toString();
+    return store().value(key);
 }
 
 void UserDefaults::setString(const QString& key, const QString& value) {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    s.setValue(key, value);
-    s.sync();
+    store().setValue(key, value);
 }
 
 void UserDefaults::removeObjectForKey(const QString& key) {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    s.remove(key);
-    s.sync();
+    store().remove(key);
 }
 
 void UserDefaults::removePersistentDomain() {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    s.clear();
-    s.sync();
+    store().clear();
 }
 
-void UserDefaults::synchronize() {
-    QMutexLocker lock(&gMutex);
-    QSettings s(filePath(), QSettings::IniFormat);
-    s.sync();
+void UserDefaults::dropCache() {
+    store().drop();
 }

@@ -33,7 +33,10 @@ protected:
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+                // Tab and Shift+Tab move between the screen's fields, never to a button.
                 e->accept();
+                const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+                if (owner_->isEnabled()) owner_->focusNextField(!back);
                 return true;
             }
         }
@@ -193,6 +196,12 @@ void TextField::resizeEvent(QResizeEvent* event) {
     placeEditor();
 }
 
+void TextField::showEvent(QShowEvent* event) {
+    Control::showEvent(event);
+    if (editing_ && View::currentFirstResponder() == this && !editor_->hasFocus())
+        editor_->setFocus(Qt::OtherFocusReason);
+}
+
 void TextField::placeEditor() {
     editor_->setGeometry(rect().adjusted(border_ ? 4 : 0, 0, border_ ? -4 : 0, 0));
 }
@@ -224,6 +233,27 @@ bool TextField::resignFirstResponder() {
     if (delegate_) delegate_->textFieldDidEndEditing(this);
     if (self) sendActionsForControlEvents(ControlEvent::EditingDidEnd);
     return true;
+}
+
+bool TextField::focusNextField(bool forward) {
+    QWidget* top = window();
+    QList<TextField*> fields;
+    for (TextField* f : top->findChildren<TextField*>()) {
+        if (f != this && (!f->isVisibleTo(top) || !f->isEnabled() || f->effectiveAlpha() < 0.01)) continue;
+        fields.append(f);
+    }
+    // The screen's reading order: top to bottom, and right to left along a row.
+    auto place = [top](const TextField* f) { return f->mapTo(top, QPoint(0, 0)); };
+    std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
+        const QPoint pa = place(a), pb = place(b);
+        if (pa.y() != pb.y()) return pa.y() < pb.y();
+        return pa.x() + a->width() > pb.x() + b->width();
+    });
+    const qsizetype at = fields.indexOf(this);
+    if (fields.size() < 2 || at < 0) return false;
+    const qsizetype n = fields.size();
+    TextField* next = fields.at((at + (forward ? 1 : n - 1)) % n);
+    return next->becomeFirstResponder();
 }
 
 bool TextField::applyChange(TextRange range, const QString& replacement) {

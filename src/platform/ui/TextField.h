@@ -37,7 +37,9 @@ constexpr int NumberPad = 4;
 
 // A one-line text field. It becomes the first responder when tapped or asked;
 // making another field first responder ends this one's editing first. Enter
-// acts as the return key; Tab does not move between fields. A number-pad field
+// acts as the return key; Tab and Shift+Tab move to the next and the previous
+// field of the window in reading order (top to bottom, right to left), around
+// at the ends. A number-pad field
 // takes only digits (a desktop keyboard has more keys than the phone's pad).
 // Undo, drag and drop and the context menu are off, so no change bypasses the
 // filter.
@@ -86,6 +88,9 @@ public:
     void deleteForward();
     void paste(const QString& text);
     void pressReturn();
+    // Tab and Shift+Tab: the next (or previous) shown field of the window takes
+    // the editing. Answers whether one did.
+    bool focusNextField(bool forward);
 
     int cursorPosition() const;
     void setCursorPosition(int position);
@@ -110,4 +115,7 @@ private:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A field that took the editing before its screen was in the window gets
+    // the keyboard's focus once it shows.
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,0 +1,273 @@
+#include "features/bills_loans/BillPaymentViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/AccountListViewController.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+bool asciiDigits(const QString& text) {
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+const QString kNoAccount = QStringLiteral("شماره حساب وارد نشده است");
+const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+const QString kBillIdInvalid = QStringLiteral("شناسه قبض نامعتبر است");
+const QString kPaymentIdInvalid = QStringLiteral("شناسه پرداخت نامعتبر است");
+
+}  // namespace
+
+BillPaymentViewController::BillPaymentViewController(QObject* parent) : FeatureViewController(parent) {}
+
+BillPaymentViewController::~BillPaymentViewController() = default;
+
+// ---- The rules -------------------------------------------------------------------------
+
+QString BillPaymentViewController::paddedBillId(const QString& billId) {
+    if (billId.size() >= 6 && billId.size() <= 12)
+        return Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true);
+    return billId;
+}
+
+int BillPaymentViewController::billType(const QString& billId) {
+    const QString padded = paddedBillId(latin(billId));
+    if (padded.size() < 13) return -1;
+    const QChar c = padded.at(11);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.digitValue() : -1;
+}
+
+qint64 BillPaymentViewController::billServiceCost(const QString& paymentId) {
+    return Utility::stringToLong(latin(paymentId)) / 100000 * 1000;
+}
+
+bool BillPaymentViewController::isValidPayNo(const QString& paymentId, const QString& billId, qint64 amount) {
+    const QString s = QString::number(amount / 1000);
+    const QString tail = paymentId.mid(s.size());
+    if (tail.size() == 4) return false;
+    if (tail.size() == 5 && !Utility::isValidBillCheckDigit(paymentId.chopped(1))) return false;
+    if (!Utility::isValidBillCheckDigit(paddedBillId(billId) + paymentId)) return false;
+    return paymentId.startsWith(s);
+}
+
+QString BillPaymentViewController::checkBillInfo(const QString& account, const QString& billId,
+                                                 const QString& paymentId, qint64 amount) {
+    const QString padded = paddedBillId(billId);
+    if (account.isEmpty()) return kNoAccount;
+    if (billId.size() < 6 || billId.size() > 13 || !asciiDigits(billId)) return kBillIdLength;
+    if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
+    if (paymentId.isEmpty() || !asciiDigits(paymentId)) return kPaymentIdInvalid;
+    if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
+    return QString();
+}
+
+bool BillPaymentViewController::isBillBarcode(const QString& text) {
+    return text.size() >= 26 && asciiDigits(text.left(26));
+}
+
+// ---- Screen --------------------------------------------------------------------------------
+
+void BillPaymentViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(230, 192, QStringLiteral("back_billpayment2.png"));
+    setStrHelpMessage(QStringLiteral(
+        "براي پرداخت قبض با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود را "
+        "انتخاب و "
+        "با تكميل ساير اطلاعات مورد نياز جهت پرداخت قبض و فشردن كليد پرداخت نوع قبض پرداختي را ملاحظه خواهيد "
+        "كرد.در صورتیکه بارکد خوان گوشی نصب شده باشد می توانید با فشردن دکمه بارکد اقدام به خواندن مشخصات "
+        "قبض "
+        "نمایید.در صورت صحت اطلاعات براي انجام نهايي پرداخت كليد ارسال را فشار دهيد"));
+    createVerticalButtons();
+    createTextField();
+    createSearchButtons();
+    imgBillType_ = ImageUtil::createImageViewWithRect(135, 198, 25, 25);
+    view()->addSubview(imgBillType_);
+    lblBillType_ = createFrameLabel(61, 200, 70, 20, 17, QColor(Qt::black), 2);
+    setBackFromBarcode(false);
+}
+
+void BillPaymentViewController::createVerticalButtons() {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        33, 229, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(i + 1);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+}
+
+void BillPaymentViewController::createTextField() {
+    lblAccountNo_ = createFrameLabel(11, 100, 120, 18, 16, QColor(Qt::black), 0);
+    lblAccountNo_->setTag(-1);
+    txtBillIdentity_ = createDigitField(11, 125, 120, 18);
+    txtPaymentIdentity_ = createDigitField(11, 149, 120, 18);
+    lblAmount_ = createFrameLabel(11, 173, 120, 18, 18, QColor(Qt::black), 0);
+}
+
+void BillPaymentViewController::createSearchButtons() {
+    createPickerButton(160, 100, 3);
+    Button* barcode = ImageUtil::createButton(160, 125, 18, 18, QStringLiteral("button_barcode_up.png"),
+                                              QStringLiteral("button_barcode_down.png"));
+    barcode->setTag(4);
+    barcode->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(barcode);
+}
+
+int BillPaymentViewController::digitLimit(TextField* field) const {
+    return (field == txtBillIdentity_ || field == txtPaymentIdentity_) ? 13 : -1;
+}
+
+void BillPaymentViewController::emptyForm() {
+    lblAccountNo_->setText(QString());
+    lblAccountNo_->setTag(-1);
+    txtBillIdentity_->setText(QString());
+    txtPaymentIdentity_->setText(QString());
+    lblAmount_->setText(QString());
+    lblBillType_->setText(QString());
+    imgBillType_->setImage(Image());
+}
+
+void BillPaymentViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        if (!picker->accountNumber().isEmpty()) {
+            lblAccountNo_->setText(picker->accountNumber());
+            lblAccountNo_->setTag(picker->accType());
+            picker->setAccountNumber(QString());
+            picker->setAccType(-1);
+        }
+        picker->setBackFromAccountList(false);
+    } else if (!Globals::keepFormOnReturn() && !backFromBarcode() && !readerOpen_ && !ValidationError()) {
+        // A failed check and the barcode reader leave the form as it was.
+        emptyForm();
+    }
+    readerOpen_ = false;
+    setBackFromBarcode(false);
+    setValidationError(false);
+    Globals::setKeepFormOnReturn(false);
+}
+
+void BillPaymentViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            if (isTrueBillInfo()) getbillPayment();
+            break;
+        case 3:
+            getAccountList(10, false, QString());
+            break;
+        case 4:
+            barcodeReader();
+            break;
+        default:
+            break;
+    }
+}
+
+void BillPaymentViewController::dismissKeyboard() {
+    txtBillIdentity_->resignFirstResponder();
+    txtPaymentIdentity_->resignFirstResponder();
+    setBillTypeImageLabel();
+    if (!txtPaymentIdentity_->text().isEmpty()) setBillServiceCost();
+}
+
+void BillPaymentViewController::setBillTypeImageLabel() {
+    const QString padded = paddedBillId(latin(txtBillIdentity_->text()));
+    if (padded.size() < 13) return;
+    const int type = billType(padded);
+    const QStringList nameAndPicture = Utility::getBillTypeName(type, true);
+    lblBillType_->setText(nameAndPicture.value(0));
+    const QString picture = nameAndPicture.value(1);
+    imgBillType_->setImage(picture.isEmpty() ? Image() : Image::named(picture));
+}
+
+void BillPaymentViewController::setBillServiceCost() {
+    lblAmount_->setText(
+        Utility::commaSeparaetdCurrency(QString::number(billServiceCost(txtPaymentIdentity_->text())), true));
+}
+
+bool BillPaymentViewController::isTrueBillInfo() {
+    const QString amount = latin(lblAmount_->text()).remove(QLatin1Char(','));
+    const QString problem = checkBillInfo(lblAccountNo_->text(), latin(txtBillIdentity_->text()),
+                                          latin(txtPaymentIdentity_->text()), Utility::stringToLong(amount));
+    if (problem.isEmpty()) return true;
+    setValidationError(true);
+    message(problem);
+    return false;
+}
+
+void BillPaymentViewController::getbillPayment() {
+    const QString billId = latin(txtBillIdentity_->text());
+    const QString account = latin(lblAccountNo_->text());
+    const QString amount = latin(lblAmount_->text()).remove(QLatin1Char(','));
+    const int type = lblAccountNo_->tag() >= 1 ? lblAccountNo_->tag() : 0;
+    Progress(Request{
+        10,
+        {},
+        GenerateMessage::getBillPayment(
+            type, Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true),
+            userPass(), Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true),
+            latin(txtPaymentIdentity_->text()), amount)});
+}
+
+// ---- The barcode reader ----------------------------------------------------------------
+
+void BillPaymentViewController::barcodeReader() {
+    accounNo_ = lblAccountNo_->text();
+    accounType_ = lblAccountNo_->tag();
+    auto* reader = new ZBarReaderViewController();
+    reader->setReaderDelegate(this);
+    reader->scanner().setSymbology(12, 0, 0);  // UPC-A off
+    reader->setZoom(1.0);
+    reader_ = reader;
+    readerOpen_ = true;
+    presentModal(reader);
+}
+
+void BillPaymentViewController::imagePickerControllerDidFinishPickingMediaWithInfo(
+    ZBarReaderViewController* reader, const QStringList& results) {
+    bool read = false;
+    for (const QString& text : results) {
+        // Only a bill's barcode fills the form: 26 digits, the bill id then
+        // the payment id; anything after the 26th is ignored.
+        if (!isBillBarcode(text)) continue;
+        read = true;
+        txtBillIdentity_->setText(Utility::englishToPersianDigit(text.left(13)));
+        txtPaymentIdentity_->setText(
+            Utility::englishToPersianDigit(Utility::removeLeftZero(text.mid(13, 13))));
+    }
+    if (read) {
+        lblAccountNo_->setText(accounNo_);
+        lblAccountNo_->setTag(accounType_);
+        accounNo_.clear();
+        accounType_ = 0;
+        setBillServiceCost();
+        setBillTypeImageLabel();
+        setBackFromBarcode(true);
+    }
+    if (reader) reader->dismissViewController(true);
+}
+
+void BillPaymentViewController::imagePickerControllerDidCancel(ZBarReaderViewController* reader) {
+    Q_UNUSED(reader);
+    // The form stays as it was (readerOpen_ keeps it when it shows again).
+}

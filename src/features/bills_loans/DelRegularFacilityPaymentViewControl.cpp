@@ -1,0 +1,109 @@
+#include "features/bills_loans/DelRegularFacilityPaymentViewControl.h"
+
+#include "features/bills_loans/FacilityViewController.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+DelRegularFacilityPaymentViewControl::DelRegularFacilityPaymentViewControl(QObject* parent)
+    : FeatureViewController(parent) {}
+
+DelRegularFacilityPaymentViewControl::~DelRegularFacilityPaymentViewControl() = default;
+
+FacilityViewController* DelRegularFacilityPaymentViewControl::facilityViewController() const {
+    return facilityViewController_.data();
+}
+
+void DelRegularFacilityPaymentViewControl::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(205, 120, QStringLiteral("delRegularFacilities.png"));
+    setStrHelpMessage(QStringLiteral(
+        "براي لغو باز پرداخت منظم اقساط، با فشردن كليد به شكل خانه وارد صفحه انتخاب تسهیلات برگزیده شده و "
+        "يكي از شماره قراردهای خود را انتخاب نمایید، و یا شماره قرارداد مورد نظر خود را وارد نمایید   "));
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        32, 190, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_send_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_send_down.png")});
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(i + 1);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+    txtContractNo_ = createDigitField(28, 149, 90, 22);
+    Button* favourites = ImageUtil::createButton(115, 148, 18, 18, QStringLiteral("favorites_up.png"),
+                                                 QStringLiteral("favorites_down.png"));
+    favourites->setTag(3);
+    favourites->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(favourites);
+    createPickerButton(140, 148, 4);
+}
+
+void DelRegularFacilityPaymentViewControl::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    FacilityViewController* loans = facilityViewController_.data();
+    if (loans && loans->backFromFacilityList()) {
+        if (!loans->facilityNo().isEmpty()) {
+            txtContractNo_->setText(Utility::englishToPersianDigit(loans->facilityNo()));
+            loans->setFacilityNo(QString());
+        }
+        loans->setBackFromFacilityList(false);
+    }
+    Globals::setKeepFormOnReturn(false);
+}
+
+void DelRegularFacilityPaymentViewControl::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            dismissKeyboard();
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            sendRegularFacilitiesDelete();
+            break;
+        case 3:
+            favoritesFacilities(1);
+            break;
+        case 4:
+            favoritesFacilities(2);
+            break;
+        default:
+            break;
+    }
+}
+
+void DelRegularFacilityPaymentViewControl::dismissKeyboard() {
+    txtContractNo_->resignFirstResponder();
+}
+
+void DelRegularFacilityPaymentViewControl::back() {
+    txtContractNo_->setText(QString());
+    txtContractNo_->setTag(0);
+    FeatureViewController::back();
+}
+
+void DelRegularFacilityPaymentViewControl::favoritesFacilities(int kind) {
+    FacilityViewController::open(this, facilityViewController_, kind, &isFacilityNULL_);
+}
+
+QString DelRegularFacilityPaymentViewControl::checkContract(const QString& contract) {
+    const QString digits = Utility::persianToEnglishDigit(contract);
+    bool allDigits = true;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) allDigits = false;
+    // Never cut to fit: a contract number is at most 18 digits.
+    if (digits.isEmpty() || digits.size() > 18 || !allDigits)
+        return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
+    return QString();
+}
+
+void DelRegularFacilityPaymentViewControl::sendRegularFacilitiesDelete() {
+    if (!passesCheck(checkContract(txtContractNo_->text()))) return;
+    const QString contract = fieldDigits(txtContractNo_, 18);
+    // The send closes the form through this form's back, which empties it.
+    Progress(Request{58, GenerateMessage::getRegularFacilitiesDelete(contract, userPass()), {}});
+}

@@ -1,0 +1,99 @@
+#include "features/bills_loans/FacilityConfirmViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "replies/FacilityConfirmDAO.h"
+#include "store/FavoritesFacilitiesDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+QString latinPadded(const QString& shown, int width) {
+    const QString digits = Utility::persianToEnglishDigit(shown).remove(QLatin1Char(','));
+    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+}
+}  // namespace
+
+FacilityConfirmViewController::FacilityConfirmViewController(QObject* parent)
+    : FeatureConfirmViewController(parent) {}
+
+FacilityConfirmViewController::~FacilityConfirmViewController() = default;
+
+void FacilityConfirmViewController::viewDidLoad() {
+    FeatureConfirmViewController::viewDidLoad();
+    addBackground(214, 220, QStringLiteral("back_facilityconfirm.png"));
+    setStrHelpMessage(QStringLiteral(
+        "در صورت صحت اطلاعات ارائه شده به ویژه نام مشتری صاحب قسط آن را تایید و حتما با دریافت رسید تسهیلات "
+        "از "
+        "صحت انجام آن اطمینان حاصل نمایید. در صورت عدم دریافت رسید تسهیلات با انتخاب گزینه سه گردش از صحت "
+        "انجام پرداخت قسط اطمینان حاصل فرمایید"));
+    createBackSendRow(33, 243, 0, 1);
+    Button* add = ImageUtil::createButton(125, 162, 18, 18, QStringLiteral("addtofavorites_up.png"),
+                                          QStringLiteral("addtofavorites_down.png"));
+    add->setTag(2);
+    add->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(add);
+    const QColor black(Qt::black);
+    lblSrcAccType_ = createFrameLabel(20, 88, 125, 15, 17, black, 1);
+    lblSrcAccNo_ = createFrameLabel(20, 113, 115, 15, 17, black, 0);
+    lblFacilityNo_ = createFrameLabel(20, 165, 115, 15, 17, black, 0);
+    lblFacilityOwnerName_ = createFrameLabel(18, 190, 200, 15, 17, black, 1);
+    lblAmount_ = createFrameLabel(20, 216, 115, 15, 17, black, 0);
+}
+
+bool FacilityConfirmViewController::setData() {
+    // Nothing of an earlier reply may stay on screen (or be sent) if this one is short.
+    for (Label* l : {lblSrcAccType_, lblSrcAccNo_, lblFacilityNo_, lblFacilityOwnerName_, lblAmount_})
+        l->setText(QString());
+    facilityConfirmDTO_ = FacilityConfirmDAO::getFacilityConfirm(inputCommand());
+    const FacilityConfirmDTO& r = facilityConfirmDTO_;
+    lblFacilityNo_->setText(Utility::englishToPersianDigit(r.contractNumber));
+    lblSrcAccNo_->setText(Utility::englishToPersianDigit(r.accountNumber));
+    lblSrcAccType_->setText(Utility::getAccountName(r.accountType).value_or(QString()));
+    lblAmount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
+    lblFacilityOwnerName_->setText(r.ownerName);
+    return r.readWhole;
+}
+
+void FacilityConfirmViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            getFacilityPayment();
+            break;
+        case 2:
+            addToFacility();
+            break;
+        default:
+            break;
+    }
+}
+
+void FacilityConfirmViewController::getFacilityPayment() {
+    if (!checkRecordReadWhole()) return;
+    const FacilityConfirmDTO& r = facilityConfirmDTO_;
+    Progress(Request{46,
+                     {},
+                     GenerateMessage::getFacilitiesPaymentFinalaize(
+                         r.accountType, latinPadded(lblSrcAccNo_->text(), 10), userPass(),
+                         latinPadded(lblFacilityNo_->text(), 18),
+                         Utility::persianToEnglishDigit(lblAmount_->text()).remove(QLatin1Char(',')),
+                         r.ctrctOrgUntCd, r.fcltyTypCd, r.intCustID)});
+}
+
+void FacilityConfirmViewController::addToFacility() {
+    addToFacility(this, lblFacilityNo_->text());
+}
+
+void FacilityConfirmViewController::addToFacility(BaseViewController* screen, const QString& shownNumber) {
+    if (shownNumber.isEmpty()) return;
+    if (FavoritesFacilitiesDAO().setFavoritesFacilitiy(shownNumber))
+        screen->message(QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت"));
+    else
+        screen->message(QStringLiteral("بیش از پنج تسهیلات برگزيده نمی توانید تعریف نمایید"));
+}

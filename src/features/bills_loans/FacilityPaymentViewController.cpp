@@ -1,0 +1,82 @@
+#include "features/bills_loans/FacilityPaymentViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "uikit/ImageUtil.h"
+
+FacilityPaymentViewController::FacilityPaymentViewController(QObject* parent)
+    : FacilityFormViewController(parent) {}
+
+FacilityPaymentViewController::~FacilityPaymentViewController() = default;
+
+void FacilityPaymentViewController::viewDidLoad() {
+    FacilityFormViewController::viewDidLoad();
+    addBackground(210, 137, QStringLiteral("back_facility_payment.png"));
+    setStrHelpMessage(QStringLiteral(
+        "براي باز پرداخت تسهیلات با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود "
+        "را انتخاب نمایید. برای شماره قراداد با فشردن کلید به شکل ستاره از لیست تسهیلات برگزیده  یک شماره "
+        "قرارداد را انتخاب کرده و یا شماره قرارداد مورد نظر خود را وارد نمایید. با وارد کردن مبلغ مورد نظر و "
+        "فشردن كليد پرداخت عملیات را انجام دهید"));
+    // Buttons: back 0, pay 1, the account picker 2, the bank's loans 3, the favourite loans 4.
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        35, 202, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(i);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+    createPickerButton(138, 128, 2);
+    Button* favourites = ImageUtil::createButton(118, 151, 18, 18, QStringLiteral("favorites_up.png"),
+                                                 QStringLiteral("favorites_down.png"));
+    favourites->setTag(4);
+    favourites->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(favourites);
+    createPickerButton(138, 151, 3);
+    // Fields.
+    lblAccount_ = createFrameLabel(23, 127, 90, 17, 17, QColor(Qt::black), 0);
+    lblAccount_->setTag(-1);
+    txtContractNo_ = createDigitField(23, 152, 90, 17);
+    txtAmount_ = createDigitField(23, 174, 90, 17);
+}
+
+void FacilityPaymentViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            facilityPayment();
+            break;
+        case 2:
+            getAccountList(44, false, QString());
+            break;
+        case 3:
+            getFacilities(2);
+            break;
+        case 4:
+            getFacilities(1);
+            break;
+        default:
+            break;
+    }
+}
+
+void FacilityPaymentViewController::dismissKeyboard() {
+    txtAmount_->resignFirstResponder();
+    txtContractNo_->resignFirstResponder();
+}
+
+void FacilityPaymentViewController::facilityPayment() {
+    if (!passesCheck(checkValidation(lblAccount_->text(), txtContractNo_->text(), txtAmount_->text())))
+        return;
+    Progress(Request{44,
+                     {},
+                     GenerateMessage::getFacilitiesPayment(accountType(), accountDigits(), userPass(),
+                                                           contractDigits(), amountDigits())});
+}

@@ -1,0 +1,131 @@
+#include "features/bills_loans/RegularFacilityPaymentViewControl.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+RegularFacilityPaymentViewControl::RegularFacilityPaymentViewControl(QObject* parent)
+    : FacilityFormViewController(parent) {}
+
+RegularFacilityPaymentViewControl::~RegularFacilityPaymentViewControl() = default;
+
+void RegularFacilityPaymentViewControl::viewDidLoad() {
+    FacilityFormViewController::viewDidLoad();
+    addBackground(210, 170, QStringLiteral("back_facilitiespayment_regular.png"));
+    setStrHelpMessage(QStringLiteral(
+        "براي بازپرداخت منظم اقساط با فشردن اولين كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از "
+        "حسابهاي خود را انتخاب نماييد. براي انتخاب شماره قرارداد با فشردن دومين کليد به شکل خانه از ليست "
+        "تسهيلات برگزيده يک شماره قرارداد را انتخاب کرده و يا شماره قرارداد مورد نظر خود را وارد نماييد. "
+        "تاريخ "
+        "اولين پرداخت و آخرين پرداخت را نبايد کوچکتر يا مساوي تاريخ روز جاري قرار دهيد، همچنين اين تاريخ "
+        "نبايد "
+        "برابر با روزهاي 30 يا 31 هر ماه باشد، مقدار روز تاريخ اولين پرداخت و آخرين پرداخت بايد باهم برابر "
+        "باشند.  با وارد کردن مبلغ مورد نظر و فشردن كليد پرداخت عمليات را انجام دهيد"));
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        35, 220, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(i);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+    createPickerButton(133, 105, 2);
+    Button* favourites = ImageUtil::createButton(113, 129, 18, 18, QStringLiteral("favorites_up.png"),
+                                                 QStringLiteral("favorites_down.png"));
+    favourites->setTag(3);
+    favourites->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(favourites);
+    createPickerButton(133, 129, 4);
+    lblAccount_ = createFrameLabel(20, 107, 90, 17, 17, QColor(Qt::black), 0);
+    lblAccount_->setTag(-1);
+    txtContractNo_ = createDigitField(20, 129, 90, 17);
+    txtFirstDate_ = createDigitField(20, 150, 90, 17);
+    txtLastDate_ = createDigitField(20, 175, 90, 17);
+    txtAmount_ = createDigitField(20, 197, 90, 17);
+}
+
+void RegularFacilityPaymentViewControl::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            regularFacilityPayment();
+            break;
+        case 2:
+            getAccountList(44, false, QString());
+            break;
+        case 3:
+            favoritesFacilities(1);
+            break;
+        case 4:
+            favoritesFacilities(2);
+            break;
+        default:
+            break;
+    }
+}
+
+void RegularFacilityPaymentViewControl::dismissKeyboard() {
+    txtAmount_->resignFirstResponder();
+    txtContractNo_->resignFirstResponder();
+    txtLastDate_->resignFirstResponder();
+    txtFirstDate_->resignFirstResponder();
+}
+
+bool RegularFacilityPaymentViewControl::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                                      const QString& replacement) {
+    if (field != txtFirstDate_ && field != txtLastDate_)
+        return FacilityFormViewController::shouldChangeCharactersInRange(field, range, replacement);
+    if (replacement.isEmpty()) return true;
+    QString digits = Utility::persianToEnglishDigit(field->text()).remove(QLatin1Char('/'));
+    if (digits.size() >= 6) return false;
+    digits += Utility::persianToEnglishDigit(replacement);
+    field->setText(digits.size() < 3 ? Utility::englishToPersianDigit(digits)
+                                     : Utility::SeparaetdString(digits, 2, QStringLiteral("/"), true));
+    if (field->text().size() == 8) {
+        if (field == txtFirstDate_)
+            txtLastDate_->becomeFirstResponder();
+        else
+            txtAmount_->becomeFirstResponder();
+    }
+    return false;
+}
+
+QString RegularFacilityPaymentViewControl::checkDates(const QString& firstDate, const QString& lastDate,
+                                                      const QString& today) {
+    if (!Utility::validDate(firstDate)) return QStringLiteral("تاریخ اولین پرداخت صحیح نمی باشد.");
+    if (!Utility::validDate(lastDate)) return QStringLiteral("تاریخ آخرین پرداخت صحیح نمی باشد.");
+    // Full Persian dates: 991229 is in 1399, long before 050101 (1405).
+    if (!Utility::isfDateLessThanSDate(today, firstDate))
+        return QStringLiteral("تاريخ اولين پرداخت نامعتبر مي باشد");
+    if (!Utility::isfDateLessThanSDate(today, lastDate))
+        return QStringLiteral("تاريخ آخرين پرداخت نامعتبر مي باشد");
+    if (lastDate.mid(4, 2) != firstDate.mid(4, 2))
+        return QStringLiteral("مقدار روز تاريخ آخرين پرداخت بايد با روز مربوط به اولين پرداخت برابر باشد");
+    return QString();
+}
+
+QString RegularFacilityPaymentViewControl::dateDigits(const TextField* field) const {
+    return Utility::persianToEnglishDigit(field->text()).remove(QLatin1Char('/'));
+}
+
+void RegularFacilityPaymentViewControl::regularFacilityPayment() {
+    QString problem = checkFields(lblAccount_->text(), txtContractNo_->text(), txtAmount_->text());
+    if (problem.isEmpty())
+        problem = checkDates(dateDigits(txtFirstDate_), dateDigits(txtLastDate_),
+                             Utility::getPersianDateTime().left(6));
+    setValidationError(!problem.isEmpty());
+    if (!passesCheck(problem)) return;
+    Progress(Request{54,
+                     {},
+                     GenerateMessage::getRegularPayment(
+                         accountType(), accountDigits(), userPass(), contractDigits(), amountDigits(),
+                         dateDigits(txtFirstDate_), dateDigits(txtLastDate_))});
+}

@@ -1,0 +1,76 @@
+#include "features/cheques/BouncedChequeReportViewController.h"
+
+#include "features/cheques/ChequeInquiryViewController.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "util/Utility.h"
+
+BouncedChequeReportViewController::BouncedChequeReportViewController(QObject* parent)
+    : ChequeFormViewController(parent) {
+    entry_.rules.amountRegroupsOnDelete = false;
+}
+
+BouncedChequeReportViewController::~BouncedChequeReportViewController() = default;
+
+void BouncedChequeReportViewController::viewDidLoad() {
+    ChequeFormViewController::viewDidLoad();
+    addPanel(210, 138, QStringLiteral("back_bounced_cheque_cost_report.png"));
+    setStrHelpMessage(QStringLiteral(
+        "با فشردن کلید به شکل خانه، شماره حساب زوب خود را انتخاب کرده و با تکمیل سایر اطلاعات و "
+        "فشردن کلید ارسال ، عملیات را انجام دهید."));
+    lblAccount_ = addAccountRow(30, 3);
+    entry_.series = addRowField(54);
+    addSerialRow(78);
+    addBackSendRow(108, 0, 1);
+}
+
+void BouncedChequeReportViewController::viewWillAppear(bool animated) {
+    ChequeFormViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(lblAccount_, picker->accountNumber(), picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+void BouncedChequeReportViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            bouncedChequeReport();
+            break;
+        case 3:
+            getAccountList(12, false, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+QString BouncedChequeReportViewController::checkValidation(const QString& account, const QString& chequeSeri,
+                                                           const QString& chequeSerial,
+                                                           const QString& serialSecPart) {
+    return ChequeInquiryViewController::checkValidation(account, chequeSeri, chequeSerial, serialSecPart);
+}
+
+void BouncedChequeReportViewController::bouncedChequeReport() {
+    const QString account = Utility::persianToEnglishDigit(lblAccount_->text());
+    const QString series = Utility::persianToEnglishDigit(entry_.series->text());
+    const QString serial = entry_.serialDigits();
+    if (!passesFormCheck(checkValidation(account, series, serial, entry_.serialSecPart->text()))) return;
+    Progress({90, QString(),
+              GenerateMessage::getBouncedChequeReport(rowAccountType(lblAccount_), padded(account, 10),
+                                                      userPass(), padded(series, 6), serial)});
+}

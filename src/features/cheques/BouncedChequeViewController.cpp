@@ -1,0 +1,94 @@
+#include "features/cheques/BouncedChequeViewController.h"
+
+#include "features/cheques/ChequeTexts.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "util/Utility.h"
+
+BouncedChequeViewController::BouncedChequeViewController(QObject* parent)
+    : ChequeFormViewController(parent) {}
+
+BouncedChequeViewController::~BouncedChequeViewController() = default;
+
+void BouncedChequeViewController::viewDidLoad() {
+    ChequeFormViewController::viewDidLoad();
+    addPanel(210, 182, QStringLiteral("back_bounced_cheque_cost.png"));
+    setStrHelpMessage(QStringLiteral(
+        "با فشردن اولین کلید به شکل خانه، شماره حساب زوبی که قصد تامین موجودی آنرا دارید انتخاب نمایید. "
+        "همچنین "
+        "جهت تامین موجودی حساب دومین کلید به شکل خانه را انتخاب نمایید. با تکمیل سایر اطلاعات و فشردن کلید "
+        "ارسال، عملیات را انجام دهید."));
+    lblAccount_ = addAccountRow(30, 3);
+    entry_.series = addRowField(54);
+    addSerialRow(78);
+    lblSupplierAccount_ = addAccountRow(102, 4);
+    entry_.amount = addRowField(126);
+    addBackSendRow(154, 0, 1);
+}
+
+void BouncedChequeViewController::viewWillAppear(bool animated) {
+    ChequeFormViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(picker->Destination() ? lblSupplierAccount_ : lblAccount_, picker->accountNumber(),
+                 picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+void BouncedChequeViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            bouncedCheque();
+            break;
+        case 3:
+            getAccountList(12, false, QString());
+            break;
+        case 4:
+            getAccountList(88, true, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+QString BouncedChequeViewController::checkValidation(const QString& account, const QString& chequeSeri,
+                                                     const QString& chequeSerial,
+                                                     const QString& serialSecPart,
+                                                     const QString& supplierAccount,
+                                                     const QString& chequeAmount) {
+    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
+    if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    if (supplierAccount.isEmpty()) return ChequeTexts::noAccount();
+    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    return QString();
+}
+
+void BouncedChequeViewController::bouncedCheque() {
+    const QString account = Utility::persianToEnglishDigit(lblAccount_->text());
+    const QString series = Utility::persianToEnglishDigit(entry_.series->text());
+    const QString serial = entry_.serialDigits();
+    const QString amount = ChequeEntry::amountDigits(entry_.amount);
+    const QString supplier = Utility::persianToEnglishDigit(lblSupplierAccount_->text());
+    if (!passesFormCheck(
+            checkValidation(account, series, serial, entry_.serialSecPart->text(), supplier, amount)))
+        return;
+    Progress({88, QString(),
+              GenerateMessage::getBouncedCheque(rowAccountType(lblAccount_), padded(account, 10), userPass(),
+                                                padded(supplier, 10), rowAccountType(lblSupplierAccount_),
+                                                padded(series, 6), serial, amount)});
+}

@@ -1,0 +1,75 @@
+#include "features/cheques/ChequeBookTypeViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "replies/ChequeBookConfirmDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+ChequeBookTypeViewController::ChequeBookTypeViewController(QObject* parent) : FeatureViewController(parent) {}
+
+ChequeBookTypeViewController::~ChequeBookTypeViewController() = default;
+
+void ChequeBookTypeViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    Button* back =
+        ImageUtil::createVerticalButtons(79, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
+                                         {QStringLiteral("button_back_down.png")})
+            .at(0);
+    back->setTag(0);
+    back->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(back);
+}
+
+void ChequeBookTypeViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    clearSubViews();
+    createTypeButtons();
+    setStrHelpMessage(QStringLiteral("نوع دسته چک مورد نظر خود را انتخاب نمایید."));
+    backFromChequeBookType_ = false;
+    Globals::setKeepFormOnReturn(false);
+}
+
+void ChequeBookTypeViewController::clearSubViews() {
+    for (const QPointer<Button>& b : subViews_)
+        if (b) b->dispose();
+    subViews_.clear();
+}
+
+QString ChequeBookTypeViewController::titleForCode(int code) {
+    const QString name = ChequeBookConfirmDAO::getChequeBookDescByCode(code);
+    if (!name.isEmpty() || code == 0) return name;
+    return Utility::englishToPersianDigit(QString::number(code));
+}
+
+void ChequeBookTypeViewController::createTypeButtons() {
+    // Whole two-digit codes only: a last odd character is no code.
+    for (int i = 0, k = 0; i + 2 <= chequeTypes_.size(); i += 2, ++k) {
+        const int code = Utility::stringToInt(chequeTypes_.mid(i, 2));
+        Button* b = ImageUtil::createButton(40, 50 + 22 * k, 165, 20, QStringLiteral("buttonnumbers_up.png"),
+                                            QStringLiteral("buttonnumbers_down.png"));
+        b->setTitle(titleForCode(code), 0);
+        b->setTitleColor(QColor(Qt::white), 0);
+        b->setTag(code);
+        b->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(b);
+        subViews_.append(b);
+    }
+}
+
+QList<Button*> ChequeBookTypeViewController::typeButtons() const {
+    QList<Button*> out;
+    for (const QPointer<Button>& b : subViews_)
+        if (b) out.append(b.data());
+    return out;
+}
+
+void ChequeBookTypeViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    if (sender->tag() != 0) {
+        name_ = sender->titleForState(0);
+        code_ = sender->tag();
+    }
+    backFromChequeBookType_ = true;
+    back();
+}

@@ -1,0 +1,87 @@
+#include "features/cheques/ChequeConfirmViewController.h"
+
+#include "features/cheques/ChequeTexts.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "util/Utility.h"
+
+ChequeConfirmViewController::ChequeConfirmViewController(QObject* parent)
+    : ChequeFormViewController(parent) {}
+
+ChequeConfirmViewController::~ChequeConfirmViewController() = default;
+
+void ChequeConfirmViewController::viewDidLoad() {
+    ChequeFormViewController::viewDidLoad();
+    addPanel(210, 182, QStringLiteral("back_cheque_confirm.png"));
+    setStrHelpMessage(QStringLiteral(
+        "با اعلام مشخصات چكهاي صادره از حساب زوب خود به بانك از پرداخت چكهاي دستكاري شده جلوگيري نماييد. با "
+        "فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و حساب زوب مورد نظرخودرا انتخاب واطلاعات فرم را "
+        "تكميل فرماييد. كليد ارسال را فشار دهيد. شما میتوانید مشخصات هر برگ چک را چند بار تغییر دهید"));
+    lblAccount_ = addAccountRow(30, 3);
+    entry_.series = addRowField(54);
+    addSerialRow(78);
+    entry_.date = addRowField(102);
+    entry_.amount = addRowField(126);
+    addBackSendRow(154, 0, 1);
+}
+
+void ChequeConfirmViewController::viewWillAppear(bool animated) {
+    ChequeFormViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(lblAccount_, picker->accountNumber(), picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+void ChequeConfirmViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 3:
+            getAccountList(12, false, QString());
+            break;
+        case 1:
+            dismissKeyboard();
+            chequeConfirm();
+            break;
+        case 0:
+            back();
+            break;
+        default:
+            break;
+    }
+}
+
+QString ChequeConfirmViewController::checkValidation(const QString& account, const QString& chequeSeri,
+                                                     const QString& chequeSerial,
+                                                     const QString& serialSecPart, const QString& chequeDate,
+                                                     const QString& chequeAmount) {
+    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
+    if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    if (chequeDate.isEmpty() || !Utility::validDate(chequeDate)) return ChequeTexts::badDate();
+    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    return QString();
+}
+
+void ChequeConfirmViewController::chequeConfirm() {
+    const QString account = Utility::persianToEnglishDigit(lblAccount_->text());
+    const QString series = Utility::persianToEnglishDigit(entry_.series->text());
+    const QString serial = entry_.serialDigits();
+    const QString amount = ChequeEntry::amountDigits(entry_.amount);
+    const QString date = ChequeEntry::dateDigits(entry_.date);
+    if (!passesFormCheck(
+            checkValidation(account, series, serial, entry_.serialSecPart->text(), date, amount)))
+        return;
+    Progress({12, QString(),
+              GenerateMessage::getChequeConfirm(rowAccountType(lblAccount_), userPass(), padded(account, 10),
+                                                padded(series, 6), serial, amount, date)});
+}

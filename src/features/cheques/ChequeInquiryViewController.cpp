@@ -1,0 +1,78 @@
+#include "features/cheques/ChequeInquiryViewController.h"
+
+#include "features/cheques/ChequeTexts.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "util/Utility.h"
+
+ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent) : ChequeFormViewController(parent) {
+    // Every deletion is the system's here.
+    entry_.rules.amountRegroupsOnDelete = false;
+}
+
+ChequeInquiryViewController::~ChequeInquiryViewController() = default;
+
+void ChequeInquiryViewController::viewDidLoad() {
+    ChequeFormViewController::viewDidLoad();
+    addPanel(210, 138, QStringLiteral("back_cheque_inquiry.png"));
+    setStrHelpMessage(QStringLiteral("دراین قسمت شما میتوانید اطلاعات یك برگ چك خود را مشاهده نمایید"));
+    lblAccount_ = addAccountRow(30, 3);
+    entry_.series = addRowField(54);
+    addSerialRow(78);
+    addBackSendRow(108, 0, 1);
+}
+
+void ChequeInquiryViewController::viewWillAppear(bool animated) {
+    ChequeFormViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(lblAccount_, picker->accountNumber(), picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+void ChequeInquiryViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 3:
+            getAccountList(12, false, QString());
+            break;
+        case 1:
+            dismissKeyboard();
+            chequeInquiry();
+            break;
+        case 0:
+            back();
+            break;
+        default:
+            break;
+    }
+}
+
+QString ChequeInquiryViewController::checkValidation(const QString& account, const QString& chequeSeri,
+                                                     const QString& chequeSerial,
+                                                     const QString& serialSecPart) {
+    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
+    if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    return QString();
+}
+
+void ChequeInquiryViewController::chequeInquiry() {
+    if (!passesFormCheck(checkValidation(lblAccount_->text(), entry_.series->text(), entry_.serialDigits(),
+                                         entry_.serialSecPart->text())))
+        return;
+    // The builder pads the series to 6 digits.
+    Progress({18, QString(),
+              GenerateMessage::getChequeInquiry(
+                  rowAccountType(lblAccount_), userPass(), rowAccount(lblAccount_),
+                  Utility::persianToEnglishDigit(entry_.series->text()), entry_.serialDigits())});
+}

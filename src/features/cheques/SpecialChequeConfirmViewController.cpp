@@ -1,0 +1,122 @@
+#include "features/cheques/SpecialChequeConfirmViewController.h"
+
+#include <memory>
+
+#include "features/cheques/ChequeTexts.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "uikit/ImageUtil.h"
+#include "uikit/TNCheckBoxData.h"
+#include "uikit/TNCheckBoxGroup.h"
+#include "util/Utility.h"
+
+SpecialChequeConfirmViewController::SpecialChequeConfirmViewController(QObject* parent)
+    : ChequeFormViewController(parent) {
+    entry_.rules.amountCap = 15;
+}
+
+SpecialChequeConfirmViewController::~SpecialChequeConfirmViewController() = default;
+
+void SpecialChequeConfirmViewController::viewDidLoad() {
+    ChequeFormViewController::viewDidLoad();
+    addPanel(214, 250, QStringLiteral("back_specialchequeConfirm.png"));
+    setStrHelpMessage(
+        QStringLiteral("در ابن قسمت شما می توانید با وارد نمودن مشخصات چک یکی از حسابهای زوب خود و کد ملی "
+                       "ذینفع علاوه بر تایید چک آنرا واگذار نمایید. "));
+    addBackSendRow(208, 0, 1);
+    lblAccount_ = addAccountRow(30, 3);
+    entry_.series = addRowField(54);
+    addSerialRow(78);
+    entry_.date = addRowField(102);
+    entry_.amount = addRowField(126);
+    entry_.amount->setFont(QFont(QStringLiteral("Helvetica"), 18));
+    txtNationalCode_ = addRowField(150, 10);
+
+    auto box = std::make_shared<TNImageCheckBoxData>();
+    box->identifier = QStringLiteral("MARK_ALL");
+    box->labelText = QString();
+    box->checkedImage = Image::named(QStringLiteral("checked"));
+    box->uncheckedImage = Image::named(QStringLiteral("unchecked"));
+    box->checked = true;
+    singleCheckGroup_ = new TNCheckBoxGroup({box}, 0);
+    singleCheckGroup_->create();
+    singleCheckGroup_->setPosition(
+        QPointF(ImageUtil::convertX(wellLeft() + 4), ImageUtil::convertY(rowTop(174))));
+    singleCheckGroup_->setFrame(QRectF(singleCheckGroup_->frame().topLeft(), QSizeF(50, 25)));
+    view()->addSubview(singleCheckGroup_);
+    singleCheckGroup_->markAll(true);
+}
+
+void SpecialChequeConfirmViewController::viewWillAppear(bool animated) {
+    ChequeFormViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(lblAccount_, picker->accountNumber(), picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+void SpecialChequeConfirmViewController::makeNull() {
+    ChequeFormViewController::makeNull();
+    singleCheckGroup_->markAll(true);
+}
+
+void SpecialChequeConfirmViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 3:
+            getAccountList(12, false, QString());
+            break;
+        case 1:
+            dismissKeyboard();
+            chequeConfirm();
+            break;
+        case 0:
+            back();
+            break;
+        default:
+            break;
+    }
+}
+
+QString SpecialChequeConfirmViewController::checkValidation(const QString& account, const QString& chequeSeri,
+                                                            const QString& chequeSerial,
+                                                            const QString& serialSecPart,
+                                                            const QString& chequeDate,
+                                                            const QString& chequeAmount,
+                                                            const QString& today) {
+    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
+    if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    if (chequeDate.isEmpty() || !Utility::validDate(chequeDate)) return ChequeTexts::badDate();
+    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    // Full Persian dates: 991229 (1399) is earlier than 040101 (1404).
+    if (Utility::isfDateLessThanSDate(today, chequeDate)) return ChequeTexts::dateAfterToday();
+    return QString();
+}
+
+void SpecialChequeConfirmViewController::chequeConfirm() {
+    const QString account = Utility::persianToEnglishDigit(lblAccount_->text());
+    const QString series = Utility::persianToEnglishDigit(entry_.series->text());
+    const QString serial = entry_.serialDigits();
+    const QString amount = ChequeEntry::amountDigits(entry_.amount);
+    const QString date = ChequeEntry::dateDigits(entry_.date);
+    if (!passesFormCheck(checkValidation(account, series, serial, entry_.serialSecPart->text(), date, amount,
+                                         Utility::getPersianDate())))
+        return;
+    const QString nationalCode = padded(Utility::persianToEnglishDigit(txtNationalCode_->text()), 10);
+    const int closedPermission = singleCheckGroup_->checkedCheckBoxes().isEmpty() ? 0 : 1;
+    Progress({110, QString(),
+              GenerateMessage::getSpecialChequeConfirmInitialize(
+                  rowAccountType(lblAccount_), userPass(), padded(account, 10), padded(series, 6), serial,
+                  amount, date, nationalCode, QStringLiteral("0000000000"), closedPermission)});
+}

@@ -1,0 +1,116 @@
+#include "features/topup/ChargeOpratorsViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "uikit/ImageUtil.h"
+
+namespace {
+const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
+const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
+const QString kPrepaid = QStringLiteral("اعتباری");
+const QString kPermanent = QStringLiteral("دائمی");
+}  // namespace
+
+ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : FeatureViewController(parent) {}
+
+ChargeOpratorsViewController::~ChargeOpratorsViewController() = default;
+
+QString ChargeOpratorsViewController::helpText() {
+    return QStringLiteral("با انتخاب هر کدام از شرکت ها خريد شارژ مربوط به آن انتخاب ميشود ");
+}
+
+void ChargeOpratorsViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    setStrHelpMessage(helpText());
+    CompanyCode_.clear();
+}
+
+void ChargeOpratorsViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    // One chooser serves several modes: the buttons follow the mode just set.
+    clearSubViews();
+    createButtons();
+    Globals::setKeepFormOnReturn(false);
+}
+
+QList<View*> ChargeOpratorsViewController::subViews() const {
+    QList<View*> out;
+    for (const QPointer<View>& v : subViews_)
+        if (v) out.append(v.data());
+    return out;
+}
+
+void ChargeOpratorsViewController::clearSubViews() {
+    for (const QPointer<View>& v : subViews_)
+        if (v) v->dispose();
+    subViews_.clear();
+}
+
+void ChargeOpratorsViewController::addSubView(View* view) {
+    subViews_.append(view);
+}
+
+void ChargeOpratorsViewController::addColumn(const QStringList& stems) {
+    QStringList up, down;
+    for (const QString& stem : stems) {
+        up << stem + QStringLiteral("_up.png");
+        down << stem + QStringLiteral("_down.png");
+    }
+    const QList<Button*> column = ImageUtil::createHorizontalButtons(int(stems.size()), 150, 25, up, down);
+    for (int i = 0; i < column.size(); ++i) {
+        column.at(i)->setTag(i + 1);
+        column.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(column.at(i));
+        addSubView(column.at(i));
+    }
+}
+
+void ChargeOpratorsViewController::createButtons() {
+    const QString hamrah = QStringLiteral("chargebuy_hamraheavval");
+    const QString irancell = QStringLiteral("chargebuy_irancell");
+    if (ActivityMode_.isEmpty()) {
+        if (fTopUp_)
+            addColumn({hamrah, irancell});
+        else
+            addColumn({hamrah, irancell, QStringLiteral("chargebuy_writetel"),
+                       QStringLiteral("chargebuy_talia"), QStringLiteral("chargebuy_spadan")});
+    } else if (ActivityMode_ == kOperatorMode) {
+        addColumn({irancell});
+    } else if (ActivityMode_ == kSimTypeMode) {
+        const QString titles[] = {kPrepaid, kPermanent};
+        for (int i = 0; i < 2; ++i) {
+            Button* b =
+                ImageUtil::createButton(45, 40 + 30 * i, 150, 20, QStringLiteral("buttonnumbers_up.png"),
+                                        QStringLiteral("buttonnumbers_down.png"));
+            b->setTitle(titles[i], Button::Normal);
+            b->setTitleColor(Qt::white, Button::Normal);
+            b->setTag(i + 2);
+            b->addTarget(this, &FeatureViewController::btnClicked);
+            view()->addSubview(b);
+            addSubView(b);
+        }
+    }
+    // Built with the choices, so repeated showings do not pile back buttons up.
+    Button* back =
+        ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
+                                         {QStringLiteral("button_back_down.png")})
+            .at(0);
+    back->setTag(0);
+    back->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(back);
+    addSubView(back);
+}
+
+void ChargeOpratorsViewController::btnClicked(Button* sender) {
+    const int tag = sender ? sender->tag() : -100;
+    if (ActivityMode_.isEmpty()) {
+        static const char* const kCodes[] = {"091", "935", "920", "932", "931"};
+        if (tag >= 1 && tag <= 5) CompanyCode_ = QString::fromLatin1(kCodes[tag - 1]);
+    } else if (ActivityMode_ == kOperatorMode) {
+        if (tag == 1) CompanyCode_ = QStringLiteral("936");
+    } else if (ActivityMode_ == kSimTypeMode) {
+        if (tag == 2) CompanyCode_ = kPrepaid;
+        if (tag == 3) CompanyCode_ = kPermanent;
+    }
+    back();
+}

@@ -1,0 +1,289 @@
+#include "platform/ui/ZBarReaderViewController.h"
+
+#include <zbar.h>
+
+#include <QCamera>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QMutex>
+#include <QPainter>
+#include <QPixmap>
+#include <QThreadPool>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+#include <cstring>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+namespace {
+
+QMutex gMutex;
+QString gDefaultImagePath;
+std::optional<bool> gCameraOverride;
+
+// Pictures are scanned at most this often while the camera runs.
+constexpr int kScanIntervalMs = 250;
+
+const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
+const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
+const QString kStatusScanning = QStringLiteral("در حال خواندن بارکد...");
+const QString kStatusNotFound = QStringLiteral("بارکدی در تصویر پیدا نشد");
+const QString kStatusNoFile = QStringLiteral("تصویر خوانده نشد");
+
+Button* titledButton(const QRectF& frame, const QString& title) {
+    auto* b = new Button(Button::Custom, frame);
+    b->setTitle(title, Button::Normal);
+    b->setTitleColor(Qt::white, Button::Normal);
+    b->setTitleFont(Font::boldSystemFontOfSize(15));
+    b->setBackgroundColor(QColor(0x1a, 0x3a, 0x6b));
+    return b;
+}
+
+}  // namespace
+
+// ---- Scanner -----------------------------------------------------------------------------
+
+void ZBarImageScanner::setSymbology(int symbology, int config, int value) {
+    settings_.append({symbology, config, value});
+}
+
+QStringList ZBarImageScanner::scanImage(const QImage& image) const {
+    using namespace zbar;
+    QStringList out;
+    if (image.isNull()) return out;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const int w = grey.width();
+    const int h = grey.height();
+    // Y800: one byte per pixel, rows without padding.
+    QByteArray y800(qsizetype(w) * h, Qt::Uninitialized);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(y800.data() + qsizetype(row) * w, grey.constScanLine(row), size_t(w));
+
+    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
+    for (const Setting& s : settings_)
+        zbar_image_scanner_set_config(scanner, zbar_symbol_type_t(s.symbology), zbar_config_t(s.config),
+                                      s.value);
+    zbar_image_t* zimage = zbar_image_create();
+    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(zimage, unsigned(w), unsigned(h));
+    zbar_image_set_data(zimage, y800.constData(), unsigned(y800.size()), nullptr);
+    if (zbar_scan_image(scanner, zimage) > 0) {
+        for (const zbar_symbol_t* sym = zbar_image_first_symbol(zimage); sym; sym = zbar_symbol_next(sym)) {
+            const char* data = zbar_symbol_get_data(sym);
+            const unsigned length = zbar_symbol_get_data_length(sym);
+            out.append(QString::fromUtf8(data, qsizetype(length)));
+        }
+    }
+    zbar_image_destroy(zimage);
+    zbar_image_scanner_destroy(scanner);
+    return out;
+}
+
+// ---- Reader screen ---------------------------------------------------------------------
+
+ZBarReaderViewController::ZBarReaderViewController(QObject* parent) : ViewController(parent) {}
+
+ZBarReaderViewController::~ZBarReaderViewController() {
+    stopCamera();
+}
+
+void ZBarReaderViewController::setDefaultImagePath(const QString& path) {
+    QMutexLocker lock(&gMutex);
+    gDefaultImagePath = path;
+}
+
+QString ZBarReaderViewController::defaultImagePath() {
+    QMutexLocker lock(&gMutex);
+    return gDefaultImagePath;
+}
+
+void ZBarReaderViewController::setCameraPresentForTesting(std::optional<bool> present) {
+    QMutexLocker lock(&gMutex);
+    gCameraOverride = present;
+}
+
+bool ZBarReaderViewController::cameraPresent() {
+    {
+        QMutexLocker lock(&gMutex);
+        if (gCameraOverride) return *gCameraOverride;
+    }
+    return !QMediaDevices::videoInputs().isEmpty();
+}
+
+QVideoFrame ZBarReaderViewController::videoFrameFromImage(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    QVideoFrame frame(QVideoFrameFormat(rgb.size(), QVideoFrameFormat::Format_BGRA8888));
+    if (!frame.map(QVideoFrame::WriteOnly)) return QVideoFrame();
+    const int rowBytes = rgb.width() * 4;
+    for (int row = 0; row < rgb.height(); ++row)
+        std::memcpy(frame.bits(0) + qsizetype(row) * frame.bytesPerLine(0), rgb.constScanLine(row),
+                    size_t(rowBytes));
+    frame.unmap();
+    return frame;
+}
+
+void ZBarReaderViewController::loadView() {
+    ViewController::loadView();
+    // A full-window modal screen: laid out for the window it covers.
+    if (Window* w = Window::mainWindow()) view()->setFrame(w->bounds());
+    view()->setBackgroundColor(QColor(0x10, 0x14, 0x1c));
+}
+
+void ZBarReaderViewController::viewDidLoad() {
+    ViewController::viewDidLoad();
+    const QRectF b = view()->bounds();
+    const double margin = 16;
+    preview_ = new ImageView(QRectF(margin, 60, b.width() - 2 * margin, b.height() * 0.45));
+    preview_->setBackgroundColor(QColor(0x26, 0x2d, 0x3a));
+    view()->addSubview(preview_);
+    lblStatus_ = new Label(QRectF(margin, 70 + b.height() * 0.45, b.width() - 2 * margin, 48));
+    lblStatus_->setFont(Font::boldSystemFontOfSize(15));
+    lblStatus_->setTextColor(Qt::white);
+    lblStatus_->setTextAlignment(1);
+    lblStatus_->setNumberOfLines(2);
+    view()->addSubview(lblStatus_);
+    btnChoose_ =
+        titledButton(QRectF(b.width() / 2 - 70, b.height() - 120, 140, 40), QStringLiteral("انتخاب تصویر"));
+    btnChoose_->addTarget(this, &ZBarReaderViewController::chooseTapped);
+    view()->addSubview(btnChoose_);
+    btnClose_ = titledButton(QRectF(b.width() / 2 - 70, b.height() - 68, 140, 40), QStringLiteral("بستن"));
+    btnClose_->addTarget(this, &ZBarReaderViewController::closeTapped);
+    view()->addSubview(btnClose_);
+}
+
+void ZBarReaderViewController::viewWillAppear(bool animated) {
+    ViewController::viewWillAppear(animated);
+    delivered_ = false;
+    usesCamera_ = cameraPresent();
+    btnChoose_->setHidden(usesCamera_);
+    lblStatus_->setText(usesCamera_ ? kStatusCamera : kStatusFile);
+    if (usesCamera_) {
+        startCamera();
+        return;
+    }
+    const QString path = defaultImagePath();
+    if (!path.isEmpty()) scanImageFile(path);
+}
+
+void ZBarReaderViewController::viewWillDisappear(bool animated) {
+    stopCamera();
+    ViewController::viewWillDisappear(animated);
+}
+
+bool ZBarReaderViewController::cameraRunning() const {
+    return camera_ && camera_->isActive();
+}
+
+void ZBarReaderViewController::startCamera() {
+    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
+    if (inputs.isEmpty()) return;  // a test's stand-in camera: frames come through feedVideoFrame
+    session_ = std::make_unique<QMediaCaptureSession>();
+    camera_ = std::make_unique<QCamera>(inputs.first());
+    sink_ = std::make_unique<QVideoSink>();
+    session_->setCamera(camera_.get());
+    session_->setVideoSink(sink_.get());
+    // The sink may deliver on another thread; frames are handled here, queued.
+    connect(
+        sink_.get(), &QVideoSink::videoFrameChanged, this,
+        [this](const QVideoFrame& frame) { feedVideoFrame(frame); }, Qt::QueuedConnection);
+    camera_->start();
+}
+
+void ZBarReaderViewController::stopCamera() {
+    if (camera_) camera_->stop();
+    if (sink_) sink_->disconnect(this);
+    session_.reset();
+    camera_.reset();
+    sink_.reset();
+}
+
+void ZBarReaderViewController::feedVideoFrame(const QVideoFrame& frame) {
+    if (delivered_ || !frame.isValid()) return;
+    QVideoFrame copy(frame);
+    const QImage picture = copy.toImage();
+    if (picture.isNull()) return;
+    showPreview(picture);
+    if (scanning_) return;
+    if (sinceLastScan_.isValid() && sinceLastScan_.elapsed() < kScanIntervalMs) return;
+    scanInBackground(picture);
+}
+
+void ZBarReaderViewController::scanImageFile(const QString& path) {
+    const QImage picture(path);
+    if (picture.isNull()) {
+        lblStatus_->setText(kStatusNoFile);
+        return;
+    }
+    showPreview(picture);
+    lblStatus_->setText(kStatusScanning);
+    scanInBackground(picture);
+}
+
+void ZBarReaderViewController::scanInBackground(const QImage& picture) {
+    scanning_ = true;
+    sinceLastScan_.start();
+    beginBackgroundTask();
+    const ZBarImageScanner scanner = scanner_;
+    QPointer<ZBarReaderViewController> guard(this);
+    QThreadPool::globalInstance()->start([scanner, picture, guard] {
+        const QStringList results = scanner.scanImage(picture);
+        // Back to the main thread; nothing happens when the reader is gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, results] {
+                if (!guard) return;
+                guard->endBackgroundTask();
+                guard->scanFinished(results);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ZBarReaderViewController::scanFinished(const QStringList& results) {
+    scanning_ = false;
+    if (delivered_) return;
+    if (results.isEmpty()) {
+        if (!usesCamera_) lblStatus_->setText(kStatusNotFound);
+        return;
+    }
+    delivered_ = true;
+    if (delegate_) delegate_->imagePickerControllerDidFinishPickingMediaWithInfo(this, results);
+}
+
+void ZBarReaderViewController::showPreview(const QImage& picture) {
+    if (!preview_) return;
+    const QSizeF box = preview_->frame().size() * zoom_;
+    const QImage scaled = picture.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage canvas(preview_->frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(QColor(0x26, 0x2d, 0x3a));
+    {
+        QPainter p(&canvas);
+        p.drawImage(
+            QPointF((canvas.width() - scaled.width()) / 2.0, (canvas.height() - scaled.height()) / 2.0),
+            scaled);
+    }
+    preview_->setImage(Image(QPixmap::fromImage(canvas)));
+}
+
+void ZBarReaderViewController::closeTapped() {
+    if (delivered_) return;
+    delivered_ = true;
+    stopCamera();
+    if (delegate_) delegate_->imagePickerControllerDidCancel(this);
+    dismissViewController(true);
+}
+
+void ZBarReaderViewController::chooseTapped() {
+    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("تصویر بارکد"), QString(),
+                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));
+    if (!path.isEmpty()) scanImageFile(path);
+}

@@ -1,0 +1,125 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "platform/ui/ViewController.h"
+
+class Button;
+class ImageView;
+class Label;
+class QCamera;
+class QMediaCaptureSession;
+class QVideoFrame;
+class QVideoSink;
+class ZBarReaderViewController;
+
+// The barcode library's image scanner, as a configuration: each scan makes a
+// scanner of its own with these settings, so scans may run on any thread.
+class ZBarImageScanner {
+public:
+    // zbar's symbology, configuration and value (e.g. 12, 0, 0: UPC-A off);
+    // every symbology not set keeps the library's default.
+    void setSymbology(int symbology, int config, int value);
+    // The decoded texts of every symbol found in the picture, in the order
+    // the library reports them; none for a picture without a symbol.
+    QStringList scanImage(const QImage& image) const;
+
+private:
+    struct Setting {
+        int symbology, config, value;
+    };
+    QList<Setting> settings_;
+};
+
+// Hears what the reader read. Called on the main thread.
+class ZBarReaderDelegate {
+public:
+    virtual ~ZBarReaderDelegate() = default;
+    // The decoded texts of one picture, in order (never empty).
+    virtual void imagePickerControllerDidFinishPickingMediaWithInfo(ZBarReaderViewController* reader,
+                                                                    const QStringList& results) = 0;
+    // The user closed the reader without a read.
+    virtual void imagePickerControllerDidCancel(ZBarReaderViewController* reader) { Q_UNUSED(reader); }
+};
+
+// The barcode reader, shown as a true modal screen with a preview.
+//
+// With a camera (Qt Multimedia finds a video input) the camera feeds a video
+// sink; a few frames a second are turned to grey and scanned. Without one the
+// user picks a picture file (or the one `setDefaultImagePath` names) and it is
+// scanned. Scans run on a worker thread; the delegate hears the result on the
+// main thread, once per opening. Leaving the screen stops the camera.
+class ZBarReaderViewController : public ViewController {
+    Q_OBJECT
+public:
+    explicit ZBarReaderViewController(QObject* parent = nullptr);
+    ~ZBarReaderViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    ZBarReaderDelegate* readerDelegate() const { return delegate_; }
+    void setReaderDelegate(ZBarReaderDelegate* delegate) { delegate_ = delegate; }
+    ZBarImageScanner& scanner() { return scanner_; }
+    // The preview's zoom (1.0: the whole picture).
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom) { zoom_ = zoom; }
+
+    // Whether this opening reads from a camera (else from a picture file).
+    bool usesCamera() const { return usesCamera_; }
+    bool cameraRunning() const;
+    bool scanning() const { return scanning_; }
+    Label* statusLabel() const { return lblStatus_; }
+    Button* closeButton() const { return btnClose_; }
+    Button* chooseButton() const { return btnChoose_; }
+    ImageView* preview() const { return preview_; }
+
+    // One frame of video, as the camera's sink delivers it: previewed, and
+    // scanned unless a scan is running or one started less than a quarter of
+    // a second ago. Tests feed pictures through here.
+    void feedVideoFrame(const QVideoFrame& frame);
+    // Scans a picture file (the path without a camera).
+    void scanImageFile(const QString& path);
+
+    // The picture the file path reads without asking (`--barcode-image`).
+    static void setDefaultImagePath(const QString& path);
+    static QString defaultImagePath();
+    // For tests: pretend a camera is there (true) or not (false) whatever
+    // Qt Multimedia finds; std::nullopt asks Qt Multimedia again.
+    static void setCameraPresentForTesting(std::optional<bool> present);
+    static bool cameraPresent();
+    // A video frame holding the picture (for tests and the file preview).
+    static QVideoFrame videoFrameFromImage(const QImage& image);
+
+private:
+    void startCamera();
+    void stopCamera();
+    void scanInBackground(const QImage& picture);
+    void scanFinished(const QStringList& results);
+    void showPreview(const QImage& picture);
+    void closeTapped();
+    void chooseTapped();
+
+    ZBarReaderDelegate* delegate_ = nullptr;
+    ZBarImageScanner scanner_;
+    double zoom_ = 1.0;
+    bool usesCamera_ = false;
+    bool scanning_ = false;
+    bool delivered_ = false;
+    QElapsedTimer sinceLastScan_;
+    Label* lblStatus_ = nullptr;
+    Button* btnClose_ = nullptr;
+    Button* btnChoose_ = nullptr;
+    ImageView* preview_ = nullptr;
+    std::unique_ptr<QMediaCaptureSession> session_;
+    std::unique_ptr<QCamera> camera_;
+    std::unique_ptr<QVideoSink> sink_;
+};

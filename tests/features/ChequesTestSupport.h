@@ -1,0 +1,114 @@
+#pragma once
+// The cheque screens against the demo bank on loopback, on the shared
+// end-to-end fixture: two more Zub and savings accounts, the chequebook types
+// of the tests' bank, and helpers to tap a screen's own buttons, pick an
+// account, send and read what the bank decoded.
+#include <QHash>
+
+#include "BankScreenSupport.h"
+#include "features/cheques/ChequesFeatures.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
+#include "shell/MessageViewController.h"
+#include "store/SeedTable.h"
+
+namespace cheques_test {
+
+// The chequebook types of the tests' bank: codes 1 and 2 have names.
+inline const char* kChequeBookTypes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+    "<key>desc</key><array><string>دسته چک ۲۵ برگی</string><string>دسته چک ۵۰ برگی</string></array>"
+    "<key>code</key><array><integer>1</integer><integer>2</integer></array></dict></plist>";
+
+class ChequeScreenTest : public bank_screen_test::BankScreenTest {
+protected:
+    void SetUp() override {
+        BankScreenTest::SetUp();
+        registerChequesFeatures();
+        // A savings account of seven digits and a second Zub account.
+        ASSERT_TRUE(AccountListDAO::insertAccount(2, QStringLiteral("0001234567")));
+        ASSERT_TRUE(AccountListDAO::insertAccount(1, QStringLiteral("0000700800")));
+        ASSERT_TRUE(SeedTable::seed(SeedTable::Kind::ChequeBookTypes, QByteArray(kChequeBookTypes)));
+    }
+
+    // The screen's own button with `tag` (labels and fields carry tags too).
+    static Button* buttonOf(ViewController* screen, int tag) {
+        if (!screen) return nullptr;
+        QList<View*> todo = screen->view()->subviews();
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag && !b->isHidden()) return b;
+            todo += v->subviews();
+        }
+        return nullptr;
+    }
+    bool tapButton(ViewController* screen, int tag) {
+        Button* b = buttonOf(screen, tag);
+        EXPECT_NE(b, nullptr) << "no button tagged " << tag;
+        if (!b) return false;
+        const bool hit = driver().tap(b);
+        driver().settle();
+        return hit;
+    }
+    // Opens the account picker with the form's picker button and taps `title`.
+    void pick(ViewController* form, int pickerTag, const QString& title) {
+        ASSERT_TRUE(tapButton(form, pickerTag));
+        ASSERT_NE(topAs<AccountListViewController>(), nullptr);
+        ASSERT_TRUE(driver().tapText(title)) << title.toStdString();
+        driver().settle();
+        ASSERT_EQ(top(), form);
+    }
+    // Taps the send button; the request must reach the bank and the screen close.
+    void sendAndWait(ViewController* screen, int sendTag) {
+        const int before = int(received().size());
+        ASSERT_TRUE(tapButton(screen, sendTag));
+        ASSERT_TRUE(shownMessage().isEmpty()) << shownMessage().toStdString();
+        ASSERT_TRUE(waitForSend());
+        ASSERT_EQ(int(received().size()), before + 1);
+        ASSERT_NE(top(), screen);
+    }
+    // Taps the send button expecting a message: answers it; nothing reached the bank.
+    QString sendRefused(ViewController* screen, int sendTag) {
+        const int before = int(received().size());
+        EXPECT_TRUE(tapButton(screen, sendTag));
+        waitForSend();
+        EXPECT_EQ(int(received().size()), before);
+        return shownMessage();
+    }
+    // Back from a receipt through the archive to the screen under them.
+    void leaveReceipt() {
+        ASSERT_TRUE(tapButton(top(), 1));
+        auto* archive = topAs<ArchiveViewController>();
+        ASSERT_NE(archive, nullptr);
+        ASSERT_TRUE(tapButton(archive, ArchiveViewController::kBackButtonTag));
+    }
+    // Back from a notice page.
+    void leaveMessage() {
+        auto* page = topAs<MessageViewController>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(tapButton(page, 1));
+    }
+    // The fields the bank read from its last request `op`, by name, and the head.
+    QHash<QString, QString> lastFields(int op) const {
+        const std::optional<demobank::ReceivedRequest> r = lastReceived(op);
+        EXPECT_TRUE(r.has_value()) << "no request " << op;
+        QHash<QString, QString> out;
+        if (!r) return out;
+        EXPECT_TRUE(r->layoutMatched);
+        for (const auto& [name, value] : r->fields) out.insert(name, value);
+        out.insert(QStringLiteral("head.accountType"), QString::number(r->accountType));
+        out.insert(QStringLiteral("head.account"), r->account);
+        return out;
+    }
+    static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
+        ASSERT_NE(field, nullptr);
+        driver.type(field, text);
+    }
+    QString shownMessage() const {
+        auto* page = topAs<MessageViewController>();
+        return page ? page->message() : QString();
+    }
+};
+
+}  // namespace cheques_test

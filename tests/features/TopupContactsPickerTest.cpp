@@ -1,0 +1,128 @@
+// The contacts picker of the top-up form: what each way out of it leaves in
+// the mobile field, and a long name list that scrolls.
+#include <QCoreApplication>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "TopupTestSupport.h"
+#include "features/topup/ChargeBuyTopUpGPRSViewController.h"
+
+using namespace topup_test;
+
+namespace {
+
+QByteArray card(const QByteArray& name, const QByteArray& tel) {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name + "\r\n" +
+           (tel.isNull() ? QByteArray() : "TEL:" + tel + "\r\n") + "END:VCARD\r\n";
+}
+
+class TopupContactsPickerTest : public TopupScreenTest {
+protected:
+    ChargeBuyTopUpGPRSViewController* openForm(ScreenDriver& driver) {
+        if (!openBuyPanel(driver) || !tapTag(driver, 2)) return nullptr;
+        auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+        if (!form || !tapTag(driver, 3) || !tapText(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰"))) return nullptr;
+        return form;
+    }
+    // A wheel turn over the view, sent to the window as the platform sends it.
+    static void wheel(ScreenDriver& driver, View* over, int notches) {
+        const QPointF at(over->mapTo(driver.window(), QPoint(over->width() / 2, over->height() / 2)));
+        QWheelEvent event(at, driver.window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(driver.window()->windowHandle(), &event);
+        driver.settle();
+    }
+};
+
+}  // namespace
+
+TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
+    struct Case {
+        const char* title;
+        QByteArray file;  // null: the file dialog is cancelled
+        std::optional<int> person;
+        const char* mobile;  // what the field shows afterwards
+    };
+    const QByteArray three = card("A", "09121111111") + card("B", "09122222222") + card("C", "09123333333");
+    const Case cases[] = {
+        {"file dialog cancelled", QByteArray(), std::nullopt, "۰۹۱۲۴۴۴۴۴۴۴"},
+        {"not a vCard file", QByteArray("hello\n"), std::nullopt, "۰۹۱۲۴۴۴۴۴۴۴"},
+        {"one person without a number", card("Nobody", QByteArray()), std::nullopt, ""},
+        {"no-break spaces go",
+         card("Nbsp",
+              "0935\xC2\xA0"
+              "123\xC2\xA0"
+              "4567"),
+         std::nullopt, "۰۹۳۵۱۲۳۴۵۶۷"},
+        {"a leading 00 goes after +98", card("Intl", "00989351234567"), std::nullopt, "۹۸۹۳۵۱۲۳۴۵۶۷"},
+        {"the second of three, chosen", three, 1, "۰۹۱۲۲۲۲۲۲۲۲"},
+    };
+    ScreenDriver& driver = this->driver();
+    ASSERT_NE(openBuyPanel(driver), nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // A fresh form each time: an account and a typed number, then the picker.
+        ASSERT_TRUE(tapTag(driver, 2));
+        auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->txtMobile()->text().isEmpty());
+        ASSERT_TRUE(tapTag(driver, 3));
+        ASSERT_TRUE(tapText(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰")));
+        driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+        const QString path =
+            c.file.isNull() ? QString() : writeFile(QStringLiteral("c%1.vcf").arg(++n), c.file);
+        ContactsPicker::setTestHook(ContactsPicker::TestHook{path, c.person});
+        ASSERT_TRUE(tapTag(driver, 7));
+        ASSERT_EQ(top(driver), form);
+        EXPECT_FALSE(driver.isVisible(form->picker()->view()));
+        EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
+        // The rest of the form stays, whatever the outcome.
+        EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+        EXPECT_FALSE(Globals::keepFormOnReturn());
+        EXPECT_FALSE(form->ValidationError());
+        ASSERT_TRUE(tapTag(driver, 1));
+        ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+    }
+
+    ASSERT_TRUE(tapTag(driver, 2));
+    auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(tapTag(driver, 3));
+    ASSERT_TRUE(tapText(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰")));
+    // The list's own back button is a cancel too.
+    ContactsPicker::setTestHook(
+        ContactsPicker::TestHook{writeFile(QStringLiteral("three.vcf"), three), std::nullopt});
+    ASSERT_TRUE(tapTag(driver, 7));
+    ASSERT_EQ(form->picker()->nameButtons().size(), 3);
+    ASSERT_TRUE(driver.tap(form->picker()->cancelButton()));
+    driver.settle();
+    ASSERT_EQ(top(driver), form);
+    EXPECT_TRUE(form->txtMobile()->text().isEmpty());
+    EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+}
+
+TEST_F(TopupContactsPickerTest, ALongListScrolls) {
+    QByteArray many;
+    for (int i = 1; i <= 20; ++i)
+        many += card("Person " + QByteArray::number(i), "0935000" + QByteArray::number(1000 + i));
+    ScreenDriver& driver = this->driver();
+    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
+    ASSERT_NE(form, nullptr);
+    ContactsPicker::setTestHook(
+        ContactsPicker::TestHook{writeFile(QStringLiteral("many.vcf"), many), std::nullopt});
+    ASSERT_TRUE(tapTag(driver, 7));
+    ContactsPicker* picker = form->picker();
+    const QList<Button*> names = picker->nameButtons();
+    ASSERT_EQ(names.size(), 20);
+    // The last name lies below the list's bottom until the list is turned.
+    EXPECT_FALSE(driver.isVisible(names.last()));
+    wheel(driver, names.first(), 20);
+    EXPECT_GT(picker->scrollOffset(), 0);
+    EXPECT_TRUE(driver.isVisible(names.last()));
+    driver.savePng(QStringLiteral("topup_contacts_scrolled"));
+    ASSERT_TRUE(driver.tap(names.last()));
+    driver.settle();
+    ASSERT_EQ(top(driver), form);
+    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۳۵۰۰۰۱۰۲۰"));
+}

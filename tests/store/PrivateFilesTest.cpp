@@ -1,0 +1,77 @@
+// The data folder holds the PIN and the channel key: its folder and files are
+// owner-only, whoever made them.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "StoreTestSupport.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
+#include "platform/core/UserDefaults.h"
+
+namespace {
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+void setMode(const QString& path, int mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0) << path.toStdString();
+}
+
+}  // namespace
+
+TEST_F(StoreTest, FilesTheAppWritesAreOwnerOnly) {
+    createWithMobile();
+    ASSERT_TRUE(DataBaseEngine::accountInsert(1, QStringLiteral("0100200300")));
+    UserDefaults::setString(QStringLiteral("MESSAGE"), QStringLiteral("YES"));
+    Settings::setGatewayBaseUrl(QStringLiteral("https://127.0.0.1:9443/ms/"));
+    for (const char* name : {"MB", "MB-wal", "MB-shm", "userdefaults.ini", "settings.ini"})
+        EXPECT_EQ(modeOf(dir_.file(QString::fromLatin1(name))), 0600) << name;
+}
+
+TEST_F(StoreTest, FilesAnOlderVersionLeftAreTightenedAtStart) {
+    createWithMobile();
+    ASSERT_TRUE(DataBaseEngine::accountInsert(1, QStringLiteral("0100200300")));
+    UserDefaults::setString(QStringLiteral("sound"), QStringLiteral("off"));
+    Settings::setGatewayBaseUrl(QStringLiteral("https://127.0.0.1:9443/ms/"));
+    // A new process finds the files readable by everyone, as an older version left them.
+    DataBaseEngine::closeDatabase();
+    UserDefaults::dropCache();
+    Settings::dropCache();
+    for (const char* name : {"MB", "userdefaults.ini", "settings.ini"})
+        setMode(dir_.file(QString::fromLatin1(name)), 0644);
+    {
+        QFile wal(dir_.file(QStringLiteral("MB-wal")));
+        ASSERT_TRUE(wal.exists() || wal.open(QIODevice::WriteOnly));
+    }
+    setMode(dir_.file(QStringLiteral("MB-wal")), 0644);
+
+    // What the start reads: the store, the user defaults, the settings.
+    EXPECT_FALSE(DatabaseSqlHelper::isDatabaseCorrupted());
+    EXPECT_EQ(UserDefaults::stringForKey(QStringLiteral("sound")), QStringLiteral("off"));
+    EXPECT_EQ(Settings::gatewayBaseUrl(), QStringLiteral("https://127.0.0.1:9443/ms/"));
+    for (const char* name : {"MB", "MB-wal", "userdefaults.ini", "settings.ini"})
+        EXPECT_EQ(modeOf(dir_.file(QString::fromLatin1(name))), 0600) << name;
+}
+
+TEST(PrivateFolder, AFolderTheAppMakesIsOwnerOnlyAFolderTheUserNamesIsLeft) {
+    TempDataDir outer;
+    // A folder that does not exist yet: the app makes it, owner-only.
+    const QString made = outer.file(QStringLiteral("made/data"));
+    Paths::setDataDirectory(made);
+    EXPECT_EQ(Paths::pathInDocuments(QStringLiteral("MB")), QDir(made).filePath(QStringLiteral("MB")));
+    EXPECT_EQ(modeOf(made), 0700);
+
+    // A folder the user named that exists already keeps its mode.
+    const QString named = outer.file(QStringLiteral("named"));
+    ASSERT_TRUE(QDir().mkpath(named));
+    setMode(named, 0755);
+    Paths::setDataDirectory(named);
+    Paths::pathInDocuments(QStringLiteral("MB"));
+    EXPECT_EQ(modeOf(named), 0755);
+    Paths::setDataDirectory(QString());
+}
