@@ -24,7 +24,9 @@ protected:
         EXPECT_EQ(top(driver), form);
     }
     static void clear(ScreenDriver& driver, TextField* field) {
-        if (!field->text().isEmpty()) driver.backspace(field, int(field->text().size()) + 2);
+        if (field->text().isEmpty()) return;
+        driver.tap(field);
+        driver.backspace(field, int(field->text().size()) + 2);
     }
 };
 
@@ -130,6 +132,7 @@ TEST_F(TransfersChecksTest, TypingRules) {
     EXPECT_EQ(form->txtCost()->text(), QStringLiteral("۱۲۳,۴۵۶,۷۸۹,۰۱۲"));
     clear(driver, form->txtCost());
     driver.type(form->txtCost(), QStringLiteral("1000"));
+    driver.tap(form->txtCost());
     driver.backspace(form->txtCost());
     EXPECT_EQ(form->txtCost()->text(), QStringLiteral("۱۰۰"));
     // Payer id: at most 18 digits; letters never go in.
@@ -149,6 +152,7 @@ TEST_F(TransfersChecksTest, TypingRules) {
     driver.settle();
     EXPECT_TRUE(tapTitle(driver, QStringLiteral("۲۰۰۳۰۰۴۰۰")));
     EXPECT_EQ(form->txtTo()->tag(), 2);
+    driver.tap(form->txtTo());
     driver.backspace(form->txtTo());
     driver.type(form->txtTo(), QStringLiteral("1"));
     EXPECT_EQ(form->txtTo()->tag(), 0);

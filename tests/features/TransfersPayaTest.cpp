@@ -153,6 +153,7 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
               (QList<QStringList>{{kIban, QStringLiteral("ali's")}}));
 
     // "ali" goes out upper-cased, after the confirmation alert.
+    driver.tap(confirm->txtName());
     driver.backspace(confirm->txtName(), 5);
     driver.type(confirm->txtName(), QStringLiteral("ali"));
     EXPECT_TRUE(tapButton(driver, 1));
