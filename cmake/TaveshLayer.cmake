@@ -35,5 +35,7 @@ function(tavesh_test_suite layer)
   endif()
   gtest_discover_tests(test_${layer}
     DISCOVERY_MODE PRE_TEST
+    # Listing a sanitized test program can take a while on a busy machine.
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -315,7 +315,7 @@ GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
     // not fill the memory.
     bool tooLarge = false;
     auto take = [&]() {
-        if (tooLarge) return;
+        if (tooLarge || !reply->isOpen()) return;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (declared > kMaxAnswerBytes || answer.body.size() + reply->bytesAvailable() > kMaxAnswerBytes) {
             tooLarge = true;

@@ -96,7 +96,7 @@ TEST_F(BillsLoansLoanTest, LoanListUpdateOfFifteenAllShownByThePicker) {
     ASSERT_EQ(picker->numberButtons().size(), 15);
     driver.savePng(QStringLiteral("bills_loan_picker_15"));
     Button* last = picker->numberButtons().last();
-    EXPECT_FALSE(driver.tap(last) && top() != picker) << "the last loan lies below the band before scrolling";
+    EXPECT_FALSE(driver.isVisible(last)) << "the last loan lies below the band before scrolling";
     wheel(driver, picker->listView(), 10);
     EXPECT_GT(picker->listView()->scrollOffset(), 0);
     driver.savePng(QStringLiteral("bills_loan_picker_15_scrolled"));

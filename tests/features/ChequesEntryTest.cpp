@@ -139,6 +139,7 @@ TEST_F(ChequesEntryTest, TheEditSecondStepGroupsItsAmountAndCapsIt) {
     // A whole date takes no more digits; its deletion is the system's.
     driver().type(confirm->txtChequeDate(), QStringLiteral("9"));
     EXPECT_EQ(confirm->txtChequeDate()->text(), QStringLiteral("۰۳/۰۱/۱۵"));
+    ASSERT_TRUE(driver().tap(confirm->txtAmount()));
     driver().backspace(confirm->txtAmount(), 7);
     EXPECT_EQ(confirm->txtAmount()->text(), QString());
     checkAmount(confirm->txtAmount(), 15);

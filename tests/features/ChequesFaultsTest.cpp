@@ -3,6 +3,7 @@
 // empty and never confirmed, a gateway error waits on the menu, the card rows
 // open what the card area registered and nothing else.
 #include "ChequesTestSupport.h"
+#include "features/cheques/BouncedChequeReportReceiptViewController.h"
 #include "features/cheques/ChequeBookRequestViewController.h"
 #include "features/cheques/ChequeCardViewController.h"
 #include "features/cheques/ChequeConfirmViewController.h"
@@ -11,6 +12,7 @@
 #include "features/cheques/SpecialChequeConfirmViewController.h"
 #include "features/cheques/SpecialChequePanleViewController.h"
 #include "shell/FeatureConfirmViewController.h"
+#include "shell/FeatureReceiptViewController.h"
 #include "shell/FeatureRegistry.h"
 
 using namespace cheques_test;
@@ -188,4 +190,18 @@ TEST_F(ChequesFaultsTest, AHeldReplyOfAnotherCodeStaysHeld) {
     EXPECT_EQ(top(), menu);
     EXPECT_EQ(Globals::pendingCommandType(), 111);
     EXPECT_FALSE(Globals::pendingCommand().isEmpty());
+}
+
+TEST_F(ChequesFaultsTest, AReceiptOfAReplyCutShortShowsWhatWasReadAndSaysSo) {
+    // A bounced-cheque report that ends inside its amount.
+    storeReply(91, QStringLiteral("000456") + QStringLiteral("12345678") + QStringLiteral("71250"));
+    auto* receipt = qobject_cast<BouncedChequeReportReceiptViewController*>(openNewestArchived());
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->lblSeri()->text(), QStringLiteral("۴۵۶"));
+    EXPECT_EQ(receipt->lblSerial()->text(), QStringLiteral("۱۲۳۴۵۶۷۸"));
+    EXPECT_EQ(receipt->lblAmount()->text(), QString());
+    const auto alerts = AlertPresenter::recorded();
+    ASSERT_FALSE(alerts.empty());
+    EXPECT_EQ(alerts.back().message, FeatureReceiptViewController::extractionErrorText());
+    dismissAlerts();
 }

@@ -181,6 +181,7 @@ TEST_F(ChequesSpecialTest, EditSendsTheHeldChequeWithTheNewAmount) {
     EXPECT_EQ(confirm->txtChequeDate()->text(), QStringLiteral("۰۳/۰۱/۱۵"));
     EXPECT_EQ(confirm->txtAmount()->text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
     // Deleting regroups; then a new amount.
+    ASSERT_TRUE(driver.tap(confirm->txtAmount()));
     driver.backspace(confirm->txtAmount(), 7);
     EXPECT_EQ(confirm->txtAmount()->text(), QString());
     driver.type(confirm->txtAmount(), QStringLiteral("9000"));

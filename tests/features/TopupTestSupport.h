@@ -103,7 +103,6 @@ protected:
         f.write(text);
         return path;
     }
-
 };
 
 }  // namespace topup_test

@@ -189,25 +189,52 @@ struct FaultCase {
     bool unscripted = false;        // send a code the bank has no reply for
 };
 
-class GatewayFaultTest : public GatewayTest {
-protected:
-    void bigAnswer(int status, qint64 size) {
+// Answers are read up to 64 KiB: a longer one, whatever its status, fails as
+// a connection error of its own number, and nothing of it is kept.
+TEST_F(GatewayTest, AnAnswerOver64KiBFailsAndIsNotKept) {
+    registerUser();
+    ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
+    const struct {
+        const char* name;
+        int status;
+        qint64 size;
+        QString text;  // the alert, or "" when the text is left for the next screen
+        QString notice;
+    } cases[] = {
+        {"503 with a 64 KiB body is read", 503, GPRS::kMaxAnswerBytes, QString(), QStringLiteral("503")},
+        {"200 with a body over 64 KiB", 200, GPRS::kMaxAnswerBytes + 1,
+         kCheckInternet + QStringLiteral("(-28)"), QString()},
+        {"500 with a 256 KiB body", 500, 256 << 10, kCheckInternet + QStringLiteral("(-28)"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Globals::setPendingMessage(QString());
+        AlertPresenter::clearRecord();
         demobank::FaultSetting fault;
         fault.fault = demobank::Fault::Status;
-        fault.status = status;
-        fault.body = QByteArray(size, 'a');
+        fault.status = c.status;
+        fault.body = QByteArray(c.size, 'a');
         bank_->setFault(fault);
+        EXPECT_FALSE(GPRS().Req(balanceRequest(), 2));
+        EXPECT_EQ(Globals::pendingMessage(), c.notice);
+        const auto alerts = AlertPresenter::recorded();
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].message, c.text) << alerts[0].message.toStdString();
+        }
+        EXPECT_EQ(archiveCount(), 1);
     }
-};
+}
 
-TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
+TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
     registerUser();
     // One good reply first, so there is something to keep intact.
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
     ASSERT_EQ(archiveCount(), 1);
     const CommonResponseDTO kept = newestReply();
     EXPECT_EQ(GPRS::kTimeoutMs, 30000);
-    GPRS::setTimeoutForTesting(600);
 
     const QList<FaultCase> cases = {
         {"500, empty body", "status:500", {}, kExtractError50, false, 1},
@@ -225,18 +252,11 @@ TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
          [] { Settings::overrideValue(QStringLiteral("gateway/password"), QStringLiteral("Other")); },
          kWrongPassword, false, 1},
         {"connection dropped", "drop", {}, kCheckInternet + QStringLiteral("(-8)"), true, 1},
-        {"time-out", "delay:3000", {}, kCheckInternet + QStringLiteral("(-4)"), true, 1},
+        {"time-out", "delay:3000", [] { GPRS::setTimeoutForTesting(600); },
+         kCheckInternet + QStringLiteral("(-4)"), true, 1},
         {"untrusted certificate", "untrusted", {}, kCheckInternet + QStringLiteral("(-31)"), true, 0},
         {"mobile number not digits", "none", [] { UserInfoDTO::setmobileNo(QStringLiteral("91212345a7")); },
          kNotAvailable, false, 0},
-        // Answers are read up to 64 KiB: a longer one fails as a connection
-        // error of its own number, whatever its status.
-        {"503 with a 64 KiB body is read", "none", [this] { bigAnswer(503, GPRS::kMaxAnswerBytes); },
-         QStringLiteral("503"), false, 1},
-        {"200 with a body over 64 KiB", "none", [this] { bigAnswer(200, GPRS::kMaxAnswerBytes + 1); },
-         kCheckInternet + QStringLiteral("(-28)"), true, 1},
-        {"500 with a 4 MiB body", "none", [this] { bigAnswer(500, 4 << 20); },
-         kCheckInternet + QStringLiteral("(-28)"), true, 1},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,6 +266,9 @@ TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
         UserDefaults::setString(QStringLiteral("MESSAGE"), QStringLiteral("NO"));
         bank_->clearReceived();
         setFault(QString::fromLatin1(c.fault));
+        // Only the time-out case shortens the limit: on a busy machine a short
+        // limit would turn any slow answer into a time-out.
+        GPRS::setTimeoutForTesting(0);
         if (c.arrange) c.arrange();
 
         // The unscripted request is operation 6, a transfer inquiry no screen sends: no reply table scripts
@@ -263,7 +286,7 @@ TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
         if (c.alert) {
             EXPECT_TRUE(Globals::pendingMessage().isEmpty());
             ASSERT_EQ(alerts.size(), 1u);
-            EXPECT_EQ(alerts[0].message, c.text);
+            EXPECT_EQ(alerts[0].message, c.text) << alerts[0].message.toStdString();
         } else {
             EXPECT_EQ(Globals::pendingMessage(), c.text);
             EXPECT_TRUE(alerts.empty());
@@ -288,7 +311,6 @@ TEST_F(GatewayFaultTest, EveryFailureGivesItsTextAndStoresNothing) {
 
 TEST_F(GatewayTest, VerificationOutcomes) {
     registerUser();
-    GPRS::setTimeoutForTesting(600);
     bank_->addCustomer(
         {QStringLiteral("9350000000"), QStringLiteral("1111"), QStringLiteral("lockedlocked1234"), true});
 

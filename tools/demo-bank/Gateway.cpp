@@ -265,8 +265,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     // A field the bank read, by its layout name: {field:NAME} its value as it
     // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
     // (a reply's variable-length number: length digit, then at most 15
-    // digits). {f:NAME} and {n:NAME} are short for {field:} and {len:}.
-    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|f|n):([A-Za-z0-9]+)\\}"));
+    // digits).
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var):([A-Za-z0-9]+)\\}"));
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -277,7 +277,7 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
         const QString kind = m.captured(1);
         const QString length = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
         expanded += out.mid(at, m.capturedStart() - at);
-        if (kind == QLatin1String("len") || kind == QLatin1String("n"))
+        if (kind == QLatin1String("len"))
             expanded += length;
         else if (kind == QLatin1String("var"))
             expanded += length + value.left(15);

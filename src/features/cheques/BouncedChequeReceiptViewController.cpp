@@ -32,5 +32,5 @@ void BouncedChequeReceiptViewController::setData() {
     lblSeri_->setText(noZeros(r.ChequeSeri));
     lblTransaction_->setText(noZeros(r.transactionNumber));
     lblReceiveDate_->setText(receiveStamp(r.ReceiveDate, r.ReceiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

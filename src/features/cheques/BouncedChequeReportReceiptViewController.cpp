@@ -33,5 +33,5 @@ void BouncedChequeReportReceiptViewController::setData() {
     lblAmount_->setText(money(r.chequeAmount));
     lblChequeCashDate_->setText(r.statusDate.isEmpty() ? QStringLiteral("۰") : date(r.statusDate));
     lblReceiveDate_->setText(receiveStamp(r.ReceiveDate, r.ReceiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

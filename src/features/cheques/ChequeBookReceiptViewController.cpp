@@ -26,5 +26,5 @@ void ChequeBookReceiptViewController::setData() {
     lblAccount_->setText(noZeros(r.accountNumber));
     lbltransaction_->setText(noZeros(r.transactionNumber));
     lblReceiveDate_->setText(receiveStamp(r.ReceiveDate, r.ReceiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

@@ -32,5 +32,5 @@ void ChequeConfirmRecieptViewController::setData() {
     lblChequeAmount_->setText(money(r.chequeAmount).isEmpty() ? QStringLiteral("۰") : money(r.chequeAmount));
     lblChequeDate_->setText(date(r.chequeDate));
     lblReceiveDate_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

@@ -38,5 +38,5 @@ void ChequeInquiryRecieptViewController::setData() {
         r.chequeVerifierDate == QLatin1String("000000") ? QString() : date(r.chequeVerifierDate));
     lblChequeConfirmAmount_->setText(money(r.chequeVerifierAmount));
     lblReceiveDate_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

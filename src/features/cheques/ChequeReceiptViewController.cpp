@@ -2,7 +2,6 @@
 
 #include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
-#include "shell/FeatureConfirmViewController.h"
 #include "util/Utility.h"
 
 ChequeReceiptViewController::ChequeReceiptViewController(QObject* parent)
@@ -34,10 +33,6 @@ QString ChequeReceiptViewController::permission(int flag) {
     return flag != 0 ? ChequeTexts::has() : ChequeTexts::hasNot();
 }
 
-QString ChequeReceiptViewController::extractionErrorText() {
-    return FeatureConfirmViewController::extractionErrorText();
-}
-
 void ChequeReceiptViewController::addPanel(int width, int height, const QString& imageName,
                                            double paddingTop) {
     panel_ = ChequePanel::add(view(), width, height, imageName, paddingTop);
@@ -54,8 +49,4 @@ Label* ChequeReceiptViewController::addRowPart(int captionY, int offset, int wid
 
 void ChequeReceiptViewController::addBackButton(int captionY) {
     createReceiptBackButton(panel_.rowTop(captionY), 1);
-}
-
-void ChequeReceiptViewController::warnUnlessWhole(bool readWhole) {
-    if (!readWhole) Utility::alert(extractionErrorText());
 }

@@ -6,8 +6,7 @@ class Label;
 
 // What the cheque receipts share: a dark captioned panel, white values in the
 // well of each caption, one back button (tag 1), and the formats of their
-// values. A reply not read whole shows what was read and the
-// extraction-error alert.
+// values.
 class ChequeReceiptViewController : public FeatureReceiptViewController {
     Q_OBJECT
 public:
@@ -25,7 +24,6 @@ public:
     static QString serialWithSlash(const QString& serial);
     // "دارد" for a flag other than 0, else "ندارد".
     static QString permission(int flag);
-    static QString extractionErrorText();
 
 protected:
     void addPanel(int width, int height, const QString& imageName, double paddingTop = 0);
@@ -34,8 +32,6 @@ protected:
     // A white value in part of a well: from `offset` grid units, `width` wide.
     Label* addRowPart(int captionY, int offset, int width, qint64 alignment = 0);
     void addBackButton(int captionY);
-    // The alert for a reply not read whole.
-    static void warnUnlessWhole(bool readWhole);
     const ChequePanel& panel() const { return panel_; }
 
 private:

@@ -25,5 +25,5 @@ void SpecialChequeClosedReceiptViewController::setData() {
     lblSeri_->setText(noZeros(r.seri));
     lblSerial_->setText(noZeros(r.serial));
     lblAmount_->setText(money(r.amount));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

@@ -42,5 +42,5 @@ void SpecialChequeConfirmReceiptViewController::setData() {
     lblbnfName_->setText(Utility::getUnicodeConvertName(r.name));
     lblClosedPermission_->setText(permission(r.closedPermission));
     lblRecieveDate_->setText(receiveStamp(r.receiveDate, r.receiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

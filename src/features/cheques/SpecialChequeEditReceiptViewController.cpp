@@ -29,5 +29,5 @@ void SpecialChequeEditReceiptViewController::setData() {
     lblAmount_->setText(money(r.amount));
     lblChequeDate_->setText(date(r.chequeDate));
     lblRecieveDate_->setText(receiveStamp(r.receiveDate, r.receiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }

@@ -37,5 +37,5 @@ void SpecialChequeReportReceiptViewController::setData() {
     lblbnfName_->setText(Utility::getUnicodeConvertName(r.name));
     lblNationalCode_->setText(noZeros(r.nationalCode));
     lblRecieveDate_->setText(receiveStamp(r.receiveDate, r.receiveTime));
-    warnUnlessWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole);
 }
