@@ -24,9 +24,7 @@ protected:
         EXPECT_EQ(top(driver), form);
     }
     static void clear(ScreenDriver& driver, TextField* field) {
-        if (field->text().isEmpty()) return;
-        driver.tap(field);
-        driver.backspace(field, int(field->text().size()) + 2);
+        driver.clear(field);
     }
 };
 

@@ -153,8 +153,7 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
               (QList<QStringList>{{kIban, QStringLiteral("ali's")}}));
 
     // "ali" goes out upper-cased, after the confirmation alert.
-    driver.tap(confirm->txtName());
-    driver.backspace(confirm->txtName(), 5);
+    driver.clear(confirm->txtName());
     driver.type(confirm->txtName(), QStringLiteral("ali"));
     EXPECT_TRUE(tapButton(driver, 1));
     ASSERT_EQ(AlertView::visibleAlerts().size(), 1);

@@ -168,7 +168,6 @@ void TransferViewController::dismissKeyboard() {
 
 bool TransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                            const QString& replacement) {
-    Q_UNUSED(range);
     if (!field) return false;
     const QString old = latin(withoutCommas(field->text()));
     if (replacement.isEmpty()) {
@@ -178,7 +177,11 @@ bool TransferViewController::shouldChangeCharactersInRange(TextField* field, Tex
         }
         if (field == txtCost_ && field->text().size() >= 4) {
             QString rest = field->text();
-            rest.chop(1);
+            // A selection goes as a whole; a plain deletion takes the last digit.
+            if (range.length > 1)
+                rest.remove(range.location, range.length);
+            else
+                rest.chop(1);
             field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(rest)), true));
             return false;
         }
