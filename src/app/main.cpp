@@ -6,6 +6,7 @@
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
+#include "features/transfers/TransfersFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/ZBarReaderViewController.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
     // Each feature area puts its screens in the registry the shell opens them from.
     registerAccountsFeatures();
+    registerTransfersFeatures();
     registerBillsLoansFeatures();
     registerChequesFeatures();
     registerTopupFeatures();

@@ -31,6 +31,6 @@ bool FavoritesAccountsDAO::setFavoriteAccount(const FavoritesAccountsDTO& favori
     return DataBaseEngine::replaceFavoriteAccount(InvocationContext(favorite));
 }
 
-void FavoritesAccountsDAO::editFavoriteAccount(const FavoritesAccountsDTO& favorite) const {
-    DataBaseEngine::editFavoritesAccount(InvocationContext(favorite));
+bool FavoritesAccountsDAO::editFavoriteAccount(const FavoritesAccountsDTO& favorite) const {
+    return DataBaseEngine::editFavoritesAccount(InvocationContext(favorite));
 }

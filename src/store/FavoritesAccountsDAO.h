@@ -19,6 +19,7 @@ public:
     // Stores the record, replacing any favourite with the same number (the
     // latest save wins and moves to the end of the order).
     bool setFavoriteAccount(const FavoritesAccountsDTO& favorite) const;
-    // Changes the name and kind of the favourite with the record's number.
-    void editFavoriteAccount(const FavoritesAccountsDTO& favorite) const;
+    // Changes the name and kind of the favourite with the record's number;
+    // answers whether the store took the change.
+    bool editFavoriteAccount(const FavoritesAccountsDTO& favorite) const;
 };

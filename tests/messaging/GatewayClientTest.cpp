@@ -271,11 +271,13 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
         GPRS::setTimeoutForTesting(0);
         if (c.arrange) c.arrange();
 
-        const bool ok =
-            c.unscripted
-                ? GPRS().Req(
-                      GenerateMessage::getIBAN(QStringLiteral("0100200300"), QStringLiteral("1234"), 1), 34)
-                : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2);
+        // The unscripted request is operation 6, a transfer inquiry no screen sends: no reply table scripts
+        // it.
+        const bool ok = c.unscripted
+                            ? GPRS().Req(GenerateMessage::getCommonPart(6, QStringLiteral("1234"), 1,
+                                                                        QStringLiteral("0100200300")),
+                                         6)
+                            : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2);
         UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
         UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
         Settings::clearOverrides();

@@ -1,0 +1,65 @@
+#include "features/transfers/GetIBANViewController.h"
+
+#include "features/transfers/TransfersText.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "uikit/ImageUtil.h"
+
+GetIBANViewController::GetIBANViewController(QObject* parent) : FeatureViewController(parent) {}
+
+GetIBANViewController::~GetIBANViewController() = default;
+
+void GetIBANViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(205, 120, QStringLiteral("back_getiban.png"));
+    setStrHelpMessage(
+        QStringLiteral("دراین قسمت شما میتوانید شماره شباي حساب خود و یا حساب دیگران را مشاهده نمایید"));
+    createBackSendRow(32, 190, 1, 2);
+    createPickerButton(165, 150, 3);
+    txtAccountNumber_ = createDigitField(28, 149, 112, 22);
+    TransfersText::showAsWell(txtAccountNumber_);
+}
+
+void GetIBANViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    takeAccountPick(txtAccountNumber_);
+}
+
+int GetIBANViewController::digitLimit(TextField* field) const {
+    return field == txtAccountNumber_ ? 10 : -1;
+}
+
+void GetIBANViewController::dismissKeyboard() {
+    if (txtAccountNumber_) txtAccountNumber_->resignFirstResponder();
+}
+
+void GetIBANViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            getIBAN();
+            break;
+        case 3:
+            getAccountList(34, false, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+void GetIBANViewController::getIBAN() {
+    if (!passesCheck(txtAccountNumber_->text().isEmpty()
+                         ? QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد")
+                         : QString()))
+        return;
+    Request request;
+    request.cmd = 34;
+    request.text = GenerateMessage::getIBAN(fieldDigits(txtAccountNumber_, 10), userPass(),
+                                            fieldAccountType(txtAccountNumber_));
+    Progress(request);
+}

@@ -1,0 +1,78 @@
+#include "features/transfers/PayaCancelViewController.h"
+
+#include "features/transfers/TransfersText.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "shell/AccountListViewController.h"
+#include "util/Utility.h"
+
+PayaCancelViewController::PayaCancelViewController(QObject* parent) : FeatureViewController(parent) {}
+
+PayaCancelViewController::~PayaCancelViewController() = default;
+
+void PayaCancelViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(205, 120, QStringLiteral("back_paya_cancel.png"));
+    setStrHelpMessage(
+        QStringLiteral("براي لغو حواله پایا، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از "
+                       "حساب های خود را "
+                       "انتخاب نمایید"));
+    createBackSendRow(32, 190, 1, 2);
+    createPickerButton(165, 150, 3);
+    lblAccountNumber_ = createFrameLabel(28, 149, 130, 22, 17, Qt::black, 0);
+    TransfersText::showAsWell(lblAccountNumber_);
+}
+
+void PayaCancelViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    if (picker && !picker->accountNumber().isEmpty()) {
+        lblAccountNumber_->setText(picker->accountNumber());
+        lblAccountNumber_->setTag(picker->accType());
+        picker->setAccountNumber(QString());
+        picker->setAccType(-1);
+    } else if (!Globals::keepFormOnReturn()) {
+        lblAccountNumber_->setText(QString());
+        lblAccountNumber_->setTag(-1);
+    }
+    Globals::setKeepFormOnReturn(false);
+}
+
+void PayaCancelViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            getPayaCancel();
+            break;
+        case 3:
+            getAccountList(70, false, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+void PayaCancelViewController::getPayaCancel() {
+    if (!passesCheck(lblAccountNumber_->text().isEmpty()
+                         ? QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد")
+                         : QString()))
+        return;
+    const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
+    Request request;
+    request.cmd = 74;
+    request.bytes = GenerateMessage::getPayaCancel(
+        std::max(0, lblAccountNumber_->tag()),
+        Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true), userPass());
+    Progress(request);
+}
+
+void PayaCancelViewController::back() {
+    lblAccountNumber_->setText(QString());
+    lblAccountNumber_->setTag(0);
+    FeatureViewController::back();
+}

@@ -1,0 +1,279 @@
+#include "features/transfers/PayaViewController.h"
+
+#include "features/transfers/FavoritesAccountViewController.h"
+#include "features/transfers/TransfersText.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "store/BankDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+QString without(const QString& text, QChar c) {
+    QString out = text;
+    out.remove(c);
+    return out;
+}
+
+}  // namespace
+
+PayaViewController::PayaViewController(QObject* parent) : FeatureViewController(parent) {}
+
+PayaViewController::~PayaViewController() = default;
+
+void PayaViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(224, 235, 15, QStringLiteral("back_paya.png")));
+    setStrHelpMessage(QStringLiteral(
+        "در اين قسمت مي توانيد از يکی از حسابهای تاوش خود به شماره شبای خود و يا ديگران انتقال وجه دهيد. "
+        "براي "
+        "انتخاب حساب مبدا با فشردن كليد به شكل خانه یکی از حسابهای خود را انتخاب نماييد. براي شبا بايد شماره "
+        "آن "
+        "را وارد نماييد و يا با فشردن کليد به شکل ستاره از ليست شباهای برگزيده يکی را انتخاب کنيد"));
+    createFields();
+    createSearchButtons();
+    createBackSendRow(33, 262, 0, 1);
+}
+
+void PayaViewController::createFields() {
+    txtFrom_ = ImageUtil::createNumeralTextField(18, 92, 150, 18);
+    txtFrom_->setUserInteractionEnabled(false);
+    txtFrom_->setTag(0);
+    view()->addSubview(txtFrom_);
+    txtPayerID_ = createDigitField(18, 220, 150, 18);
+    // The IBAN runs left to right after the "IR" printed on the background.
+    int x = 26;
+    for (int w : kIbanWidths) {
+        const int width = w == 2 ? 16 : 27;
+        txtIban_.append(createDigitField(x, 126, width, 18));
+        x += width + 2;
+    }
+    txtDate_ = createDigitField(18, 156, 150, 18);
+    txtAmount_ = createDigitField(18, 188, 150, 18);
+    for (TextField* f : {txtFrom_, txtPayerID_, txtDate_, txtAmount_}) TransfersText::showAsWell(f);
+    for (TextField* f : txtIban_) TransfersText::showAsWell(f);
+}
+
+void PayaViewController::createSearchButtons() {
+    createPickerButton(194, 92, 2);
+    Button* favorite = ImageUtil::createButton(212, 126, 18, 18, QStringLiteral("favorites_up.png"),
+                                               QStringLiteral("favorites_down.png"));
+    favorite->setTag(3);
+    favorite->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(favorite);
+}
+
+void PayaViewController::makeNull() {
+    txtFrom_->setText(QString());
+    txtFrom_->setTag(0);
+    txtAmount_->setText(QString());
+    txtPayerID_->setText(QString());
+    for (TextField* f : txtIban_) f->setText(QString());
+    txtDate_->setText(QString());
+}
+
+void PayaViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    TakeBackRule rule;
+    rule.emptyTag = 0;
+    rule.resetAccType = 0;
+    rule.resetDestination = true;
+    rule.keepOnValidationError = true;
+    rule.keepOnFavoritesMessage = true;
+    QList<TextField*> fields = {txtFrom_, txtAmount_, txtPayerID_};
+    fields += txtIban_;
+    fields.append(txtDate_);
+    takeAccountPickOrKeep([this](int, bool) { return txtFrom_; }, fields,
+                          [this] { return takeFavoritePick(); }, rule);
+}
+
+bool PayaViewController::takeFavoritePick() {
+    auto* favorites = qobject_cast<FavoritesAccountViewController*>(favoritesAccountViewController());
+    if (!favorites || !favorites->backFromFavoritesAccount()) return false;
+    if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
+        const QString number = Utility::englishToPersianDigit(favorites->number());
+        int pos = 0;
+        for (int i = 0; i < txtIban_.size(); ++i) {
+            txtIban_.at(i)->setText(number.mid(pos, kIbanWidths[i]));
+            pos += kIbanWidths[i];
+        }
+        favorites->setName(QString());
+        favorites->setNumber(QString());
+    }
+    favorites->setBackFromFavoritesAccount(false);
+    return true;
+}
+
+void PayaViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            payaSend();
+            break;
+        case 2: {
+            const QString from = latin(txtFrom_->text());
+            getAccountList(70, true,
+                           from.isEmpty() ? QString()
+                                          : Utility::paddingString(from, 10 - int(from.size()),
+                                                                   QStringLiteral("0"), true));
+            break;
+        }
+        case 3:
+            favoriteAccount(true, 3, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+void PayaViewController::back() {
+    makeNull();
+    FeatureViewController::back();
+}
+
+void PayaViewController::dismissKeyboard() {
+    for (TextField* f : txtIban_) f->resignFirstResponder();
+    for (TextField* f : {txtAmount_, txtPayerID_, txtDate_}) f->resignFirstResponder();
+}
+
+bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                       const QString& replacement) {
+    Q_UNUSED(range);
+    if (!field) return false;
+    const int ibanIndex = int(txtIban_.indexOf(field));
+    if (replacement.isEmpty()) {
+        if (field == txtAmount_ && field->text().size() >= 4) {
+            QString rest = field->text();
+            rest.chop(1);
+            field->setText(Utility::commaSeparaetdCurrency(latin(without(rest, QLatin1Char(','))), true));
+            return false;
+        }
+        if (ibanIndex >= 1 && field->text().size() == 1) {
+            field->setText(QString());
+            txtIban_.at(ibanIndex - 1)->becomeFirstResponder();
+            return false;
+        }
+        return true;
+    }
+    // Number-pad fields: digits only.
+    if (!TransfersText::allDigits(replacement)) return false;
+    if (field == txtDate_) {
+        QString digits = latin(without(field->text(), QLatin1Char('/')));
+        if (digits.size() >= 6) return false;
+        digits += latin(replacement);
+        field->setText(digits.size() < 3 ? Utility::englishToPersianDigit(digits)
+                                         : Utility::SeparaetdString(digits, 2, QStringLiteral("/"), true));
+        if (field->text().size() == 8) txtAmount_->becomeFirstResponder();
+        return false;
+    }
+    if (field == txtPayerID_) {
+        if (field->text().size() < 18)
+            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
+        return false;
+    }
+    if (field == txtAmount_) {
+        const QString digits = latin(without(field->text(), QLatin1Char(',')));
+        if (digits.size() < 9)
+            field->setText(Utility::commaSeparaetdCurrency(digits + latin(replacement), true));
+        return false;
+    }
+    if (ibanIndex >= 0) {
+        const int w = kIbanWidths[ibanIndex];
+        const QString candidate = Utility::englishToPersianDigit(field->text() + replacement);
+        const bool last = ibanIndex + 1 >= txtIban_.size();
+        if (candidate.size() > w) {
+            if (last) {
+                txtDate_->becomeFirstResponder();
+            } else {
+                TextField* next = txtIban_.at(ibanIndex + 1);
+                next->setText(Utility::englishToPersianDigit(replacement));
+                next->becomeFirstResponder();
+            }
+            return false;
+        }
+        field->setText(candidate);
+        if (candidate.size() == w) {
+            if (last)
+                txtDate_->becomeFirstResponder();
+            else
+                txtIban_.at(ibanIndex + 1)->becomeFirstResponder();
+        }
+        return false;
+    }
+    return false;
+}
+
+QString PayaViewController::joinedIban() const {
+    QString iban;
+    for (TextField* f : txtIban_) iban += f->text();
+    return latin(iban);
+}
+
+bool PayaViewController::isPayaDateAfterToday(const QString& date) {
+    // Today itself passes: only a date strictly before today fails.
+    return !Utility::isfDateLessThanSDate(date, Utility::getPersianDate());
+}
+
+bool PayaViewController::isValidPayaDateValidation(const QString& date) {
+    return Utility::isfDateLessThanSDate(date, Utility::rollDaysAfterToday(186));
+}
+
+QString PayaViewController::check(const QString& from, const QString& iban, const QString& date,
+                                  const QString& amount) {
+    if (from.isEmpty()) return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
+    if (iban.size() < 24) return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
+    if (date.isEmpty()) return QStringLiteral("تاریخ را وارد کنید.");
+    if (!Utility::validDate(date)) return QStringLiteral("تاريخ صحيح نمي باشد");
+    if (!isPayaDateAfterToday(date)) return QStringLiteral("تاریخ صحیح نمی باشد.");
+    if (!isValidPayaDateValidation(date))
+        return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
+    if (amount.isEmpty()) return QStringLiteral("مبلغ صحیح نمیباشد");
+    return QString();
+}
+
+QString PayaViewController::isValiData() {
+    const QString result =
+        check(txtFrom_->text(), joinedIban(), latin(without(txtDate_->text(), QLatin1Char('/'))),
+              latin(without(txtAmount_->text(), QLatin1Char(','))));
+    setValidationError(!result.isEmpty());
+    return result;
+}
+
+void PayaViewController::payaSend() {
+    if (!passesCheck(isValiData())) return;
+    const QString pass = userPass();
+    const QString iban = joinedIban();
+    // The bank's name is asked for first when the bank table does not know it.
+    Request bankRequest;
+    bankRequest.cmd = 252;
+    if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersText::bankCodeChars(iban)).isEmpty())
+        bankRequest.bytes = GenerateMessage::getBankName(Utility::getBankCodeFromiBan(iban), pass);
+    const QString payer = latin(txtPayerID_->text());
+    const QString payerID =
+        payer.isEmpty() ? QStringLiteral("000000000000000000")
+                        : Utility::paddingString(payer, 18 - int(payer.size()), QStringLiteral("0"), true);
+    Request payaRequest;
+    payaRequest.cmd = 70;
+    payaRequest.bytes =
+        GenerateMessage::getPayaTransfer(fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
+                                         latin(without(txtAmount_->text(), QLatin1Char(','))),
+                                         latin(without(txtDate_->text(), QLatin1Char('/'))), payerID);
+    ProgressWork([this, bankRequest, payaRequest] {
+        // The bank's name is not looked at here: a failed lookup says nothing
+        // and leaves any waiting notice as it was; the inquiry goes in any case.
+        if (!bankRequest.bytes.isEmpty()) sendOnWorker(bankRequest, SendMode::Quiet);
+        sendOnWorker(payaRequest);
+        closeOnMain();
+    });
+}

@@ -1,0 +1,290 @@
+#include "features/transfers/TransferConfirmViewController.h"
+
+#include "features/transfers/TransferPanelViewController.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "replies/TransferConfirmDAO.h"
+#include "store/FavoritesAccountsDAO.h"
+#include "store/UserInfoDTO.h"
+#include "uikit/ImageUtil.h"
+#include "uikit/Palette.h"
+#include "util/Utility.h"
+
+namespace {
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TransferConfirmViewController::TransferConfirmViewController(QObject* parent)
+    : FeatureConfirmViewController(parent) {}
+
+TransferConfirmViewController::~TransferConfirmViewController() = default;
+
+void TransferConfirmViewController::viewDidLoad() {
+    FeatureConfirmViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_transferconfirm.png")));
+    setStrHelpMessage(QStringLiteral(
+        "در صورت صحت اطلاعات ارايه شده بويژه نام صاحب حساب آن را تاييد و حتما با دريافت رسيد حواله از صحت "
+        "انجام "
+        "آن اطمينان حاصل نماييد. در صورت عدم دريافت رسيد حواله با انتخاب گزينه سه گردش از صحت انجام حواله "
+        "اطمينان حاصل فرماييد"));
+    createLabels();
+    createButtons();
+}
+
+void TransferConfirmViewController::createLabels() {
+    const QColor black(Qt::black);
+    lblsourceAccount_ = createFrameLabel(15, 70, 160, 15, 17, black, 1);
+    lblsourceNumber_ = createFrameLabel(15, 93, 160, 15, 17, black, 0);
+    lblsourceIdentity_ = createFrameLabel(15, 115, 160, 15, 17, black, 0);
+    lbltargetAccount_ = createFrameLabel(15, 150, 130, 15, 17, black, 1);
+    lbltargetNumber_ = createFrameLabel(15, 174, 130, 15, 17, black, 0);
+    lbltargetInfo_ = createFrameLabel(15, 195, 210, 15, 17, black, 2);
+    lblamount_ = createFrameLabel(15, 227, 130, 15, 17, black, 0);
+    lblwage_ = createFrameLabel(15, 250, 130, 15, 17, black, 0);
+}
+
+QList<Label*> TransferConfirmViewController::labels() const {
+    return {lblsourceAccount_, lblsourceNumber_, lblsourceIdentity_, lbltargetAccount_,
+            lbltargetNumber_,  lbltargetInfo_,   lblamount_,         lblwage_};
+}
+
+void TransferConfirmViewController::createButtons() {
+    createBackSendRow(33, 273, 0, 1);
+    btnAddFavorite_ =
+        ImageUtil::createVerticalButtons(167, 171, 1, 18, 18, {QStringLiteral("addtofavorites_up.png")},
+                                         {QStringLiteral("addtofavorites_down.png")})
+            .at(0);
+    btnAddFavorite_->setTag(2);
+    btnAddFavorite_->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(btnAddFavorite_);
+}
+
+bool TransferConfirmViewController::setData() {
+    transferConfirmDTO_ = TransferConfirmDAO::getTransferConfirm(inputCommand());
+    const TransferConfirmDTO& r = transferConfirmDTO_;
+    lblsourceAccount_->setText(Utility::getAccountName(r.sourceAccountType).value_or(QString()));
+    lblsourceNumber_->setText(Utility::englishToPersianDigit(r.sourceAccountNumber));
+    lblsourceIdentity_->setText(Utility::englishToPersianDigit(r.payerID));
+    if (r.destinationAccountType >= 1 && r.destinationAccountType <= 5)
+        lbltargetAccount_->setText(Utility::getAccountName(r.destinationAccountType).value_or(QString()));
+    else
+        lbltargetAccount_->setText(Utility::getCardBinName(r.destinationAccountNumber));
+    lbltargetNumber_->setText(Utility::englishToPersianDigit(r.destinationAccountNumber));
+    lbltargetInfo_->setText(r.destinationAccountName);
+    lblamount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
+    lblwage_->setText(Utility::commaSeparaetdCurrency(r.comissionFee, true));
+    return r.readWhole;
+}
+
+void TransferConfirmViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            getSecondPass();
+            break;
+        case 2:
+            addToFavoriteAccount();
+            break;
+        default:
+            break;
+    }
+}
+
+void TransferConfirmViewController::getSecondPass() {
+    if (!checkRecordReadWhole()) return;
+    if (transferConfirmDTO_.transferType == 1) {
+        chequeLegal();
+        return;
+    }
+    getTransfer();
+}
+
+void TransferConfirmViewController::addToFavoriteAccount() {
+    const int kind = transferConfirmDTO_.command == 173 ? 2 : 1;
+    FavoritesAccountsDAO dao;
+    if (dao.getFavoritesAccountsSize(kind) > 4) {
+        message(QStringLiteral("بیش از پنج حساب نمی توانید تعریف نمایید"));
+        return;
+    }
+    FavoritesAccountsDTO favorite;
+    favorite.name = lbltargetInfo_->text();
+    favorite.number = Utility::persianToEnglishDigit(lbltargetNumber_->text());
+    favorite.type = kind;
+    const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
+    if (!stored) {
+        message(QStringLiteral("اطلاعات ذخيره نشد"));
+        return;
+    }
+    message(kind == 2 ? QStringLiteral("کارتهاي برگزيده شما با موفقيت تغيير يافت")
+                      : QStringLiteral("حسابهاي برگزيده شما با موفقيت تغيير يافت"));
+}
+
+void TransferConfirmViewController::chequeLegal() {
+    removePanel();
+    v_ = ImageUtil::createView(200, 130);
+    // The panel's pieces stand between grid y 80 and 210: the white panel lies under all of them.
+    v_->setFrame(ImageUtil::grid().scaledRect(18, 78, 205, 137));
+    view()->addSubview(v_);
+    createLabels2();
+    createButtons2();
+}
+
+void TransferConfirmViewController::createLabels2() {
+    const QString font = QString::fromLatin1(Palette::kLabelFontName);
+    const auto add = [this](View* child) {
+        // Laid out on the screen's grid, shown inside the panel.
+        child->setFrame(child->frame().translated(-v_->frame().x(), -v_->frame().y()));
+        v_->addSubview(child);
+    };
+    Label* title = ImageUtil::createLabel(20, 80, 201, 30, 17, font, Qt::black, Qt::white, 2,
+                                          QStringLiteral("  حواله دکسال "));
+    title->setCornerRadius(5);
+    title->setClipsToBounds(true);
+    add(title);
+    txtCVV2_ = ImageUtil::createTextField(34, 120, 113, 20);
+    txtCVV2_->setKeyboardType(KeyboardType::NumberPad);
+    txtCVV2_->setTextAlignment(0);
+    txtCVV2_->setDelegate(this);
+    add(txtCVV2_);
+    add(ImageUtil::createLabel(34, 140, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
+    add(ImageUtil::createLabel(146, 120, 60, 20, 15, font, Palette::clear(), Qt::black, 2,
+                               QStringLiteral(":CVV2")));
+    txtInternetPass_ = ImageUtil::createTextField(34, 150, 113, 20);
+    txtInternetPass_->setKeyboardType(KeyboardType::NumberPad);
+    txtInternetPass_->setTextAlignment(0);
+    txtInternetPass_->setSecureTextEntry(true);
+    txtInternetPass_->setDelegate(this);
+    add(txtInternetPass_);
+    add(ImageUtil::createLabel(148, 150, 59, 20, 15, font, Palette::clear(), Qt::black, 0,
+                               QStringLiteral("رمزاینترنتی:")));
+    add(ImageUtil::createLabel(34, 170, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
+}
+
+void TransferConfirmViewController::createButtons2() {
+    const QString font = QString::fromLatin1(Palette::kLabelFontName);
+    const auto add = [this, &font](int left, const QString& text, int tag) {
+        Button* b = ImageUtil::createButton(left, 185, 60, 25, 17, font, Qt::gray, Qt::white, text);
+        b->setTag(tag);
+        b->addTarget(this, &TransferConfirmViewController::btnClicked2);
+        b->setFrame(b->frame().translated(-v_->frame().x(), -v_->frame().y()));
+        v_->addSubview(b);
+    };
+    add(52, QStringLiteral("انصراف"), 0);
+    add(130, QStringLiteral("تایید"), 1);
+}
+
+void TransferConfirmViewController::btnClicked2(Button* sender) {
+    if (!sender) return;
+    if (sender->tag() == 0) back();
+    if (sender->tag() == 1) sendConfirm();
+}
+
+bool TransferConfirmViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                                  const QString& replacement) {
+    Q_UNUSED(range);
+    if (!field) return false;
+    if (replacement.isEmpty()) return true;
+    // Number-pad fields: digits only (Latin or Persian), so no letter reaches the request.
+    if (!allDigits(replacement)) return false;
+    if (field == txtCVV2_) {
+        if (field->text().size() < 4)
+            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
+        return false;
+    }
+    if (field == txtInternetPass_) {
+        if (field->text().size() <= 11) field->setText(field->text() + replacement);
+        return false;
+    }
+    return false;
+}
+
+QString TransferConfirmViewController::checkSecondPass(const QString& cvv2, const QString& ePass) {
+    // The request's CVV2 field is three digits wide; a fourth digit is not cut off silently.
+    if (cvv2.size() != 3) return QStringLiteral("صحیح نمیباشد CVV2 عدد");
+    if (ePass.size() < 4 || ePass.size() > 12) return QStringLiteral("رمز اینترنتی صحیح نمیباشد");
+    return QString();
+}
+
+QString TransferConfirmViewController::isValidData() {
+    const QString result = checkSecondPass(transferConfirmDTO_.cvv2, transferConfirmDTO_.ePass);
+    setValidationError(!result.isEmpty());
+    return result;
+}
+
+void TransferConfirmViewController::removePanel() {
+    if (txtCVV2_) txtCVV2_->setText(QString());
+    if (txtInternetPass_) txtInternetPass_->setText(QString());
+    if (v_) v_->dispose();
+    v_ = nullptr;
+}
+
+void TransferConfirmViewController::sendConfirm() {
+    transferConfirmDTO_.cvv2 = Utility::persianToEnglishDigit(txtCVV2_ ? txtCVV2_->text() : QString());
+    transferConfirmDTO_.ePass = txtInternetPass_ ? txtInternetPass_->text() : QString();
+    removePanel();
+    const QString result = isValidData();
+    if (!result.isEmpty()) {
+        transferConfirmDTO_.cvv2.clear();
+        transferConfirmDTO_.ePass.clear();
+        message(result);
+        return;
+    }
+    getTransfer();
+}
+
+void TransferConfirmViewController::getTransfer() {
+    TransferConfirmDTO& r = transferConfirmDTO_;
+    const QString pass = UserInfoDTO::getUserPass().value_or(QString());
+    Request request;
+    request.cmd = r.command + 1;
+    if (r.command == 7 || r.command == 27) {
+        request.bytes = GenerateMessage::getAccountTransfer(
+            request.cmd, r.sourceAccountType, r.destinationAccountType, pass, r.sourceAccountNumber,
+            r.destinationAccountNumber, r.amount, r.cvv2, r.ePass, r.payerID);
+    } else if (r.command == 173) {
+        request.bytes = GenerateMessage::getAccountTransferDexal(
+            174, r.sourceAccountType, r.destinationAccountType, pass, r.sourceAccountNumber,
+            r.destinationAccountNumber, r.amount, r.cvv2, r.ePass, r.payerID, r.checkDigit, r.checkDigitTime);
+    } else {
+        return;
+    }
+    // The secrets live in the request bytes only, until they are sent.
+    r.cvv2.clear();
+    r.ePass.clear();
+    ProgressWork([this, request]() mutable {
+        sendOnWorker(request);
+        request.bytes.fill('\0');
+        onMain([this] {
+            NavigationController* nav = navigationController();
+            back();
+            // The user lands on a fresh transfer menu, which shows any waiting notice.
+            if (nav) nav->pushViewController(new TransferPanelViewController(this), true);
+        });
+    });
+}
+
+void TransferConfirmViewController::makeNull() {
+    removePanel();
+    for (Label* l : labels()) l->setText(QString());
+}
+
+void TransferConfirmViewController::back() {
+    makeNull();
+    FeatureConfirmViewController::back();
+}

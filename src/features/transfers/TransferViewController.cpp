@@ -1,0 +1,286 @@
+#include "features/transfers/TransferViewController.h"
+
+#include "features/transfers/FavoritesAccountViewController.h"
+#include "features/transfers/TransfersText.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
+    }
+    return true;
+}
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+QString withoutCommas(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char(','));
+    return out;
+}
+
+const QString kPrefix = QStringLiteral("601947");
+
+}  // namespace
+
+TransferViewController::TransferViewController(QObject* parent) : FeatureViewController(parent) {}
+
+TransferViewController::~TransferViewController() = default;
+
+QString TransferViewController::helpText(int cmd) {
+    if (cmd == 172)
+        return QStringLiteral(
+                   "در اين قسمت مي توانيد از يکی از کارتهای تاوش خود به کارتهای عضو شتاب خود و يا ديگران "
+                   "انتقال "
+                   "وجه دهيد. براي انتخاب کارت مبدا با فشردن كليد به شكل خانه یکی از کارتهای خود را انتخاب "
+                   "نماييد. براي کارت مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل ستاره از "
+                   "ليست "
+                   "حسابهاي برگزيده يک شماره کارت را انتخاب کنيد. برای انجام این نوع حواله وارد کردن رمز "
+                   "اینترنتی "
+                   "و CVV2الزامی می باشد. ") +
+               QLatin1Char('\n');
+    return QStringLiteral(
+        "در اين قسمت مي توانيد از حسابهاي متمركز خود در بانك تاوش به حسابهاي متمركز خودو يا ديگران نزد بانك "
+        "تاوش انتقال وجه دهيد. براي انتخاب حساب مبدا با فشردن كليد به شكل خانه, ضمن مشاهده حسابهاي متمركز "
+        "خود, "
+        "يكي از آنها را انتخاب نماييد . براي حساب مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به "
+        "شکل "
+        "ستاره,از ليست حسابهاي برگزيده يک حساب را انتخاب کنيد");
+}
+
+void TransferViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(224, 205, 15, QStringLiteral("back_transfer.jpg")));
+    createTextFields();
+    createSearchButtons();
+    createBackSendRow(33, 243, 0, 1);
+}
+
+void TransferViewController::createTextFields() {
+    txtFrom_ = ImageUtil::createNumeralTextField(18, 108, 150, 18);
+    txtFrom_->setUserInteractionEnabled(false);
+    txtFrom_->setTag(0);
+    view()->addSubview(txtFrom_);
+    txtTo_ = createDigitField(18, 139, 150, 18);
+    txtTo_->setTag(0);
+    txtCost_ = createDigitField(18, 171, 150, 18);
+    txtIdentity_ = createDigitField(18, 202, 150, 18);
+    for (TextField* f : {txtFrom_, txtTo_, txtCost_, txtIdentity_}) TransfersText::showAsWell(f);
+}
+
+void TransferViewController::createSearchButtons() {
+    btnSearchFrom_ = createPickerButton(194, 108, 2);
+    btnFavorite_ = ImageUtil::createButton(174, 139, 18, 18, QStringLiteral("favorites_up.png"),
+                                           QStringLiteral("favorites_down.png"));
+    btnFavorite_->setTag(3);
+    btnFavorite_->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(btnFavorite_);
+    btnSearchTo_ = createPickerButton(194, 139, 4);
+}
+
+void TransferViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    setStrHelpMessage(helpText(CMD_));
+    TakeBackRule rule;
+    rule.emptyTag = 0;
+    rule.resetAccType = 0;
+    rule.resetDestination = true;
+    rule.keepOnValidationError = true;
+    rule.keepOnFavoritesMessage = true;
+    // The payer id is not emptied: it stays for the next transfer.
+    takeAccountPickOrKeep([this](int, bool destination) { return destination ? txtTo_ : txtFrom_; },
+                          {txtTo_, txtFrom_, txtCost_}, [this] { return takeFavoritePick(); }, rule);
+}
+
+bool TransferViewController::takeFavoritePick() {
+    auto* favorites = qobject_cast<FavoritesAccountViewController*>(favoritesAccountViewController());
+    if (!favorites || !favorites->backFromFavoritesAccount()) return false;
+    if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
+        txtTo_->setText(Utility::englishToPersianDigit(favorites->number()));
+        // A favourite carries no account type: it goes out as a typed number would.
+        txtTo_->setTag(0);
+        favorites->setName(QString());
+        favorites->setNumber(QString());
+    }
+    favorites->setBackFromFavoritesAccount(false);
+    return true;
+}
+
+QString TransferViewController::removeAccountFor(const TextField* other) const {
+    const QString text = latin(other->text());
+    if (text.isEmpty()) return QString();
+    return Utility::paddingString(text, 10 - int(text.size()), QStringLiteral("0"), true);
+}
+
+void TransferViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            transferSend();
+            break;
+        case 2:
+            getAccountList(CMD_, false, removeAccountFor(txtTo_));
+            break;
+        case 3:
+            favoriteAccount(true, CMD_ == 172 ? 2 : 1, QString());
+            break;
+        case 4:
+            getAccountList(CMD_, true, removeAccountFor(txtFrom_));
+            break;
+        default:
+            break;
+    }
+}
+
+void TransferViewController::makeNull() {
+    txtTo_->setText(QString());
+    txtTo_->setTag(0);
+    txtFrom_->setText(QString());
+    txtFrom_->setTag(0);
+    txtCost_->setText(QString());
+    txtIdentity_->setText(QString());
+}
+
+void TransferViewController::back() {
+    makeNull();
+    FeatureViewController::back();
+}
+
+void TransferViewController::dismissKeyboard() {
+    for (TextField* f : {txtFrom_, txtTo_, txtCost_, txtIdentity_}) {
+        if (f) f->resignFirstResponder();
+    }
+}
+
+bool TransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                           const QString& replacement) {
+    if (!field) return false;
+    const QString old = latin(withoutCommas(field->text()));
+    if (replacement.isEmpty()) {
+        if (field == txtTo_) {
+            txtTo_->setTag(0);
+            return true;
+        }
+        if (field == txtCost_ && field->text().size() >= 4) {
+            QString rest = field->text();
+            // A selection goes as a whole; a plain deletion takes the last digit.
+            if (range.length > 1)
+                rest.remove(range.location, range.length);
+            else
+                rest.chop(1);
+            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(rest)), true));
+            return false;
+        }
+        return true;
+    }
+    // The fields take digits only, as the phone's number pad does.
+    if (!allDigits(replacement)) return false;
+    const QString next = field->text() + replacement;
+    if (field == txtCost_) {
+        if (old.size() < 12)
+            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(next)), true));
+    } else if (field == txtTo_) {
+        if ((old.startsWith(kPrefix) && old.size() < 16) || (CMD_ == 172 && old.size() < 19) ||
+            (CMD_ != 172 && old.size() < 10)) {
+            txtTo_->setText(Utility::englishToPersianDigit(next));
+            // Whatever is typed goes out as a typed number: the prefix rules decide its type.
+            txtTo_->setTag(0);
+        }
+    } else if (field == txtIdentity_) {
+        if (old.size() < 18) field->setText(Utility::englishToPersianDigit(next));
+    }
+    return false;
+}
+
+QString TransferViewController::check(const Input& in) {
+    const QString& from = in.from;
+    const QString& to = in.to;
+    const qint64 amount = Utility::stringToLong(in.cost);
+    const QString badDestinationCard = QStringLiteral("شماره کارت مقصد نامعتبر است");
+    const QString overLimit = QStringLiteral("مبلغ وارد شده بيش از حد مجاز ميباشد");
+    if (from.isEmpty()) return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
+    if (to.isEmpty()) return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
+    if (from == to)
+        return in.cmd == 172 ? QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد")
+                             : QStringLiteral("شماره مبدا و مقصد نمی تواند یکسان باشد.");
+    if (in.fromTag <= 0) return QStringLiteral("نوع حساب مبدا صحیح نمیباشد");
+    if (in.cmd == 26 && to.size() == 16 && to.startsWith(QStringLiteral("601947495")))
+        return badDestinationCard;
+    const auto oldCard = [](const QString& n) {
+        return n.size() == 16 && n.startsWith(QStringLiteral("6019472"));
+    };
+    if (oldCard(from) || oldCard(to))
+        return QStringLiteral("امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد.");
+    if (to.size() > 6 && to.startsWith(kPrefix) && to.at(6) != QLatin1Char('7') &&
+        to.at(6) != QLatin1Char('4'))
+        return badDestinationCard;
+    if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000) return overLimit;
+    if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000) return overLimit;
+    if (in.cost.isEmpty() || amount <= 0) return QStringLiteral("مبلغ صحیح نمیباشد");
+    if (in.fromTag == 3) return QStringLiteral("شماره کارت مبدا نامعتبر است");
+    if (in.toTag == 3) return badDestinationCard;
+    if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return badDestinationCard;
+    return QString();
+}
+
+int TransferViewController::prefixTag(const QString& to, int current) {
+    if (to.size() > 7 && to.startsWith(QStringLiteral("6019477"))) return 5;
+    if (to.size() > 7 && to.startsWith(QStringLiteral("6019472"))) return 3;
+    if (to.size() > 7 && to.startsWith(kPrefix) && !to.startsWith(QStringLiteral("601947495"))) return 5;
+    return current;
+}
+
+QString TransferViewController::isValiData() {
+    Input in;
+    in.cmd = CMD_;
+    in.from = latin(txtFrom_->text());
+    in.to = latin(txtTo_->text());
+    in.cost = latin(withoutCommas(txtCost_->text()));
+    in.fromTag = txtFrom_->tag();
+    in.toTag = txtTo_->tag();
+    const QString result = check(in);
+    setValidationError(!result.isEmpty());
+    return result;
+}
+
+void TransferViewController::transferSend() {
+    const QString checkMessage = isValiData();
+    const QString to = latin(txtTo_->text());
+    txtTo_->setTag(prefixTag(to, txtTo_->tag()));
+    if (!passesCheck(checkMessage)) return;
+
+    const QString amount = latin(withoutCommas(txtCost_->text()));
+    const QString from = latin(txtFrom_->text());
+    const QString payer = latin(txtIdentity_->text()).trimmed();
+    const int fromType = fieldAccountType(txtFrom_);
+    const int toType = fieldAccountType(txtTo_);
+    Request request;
+    request.cmd = CMD_;
+    if (CMD_ == 172) {
+        // Only a leading card prefix goes: the bank wants the card's own ten digits.
+        QString source = from;
+        if ((fromType == 5 || fromType == 3) && source.startsWith(kPrefix))
+            source = source.mid(kPrefix.size());
+        request.bytes =
+            GenerateMessage::getAccountTransferDexal(172, fromType, toType, userPass(), source, to, amount,
+                                                     QString(), QString(), payer, QString(), QString());
+    } else {
+        request.bytes = GenerateMessage::getAccountTransfer(26, fromType, toType, userPass(), from, to,
+                                                            amount, QStringLiteral("000"), QString(), payer);
+    }
+    Progress(request);
+}

@@ -1,0 +1,66 @@
+#include "features/transfers/TransfersFeatures.h"
+
+#include "features/transfers/FavoritesAccountViewController.h"
+#include "features/transfers/GetIBANRecieptViewController.h"
+#include "features/transfers/PayaCancelConfirmViewController.h"
+#include "features/transfers/PayaCancelEnterTransViewController.h"
+#include "features/transfers/PayaCancelReceiptViewController.h"
+#include "features/transfers/PayaConfirmViewController.h"
+#include "features/transfers/PayaReceiptViewController.h"
+#include "features/transfers/TransferConfirmViewController.h"
+#include "features/transfers/TransferPanelViewController.h"
+#include "features/transfers/TransferReceiptViewController.h"
+#include "shell/FeatureRegistry.h"
+
+namespace {
+
+template <class Screen>
+FeatureRegistry::Receipt receipt(const char* name) {
+    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
+            [](ViewController* screen, int archiveID) {
+                if (auto* s = qobject_cast<Screen*>(screen)) s->setArchiveID(archiveID);
+            }};
+}
+
+template <class Screen>
+FeatureRegistry::Confirm confirm(const char* name) {
+    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
+            [](ViewController* screen, const QString& inputCommand, int replyCode) {
+                Q_UNUSED(replyCode);
+                if (auto* s = qobject_cast<Screen*>(screen)) s->setInputCommand(inputCommand);
+            }};
+}
+
+}  // namespace
+
+void registerTransfersFeatures() {
+    FeatureRegistry::registerMenu(
+        3, {QStringLiteral("TransferPanelViewController"),
+            [](QObject* parent) -> ViewController* { return new TransferPanelViewController(parent); }});
+
+    FeatureRegistry::registerConfirm({7, 27, 173},
+                                     confirm<TransferConfirmViewController>("TransferConfirmViewController"));
+    FeatureRegistry::registerConfirm({71}, confirm<PayaConfirmViewController>("PayaConfirmViewController"));
+    FeatureRegistry::registerConfirm(
+        {75}, confirm<PayaCancelEnterTransViewController>("PayaCancelEnterTransViewController"));
+    FeatureRegistry::registerConfirm(
+        {77}, confirm<PayaCancelConfirmViewController>("PayaCancelConfirmViewController"));
+
+    FeatureRegistry::registerReceipt({9, 175},
+                                     receipt<TransferReceiptViewController>("TransferReceiptViewController"));
+    FeatureRegistry::registerReceipt({35},
+                                     receipt<GetIBANRecieptViewController>("GetIBANRecieptViewController"));
+    FeatureRegistry::registerReceipt({73}, receipt<PayaReceiptViewController>("PayaReceiptViewController"));
+    FeatureRegistry::registerReceipt(
+        {79}, receipt<PayaCancelReceiptViewController>("PayaCancelReceiptViewController"));
+
+    FeatureRegistry::registerFavoritesPicker(
+        {[](QObject* parent) -> ViewController* { return new FavoritesAccountViewController(parent); },
+         [](ViewController* screen, bool selectable, int type, const QString& pan) {
+             if (auto* picker = qobject_cast<FavoritesAccountViewController*>(screen)) {
+                 picker->setSelectable(selectable);
+                 picker->setType(type);
+                 picker->setPan(pan);
+             }
+         }});
+}

@@ -1,0 +1,63 @@
+#include "features/transfers/TransfersText.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "shell/FeatureConfirmViewController.h"
+#include "util/Utility.h"
+
+namespace TransfersText {
+
+QStringList ibanGroups(const QString& iban) {
+    static const int kWidths[] = {2, 4, 4, 4, 4, 4, 2};
+    QStringList groups;
+    const QString digits = Utility::englishToPersianDigit(iban);
+    const bool whole = digits.size() == 24 && allDigits(digits);
+    int pos = 0;
+    for (int w : kWidths) {
+        groups.append(whole ? digits.mid(pos, w) : QString());
+        pos += w;
+    }
+    return groups;
+}
+
+QString bankCodeChars(const QString& iban) {
+    return Utility::persianToEnglishDigit(iban).mid(2, 3);
+}
+
+void warnIfNotWhole(bool readWhole) {
+    if (readWhole) return;
+    Utility::showAllert(QStringLiteral("پیام سیستم"), FeatureConfirmViewController::extractionErrorText(),
+                        QStringLiteral("تایید"));
+}
+
+QString withoutCardPrefix(const QString& number) {
+    const QString prefix = QStringLiteral("601947");
+    return number.startsWith(prefix) ? number.mid(prefix.size()) : number;
+}
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
+    }
+    return true;
+}
+
+void showAsWell(View* field) {
+    if (!field) return;
+    field->setBackgroundColor(QColor(0xe3, 0xea, 0xf3));
+    field->setCornerRadius(4);
+}
+
+QList<Label*> ibanRow(FeatureViewController* screen, int top) {
+    QList<Label*> row;
+    int x = 14;
+    for (int i = 0; i < 7; ++i) {
+        const int w = (i == 0 || i == 6) ? 17 : 28;
+        row.append(screen->createFrameLabel(x, top, w, 16, 13, Qt::white, 1));
+        x += w + 2;
+    }
+    return row;
+}
+
+}  // namespace TransfersText
