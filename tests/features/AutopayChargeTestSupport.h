@@ -34,12 +34,14 @@ protected:
         BankScreenTest::TearDown();
     }
 
-    // The topmost visible button tagged `tag` (labels carry account types as tags).
+    // The topmost visible button tagged `tag` (labels carry account types as
+    // tags; a radio button's own button is not one of the screen's buttons).
     Button* buttonWithTag(int tag) const {
         QList<View*> all{driver_->rootView()};
         for (int i = 0; i < all.size(); ++i) all.append(all[i]->subviews());
         for (int i = int(all.size()) - 1; i >= 0; --i)
-            if (auto* b = qobject_cast<Button*>(all[i]); b && b->tag() == tag && driver_->isVisible(b))
+            if (auto* b = qobject_cast<Button*>(all[i]);
+                b && b->tag() == tag && driver_->isVisible(b) && !qobject_cast<RadioButton*>(b->superview()))
                 return b;
         return nullptr;
     }
