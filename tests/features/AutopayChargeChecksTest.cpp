@@ -19,8 +19,12 @@ class AutopayChargeChecksTest : public AutopayChargeScreenTest {
 protected:
     // Empties a field as a user does and types the text ("" leaves it empty).
     void retype(TextField* field, const char* text) {
-        if (!field->text().isEmpty()) ASSERT_TRUE(driver().clear(field));
-        if (*text) ASSERT_TRUE(driver().type(field, QString::fromUtf8(text)));
+        if (!field->text().isEmpty()) {
+            ASSERT_TRUE(driver().clear(field));
+        }
+        if (*text) {
+            ASSERT_TRUE(driver().type(field, QString::fromUtf8(text)));
+        }
     }
     // Sends, expects the notice and nothing at the bank, and comes back to `form`.
     void expectRefused(ViewController* form, int sendTag, const QString& message) {

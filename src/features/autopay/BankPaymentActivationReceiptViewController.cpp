@@ -24,10 +24,10 @@ void BankPaymentActivationReceiptViewController::viewDidLoad() {
         ImageUtil::createBackground(214, 265, 12, QStringLiteral("back_bankpayment_activation_receipt.png")));
     setStrHelpMessage(helpText());
     createReceiptBackButton(275, 1);
-    int y = 55;
+    int y = 52;
     auto row = [this, &y](qint64 alignment) {
-        Label* label = createFrameLabel(19, y, 125, 18, 17, Qt::white, alignment);
-        y += 18;
+        Label* label = createFrameLabel(19, y, 125, 17, 17, Qt::white, alignment);
+        y += 17;
         return label;
     };
     lblAccountType_ = row(1);
