@@ -384,3 +384,55 @@ TEST_F(CardlessSmallScreenTest, FormsOnA480PointScreen) {
     ASSERT_NE(panel->withDrawalTransferCancelViewController(), nullptr);
     driver.savePng(QStringLiteral("cardless_cancel_form_480"));
 }
+
+TEST_F(CardlessTest, CardlessReceiptsShowTheWholeCardAndSayWhenAReplyIsCut) {
+    // A card whose ten digits begin with zeros keeps them behind its prefix.
+    storeReply(83,
+               QStringLiteral("0012345678"
+                              "6200000"
+                              "005000"
+                              "0000000000001234"
+                              "040101"
+                              "1000"
+                              "040102"
+                              "2359"),
+               5, QStringLiteral("0700800900"));
+    auto* receipt = qobject_cast<WithDrawalTransferReceiptViewController*>(openNewestArchived());
+    ASSERT_NE(receipt, nullptr);
+    const QStringList shown = texts(receipt->labels());
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown.mid(0, 5),
+              (QStringList{"۷۰۰۸۰۰۹۰۰", "۶۰۱۹۴۷۰۰۱۲۳۴۵۶۷۸", "۰۰۰۰۰۰۰۰۰۰۰۰۱۲۳۴", "۲۰۰,۰۰۰", "۵,۰۰۰"}));
+    EXPECT_EQ(shown.mid(5, 2), (QStringList{"۱۴۰۴/۰۱/۰۱-۱۰:۰۰", "۱۴۰۴/۰۱/۰۲-۲۳:۵۹"}));
+    EXPECT_TRUE(AlertPresenter::recorded().empty());
+    ASSERT_TRUE(tapButton(receipt, 1));
+    ASSERT_TRUE(tapButton(top(), ArchiveViewController::kBackButtonTag));
+    ASSERT_EQ(top(), mainMenu());
+
+    // A cancellation receipt cut inside its amount shows the number it read, and says the reply is cut.
+    storeReply(87, QStringLiteral("00123456789012346200"), 5, QStringLiteral("1234567890"));
+    auto* cancelled = qobject_cast<WithDrawalTransferCancelReceiptViewController*>(openNewestArchived());
+    ASSERT_NE(cancelled, nullptr);
+    EXPECT_EQ(texts(cancelled->labels()).value(0), QStringLiteral("۱۲۳۴۵۶۷۸۹۰۱۲۳۴"));
+    ASSERT_FALSE(AlertPresenter::recorded().empty());
+    EXPECT_EQ(AlertPresenter::recorded().back().message, QStringLiteral("خطا در استخراج اطلاعات"));
+}
+
+TEST_F(CardlessTest, CardlessOrderCutShortIsShownButNeverConfirmed) {
+    // The held order is cut inside the owner's name: the screen shows what it read, and refuses to send.
+    bank().setFault(*demobank::FaultSetting::parse(QStringLiteral("truncate:80:60")));
+    WithDrawalTransferViewController* form = openOrderForm();
+    ASSERT_NE(form, nullptr);
+    typeOrder(form, {"6019477001122334", "300000", "4321", "1357", "1357", ""});
+    driver().type(form->txtMobileNo(), QStringLiteral("09121234567"));
+    ASSERT_TRUE(tapButton(form, 1));
+    ASSERT_TRUE(waitForSend());
+    auto* confirm = topAs<WithDrawalTransferConfirmViewController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->lblAmount()->text(), QStringLiteral("۳۰۰,۰۰۰"));
+    ASSERT_TRUE(tapButton(confirm, 1));
+    EXPECT_EQ(shownMessage(), QStringLiteral("خطا در استخراج اطلاعات"));
+    leaveMessage();
+    EXPECT_EQ(top(), confirm);
+    EXPECT_EQ(receivedOps(), (QList<int>{80}));
+}

@@ -30,9 +30,13 @@ void WithDrawalTransferReceiptViewController::setData() {
         r.transferNo.isEmpty()
             ? QString()
             : Utility::paddingString(r.transferNo, 16 - int(r.transferNo.size()), QStringLiteral("0"), true);
+    // The parser drops the card digits' leading zeros; the card needs all ten behind its prefix.
+    const QString pan =
+        r.pan.isEmpty() ? QString()
+                        : Utility::paddingString(r.pan, 10 - int(r.pan.size()), QStringLiteral("0"), true);
     const QStringList texts = {
         Utility::englishToPersianDigit(Utility::removeLeftZero(r.accountNo)),
-        Utility::englishToPersianDigit(QStringLiteral("601947") + r.pan),
+        Utility::englishToPersianDigit(QStringLiteral("601947") + pan),
         Utility::englishToPersianDigit(orderNumber),
         Utility::commaSeparaetdCurrency(r.amount, true),
         Utility::commaSeparaetdCurrency(Utility::removeLeftZero(r.commisionFee), true),
