@@ -58,14 +58,14 @@ void BankPaymentActivationViewController::viewDidLoad() {
 }
 
 void BankPaymentActivationViewController::createTextFields() {
-    lblAccountNumber_ = createFrameLabel(16, 74, 106, 17, 17, Qt::black, 0);
-    lblOperator_ = createFrameLabel(16, 98, 106, 17, 17, Qt::black, 2);
-    lblSimType_ = createFrameLabel(16, 122, 106, 17, 17, Qt::black, 2);
-    lblChargeType_ = createFrameLabel(16, 146, 106, 17, 17, Qt::black, 2);
-    txtMobileNo_ = createDigitField(16, 170, 106, 17);
-    txtAmount_ = createDigitField(16, 194, 106, 17);
-    txtExpireDate_ = createDigitField(16, 218, 106, 17);
-    txtAMountLimitted_ = createDigitField(16, 242, 106, 17);
+    lblAccountNumber_ = createFrameLabel(18, 74, 102, 17, 17, Qt::black, 0);
+    lblOperator_ = createFrameLabel(18, 98, 102, 17, 17, Qt::black, 2);
+    lblSimType_ = createFrameLabel(18, 122, 102, 17, 17, Qt::black, 2);
+    lblChargeType_ = createFrameLabel(18, 146, 102, 17, 17, Qt::black, 2);
+    txtMobileNo_ = createDigitField(18, 170, 102, 17);
+    txtAmount_ = createDigitField(18, 194, 102, 17);
+    txtExpireDate_ = createDigitField(18, 218, 102, 17);
+    txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
 }
 
 void BankPaymentActivationViewController::createSearchButtons() {

@@ -28,7 +28,7 @@ void BankpaymentChargeDeactivationFinalizeViewController::viewDidLoad() {
         224, 262, 15, QStringLiteral("back_bankpayment_charge_deactivation_finalaize.png")));
     setStrHelpMessage(helpText());
     auto row = [this](int y, qint64 alignment) {
-        return createFrameLabel(16, y, 106, 17, 17, Qt::black, alignment);
+        return createFrameLabel(18, y, 102, 17, 17, Qt::black, alignment);
     };
     lblAccountNo_ = row(74, 0);
     lblOperator_ = row(98, 1);

@@ -31,16 +31,16 @@ void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
         224, 262, 15, QStringLiteral("back_bankpayment_charge_edition_finalaize.png")));
     setStrHelpMessage(helpText());
     auto row = [this](int y, qint64 alignment) {
-        return createFrameLabel(16, y, 106, 17, 17, Qt::black, alignment);
+        return createFrameLabel(18, y, 102, 17, 17, Qt::black, alignment);
     };
     lblAccountNumber_ = row(74, 0);
     lblOperator_ = row(98, 1);
     lblSimType_ = row(122, 1);
     lblChargeType_ = row(146, 1);
     txtMobileNo_ = row(170, 0);
-    txtAmount_ = createDigitField(16, 194, 106, 17);
-    txtExpireDate_ = createDigitField(16, 218, 106, 17);
-    txtAMountLimitted_ = createDigitField(16, 242, 106, 17);
+    txtAmount_ = createDigitField(18, 194, 102, 17);
+    txtExpireDate_ = createDigitField(18, 218, 102, 17);
+    txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
     createBackSendRow(33, 273, 0, 1);
 }
 
