@@ -3,6 +3,7 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cards/CardlessFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     registerChequesFeatures();
     registerTopupFeatures();
     registerCardlessFeatures();
+    registerAutopayFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
