@@ -12,10 +12,6 @@ void typed(TextField* field, const QString& digits, int maxDigits) {
     field->setText(Utility::commaSeparaetdCurrency(shown + digits, true));
 }
 
-bool deleted(TextField* field) {
-    return deleted(field, TextRange{});
-}
-
 bool deleted(TextField* field, TextRange range) {
     if (!field) return false;
     QString rest = field->text();

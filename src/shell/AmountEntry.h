@@ -14,10 +14,9 @@ namespace AmountEntry {
 void typed(TextField* field, const QString& digits, int maxDigits = -1);
 
 // A deletion in a field that holds a separator (four characters or more)
-// takes the last character and regroups the rest; the answer is then false
-// (the change is done). A shorter field deletes by itself (true).
-bool deleted(TextField* field);
-// The same, but a selected run of more than one character goes as a whole.
+// takes the last character, or a selected run of more than one character as a
+// whole, and regroups the rest; the answer is then false (the change is done).
+// A shorter field deletes by itself (true).
 bool deleted(TextField* field, TextRange range);
 
 }  // namespace AmountEntry

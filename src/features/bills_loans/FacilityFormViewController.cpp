@@ -72,7 +72,7 @@ bool FacilityFormViewController::shouldChangeCharactersInRange(TextField* field,
         AmountEntry::typed(field, replacement);
         return false;
     }
-    return AmountEntry::deleted(field);
+    return AmountEntry::deleted(field, range);
 }
 
 void FacilityFormViewController::createBackPayRow(int top) {

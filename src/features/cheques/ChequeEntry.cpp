@@ -14,12 +14,13 @@ QString withoutSeparator(const QString& text, QChar separator) {
 
 }  // namespace
 
-std::optional<bool> ChequeEntry::shouldChange(TextField* field, const QString& replacement) const {
+std::optional<bool> ChequeEntry::shouldChange(TextField* field, TextRange range,
+                                              const QString& replacement) const {
     if (!field) return std::nullopt;
     if (field != series && field != serialFirstPart && field != serialSecPart && field != date &&
         field != amount)
         return std::nullopt;
-    return replacement.isEmpty() ? deleted(field) : typed(field, replacement);
+    return replacement.isEmpty() ? deleted(field, range) : typed(field, replacement);
 }
 
 bool ChequeEntry::typed(TextField* field, const QString& replacement) const {
@@ -69,9 +70,9 @@ bool ChequeEntry::typed(TextField* field, const QString& replacement) const {
     return false;
 }
 
-bool ChequeEntry::deleted(TextField* field) const {
+bool ChequeEntry::deleted(TextField* field, TextRange range) const {
     const QString text = field->text();
-    if (field == amount && rules.amountRegroupsOnDelete) return AmountEntry::deleted(field);
+    if (field == amount && rules.amountRegroupsOnDelete) return AmountEntry::deleted(field, range);
     if (field == serialSecPart && rules.serialBackJump && text.size() == 1 && serialFirstPart) {
         field->setText(QString());
         serialFirstPart->becomeFirstResponder();

@@ -58,7 +58,7 @@ void ChequeFormViewController::addBackSendRow(int captionY, int backTag, int sen
 
 bool ChequeFormViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                              const QString& replacement) {
-    if (const std::optional<bool> answer = entry_.shouldChange(field, replacement)) return *answer;
+    if (const std::optional<bool> answer = entry_.shouldChange(field, range, replacement)) return *answer;
     return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 

@@ -206,7 +206,7 @@ bool ChargeBuyTopUpGPRSViewController::shouldChangeCharactersInRange(TextField* 
             AmountEntry::typed(txtAmount_, replacement);
             return false;
         }
-        return AmountEntry::deleted(txtAmount_);
+        return AmountEntry::deleted(txtAmount_, range);
     }
     if (field == txtMobile_) {
         if (replacement.isEmpty()) return true;

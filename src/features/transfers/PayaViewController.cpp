@@ -150,11 +150,10 @@ void PayaViewController::dismissKeyboard() {
 
 bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                        const QString& replacement) {
-    Q_UNUSED(range);
     if (!field) return false;
     const int ibanIndex = int(txtIban_.indexOf(field));
     if (replacement.isEmpty()) {
-        if (field == txtAmount_) return AmountEntry::deleted(field);
+        if (field == txtAmount_) return AmountEntry::deleted(field, range);
         if (ibanIndex >= 1 && field->text().size() == 1) {
             field->setText(QString());
             txtIban_.at(ibanIndex - 1)->becomeFirstResponder();
