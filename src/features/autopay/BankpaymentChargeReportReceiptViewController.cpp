@@ -1,10 +1,8 @@
 #include "features/autopay/BankpaymentChargeReportReceiptViewController.h"
 
 #include "features/autopay/BankpaymentChargeEntry.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/BankpaymentChargeReportReceiptDAO.h"
-#include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 using Entry = BankpaymentChargeEntry;
@@ -30,7 +28,7 @@ QString statusText(int status) {
 }  // namespace
 
 BankpaymentChargeReportReceiptViewController::BankpaymentChargeReportReceiptViewController(QObject* parent)
-    : FeatureReceiptViewController(parent) {}
+    : BankpaymentChargeReceiptViewController(parent) {}
 
 BankpaymentChargeReportReceiptViewController::~BankpaymentChargeReportReceiptViewController() = default;
 
@@ -39,36 +37,28 @@ QString BankpaymentChargeReportReceiptViewController::helpText() {
 }
 
 void BankpaymentChargeReportReceiptViewController::viewDidLoad() {
-    FeatureReceiptViewController::viewDidLoad();
-    view()->addSubview(ImageUtil::createBackground(
-        214, 265, 12, QStringLiteral("back_bankpayment_charge_reportIreceipt.png")));
-    setStrHelpMessage(helpText());
-    createReceiptBackButton(275, 1);
-    int y = 56;
-    auto row = [this, &y](qint64 alignment) {
-        Label* label = createFrameLabel(19, y, 125, 18, 17, Qt::white, alignment);
-        y += 20;
-        return label;
-    };
-    lblTransactionNo_ = row(0);
-    lblAccountNo_ = row(0);
-    lblName_ = row(1);
-    lblMobileNo_ = row(0);
-    lblOperator_ = row(1);
-    lblChargeAmount_ = row(0);
-    lblMaxAmount_ = row(0);
-    lblExpireDate_ = row(0);
-    lblRequestStatus_ = row(1);
-    lblReceiveTime_ = row(0);
+    BankpaymentChargeReceiptViewController::viewDidLoad();
+    layReceipt(214, 265, 12, QStringLiteral("back_bankpayment_charge_reportIreceipt.png"), helpText(), 275,
+               {19, 56, 18, 20});
+    lblTransactionNo_ = nextRow(0);
+    lblAccountNo_ = nextRow(0);
+    lblName_ = nextRow(1);
+    lblMobileNo_ = nextRow(0);
+    lblOperator_ = nextRow(1);
+    lblChargeAmount_ = nextRow(0);
+    lblMaxAmount_ = nextRow(0);
+    lblExpireDate_ = nextRow(0);
+    lblRequestStatus_ = nextRow(1);
+    lblReceiveTime_ = nextRow(0);
 }
 
 void BankpaymentChargeReportReceiptViewController::setData() {
     record_ = BankpaymentChargeReportReceiptDAO::getBankpaymentChargeReportReceipt(archiveID());
     const BankpaymentChargeReportReceiptDTO& r = record_;
-    lblTransactionNo_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(r.transactionNum)));
-    lblAccountNo_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(r.accountNumber)));
+    lblTransactionNo_->setText(numberText(r.transactionNum));
+    lblAccountNo_->setText(numberText(r.accountNumber));
     lblName_->setText(Utility::getUnicodeConvertName(r.name));
-    lblMobileNo_->setText(Utility::englishToPersianDigit(QStringLiteral("0") + r.mobileNum));
+    lblMobileNo_->setText(mobileText(r.mobileNum));
     lblOperator_->setText(Utility::getChargeBuyCompanyName(r.companyCode));
     lblChargeAmount_->setText(Entry::groupedAmount(r.chargeAmount));
     Entry::showMaximum(lblMaxAmount_, r.maxAmount);
