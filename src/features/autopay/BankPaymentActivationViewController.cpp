@@ -20,12 +20,6 @@ const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
 const QString kChargeTypeMode = QStringLiteral("BANKPAYMENTCHARGETYPE");
 const QString kWrongMobile = QStringLiteral("شماره تلفن همراه صحیح نمیباشد");
 
-bool allLatinDigits(const QString& text) {
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
 QString zeroPadded(const QString& digits, int width) {
     return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
 }
@@ -226,8 +220,8 @@ QString BankPaymentActivationViewController::isValiData() {
         // its "0", or ten without it. A short, empty or blank-holding number
         // would otherwise pass and never make a request the bank can read.
         const bool whole =
-            allLatinDigits(mobile) && ((mobile.size() == 11 && mobile.startsWith(QLatin1Char('0'))) ||
-                                       (mobile.size() == 10 && !mobile.startsWith(QLatin1Char('0'))));
+            Utility::isLatinDigits(mobile) && ((mobile.size() == 11 && mobile.startsWith(QLatin1Char('0'))) ||
+                                               (mobile.size() == 10 && !mobile.startsWith(QLatin1Char('0'))));
         const bool prefixOk = mobile.startsWith(QLatin1Char('0')) ? mobile.startsWith(QLatin1String("093"))
                                                                   : mobile.startsWith(QLatin1String("93"));
         const qint64 amount = BankpaymentChargeEntry::amountValue(txtAmount_);

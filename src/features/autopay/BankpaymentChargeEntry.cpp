@@ -14,11 +14,7 @@ QString without(const QString& text, QChar c) {
 }  // namespace
 
 bool BankpaymentChargeEntry::typedDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return !text.isEmpty();
+    return !text.isEmpty() && Utility::isDigits(text);
 }
 
 bool BankpaymentChargeEntry::amountChange(TextField* field, TextRange range, const QString& replacement,
