@@ -7,19 +7,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/AmountEntry.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
-}
 
 QString latin(const QString& text) {
     return Utility::persianToEnglishDigit(text);
@@ -130,21 +123,9 @@ void WithDrawalTransferViewController::back() {
 bool WithDrawalTransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                                      const QString& replacement) {
     if (!field) return false;
-    if (replacement.isEmpty()) {
-        if (field == txtAmount_ && field->text().size() >= 4) {
-            QString rest = field->text();
-            // A selection goes as a whole; a plain deletion takes the last digit.
-            if (range.length > 1)
-                rest.remove(range.location, range.length);
-            else
-                rest.chop(1);
-            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(rest)), true));
-            return false;
-        }
-        return true;
-    }
+    if (replacement.isEmpty()) return field == txtAmount_ ? AmountEntry::deleted(field, range) : true;
     // Every field of the form is a number pad on the phone: a desktop keyboard types digits only.
-    if (!allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     const QString next = field->text() + replacement;
     if (field == txtCardPass_) {
         if (field->text().size() < 12) field->setText(next);
