@@ -161,6 +161,12 @@ TEST_F(AutopayChargeActivationTest, PermanentSimForAContactWithExpiryAndMaximum)
     EXPECT_EQ(form->txtAMountLimitted()->text(), fa("1,000,000"));
     ASSERT_TRUE(driver().backspace(form->txtAMountLimitted()));
     EXPECT_EQ(form->txtAMountLimitted()->text(), fa("100,000"));
+    // The maximum takes twelve digits and refuses the keys after them.
+    ASSERT_TRUE(driver().typeKeys(QStringLiteral("12345678")));
+    EXPECT_EQ(form->txtAMountLimitted()->text(), fa("100,000,123,456"));
+    ASSERT_TRUE(driver().clear(form->txtAMountLimitted()));
+    ASSERT_TRUE(driver().typeKeys(QStringLiteral("100000")));
+    EXPECT_EQ(form->txtAMountLimitted()->text(), fa("100,000"));
     driver().savePng(QStringLiteral("autopay_activation_permanent"));
 
     ASSERT_TRUE(send(1));

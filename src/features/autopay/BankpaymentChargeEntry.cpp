@@ -1,6 +1,7 @@
 #include "features/autopay/BankpaymentChargeEntry.h"
 
 #include "platform/ui/Label.h"
+#include "shell/AmountEntry.h"
 #include "util/Utility.h"
 
 namespace {
@@ -19,24 +20,11 @@ bool BankpaymentChargeEntry::typedDigits(const QString& text) {
 
 bool BankpaymentChargeEntry::amountChange(TextField* field, TextRange range, const QString& replacement,
                                           int maxDigits) {
-    const QString text = field->text();
-    if (replacement.isEmpty()) {
-        if (text.size() < 4) return true;
-        QString rest = text;
-        // A selected run goes as a whole; a plain deletion takes the last digit.
-        if (range.length > 1 && range.location >= 0 && range.location + range.length <= rest.size())
-            rest.remove(range.location, range.length);
-        else
-            rest.chop(1);
-        field->setText(
-            Utility::commaSeparaetdCurrency(Utility::persianToEnglishDigit(without(rest, u',')), true));
-        return false;
-    }
+    if (replacement.isEmpty()) return AmountEntry::deleted(field, range);
     if (!typedDigits(replacement)) return false;
-    const QString digits = Utility::persianToEnglishDigit(without(text, u','));
-    if (digits.size() >= maxDigits) return false;
-    const QString next = (digits + Utility::persianToEnglishDigit(replacement)).left(maxDigits);
-    field->setText(Utility::commaSeparaetdCurrency(next, true));
+    // A paste longer than the room left is cut to it.
+    const qsizetype room = maxDigits - amountDigits(field).size();
+    if (room > 0) AmountEntry::typed(field, replacement.left(room), maxDigits);
     return false;
 }
 
