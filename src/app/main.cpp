@@ -3,6 +3,7 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/autopay/AutopayBillFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     registerBillsLoansFeatures();
     registerChequesFeatures();
     registerTopupFeatures();
+    registerAutopayBillFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
