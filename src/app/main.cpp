@@ -5,6 +5,7 @@
 #include "features/accounts/AccountsFeatures.h"
 #include "features/autopay/AutopayBillFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
+#include "features/cards/CardlessFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     registerBillsLoansFeatures();
     registerChequesFeatures();
     registerTopupFeatures();
+    registerCardlessFeatures();
     registerAutopayBillFeatures();
 
     AppDelegate delegate;
