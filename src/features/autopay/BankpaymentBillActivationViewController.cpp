@@ -152,12 +152,8 @@ void BankpaymentBillActivationViewController::btnClicked(Button* sender) {
             break;
         case 2: {
             QString shown = latin(lblAccountNumber_->text());
-            if (!shown.isEmpty()) {
-                // The picker lists cards without their prefix.
-                if (lblAccountNumber_->tag() == 5 && shown.startsWith(QStringLiteral("601947")))
-                    shown = shown.mid(6);
+            if (!shown.isEmpty())
                 shown = Utility::paddingString(shown, 10 - int(shown.size()), QStringLiteral("0"), true);
-            }
             getAccountList(96, false, shown);
             break;
         }
@@ -274,8 +270,6 @@ void BankpaymentBillActivationViewController::bankPaymentBillActivationSend() {
     if (!passesCheck(isValiData())) return;
     const int type = lblAccountNumber_->tag() >= 1 ? lblAccountNumber_->tag() : 0;
     QString account = latin(lblAccountNumber_->text());
-    // A card goes out without its "601947", like every account of type 5.
-    if (type == 5 && account.startsWith(QStringLiteral("601947"))) account = account.mid(6);
     account = Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
     const QString time = billPaymentTime_.isEmpty() ? QStringLiteral("0") : latin(billPaymentTime_);
     const QString expiry = txtExpireDate_->text().isEmpty() ? QStringLiteral("000000")
