@@ -318,22 +318,38 @@ TEST_F(AutopayBillChecksTest, ReportChecksKeepTheChoiceAndSendNothing) {
 }
 
 TEST_F(AutopayBillChecksTest, FormsOnA480PointScreen) {
-    // The same screens on the smaller window.
+    // The same screens on the smaller window; ten days before the deadline
+    // travels as code 10 there and back.
     driver_ = std::make_unique<ScreenDriver>(QSize(320, 480));
     ImageUtil::resetScaleForTesting();
     nav_ = new AppNavigationController();
     menu_ = new MainViewController();
     nav_->pushViewController(menu_, false);
     driver().show(nav_);
+    const QString tenDays = QStringLiteral("۱۰ روز پیش از مهلت قبض");
     BankpaymentBillActivationViewController* form = openActivationForm();
     ASSERT_NE(form, nullptr);
     pickAccount(form, 2, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
     ASSERT_TRUE(driver().type(form->txtBillId(), QStringLiteral("12345628")));
-    choosePaymentTime(form, QStringLiteral("۱۰ روز پیش از مهلت قبض"));
+    choosePaymentTime(form, tenDays);
     ASSERT_TRUE(driver().type(form->txtExpireDate(), QStringLiteral("060101")));
     ASSERT_TRUE(driver().typeKeys(QStringLiteral("2500000")));
     driver().savePng(QStringLiteral("autopay_bill_activation_480"));
-    tapButton(form, 0);
+    tapButton(form, 1);
+    ASSERT_TRUE(waitForSend());
+    ASSERT_EQ(executed(124).size(), 1);
+    EXPECT_EQ(field(executed(124).first(), QStringLiteral("paymentTime")), QStringLiteral("10"));
+    auto* confirm = topAs<BankpaymentBillActivationFinalizeViewController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->lblPaymentTime()->text(), tenDays);
+    EXPECT_EQ(confirm->lblAmountLimitted()->text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
+    driver().savePng(QStringLiteral("autopay_bill_activation_confirm_480"));
+    tapButton(confirm, 1);
+    ASSERT_TRUE(waitForSend());
+    ASSERT_EQ(executed(128).size(), 1);
+    EXPECT_TRUE(executed(128).first().layoutMatched);
+    EXPECT_EQ(field(executed(128).first(), QStringLiteral("paymentTime")), QStringLiteral("10"));
+    ASSERT_EQ(top(), panel_.data());
     tapButton(panel_.data(), 4);
     ASSERT_NE(topAs<BankpaymentBillReportViewController>(), nullptr);
     driver().savePng(QStringLiteral("autopay_bill_report_form_480"));
