@@ -47,7 +47,7 @@ void BankpaymentBillActivationFinalizeViewController::createFields() {
     lblAccountNumber_ = createFrameLabel(kLeft + 4, kTop + 30, 118, 20, 16, black, 0);
     lblBillId_ = createFrameLabel(kLeft + 4, kTop + 56, 118, 20, 16, black, 0);
     lblCompanyName_ = createFrameLabel(kLeft + 4, kTop + 82, 118, 20, 15, black, 2);
-    lblPaymentTime_ = createFrameLabel(kLeft + 4, kTop + 108, 118, 20, 14, black, 2);
+    lblPaymentTime_ = createFrameLabel(kLeft + 4, kTop + 108, 118, 20, 13, black, 2);
     lblExpireDate_ = createFrameLabel(kLeft + 4, kTop + 134, 118, 20, 16, black, 0);
     lblAmountLimitted_ = createFrameLabel(kLeft + 4, kTop + 160, 118, 20, 16, black, 0);
     lblExtraAmount_ = createFrameLabel(kLeft + 4, kTop + 186, 118, 20, 16, black, 0);

@@ -27,7 +27,7 @@ void BankpaymentBillActivationReceiptViewController::viewDidLoad() {
     lblBillId_ = valueLabel(this, 2);
     lblBillType_ = billTypeRow(this, 3, imgBillType_);
     lblCompanyName_ = valueLabel(this, 4);
-    lblPaymentTime_ = valueLabel(this, 5, 14);
+    lblPaymentTime_ = valueLabel(this, 5, 13);
     lblExpireDate_ = valueLabel(this, 6);
     lblAmountLimitted_ = valueLabel(this, 7);
     lblCommisionFee_ = valueLabel(this, 8);

@@ -26,7 +26,7 @@ void BankpaymentBillReportReceiptViewController::viewDidLoad() {
     lblReqNo_ = valueLabel(this, 2);
     lblCompanyName_ = valueLabel(this, 3);
     lblBillType_ = billTypeRow(this, 4, imgBillType_);
-    lblPaymentTime_ = valueLabel(this, 5, 14);
+    lblPaymentTime_ = valueLabel(this, 5, 13);
     lblExpireDate_ = valueLabel(this, 6);
     lblAmountLimitted_ = valueLabel(this, 7);
 }
