@@ -4,6 +4,7 @@
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/autopay/AutopayBillFeatures.h"
+#include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cards/CardlessFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     registerChequesFeatures();
     registerTopupFeatures();
     registerCardlessFeatures();
+    registerAutopayFeatures();
     registerAutopayBillFeatures();
 
     AppDelegate delegate;

@@ -1,6 +1,7 @@
 #pragma once
 // The automatic bill-payment screens on the shared end-to-end fixture (demo
-// bank on loopback TLS, registered customer, the real main menu), with the
+// bank on loopback TLS, registered customer, the real main menu and the
+// automatic-payment menus), with the
 // few helpers these tests add: the bill panel, buttons by tag, the account
 // picker, the notice page and the requests the bank read.
 #include <QPointer>
@@ -8,7 +9,10 @@
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/autopay/AutopayBillFeatures.h"
+#include "features/autopay/AutopayFeatures.h"
+#include "features/autopay/BankPaymentPanelViewController.h"
 #include "features/autopay/BankpaymentBillPanelViewController.h"
+#include "features/topup/TopupFeatures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -22,25 +26,24 @@ protected:
     void SetUp() override {
         BankScreenTest::SetUp();
         registerAccountsFeatures();
+        registerTopupFeatures();
+        registerAutopayFeatures();
         registerAutopayBillFeatures();
     }
 
-    // The bill panel as the automatic-payment menu's opener shows it: made
-    // through the registry once, sized to the opener's bounds and pushed. No
-    // button leads there: the menu's bill button only announces the service.
+    // The bill panel through the automatic-payment menu's opener: no button
+    // leads there (the menu's bill button only announces the service), so
+    // the test calls the opener the menu keeps for it. From the main menu the
+    // automatic-payment menu is opened first, by its button.
     BankpaymentBillPanelViewController* openBillPanel() {
-        const std::optional<FeatureRegistry::Screen> entry =
-            FeatureRegistry::screen(QStringLiteral("BankpaymentBillPanelViewController"));
-        EXPECT_TRUE(entry.has_value()) << "the bill panel is not registered";
-        if (!entry) return nullptr;
-        if (!panel_) {
-            panel_ = qobject_cast<BankpaymentBillPanelViewController*>(entry->make(mainMenu()));
-            if (!panel_) return nullptr;
-            panel_->view()->setFrame(mainMenu()->view()->bounds());
-        }
-        entry->open(panel_.data(), {});
-        mainMenu()->presentModalViewController(panel_.data(), true);
+        if (top() == mainMenu() && !tapMainMenu(MainViewController::kBankPayment)) return nullptr;
+        auto* menu = topAs<BankPaymentPanelViewController>();
+        EXPECT_NE(menu, nullptr) << "the automatic-payment menu is not on top";
+        if (!menu) return nullptr;
+        menu->bankpaymentBillPanel();
         driver().settle();
+        panel_ = qobject_cast<BankpaymentBillPanelViewController*>(menu->bankpaymentBillViewController());
+        EXPECT_NE(panel_.data(), nullptr) << "the bill panel is not registered";
         EXPECT_EQ(top(), panel_.data());
         return panel_.data();
     }
