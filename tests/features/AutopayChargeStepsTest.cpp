@@ -10,6 +10,7 @@
 #include "features/autopay/BankpaymentChargeEditionFinalizeViewController.h"
 #include "features/autopay/BankpaymentChargeEditionInitializeViewController.h"
 #include "features/autopay/BankpaymentChargeEditionReceiptViewController.h"
+#include "features/autopay/BankpaymentChargeReportViewController.h"
 #include "platform/ui/Button.h"
 
 using namespace autopay_test;
@@ -267,4 +268,29 @@ TEST_F(AutopayChargeStepsTest, ListsOfNoneTwoAndSixOrders) {
         EXPECT_EQ(shownNumbers(step).size(), c.labels);
         backToChargePanel();
     }
+}
+
+TEST_F(AutopayChargeStepsTest, RadioTapsReachTheScreenShownLastAfterTheReportForm) {
+    StepTwo* step = listOrders(2, fa("100200300"));
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(tapRadio(step->radios().at(0)));
+    EXPECT_EQ(step->transactionNo()->text(), fa("100000021"));
+    backToChargePanel();
+
+    // The report form takes the shared group over while it shows...
+    ASSERT_TRUE(tapTag(4));
+    auto* report = topAs<BankpaymentChargeReportViewController>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->rbCharge()->isSelected());
+    backToChargePanel();
+
+    // ...and the order list takes it back when it shows again.
+    step = listOrders(2, fa("100200300"));
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(tapRadio(step->radios().at(1)));
+    EXPECT_EQ(step->transactionNo()->text(), fa("100000022"));
+    EXPECT_TRUE(step->radios().at(1)->isSelected());
+    EXPECT_FALSE(step->radios().at(0)->isSelected());
+    // A tap deselects the group's buttons on the other screens too.
+    EXPECT_FALSE(report->rbCharge()->isSelected());
 }
