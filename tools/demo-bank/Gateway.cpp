@@ -265,8 +265,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     // A field the bank read, by its layout name: {field:NAME} its value as it
     // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
     // (a reply's variable-length number: length digit, then at most 15
-    // digits).
-    static const QRegularExpression named(QStringLiteral("\\{(field|len|var):([A-Za-z0-9]+)\\}"));
+    // digits), {hex:NAME} its value (0 to 15) as one hexadecimal digit.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|hex):([A-Za-z0-9]+)\\}"));
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -281,6 +281,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
             expanded += length;
         else if (kind == QLatin1String("var"))
             expanded += length + value.left(15);
+        else if (kind == QLatin1String("hex"))
+            expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
         else
             expanded += value;
         at = m.capturedEnd();

@@ -24,7 +24,8 @@ namespace demobank {
 //   {mobile}   the customer's mobile number, 10 digits
 //   {field:NAME}  the request field NAME as the bank read it (names as in
 //              RequestLayouts.cpp); {len:NAME} its length as one hex digit;
-//              {var:NAME} the length digit, then the value (at most 15)
+//              {var:NAME} the length digit, then the value (at most 15);
+//              {hex:NAME} the value (0 to 15) as one hex digit
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any
