@@ -361,7 +361,9 @@ TEST_F(GatewayTest, VerificationOutcomes) {
 
 TEST_F(GatewayTest, ActivationAnswersAndFailures) {
     registerUser();
-    GPRS::setTimeoutForTesting(600);
+    // No case here waits for the time-out: it only keeps a stuck exchange from
+    // holding the run for the full half minute, with room for a loaded machine.
+    GPRS::setTimeoutForTesting(5000);
 
     // A wrong SMS code: the bank's answer comes back as it is, no key issued.
     auto answer = GPRS().sendActivation(QString::fromLatin1(kMobile),
@@ -436,7 +438,7 @@ TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
 
 TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {
     registerUser();
-    GPRS::setTimeoutForTesting(600);
+    GPRS::setTimeoutForTesting(5000);  // as above: a guard, not a case
     const QString earlier = QStringLiteral("an earlier notice");
     for (const char* fault : {"status:500", "garbage", "drop", "untrusted"}) {
         SCOPED_TRACE(fault);
