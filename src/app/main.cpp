@@ -4,6 +4,7 @@
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
+#include "features/cards/CardsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     registerBillsLoansFeatures();
     registerChequesFeatures();
     registerTopupFeatures();
+    registerCardsFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });

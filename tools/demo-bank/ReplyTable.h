@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace demobank {
@@ -24,7 +25,9 @@ namespace demobank {
 //   {mobile}   the customer's mobile number, 10 digits
 //   {field:NAME}  the request field NAME as the bank read it (names as in
 //              RequestLayouts.cpp); {len:NAME} its length as one hex digit;
-//              {var:NAME} the length digit, then the value (at most 15)
+//              {var:NAME} the length digit, then the value (at most 15);
+//              {last10:NAME} its last ten characters (a card's digits
+//              after the prefix)
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any
@@ -40,6 +43,8 @@ public:
     bool parse(const QString& text, const QString& source, QString* error);
     void add(const ReplyRow& row);
     std::optional<QString> find(int op, const QString& account) const;
+    // The row for the first of `accounts` that has one, else the "*" row.
+    std::optional<QString> find(int op, const QStringList& accounts) const;
     int size() const { return static_cast<int>(rows_.size()); }
 
 private:
