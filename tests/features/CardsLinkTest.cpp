@@ -176,3 +176,19 @@ TEST_F(CardsLinkTest, DroppedConnectionOn64HoldsNothingAndOpensNoConfirmation) {
     EXPECT_EQ(dismissAlerts(), 1);
     EXPECT_TRUE(panel->btnMessage()->isHidden());
 }
+
+TEST_F(CardsLinkTest, AHeldReplyNotReadWholeSendsNothing) {
+    // Reply 65 cut inside its fee.
+    bank().setFault(*demobank::FaultSetting::parse(QStringLiteral("truncate:64:26")));
+    auto* form = openForm<CardSecondaryAccountConnectionViewController>(2);
+    ASSERT_NE(form, nullptr);
+    fillByPickers(form);
+    sendAndWait(form, 2);
+    auto* confirm = topAs<CardSecondaryAccountConnectionConfirmViewController>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->recordReadWhole());
+    ASSERT_TRUE(tapButton(confirm, 1));
+    ASSERT_TRUE(waitForSend());
+    EXPECT_EQ(shownMessage(), QStringLiteral("خطا در استخراج اطلاعات"));
+    EXPECT_EQ(receivedOps(), QList<int>{64});
+}
