@@ -4,6 +4,7 @@
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
+#include "features/cards/CardlessFeatures.h"
 #include "features/cards/CardsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     registerChequesFeatures();
     registerTopupFeatures();
     registerCardsFeatures();
+    registerCardlessFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });

@@ -241,6 +241,9 @@ TEST_F(TransfersTaveshTest, AnInquiryAnsweredWithSevenIsConfirmedWithEight) {
     EXPECT_EQ(confirm->transferConfirmDTO().command, 7);
     EXPECT_TRUE(confirm->transferConfirmDTO().readWhole);
     EXPECT_EQ(confirm->lbltargetAccount()->text(), QStringLiteral("زوب"));
+    // The demo bank answers with the destination and amount it was asked for.
+    EXPECT_EQ(confirm->lbltargetNumber()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    EXPECT_EQ(confirm->lblamount()->text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
     EXPECT_TRUE(tapButton(driver, 1));
     EXPECT_TRUE(waitForSend(driver, confirm, 2));
     EXPECT_EQ(receivedOps(), (QList<int>{26, 8}));

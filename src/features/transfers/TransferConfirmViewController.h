@@ -42,6 +42,7 @@ public:
     QList<Label*> labels() const;
     Label* lbltargetInfo() const { return lbltargetInfo_; }
     Label* lbltargetNumber() const { return lbltargetNumber_; }
+    Label* lblamount() const { return lblamount_; }
     Label* lbltargetAccount() const { return lbltargetAccount_; }
     Label* lblsourceNumber() const { return lblsourceNumber_; }
     Label* lblwage() const { return lblwage_; }

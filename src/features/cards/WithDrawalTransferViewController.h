@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+
+#include "shell/FeatureViewController.h"
+
+class Button;
+class TextField;
+
+// The first step of a cardless-withdrawal order (request 80): the source
+// card (typed, or picked among the centralised cards), the amount, the
+// card's internet password, a four-digit withdrawal PIN typed twice and the
+// mobile number that receives the order by SMS (the registered one unless
+// changed). The bank's answer (81) is held and confirmed from the menu.
+// A failed check keeps the fields for the return from its message.
+class WithDrawalTransferViewController : public FeatureViewController {
+    Q_OBJECT
+public:
+    explicit WithDrawalTransferViewController(QObject* parent = nullptr);
+    ~WithDrawalTransferViewController() override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void btnClicked(Button* sender) override;
+    void back() override;
+    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                       const QString& replacement) override;
+
+    TextField* txtCardNo() const { return txtCardNo_; }
+    TextField* txtAmount() const { return txtAmount_; }
+    TextField* txtCardPass() const { return txtCardPass_; }
+    TextField* txtOTP() const { return txtOTP_; }
+    TextField* txtIterateOTP() const { return txtIterateOTP_; }
+    TextField* txtMobileNo() const { return txtMobileNo_; }
+    Button* btnSearchFrom() const { return btnSearchFrom_; }
+
+    // The first failing check's message, "" when the order may be sent; sets
+    // ValidationError exactly when a message results.
+    QString isValiData();
+    // Checks, takes the card's type from its prefix, then shows the message or sends.
+    void withdrawalTransferSend();
+
+    // The checks on plain values (Latin digits, the amount without ",").
+    struct Input {
+        QString card;
+        QString amount;
+        QString cardPass;
+        QString otp;
+        QString iterateOtp;
+        QString mobile;
+    };
+    static QString check(const Input& in);
+    // The card's account type by its prefix; `current` when no rule applies.
+    static int prefixTag(const QString& card, int current);
+    // The mobile number as the request carries it: ten digits, without a leading "0".
+    static QString mobileToSend(const QString& mobile);
+
+    static constexpr qint64 kMinAmount = 100000;
+    static constexpr qint64 kMaxAmount = 2000000;
+
+private:
+    void createTextFields();
+    void createSearchButtons();
+    void createVerticakButtons();
+    void makeNull();
+
+    TextField* txtCardNo_ = nullptr;
+    TextField* txtAmount_ = nullptr;
+    TextField* txtCardPass_ = nullptr;
+    TextField* txtOTP_ = nullptr;
+    TextField* txtIterateOTP_ = nullptr;
+    TextField* txtMobileNo_ = nullptr;
+    Button* btnSearchFrom_ = nullptr;
+};
