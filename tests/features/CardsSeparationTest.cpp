@@ -54,6 +54,7 @@ TEST_F(CardsSeparationTest, TypedCardPickedAccountThen120AndTheRowIsGone) {
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->message().startsWith(QStringLiteral("عملیات انفصال از کارت با موفقیت انجام شد.")))
         << notice->message().toStdString();
+    driver().savePng(QStringLiteral("cards_separation_notice"));
 }
 
 TEST_F(CardsSeparationTest, CardPickerThenAccountPickerFillBothFields) {
