@@ -3,6 +3,7 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cards/CardlessFeatures.h"
 #include "features/cards/CardsFeatures.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     registerTopupFeatures();
     registerCardsFeatures();
     registerCardlessFeatures();
+    registerAutopayFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });

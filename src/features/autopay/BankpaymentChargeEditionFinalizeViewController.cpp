@@ -1,0 +1,123 @@
+#include "features/autopay/BankpaymentChargeEditionFinalizeViewController.h"
+
+#include "features/autopay/BankpaymentChargeEntry.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "replies/BankpaymentChargeEditionFinalaizeDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+using Entry = BankpaymentChargeEntry;
+
+BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalizeViewController(
+    QObject* parent)
+    : FeatureConfirmViewController(parent) {}
+
+BankpaymentChargeEditionFinalizeViewController::~BankpaymentChargeEditionFinalizeViewController() = default;
+
+QString BankpaymentChargeEditionFinalizeViewController::helpText() {
+    return QStringLiteral(
+        "در این فرم جزییات اطلاعات شماره پیگیری که انتخاب نموده اید را مشاهده می کنید، می توانید مقادیر "
+        "تاریخ "
+        "انقضا خدمت ، سقف برداشت ماهیانه و مبلغ شارژ را اصلاح نمایید. ");
+}
+
+void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
+    FeatureConfirmViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(
+        224, 262, 15, QStringLiteral("back_bankpayment_charge_edition_finalaize.png")));
+    setStrHelpMessage(helpText());
+    auto row = [this](int y, qint64 alignment) {
+        return createFrameLabel(18, y, 102, 17, 17, Qt::black, alignment);
+    };
+    lblAccountNumber_ = row(74, 0);
+    lblOperator_ = row(98, 1);
+    lblSimType_ = row(122, 1);
+    lblChargeType_ = row(146, 1);
+    txtMobileNo_ = row(170, 0);
+    txtAmount_ = createDigitField(18, 194, 102, 17);
+    txtExpireDate_ = createDigitField(18, 218, 102, 17);
+    txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
+    createBackSendRow(33, 273, 0, 1);
+}
+
+bool BankpaymentChargeEditionFinalizeViewController::setData() {
+    dto_ = BankpaymentChargeEditionFinalaizeDAO::getBankpaymentChargeEditionFinalaize(inputCommand());
+    const bool permanent = dto_.simCardType == QLatin1String("1");
+    lblAccountNumber_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(dto_.accountNumber)));
+    lblOperator_->setText(Utility::getChargeBuyCompanyName(dto_.operatorCode));
+    lblSimType_->setText(Entry::simTypeName(dto_.simCardType));
+    lblChargeType_->setText(Entry::chargeTypeName(dto_.simCardType, dto_.typeCharge));
+    txtMobileNo_->setText(Utility::englishToPersianDigit(QStringLiteral("0") + dto_.mobilelNumber));
+    txtAmount_->setText(permanent ? QString() : Entry::groupedAmount(dto_.chargeAmount));
+    if (permanent) txtAmount_->resignFirstResponder();
+    txtAmount_->setEnabled(!permanent);
+    txtExpireDate_->setText(dto_.expirationDate == QLatin1String("000000")
+                                ? QString()
+                                : Utility::dateStringAddDashSixDig(dto_.expirationDate, true));
+    txtAMountLimitted_->setText(dto_.maxChargeAmount ? Entry::groupedAmount(*dto_.maxChargeAmount)
+                                                     : QString());
+    return dto_.readWhole;
+}
+
+bool BankpaymentChargeEditionFinalizeViewController::shouldChangeCharactersInRange(
+    TextField* field, TextRange range, const QString& replacement) {
+    if (field == txtAmount_) return Entry::amountChange(field, range, replacement, 10);
+    if (field == txtAMountLimitted_) return Entry::amountChange(field, range, replacement, 12);
+    if (field == txtExpireDate_) return Entry::dateChange(field, replacement, txtAMountLimitted_);
+    return FeatureConfirmViewController::shouldChangeCharactersInRange(field, range, replacement);
+}
+
+void BankpaymentChargeEditionFinalizeViewController::dismissKeyboard() {
+    for (TextField* field : {txtAmount_, txtExpireDate_, txtAMountLimitted_}) field->resignFirstResponder();
+}
+
+QString BankpaymentChargeEditionFinalizeViewController::isValiData() {
+    const bool permanent = dto_.simCardType == QLatin1String("1");
+    const qint64 amount = Entry::amountValue(txtAmount_);
+    QString result;
+    // A prepaid order charged nothing is no order: the bank would store a
+    // charge of 0. No upper bound: the bank decides.
+    if (!permanent && amount <= 0)
+        result = QStringLiteral("مبلغ صحیح نمیباشد");
+    else if (!txtExpireDate_->text().isEmpty() && !Utility::validDate(Entry::dateDigits(txtExpireDate_)))
+        result = QStringLiteral("تاريخ صحيح نمي باشد");
+    else if (!txtAMountLimitted_->text().isEmpty() && Entry::amountValue(txtAMountLimitted_) < amount)
+        result = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
+    setValidationError(!result.isEmpty());
+    return result;
+}
+
+QByteArray BankpaymentChargeEditionFinalizeViewController::buildRequest() const {
+    const QString amount =
+        txtAmount_->text().isEmpty() ? QStringLiteral("0") : Entry::amountDigits(txtAmount_);
+    const QString maximum =
+        txtAMountLimitted_->text().isEmpty() ? QStringLiteral("0") : Entry::amountDigits(txtAMountLimitted_);
+    const QString expiry =
+        txtExpireDate_->text().isEmpty() ? QStringLiteral("000000") : Entry::dateDigits(txtExpireDate_);
+    return GenerateMessage::getBankpaymentChargeEditionFinalaize(
+        dto_.accountType, dto_.accountNumber, userPass(), dto_.transactionNum, dto_.operatorCode,
+        dto_.simCardType, dto_.typeCharge, dto_.mobilelNumber, amount, expiry, maximum);
+}
+
+void BankpaymentChargeEditionFinalizeViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    if (sender->tag() == 0) {
+        back();
+    } else if (sender->tag() == 1) {
+        dismissKeyboard();
+        bankpaymentBillActivationConfirm();
+    }
+}
+
+void BankpaymentChargeEditionFinalizeViewController::bankpaymentBillActivationConfirm() {
+    if (!passesCheck(isValiData())) return;
+    if (!checkRecordReadWhole()) return;
+    Request request;
+    request.cmd = 108;
+    request.bytes = buildRequest();
+    Progress(request);
+}

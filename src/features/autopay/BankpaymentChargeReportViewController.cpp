@@ -1,0 +1,114 @@
+#include "features/autopay/BankpaymentChargeReportViewController.h"
+
+#include "features/autopay/BankpaymentChargeEntry.h"
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+BankpaymentChargeReportViewController::BankpaymentChargeReportViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+BankpaymentChargeReportViewController::~BankpaymentChargeReportViewController() = default;
+
+QString BankpaymentChargeReportViewController::helpText() {
+    return QStringLiteral(
+        "در این قسمت شما می توانید با ارسال کد رهگیری رسید مربوط به کد رهگیری وارد شده را دریافت نمایید.");
+}
+
+void BankpaymentChargeReportViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(200, 150, QStringLiteral("back_bankpayment_charge_report.png"));
+    setStrHelpMessage(helpText());
+    createTextField();
+    createButtons();
+}
+
+void BankpaymentChargeReportViewController::createTextField() {
+    txtTransNo_ = createDigitField(26, 165, 117, 22);
+    auto radioAt = [this](int x, quint64 index) {
+        auto* radio = new RadioButton(QString::fromLatin1(kGroup), index);
+        const QRectF cell = ImageUtil::grid().scaledRect(x, 137, 22, 22);
+        radio->setFrame(QRectF(cell.x(), cell.y(), radio->frame().width(), radio->frame().height()));
+        view()->addSubview(radio);
+        return radio;
+    };
+    rbCharge_ = radioAt(116, 0);
+    rbBill_ = radioAt(70, 1);
+    // What each button reports on, beside it.
+    createFrameLabel(140, 137, 40, 20, 15, Qt::black, 0)->setText(QStringLiteral("شارژ"));
+    createFrameLabel(92, 137, 24, 20, 15, Qt::black, 0)->setText(QStringLiteral("قبض"));
+    RadioButton::addObserverForGroupId(QString::fromLatin1(kGroup), this);
+}
+
+void BankpaymentChargeReportViewController::createButtons() {
+    createBackSendRow(33, 206, 1, 2);
+}
+
+void BankpaymentChargeReportViewController::viewWillAppear(bool animated) {
+    // This form leaves the header's buttons as they were: no base steps.
+    Q_UNUSED(animated);
+    // The order list and the bill report use the same group: this form takes
+    // it back each time it shows, so that its buttons report to it.
+    RadioButton::addObserverForGroupId(QString::fromLatin1(kGroup), this);
+    setData();
+    Globals::setKeepFormOnReturn(false);
+    if (!ValidationError()) {
+        rbCharge_->setSelectionTrue();
+        rbBill_->clearSelection();
+        rbBill_->setEnable(0);
+    }
+}
+
+void BankpaymentChargeReportViewController::setData() {
+    txtTransNo_->setText(QString());
+}
+
+void BankpaymentChargeReportViewController::radioButtonSelectedAtIndex(quint64 index,
+                                                                       const QString& groupId) {
+    // Only the charge report exists; the choice needs no answer.
+    Q_UNUSED(index);
+    Q_UNUSED(groupId);
+}
+
+bool BankpaymentChargeReportViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                                          const QString& replacement) {
+    if (field != txtTransNo_)
+        return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
+    if (replacement.isEmpty()) return true;
+    if (!BankpaymentChargeEntry::typedDigits(replacement) || field->text().size() >= 12) return false;
+    field->setText(Utility::englishToPersianDigit(field->text() + replacement).left(12));
+    return false;
+}
+
+void BankpaymentChargeReportViewController::dismissKeyboard() {
+    if (txtTransNo_) txtTransNo_->resignFirstResponder();
+}
+
+void BankpaymentChargeReportViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    if (sender->tag() == 1) {
+        back();
+    } else if (sender->tag() == 2) {
+        dismissKeyboard();
+        getBankPaymentChargeReport();
+    }
+}
+
+QByteArray BankpaymentChargeReportViewController::buildRequest() const {
+    const int requestType = rbCharge_->isSelected() ? 1 : 0;
+    const QString typed = Utility::persianToEnglishDigit(txtTransNo_->text());
+    const QString number = Utility::paddingString(typed, 12 - int(typed.size()), QStringLiteral("0"), true);
+    return GenerateMessage::getBankpaymentChargeReport(0, QStringLiteral("0000000000"), userPass(), number,
+                                                       requestType);
+}
+
+void BankpaymentChargeReportViewController::getBankPaymentChargeReport() {
+    Request request;
+    request.cmd = 122;
+    request.bytes = buildRequest();
+    Progress(request);
+}
