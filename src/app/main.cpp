@@ -3,6 +3,7 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
+#include "features/autopay/AutopayBillFeatures.h"
 #include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cards/CardlessFeatures.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     registerCardsFeatures();
     registerCardlessFeatures();
     registerAutopayFeatures();
+    registerAutopayBillFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });

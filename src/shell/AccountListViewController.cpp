@@ -1,8 +1,6 @@
 #include "shell/AccountListViewController.h"
 
-#include <QWheelEvent>
 #include <algorithm>
-#include <functional>
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/View.h"
+#include "shell/WheelScrollView.h"
 #include "store/AccountListDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -19,25 +18,6 @@ namespace {
 // Grid rows of the screen: the first group's top and the back button's row.
 constexpr int kGroupsTop = 35;
 constexpr int kBackButtonTop = 270;
-
-// The area the groups scroll in: the mouse wheel moves them.
-class GroupsScrollView : public View {
-public:
-    explicit GroupsScrollView(const QRectF& frame) : View(frame) {}
-    std::function<void(double)> onScroll;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        const QPoint pixels = event->pixelDelta();
-        const double dy = !pixels.isNull() ? pixels.y() : event->angleDelta().y() / 120.0 * 40.0;
-        if (onScroll && dy != 0) {
-            onScroll(-dy);
-            event->accept();
-            return;
-        }
-        View::wheelEvent(event);
-    }
-};
 
 }  // namespace
 
@@ -113,9 +93,7 @@ QString AccountListViewController::storedFormOfRemoveAccount(const QString& remo
 void AccountListViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     const QRectF bounds = view()->bounds();
-    const double top = ImageUtil::convertY(kGroupsTop);
-    const double bottom = ImageUtil::convertY(kBackButtonTop);
-    auto* area = new GroupsScrollView(QRectF(0, top, bounds.width(), std::max(0.0, bottom - top)));
+    auto* area = new WheelScrollView(bounds, kGroupsTop, kBackButtonTop);
     area->onScroll = [this](double dy) { setScrollOffset(scrollOffset_ + dy); };
     groupsView_ = area;
     groupsContent_ = new View(QRectF(0, 0, bounds.width(), 0));

@@ -1,13 +1,15 @@
 #include "shell/FeatureConfirmViewController.h"
 
 #include "messaging/Globals.h"
+#include "shell/FeatureReceiptViewController.h"
 
 FeatureConfirmViewController::FeatureConfirmViewController(QObject* parent) : FeatureViewController(parent) {}
 
 FeatureConfirmViewController::~FeatureConfirmViewController() = default;
 
 QString FeatureConfirmViewController::extractionErrorText() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
+    // One text for confirmations and receipts alike.
+    return FeatureReceiptViewController::extractionErrorText();
 }
 
 void FeatureConfirmViewController::viewWillAppear(bool animated) {

@@ -22,9 +22,8 @@ QString FeatureReceiptViewController::extractionErrorText() {
     return QStringLiteral("خطا در استخراج اطلاعات");
 }
 
-bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole) {
-    if (!readWhole)
-        Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), QStringLiteral("برگشت"));
+bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QString& button) {
+    if (!readWhole) Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), button);
     return readWhole;
 }
 

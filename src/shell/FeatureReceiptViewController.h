@@ -25,8 +25,9 @@ public:
 
     // A record not read whole: the labels show what was read, and an alert
     // says the reply could not be read ("خطا در استخراج اطلاعات", title
-    // "پیام سیستم", button "برگشت"). Answers `readWhole`.
-    bool alertUnlessReadWhole(bool readWhole);
+    // "پیام سیستم"), with the button "برگشت" unless the area's receipts name
+    // another. Answers `readWhole`.
+    static bool alertUnlessReadWhole(bool readWhole, const QString& button = QStringLiteral("برگشت"));
     static QString extractionErrorText();
 
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.

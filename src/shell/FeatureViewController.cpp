@@ -14,18 +14,6 @@
 #include "uikit/Palette.h"
 #include "util/Utility.h"
 
-namespace {
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
 
 FeatureViewController::~FeatureViewController() = default;
@@ -132,7 +120,7 @@ bool FeatureViewController::digitEntry(TextField* field, const QString& replacem
     if (!field) return false;
     const QString current = field->text();
     if (limit >= 0 && current.size() >= limit) return false;
-    if (!allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     field->setText(Utility::englishToPersianDigit(current + replacement));
     return false;
 }

@@ -29,6 +29,11 @@ public:
     static QString persianToEnglishDigit(const QString& text);
     // true when every character is an ASCII letter or digit; "" gives true.
     static bool isLating(const QString& text);
+    // true when every character is an ASCII digit; "" gives true.
+    static bool isLatinDigits(const QString& text);
+    // true when every character is an ASCII digit or a Persian digit (what the
+    // number pads type); "" gives true.
+    static bool isDigits(const QString& text);
 
     // ---- Padding, zeros, amounts and slices -----------------------------------
 

@@ -97,6 +97,20 @@ bool Utility::isLating(const QString& text) {
     return true;
 }
 
+bool Utility::isLatinDigits(const QString& text) {
+    for (QChar c : text)
+        if (!isAsciiDigit(c)) return false;
+    return true;
+}
+
+bool Utility::isDigits(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!isAsciiDigit(c) && !(u >= kPersianZero && u <= kPersianZero + 9)) return false;
+    }
+    return true;
+}
+
 // ---- Padding, zeros, amounts and slices -----------------------------------------
 
 QString Utility::paddingString(const QString& text, int count, const QString& with, bool left) {

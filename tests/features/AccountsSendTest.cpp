@@ -25,9 +25,6 @@ using namespace accounts_test;
 
 namespace {
 
-constexpr const char* kPassword = "1234";
-constexpr const char* kExchangeKey = "abcd1234efgh5678";
-
 class AccountsSendTest : public FeatureScreenTest {
 protected:
     void SetUp() override {
@@ -49,17 +46,6 @@ protected:
     void TearDown() override {
         bank_.reset();
         FeatureScreenTest::TearDown();
-    }
-
-    // The demo customer, registered and not yet activated: the exchange key carries the requests.
-    static void registerUser() {
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
     }
 
     // Opens the picker for `cmd`, taps the account shown as `title` and waits

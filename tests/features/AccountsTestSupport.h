@@ -24,6 +24,7 @@
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
+#include "util/CryptoGraphy.h"
 #include "util/Utility.h"
 
 namespace accounts_test {
@@ -65,6 +66,20 @@ public:
 class FeatureScreenTest : public ::testing::Test {
 protected:
     static constexpr const char* kMobile = "9121234567";
+    static constexpr const char* kPassword = "1234";
+    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
+
+    // The demo customer, registered and not yet activated: the exchange key
+    // carries the requests.
+    static void registerUser() {
+        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
+        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
+        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
+        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
+        UserInfoDTO::setUserLock(QStringLiteral("false"));
+        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
+        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
+    }
 
     void SetUp() override {
         ImageUtil::resetScaleForTesting();

@@ -29,9 +29,6 @@ namespace bank_screen_test {
 
 class BankScreenTest : public accounts_test::FeatureScreenTest {
 protected:
-    static constexpr const char* kPassword = "1234";
-    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
-
     void SetUp() override {
         FeatureScreenTest::SetUp();
         registerUser();
@@ -57,18 +54,6 @@ protected:
         driver_.reset();
         bank_.reset();
         FeatureScreenTest::TearDown();
-    }
-
-    // The demo customer, registered and not yet activated: the exchange key
-    // carries the requests.
-    static void registerUser() {
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
     }
 
     ScreenDriver& driver() { return *driver_; }

@@ -119,6 +119,10 @@ TEST_F(BillsLoansLoanTest, InstalmentIsConfirmedAndItsReceiptSumsTheParts) {
     EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۱۰۶"));
     driver.type(form->txtAmount(), QStringLiteral("200"));
     EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۱۰۶,۲۰۰"));
+    // A selection goes as a whole.
+    EXPECT_TRUE(driver.clear(form->txtAmount()));
+    driver.type(form->txtAmount(), QStringLiteral("106200"));
+    EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۱۰۶,۲۰۰"));
     driver.savePng(QStringLiteral("bills_instalment_form"));
     tapButton(driver, form, 1);
     waitSent(driver, form);

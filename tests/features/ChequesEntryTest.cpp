@@ -1,7 +1,7 @@
 // The cheque-number typing rules, one row per form: the series width, the
 // serial's jump to its second part (and back, where the form has it), the
 // date's yy/MM/dd with its jump to the amount, the amount's grouping, its
-// cap and its deletion.
+// cap and its deletion (one digit, or a selection as a whole).
 #include "ChequesTestSupport.h"
 #include "features/cheques/ChequeCardViewController.h"
 #include "features/cheques/ChequeFormViewController.h"
@@ -69,6 +69,9 @@ protected:
         const QString digits = Utility::persianToEnglishDigit(amount->text()).remove(u',');
         EXPECT_EQ(int(digits.size()), cap > 0 ? cap : 16);
         EXPECT_EQ(amount->text(), Utility::commaSeparaetdCurrency(digits, true));
+        // Select all and delete: the whole amount goes, not just its last digit.
+        EXPECT_TRUE(d.clear(amount));
+        EXPECT_EQ(amount->text(), QString());
     }
 };
 

@@ -41,6 +41,9 @@ protected:
         ASSERT_NE(topAs<ChargeOpratorsViewController>(driver), nullptr);
         ASSERT_TRUE(tapTag(driver, 2));
         ASSERT_EQ(top(driver), form);
+        // A mistyped amount, selected and deleted as a whole.
+        driver.type(form->txtAmount(), QStringLiteral("98765"));
+        EXPECT_TRUE(driver.clear(form->txtAmount()));
         driver.type(form->txtAmount(), amount);
     }
 };

@@ -61,6 +61,9 @@ protected:
         driver.type(form->txtIban().first(), kIban.left(1));
         typeOn(driver, form, kIban.mid(1) + date);
         EXPECT_TRUE(form->txtAmount()->isFirstResponder());
+        // A mistyped amount, selected and deleted as a whole.
+        driver.type(form->txtAmount(), QStringLiteral("98765"));
+        EXPECT_TRUE(driver.clear(form->txtAmount()));
         driver.type(form->txtAmount(), amount);
         if (!payer.isEmpty()) driver.type(form->txtPayerID(), payer);
     }

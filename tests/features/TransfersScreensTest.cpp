@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/MainViewController.h"
+#include "support/VisibleButton.h"
 
 using namespace accounts_test;
 
@@ -27,15 +28,7 @@ protected:
         registerTransfersFeatures();
     }
     Button* button(ScreenDriver& driver, int tag) {
-        std::function<Button*(View*)> walk = [&](View* v) -> Button* {
-            for (View* child : v->subviews()) {
-                if (auto* b = qobject_cast<Button*>(child); b && b->tag() == tag && driver.isVisible(b))
-                    return b;
-                if (Button* found = walk(child)) return found;
-            }
-            return nullptr;
-        };
-        return walk(nav(driver)->topViewController()->view());
+        return visibleButtonTagged(driver, nav(driver)->topViewController()->view(), tag);
     }
     bool tap(ScreenDriver& driver, int tag) {
         Button* b = button(driver, tag);

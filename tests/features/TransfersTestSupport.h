@@ -3,7 +3,6 @@
 // customer, the real main menu), with the transfers area registered and a
 // few steps of their own: tap a button by tag, wait for one send to leave
 // its screen, read a field the bank decoded.
-#include <functional>
 
 #include "BankScreenSupport.h"
 #include "features/transfers/TransfersFeatures.h"
@@ -14,6 +13,7 @@
 #include "shell/MainViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/ArchiveService.h"
+#include "support/VisibleButton.h"
 
 namespace transfers_test {
 
@@ -37,15 +37,7 @@ protected:
     // The first visible button tagged `tag` on the top screen (fields carry
     // account types in their tags, so a plain tag search could find a field).
     Button* buttonTagged(ScreenDriver& driver, int tag) {
-        std::function<Button*(View*)> walk = [&](View* v) -> Button* {
-            for (View* child : v->subviews()) {
-                if (auto* b = qobject_cast<Button*>(child); b && b->tag() == tag && driver.isVisible(b))
-                    return b;
-                if (Button* found = walk(child)) return found;
-            }
-            return nullptr;
-        };
-        return walk(top(driver)->view());
+        return visibleButtonTagged(driver, top(driver)->view(), tag);
     }
     bool tapButton(ScreenDriver& driver, int tag) {
         Button* b = buttonTagged(driver, tag);

@@ -37,6 +37,30 @@ TEST(UtilityNumbers, DigitConversions) {
     }
 }
 
+TEST(UtilityNumbers, DigitsOnly) {
+    struct Case {
+        QString in;
+        bool latin;
+        bool latinOrPersian;
+    };
+    const Case cases[] = {
+        {u""_s, true, true},
+        {u"0123456789"_s, true, true},
+        {u"۰۱۲۳۴۵۶۷۸۹"_s, false, true},
+        {u"1۲3"_s, false, true},
+        // Arabic-Indic digits are not what the number pads type.
+        {u"\u0661"_s, false, false},
+        {u"12 3"_s, false, false},
+        {u"1,000"_s, false, false},
+        {u"-1"_s, false, false},
+        {u"a1"_s, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utility::isLatinDigits(c.in), c.latin) << c.in.toStdString();
+        EXPECT_EQ(Utility::isDigits(c.in), c.latinOrPersian) << c.in.toStdString();
+    }
+}
+
 TEST(UtilityNumbers, IsLating) {
     const std::pair<QString, bool> cases[] = {
         {u""_s, true},     {u"ab-c"_s, false},   {u"ABC123"_s, true}, {u"xyz"_s, true},

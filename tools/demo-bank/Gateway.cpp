@@ -271,8 +271,9 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
     // (a reply's variable-length number: length digit, then at most 15
     // digits), {last10:NAME} its last ten characters (a card's digits after
-    // the prefix, as reply heads carry a card).
-    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|last10):([A-Za-z0-9]+)\\}"));
+    // the prefix, as reply heads carry a card), {hex:NAME} its value (0 to
+    // 15) as one hexadecimal digit.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|last10|hex):([A-Za-z0-9]+)\\}"));
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -289,6 +290,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
             expanded += length + value.left(15);
         else if (kind == QLatin1String("last10"))
             expanded += value.right(10);
+        else if (kind == QLatin1String("hex"))
+            expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
         else
             expanded += value;
         at = m.capturedEnd();

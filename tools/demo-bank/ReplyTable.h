@@ -27,7 +27,8 @@ namespace demobank {
 //              RequestLayouts.cpp); {len:NAME} its length as one hex digit;
 //              {var:NAME} the length digit, then the value (at most 15);
 //              {last10:NAME} its last ten characters (a card's digits
-//              after the prefix)
+//              after the prefix); {hex:NAME} the value (0 to 15) as one
+//              hex digit
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any

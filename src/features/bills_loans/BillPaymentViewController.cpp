@@ -1,5 +1,6 @@
 #include "features/bills_loans/BillPaymentViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -18,13 +19,7 @@ QString latin(const QString& text) {
     return Utility::persianToEnglishDigit(text);
 }
 
-bool asciiDigits(const QString& text) {
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
-const QString kNoAccount = QStringLiteral("شماره حساب وارد نشده است");
+const QString kNoAccount = BillsLoansTexts::noAccount();
 const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
 const QString kBillIdInvalid = QStringLiteral("شناسه قبض نامعتبر است");
 const QString kPaymentIdInvalid = QStringLiteral("شناسه پرداخت نامعتبر است");
@@ -67,15 +62,15 @@ QString BillPaymentViewController::checkBillInfo(const QString& account, const Q
                                                  const QString& paymentId, qint64 amount) {
     const QString padded = paddedBillId(billId);
     if (account.isEmpty()) return kNoAccount;
-    if (billId.size() < 6 || billId.size() > 13 || !asciiDigits(billId)) return kBillIdLength;
+    if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId)) return kBillIdLength;
     if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
-    if (paymentId.isEmpty() || !asciiDigits(paymentId)) return kPaymentIdInvalid;
+    if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return kPaymentIdInvalid;
     if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
     return QString();
 }
 
 bool BillPaymentViewController::isBillBarcode(const QString& text) {
-    return text.size() >= 26 && asciiDigits(text.left(26));
+    return text.size() >= 26 && Utility::isLatinDigits(text.left(26));
 }
 
 // ---- Screen --------------------------------------------------------------------------------

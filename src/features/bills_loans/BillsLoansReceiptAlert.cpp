@@ -1,10 +1,7 @@
 #include "features/bills_loans/BillsLoansReceiptAlert.h"
 
-#include "shell/FeatureConfirmViewController.h"
-#include "util/Utility.h"
+#include "shell/FeatureReceiptViewController.h"
 
 void alertIfNotReadWhole(bool readWhole) {
-    if (readWhole) return;
-    Utility::showAllert(QStringLiteral("پیام سیستم"), FeatureConfirmViewController::extractionErrorText(),
-                        QStringLiteral("تایید"));
+    FeatureReceiptViewController::alertUnlessReadWhole(readWhole, QStringLiteral("تایید"));
 }

@@ -1,5 +1,6 @@
 #include "features/bills_loans/DelRegularFacilityPaymentConfirmVIewControl.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/LoanScrollView.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,7 @@ constexpr int kRowStep = 29;
 constexpr int kRowsTop = 170;
 constexpr int kRowsBottom = 270;
 
-const QString kChoose = QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
+const QString kChoose = BillsLoansTexts::chooseAccount();
 
 template <class T>
 QList<T*> alive(const QList<QPointer<T>>& list) {
@@ -143,11 +144,9 @@ void DelRegularFacilityPaymentConfirmVIewControl::sendDelete() {
     if (!checkRecordReadWhole()) return;
     const QString payment = Utility::persianToEnglishDigit(paymentNo_->text());
     const QString contract = Utility::persianToEnglishDigit(contractNo_->text());
-    bool digits = true;
-    for (const QChar c : payment + contract)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) digits = false;
     // Nothing is cut to fit: a payment number is at most 10 digits, a contract 18.
-    if (payment.isEmpty() || payment.size() > 10 || contract.size() > 18 || !digits) {
+    if (payment.isEmpty() || payment.size() > 10 || contract.size() > 18 ||
+        !Utility::isLatinDigits(payment + contract)) {
         message(kChoose);
         return;
     }

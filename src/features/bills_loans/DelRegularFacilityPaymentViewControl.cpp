@@ -1,5 +1,6 @@
 #include "features/bills_loans/DelRegularFacilityPaymentViewControl.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/FacilityViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
@@ -92,12 +93,9 @@ void DelRegularFacilityPaymentViewControl::favoritesFacilities(int kind) {
 
 QString DelRegularFacilityPaymentViewControl::checkContract(const QString& contract) {
     const QString digits = Utility::persianToEnglishDigit(contract);
-    bool allDigits = true;
-    for (const QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) allDigits = false;
     // Never cut to fit: a contract number is at most 18 digits.
-    if (digits.isEmpty() || digits.size() > 18 || !allDigits)
-        return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
+    if (digits.isEmpty() || digits.size() > 18 || !Utility::isLatinDigits(digits))
+        return BillsLoansTexts::chooseAccount();
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "features/bills_loans/FacilityConfirmViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -93,7 +94,7 @@ void FacilityConfirmViewController::addToFacility() {
 void FacilityConfirmViewController::addToFacility(BaseViewController* screen, const QString& shownNumber) {
     if (shownNumber.isEmpty()) return;
     if (FavoritesFacilitiesDAO().setFavoritesFacilitiy(shownNumber))
-        screen->message(QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت"));
+        screen->message(BillsLoansTexts::favouritesChanged());
     else
         screen->message(QStringLiteral("بیش از پنج تسهیلات برگزيده نمی توانید تعریف نمایید"));
 }

@@ -1,10 +1,14 @@
 #include "features/bills_loans/FacilityFormViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/FacilityViewController.h"
 #include "messaging/Globals.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/AmountEntry.h"
+#include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
@@ -15,12 +19,6 @@ QString latin(const QString& text) {
 
 QString padded(const QString& digits, int width) {
     return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
-}
-
-bool digitsOnly(const QString& text) {
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
 }
 
 }  // namespace
@@ -70,16 +68,30 @@ bool FacilityFormViewController::shouldChangeCharactersInRange(TextField* field,
     if (field != txtAmount_)
         return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
     if (!replacement.isEmpty()) {
-        if (!digitsOnly(latin(replacement))) return false;
-        field->setText(Utility::commaSeparaetdCurrency(field->text() + replacement, true));
+        if (!Utility::isLatinDigits(latin(replacement))) return false;
+        AmountEntry::typed(field, replacement);
         return false;
     }
-    // A deletion regroups what is left, once the field holds a separator.
-    const QString text = field->text();
-    if (text.size() < 4) return true;
-    const QString rest = latin(text.chopped(1)).remove(QLatin1Char(','));
-    field->setText(Utility::commaSeparaetdCurrency(rest, true));
-    return false;
+    return AmountEntry::deleted(field, range);
+}
+
+void FacilityFormViewController::createBackPayRow(int top) {
+    const QList<Button*> row = ImageUtil::createVerticalButtons(
+        35, top, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
+        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
+    for (int i = 0; i < row.size(); ++i) {
+        row.at(i)->setTag(i);
+        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(row.at(i));
+    }
+}
+
+void FacilityFormViewController::createFavouritesButton(int left, int top, int tag) {
+    Button* favourites = ImageUtil::createButton(left, top, 18, 18, QStringLiteral("favorites_up.png"),
+                                                 QStringLiteral("favorites_down.png"));
+    favourites->setTag(tag);
+    favourites->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(favourites);
 }
 
 void FacilityFormViewController::getFacilities(int kind) {
@@ -88,14 +100,14 @@ void FacilityFormViewController::getFacilities(int kind) {
 
 QString FacilityFormViewController::checkFields(const QString& account, const QString& contract,
                                                 const QString& amount) {
-    if (account.isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    if (account.isEmpty()) return BillsLoansTexts::noAccount();
     // A contract number is 18 digits: a longer one is never cut to fit.
     const QString contractDigits = latin(contract);
-    if (contractDigits.isEmpty() || contractDigits.size() > 18 || !digitsOnly(contractDigits))
+    if (contractDigits.isEmpty() || contractDigits.size() > 18 || !Utility::isLatinDigits(contractDigits))
         return QStringLiteral("شماره قرار داد اشتباه است");
     const QString amountDigits = latin(amount).remove(QLatin1Char(','));
-    if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") || !digitsOnly(amountDigits) ||
-        Utility::stringToLong(amountDigits) <= 0)
+    if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") ||
+        !Utility::isLatinDigits(amountDigits) || Utility::stringToLong(amountDigits) <= 0)
         return QStringLiteral("مبلغ صحیح نمیباشد");
     return QString();
 }

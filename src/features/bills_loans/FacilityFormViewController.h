@@ -47,6 +47,10 @@ public:
     QString amountDigits() const;
 
 protected:
+    // The back (tag 0) and pay (tag 1) buttons side by side at `top`.
+    void createBackPayRow(int top);
+    // The star that opens the favourite loans, at (left, top), tagged `tag`.
+    void createFavouritesButton(int left, int top, int tag);
     // The form's own fields emptied with the shared ones.
     virtual QList<TextField*> extraFields() const { return {}; }
     Label* lblAccount_ = nullptr;

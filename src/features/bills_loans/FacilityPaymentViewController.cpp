@@ -21,20 +21,9 @@ void FacilityPaymentViewController::viewDidLoad() {
         "قرارداد را انتخاب کرده و یا شماره قرارداد مورد نظر خود را وارد نمایید. با وارد کردن مبلغ مورد نظر و "
         "فشردن كليد پرداخت عملیات را انجام دهید"));
     // Buttons: back 0, pay 1, the account picker 2, the bank's loans 3, the favourite loans 4.
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        35, 202, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
-    for (int i = 0; i < row.size(); ++i) {
-        row.at(i)->setTag(i);
-        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(row.at(i));
-    }
+    createBackPayRow(202);
     createPickerButton(138, 128, 2);
-    Button* favourites = ImageUtil::createButton(118, 151, 18, 18, QStringLiteral("favorites_up.png"),
-                                                 QStringLiteral("favorites_down.png"));
-    favourites->setTag(4);
-    favourites->addTarget(this, &FeatureViewController::btnClicked);
-    view()->addSubview(favourites);
+    createFavouritesButton(118, 151, 4);
     createPickerButton(138, 151, 3);
     // Fields.
     lblAccount_ = createFrameLabel(23, 127, 90, 17, 17, QColor(Qt::black), 0);

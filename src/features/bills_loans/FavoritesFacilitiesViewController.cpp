@@ -1,5 +1,6 @@
 #include "features/bills_loans/FavoritesFacilitiesViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -65,6 +66,6 @@ void FavoritesFacilitiesViewController::saveData() {
         dao.deleteFavoritesFacilities();
     else
         dao.setFavoritesFacilities(numbers);
-    Globals::setPendingMessage(QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت"));
+    Globals::setPendingMessage(BillsLoansTexts::favouritesChanged());
     back();
 }

@@ -3,6 +3,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "shell/WheelScrollView.h"
 #include "uikit/ImageUtil.h"
 
 LoanScrollView::LoanScrollView(const QRectF& screenBounds, int topGridY, int bottomGridY)
@@ -43,8 +44,7 @@ void LoanScrollView::setScrollOffset(double offset) {
 }
 
 void LoanScrollView::wheelEvent(QWheelEvent* event) {
-    const QPoint pixels = event->pixelDelta();
-    const double dy = !pixels.isNull() ? pixels.y() : event->angleDelta().y() / 120.0 * 40.0;
+    const double dy = WheelScrollView::wheelPoints(event);
     if (dy != 0) {
         setScrollOffset(offset_ - dy);
         event->accept();

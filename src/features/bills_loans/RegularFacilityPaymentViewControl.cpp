@@ -25,20 +25,9 @@ void RegularFacilityPaymentViewControl::viewDidLoad() {
         "نبايد "
         "برابر با روزهاي 30 يا 31 هر ماه باشد، مقدار روز تاريخ اولين پرداخت و آخرين پرداخت بايد باهم برابر "
         "باشند.  با وارد کردن مبلغ مورد نظر و فشردن كليد پرداخت عمليات را انجام دهيد"));
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        35, 220, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_pay_down.png")});
-    for (int i = 0; i < row.size(); ++i) {
-        row.at(i)->setTag(i);
-        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(row.at(i));
-    }
+    createBackPayRow(220);
     createPickerButton(133, 105, 2);
-    Button* favourites = ImageUtil::createButton(113, 129, 18, 18, QStringLiteral("favorites_up.png"),
-                                                 QStringLiteral("favorites_down.png"));
-    favourites->setTag(3);
-    favourites->addTarget(this, &FeatureViewController::btnClicked);
-    view()->addSubview(favourites);
+    createFavouritesButton(113, 129, 3);
     createPickerButton(133, 129, 4);
     lblAccount_ = createFrameLabel(20, 107, 90, 17, 17, QColor(Qt::black), 0);
     lblAccount_->setTag(-1);

@@ -2,11 +2,9 @@
 
 #include "features/cheques/ChequeInquiryViewController.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 BouncedChequeReportViewController::BouncedChequeReportViewController(QObject* parent)
@@ -30,33 +28,11 @@ void BouncedChequeReportViewController::viewDidLoad() {
 
 void BouncedChequeReportViewController::viewWillAppear(bool animated) {
     ChequeFormViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(lblAccount_, picker->accountNumber(), picker->accType());
-        picker->setBackFromAccountList(false);
-        setValidationError(false);
-        Globals::setKeepFormOnReturn(false);
-    } else {
-        emptyUnlessKept();
-    }
+    takeAccountPickOrEmpty(lblAccount_);
 }
 
 void BouncedChequeReportViewController::btnClicked(Button* sender) {
-    if (!sender) return;
-    switch (sender->tag()) {
-        case 0:
-            back();
-            break;
-        case 1:
-            dismissKeyboard();
-            bouncedChequeReport();
-            break;
-        case 3:
-            getAccountList(12, false, QString());
-            break;
-        default:
-            break;
-    }
+    accountFormButton(sender, [this] { bouncedChequeReport(); });
 }
 
 QString BouncedChequeReportViewController::checkValidation(const QString& account, const QString& chequeSeri,

@@ -2,11 +2,9 @@
 
 #include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 BouncedChequeViewController::BouncedChequeViewController(QObject* parent)
@@ -32,37 +30,13 @@ void BouncedChequeViewController::viewDidLoad() {
 
 void BouncedChequeViewController::viewWillAppear(bool animated) {
     ChequeFormViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(picker->Destination() ? lblSupplierAccount_ : lblAccount_, picker->accountNumber(),
-                 picker->accType());
-        picker->setBackFromAccountList(false);
-        setValidationError(false);
-        Globals::setKeepFormOnReturn(false);
-    } else {
-        emptyUnlessKept();
-    }
+    takeAccountPickOrEmpty(lblAccount_, lblSupplierAccount_);
 }
 
 void BouncedChequeViewController::btnClicked(Button* sender) {
-    if (!sender) return;
-    switch (sender->tag()) {
-        case 0:
-            back();
-            break;
-        case 1:
-            dismissKeyboard();
-            bouncedCheque();
-            break;
-        case 3:
-            getAccountList(12, false, QString());
-            break;
-        case 4:
-            getAccountList(88, true, QString());
-            break;
-        default:
-            break;
-    }
+    if (accountFormButton(sender, [this] { bouncedCheque(); })) return;
+    // The supplier's account is picked from request 88's list.
+    if (sender && sender->tag() == 4) getAccountList(88, true, QString());
 }
 
 QString BouncedChequeViewController::checkValidation(const QString& account, const QString& chequeSeri,

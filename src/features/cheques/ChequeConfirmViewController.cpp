@@ -2,11 +2,9 @@
 
 #include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 ChequeConfirmViewController::ChequeConfirmViewController(QObject* parent)
@@ -31,33 +29,11 @@ void ChequeConfirmViewController::viewDidLoad() {
 
 void ChequeConfirmViewController::viewWillAppear(bool animated) {
     ChequeFormViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(lblAccount_, picker->accountNumber(), picker->accType());
-        picker->setBackFromAccountList(false);
-        setValidationError(false);
-        Globals::setKeepFormOnReturn(false);
-    } else {
-        emptyUnlessKept();
-    }
+    takeAccountPickOrEmpty(lblAccount_);
 }
 
 void ChequeConfirmViewController::btnClicked(Button* sender) {
-    if (!sender) return;
-    switch (sender->tag()) {
-        case 3:
-            getAccountList(12, false, QString());
-            break;
-        case 1:
-            dismissKeyboard();
-            chequeConfirm();
-            break;
-        case 0:
-            back();
-            break;
-        default:
-            break;
-    }
+    accountFormButton(sender, [this] { chequeConfirm(); });
 }
 
 QString ChequeConfirmViewController::checkValidation(const QString& account, const QString& chequeSeri,

@@ -1,17 +1,10 @@
 #include "features/cheques/ChequeEntry.h"
 
 #include "platform/ui/TextField.h"
+#include "shell/AmountEntry.h"
 #include "util/Utility.h"
 
 namespace {
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
-}
 
 QString withoutSeparator(const QString& text, QChar separator) {
     QString out = text;
@@ -21,17 +14,18 @@ QString withoutSeparator(const QString& text, QChar separator) {
 
 }  // namespace
 
-std::optional<bool> ChequeEntry::shouldChange(TextField* field, const QString& replacement) const {
+std::optional<bool> ChequeEntry::shouldChange(TextField* field, TextRange range,
+                                              const QString& replacement) const {
     if (!field) return std::nullopt;
     if (field != series && field != serialFirstPart && field != serialSecPart && field != date &&
         field != amount)
         return std::nullopt;
-    return replacement.isEmpty() ? deleted(field) : typed(field, replacement);
+    return replacement.isEmpty() ? deleted(field, range) : typed(field, replacement);
 }
 
 bool ChequeEntry::typed(TextField* field, const QString& replacement) const {
     // The number pads hold digits only; anything else never reaches a field.
-    if (!allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     const QString text = field->text();
     if (field == series) {
         if (text.size() >= rules.seriesWidth)
@@ -67,20 +61,18 @@ bool ChequeEntry::typed(TextField* field, const QString& replacement) const {
         return false;
     }
     // The amount.
+    // A paste is cut at the cap.
     const QString digits = withoutSeparator(text, u',');
     if (rules.amountCap >= 0 && digits.size() >= rules.amountCap) return false;
-    QString next = digits + replacement;
-    if (rules.amountCap >= 0) next = next.left(rules.amountCap);
-    field->setText(Utility::commaSeparaetdCurrency(next, true));
+    AmountEntry::typed(field,
+                       rules.amountCap >= 0 ? replacement.left(rules.amountCap - digits.size()) : replacement,
+                       rules.amountCap);
     return false;
 }
 
-bool ChequeEntry::deleted(TextField* field) const {
+bool ChequeEntry::deleted(TextField* field, TextRange range) const {
     const QString text = field->text();
-    if (field == amount && rules.amountRegroupsOnDelete && text.size() >= 4) {
-        field->setText(Utility::commaSeparaetdCurrency(withoutSeparator(text.chopped(1), u','), true));
-        return false;
-    }
+    if (field == amount && rules.amountRegroupsOnDelete) return AmountEntry::deleted(field, range);
     if (field == serialSecPart && rules.serialBackJump && text.size() == 1 && serialFirstPart) {
         field->setText(QString());
         serialFirstPart->becomeFirstResponder();

@@ -1,8 +1,9 @@
 #pragma once
 #include <optional>
 
+#include "platform/ui/TextField.h"
+
 class QString;
-class TextField;
 
 // The typing rules of a cheque number and its companions, shared by every
 // cheque form: a series of up to `seriesWidth` digits, a serial typed in two
@@ -34,7 +35,7 @@ public:
 
     // The answer of the change filter for one of these fields (false when the
     // rule applied the change itself); no value for a field not named here.
-    std::optional<bool> shouldChange(TextField* field, const QString& replacement) const;
+    std::optional<bool> shouldChange(TextField* field, TextRange range, const QString& replacement) const;
 
     // Latin digits of the amount without ",", of the date without "/".
     static QString amountDigits(const TextField* field);
@@ -44,5 +45,5 @@ public:
 
 private:
     bool typed(TextField* field, const QString& replacement) const;
-    bool deleted(TextField* field) const;
+    bool deleted(TextField* field, TextRange range) const;
 };

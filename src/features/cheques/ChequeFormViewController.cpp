@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -57,7 +58,7 @@ void ChequeFormViewController::addBackSendRow(int captionY, int backTag, int sen
 
 bool ChequeFormViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                              const QString& replacement) {
-    if (const std::optional<bool> answer = entry_.shouldChange(field, replacement)) return *answer;
+    if (const std::optional<bool> answer = entry_.shouldChange(field, range, replacement)) return *answer;
     return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 
@@ -83,6 +84,37 @@ void ChequeFormViewController::emptyUnlessKept() {
     if (!Globals::keepFormOnReturn() && !ValidationError()) makeNull();
     setValidationError(false);
     Globals::setKeepFormOnReturn(false);
+}
+
+void ChequeFormViewController::takeAccountPickOrEmpty(Label* row, Label* destinationRow) {
+    AccountListViewController* picker = accountListViewController();
+    if (picker && picker->backFromAccountList()) {
+        takePick(destinationRow && picker->Destination() ? destinationRow : row, picker->accountNumber(),
+                 picker->accType());
+        picker->setBackFromAccountList(false);
+        setValidationError(false);
+        Globals::setKeepFormOnReturn(false);
+    } else {
+        emptyUnlessKept();
+    }
+}
+
+bool ChequeFormViewController::accountFormButton(Button* sender, const std::function<void()>& send) {
+    if (!sender) return false;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            return true;
+        case 1:
+            dismissKeyboard();
+            send();
+            return true;
+        case 3:
+            getAccountList(12, false, QString());
+            return true;
+        default:
+            return false;
+    }
 }
 
 void ChequeFormViewController::takePick(Label* row, const QString& number, int type) {

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "features/cheques/ChequeEntry.h"
 #include "features/cheques/ChequePanel.h"
@@ -60,6 +61,14 @@ protected:
     // Showing again: unless a help page or a validation message asks to keep
     // the form, it is emptied; both flags are reset.
     void emptyUnlessKept();
+    // Showing again: a pick of the account picker goes into `row` (into
+    // `destinationRow`, where the form has one, when the picker was opened for
+    // the destination); without a pick, `emptyUnlessKept`.
+    void takeAccountPickOrEmpty(Label* row, Label* destinationRow = nullptr);
+    // The buttons of an account form: 0 back, 1 `send` (the keyboard closed
+    // first), 3 the account picker with request 12's list. Answers whether
+    // the button was one of them.
+    bool accountFormButton(Button* sender, const std::function<void()>& send);
     // A pick of the account picker into `row`; no pick empties it.
     static void takePick(Label* row, const QString& number, int type);
     static void emptyRow(Label* row);

@@ -2,11 +2,9 @@
 
 #include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent) : ChequeFormViewController(parent) {
@@ -28,33 +26,11 @@ void ChequeInquiryViewController::viewDidLoad() {
 
 void ChequeInquiryViewController::viewWillAppear(bool animated) {
     ChequeFormViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(lblAccount_, picker->accountNumber(), picker->accType());
-        picker->setBackFromAccountList(false);
-        setValidationError(false);
-        Globals::setKeepFormOnReturn(false);
-    } else {
-        emptyUnlessKept();
-    }
+    takeAccountPickOrEmpty(lblAccount_);
 }
 
 void ChequeInquiryViewController::btnClicked(Button* sender) {
-    if (!sender) return;
-    switch (sender->tag()) {
-        case 3:
-            getAccountList(12, false, QString());
-            break;
-        case 1:
-            dismissKeyboard();
-            chequeInquiry();
-            break;
-        case 0:
-            back();
-            break;
-        default:
-            break;
-    }
+    accountFormButton(sender, [this] { chequeInquiry(); });
 }
 
 QString ChequeInquiryViewController::checkValidation(const QString& account, const QString& chequeSeri,

@@ -3,6 +3,10 @@
 
 // The messages the cheque forms show, spelled once.
 namespace ChequeTexts {
+// The hint of the confirmations of a handed-over special cheque.
+inline QString sendIfRight() {
+    return QStringLiteral("در صورت صحت اطلاعات چک واگذار شده جهت ادامه عملیات دکمه ارسال را فشار دهید.");
+}
 inline QString noAccount() {
     return QStringLiteral("شماره حساب وارد نشده است");
 }

@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeClosedConfirmViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeClosedConfirmDAO.h"
@@ -13,8 +14,7 @@ SpecialChequeClosedConfirmViewController::~SpecialChequeClosedConfirmViewControl
 void SpecialChequeClosedConfirmViewController::viewDidLoad() {
     ChequeSecondStepViewController::viewDidLoad();
     addPanel(214, 270, QStringLiteral("back_specialchequeclosedconfirm.png"));
-    setStrHelpMessage(
-        QStringLiteral("در صورت صحت اطلاعات چک واگذار شده جهت ادامه عملیات دکمه ارسال را فشار دهید."));
+    setStrHelpMessage(ChequeTexts::sendIfRight());
     lblTransactionNo_ = addValueRow(30);
     lblSeri_ = addValueRow(52);
     // The serial's two parts share one row, as typed.

@@ -14,8 +14,7 @@ SpecialChequeConfirmConfirmViewController::~SpecialChequeConfirmConfirmViewContr
 void SpecialChequeConfirmConfirmViewController::viewDidLoad() {
     ChequeSecondStepViewController::viewDidLoad();
     addPanel(214, 256, QStringLiteral("back_specialchequeConfirmconfirm.png"));
-    setStrHelpMessage(
-        QStringLiteral("در صورت صحت اطلاعات چک واگذار شده جهت ادامه عملیات دکمه ارسال را فشار دهید."));
+    setStrHelpMessage(ChequeTexts::sendIfRight());
     lblAccNo_ = addValueRow(30);
     lblSeri_ = addValueRow(52);
     lblSerial_ = addValueRow(74);

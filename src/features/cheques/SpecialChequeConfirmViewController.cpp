@@ -4,12 +4,10 @@
 
 #include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/TNCheckBoxData.h"
 #include "uikit/TNCheckBoxGroup.h"
@@ -54,15 +52,7 @@ void SpecialChequeConfirmViewController::viewDidLoad() {
 
 void SpecialChequeConfirmViewController::viewWillAppear(bool animated) {
     ChequeFormViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(lblAccount_, picker->accountNumber(), picker->accType());
-        picker->setBackFromAccountList(false);
-        setValidationError(false);
-        Globals::setKeepFormOnReturn(false);
-    } else {
-        emptyUnlessKept();
-    }
+    takeAccountPickOrEmpty(lblAccount_);
 }
 
 void SpecialChequeConfirmViewController::makeNull() {
@@ -71,21 +61,7 @@ void SpecialChequeConfirmViewController::makeNull() {
 }
 
 void SpecialChequeConfirmViewController::btnClicked(Button* sender) {
-    if (!sender) return;
-    switch (sender->tag()) {
-        case 3:
-            getAccountList(12, false, QString());
-            break;
-        case 1:
-            dismissKeyboard();
-            chequeConfirm();
-            break;
-        case 0:
-            back();
-            break;
-        default:
-            break;
-    }
+    accountFormButton(sender, [this] { chequeConfirm(); });
 }
 
 QString SpecialChequeConfirmViewController::checkValidation(const QString& account, const QString& chequeSeri,

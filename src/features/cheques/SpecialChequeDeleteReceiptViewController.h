@@ -1,11 +1,9 @@
 #pragma once
-#include "features/cheques/ChequeReceiptViewController.h"
+#include "features/cheques/SpecialChequeLeafReceiptViewController.h"
 #include "replies/SpecialChequeDeleteReceiptDTO.h"
 
-class Label;
-
 // The receipt of a special cheque's deletion (reply 139).
-class SpecialChequeDeleteReceiptViewController : public ChequeReceiptViewController {
+class SpecialChequeDeleteReceiptViewController : public SpecialChequeLeafReceiptViewController {
     Q_OBJECT
 public:
     explicit SpecialChequeDeleteReceiptViewController(QObject* parent = nullptr);
@@ -13,17 +11,4 @@ public:
 
     void viewDidLoad() override;
     void setData() override;
-
-    Label* lblSeri() const { return lblSeri_; }
-    Label* lblSerial() const { return lblSerial_; }
-    Label* lblAmount() const { return lblAmount_; }
-    Label* lblChequeDate() const { return lblChequeDate_; }
-    Label* lblRecieveDate() const { return lblRecieveDate_; }
-
-private:
-    Label* lblSeri_ = nullptr;
-    Label* lblSerial_ = nullptr;
-    Label* lblAmount_ = nullptr;
-    Label* lblChequeDate_ = nullptr;
-    Label* lblRecieveDate_ = nullptr;
 };

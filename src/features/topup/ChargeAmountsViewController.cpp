@@ -1,6 +1,7 @@
 #include "features/topup/ChargeAmountsViewController.h"
 
 #include "features/topup/ChargeAmountsService.h"
+#include "features/topup/TopupFormSupport.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "uikit/ImageUtil.h"
@@ -28,9 +29,7 @@ void ChargeAmountsViewController::viewWillAppear(bool animated) {
 }
 
 void ChargeAmountsViewController::clearSubViews() {
-    for (const QPointer<View>& v : subViews_)
-        if (v) v->dispose();
-    subViews_.clear();
+    topup::disposeBuilt(subViews_);
 }
 
 void ChargeAmountsViewController::addSubView(View* view) {
@@ -53,24 +52,12 @@ void ChargeAmountsViewController::createButtons() {
         up << QStringLiteral("buttonnumbers_up.png");
         down << QStringLiteral("buttonnumbers_down.png");
     }
-    const QList<Button*> column = ImageUtil::createHorizontalButtons(int(amounts.size()), 150, 25, up, down);
+    const QList<Button*> column = topup::addChoiceColumn(this, up, down, subViews_);
     for (int i = 0; i < column.size(); ++i) {
-        Button* b = column.at(i);
-        b->setTag(i + 1);
-        b->setTitle(Utility::commaSeparaetdCurrency(amounts.at(i), true), Button::Normal);
-        b->setTitleColor(Qt::white, Button::Normal);
-        b->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(b);
-        addSubView(b);
+        column.at(i)->setTitle(Utility::commaSeparaetdCurrency(amounts.at(i), true), Button::Normal);
+        column.at(i)->setTitleColor(Qt::white, Button::Normal);
     }
-    Button* back =
-        ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
-                                         {QStringLiteral("button_back_down.png")})
-            .at(0);
-    back->setTag(0);
-    back->addTarget(this, &FeatureViewController::btnClicked);
-    view()->addSubview(back);
-    addSubView(back);
+    topup::addChooserBack(this, subViews_);
 }
 
 void ChargeAmountsViewController::btnClicked(Button* sender) {

@@ -3,12 +3,15 @@
 #include "features/topup/ChargeAmountsViewController.h"
 #include "features/topup/ChargeOpratorsViewController.h"
 #include "features/topup/ChargeTypeViewController.h"
+#include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/AmountEntry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -16,16 +19,6 @@ namespace {
 
 const QString kIrancell = QStringLiteral("ایرانسل");
 const QString kGprs = QStringLiteral("GPRS");
-
-bool allLatinDigits(const QString& text) {
-    for (const QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
-}
-
-bool typedDigits(const QString& text) {
-    return allLatinDigits(Utility::persianToEnglishDigit(text));
-}
 
 }  // namespace
 
@@ -73,14 +66,7 @@ void ChargeBuyTopUpGPRSViewController::createTextFields() {
 }
 
 void ChargeBuyTopUpGPRSViewController::createButtons() {
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        33, 232, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_chargebuy_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_chargebuy_down.png")});
-    for (int i = 0; i < row.size(); ++i) {
-        row.at(i)->setTag(i + 1);
-        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(row.at(i));
-    }
+    topup::createBuyRow(this, 232);
     createPickerButton(128, 97, 3);
     btnChargeType_ = createPickerButton(128, 119, 4);
     btnOperator_ = createPickerButton(128, 142, 5);
@@ -119,13 +105,7 @@ void ChargeBuyTopUpGPRSViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    if (accounts && !accounts->accountNumber().isEmpty()) {
-        lblAccountNo_->setText(accounts->accountNumber());
-        lblAccountNo_->setTag(accounts->accType());
-        accounts->setAccountNumber(QString());
-        accounts->setAccType(-1);
-        accounts->setBackFromAccountList(false);
-    }
+    topup::takeAccountPick(accounts, lblAccountNo_);
     if (types && !types->chargeType().isEmpty()) {
         takeChargeType(types->chargeType());
         types->setChargeType(QString());
@@ -149,14 +129,14 @@ void ChargeBuyTopUpGPRSViewController::takeChargeType(const QString& type) {
         b->setEnabled(shown);
     };
     if (type == QLatin1String("20")) {
-        lblChargeType_->setText(QStringLiteral("عادی"));
+        lblChargeType_->setText(TopupTexts::normalCharge());
         lblChargeType_->setTextAlignment(2);
         showButton(btnOperator_, true);
         showButton(btnAMountCharge_, true);
         lblOperator_->setText(QString());
     } else if (type == QLatin1String("19") || type == QLatin1String("43")) {
         const bool package = type == QLatin1String("43");
-        lblChargeType_->setText(package ? kGprs : QStringLiteral("شگفت انگیز"));
+        lblChargeType_->setText(package ? kGprs : TopupTexts::wonderfulCharge());
         lblChargeType_->setTextAlignment(package ? 0 : 2);
         showButton(btnOperator_, false);
         showButton(btnAMountCharge_, package);
@@ -222,21 +202,17 @@ bool ChargeBuyTopUpGPRSViewController::shouldChangeCharactersInRange(TextField* 
     if (field == txtAmount_) {
         const QString text = txtAmount_->text();
         if (!replacement.isEmpty()) {
-            if (text.size() >= 15 || !typedDigits(replacement)) return false;
-            txtAmount_->setText(Utility::commaSeparaetdCurrency(text + replacement, true));
+            if (text.size() >= 15 || !Utility::isDigits(replacement)) return false;
+            AmountEntry::typed(txtAmount_, replacement);
             return false;
         }
-        if (text.size() < 4) return true;
-        QString shorter = text.left(text.size() - 1);
-        shorter.remove(QLatin1Char(','));
-        txtAmount_->setText(Utility::commaSeparaetdCurrency(Utility::persianToEnglishDigit(shorter), true));
-        return false;
+        return AmountEntry::deleted(txtAmount_, range);
     }
     if (field == txtMobile_) {
         if (replacement.isEmpty()) return true;
         const QString text = txtMobile_->text();
         const int limit = Utility::persianToEnglishDigit(text).startsWith(QLatin1Char('0')) ? 11 : 10;
-        if (text.size() >= limit || !typedDigits(replacement)) return false;
+        if (text.size() >= limit || !Utility::isDigits(replacement)) return false;
         txtMobile_->setText(Utility::englishToPersianDigit(text + replacement));
         return false;
     }
@@ -250,14 +226,15 @@ QString ChargeBuyTopUpGPRSViewController::checkValidation() {
     QString result;
     // Every step runs; a later failure's message replaces an earlier one.
     if (lblAccountNo_->text().isEmpty())
-        result = QStringLiteral("شماره حساب وارد نشده است");
+        result = TopupTexts::noAccount();
     else if (lblOperator_->text().isEmpty())
-        result = QStringLiteral("شركت خدماتي انتخاب نشده است.");
+        result = TopupTexts::noOperator();
     else if (txtAmount_->text().isEmpty())
-        result = QStringLiteral("مبلغ صحیح نمیباشد");
+        result = TopupTexts::badAmount();
     // Only digits are sent: a sign or blank in a contact's number would
     // otherwise reach the bank as another digit.
-    else if (!mobile.isEmpty() && (!Utility::checkMobileValidation(mobile) || !allLatinDigits(mobile)))
+    else if (!mobile.isEmpty() &&
+             (!Utility::checkMobileValidation(mobile) || !Utility::isLatinDigits(mobile)))
         result = QStringLiteral("شماره موبایل معتبر نیست.");
 
     if (!mobile.isEmpty()) {
@@ -277,7 +254,7 @@ QString ChargeBuyTopUpGPRSViewController::checkValidation() {
 
     const qint64 amount = Utility::stringToLong(
         Utility::persianToEnglishDigit(QString(txtAmount_->text()).remove(QLatin1Char(','))));
-    if (amount < 10000 || amount > 500000) result = QStringLiteral("مبلغ صحیح نمیباشد");
+    if (amount < 10000 || amount > 500000) result = TopupTexts::badAmount();
 
     if (!result.isEmpty()) setValidationError(true);
     return result;
@@ -331,7 +308,7 @@ void ChargeBuyTopUpGPRSViewController::btnClicked(Button* sender) {
             if (!lblOperator_->text().isEmpty())
                 getChargeAmount();
             else
-                message(QStringLiteral("شركت خدماتي انتخاب نشده است."));
+                message(TopupTexts::noOperator());
             break;
         case 7:
             showPicker();

@@ -1,6 +1,7 @@
 #include "features/topup/ChargeBuyTopUpRecieptViewController.h"
 
 #include "features/topup/TopupReceiptSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -20,11 +21,11 @@ QString ChargeBuyTopUpRecieptViewController::helpText() {
 QString ChargeBuyTopUpRecieptViewController::chargeType(const QString& profileID) {
     QString name;
     if (profileID == QLatin1String("20"))
-        name = QStringLiteral("عادی");
+        name = TopupTexts::normalCharge();
     else if (profileID == QLatin1String("43"))
         name = QStringLiteral("GPRS");
     else if (profileID == QLatin1String("19"))
-        name = QStringLiteral("شگفت انگیز");
+        name = TopupTexts::wonderfulCharge();
     else
         return QString();
     return QStringLiteral("- %1").arg(name);

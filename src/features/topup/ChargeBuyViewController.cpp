@@ -2,6 +2,8 @@
 
 #include "features/topup/ChargeAmountsViewController.h"
 #include "features/topup/ChargeOpratorsViewController.h"
+#include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -24,7 +26,7 @@ QString ChargeBuyViewController::helpText() {
 }
 
 QString ChargeBuyViewController::noOperatorText() {
-    return QStringLiteral("شركت خدماتي انتخاب نشده است.");
+    return TopupTexts::noOperator();
 }
 
 void ChargeBuyViewController::viewDidLoad() {
@@ -44,14 +46,7 @@ void ChargeBuyViewController::createTextFields() {
 }
 
 void ChargeBuyViewController::createButtons() {
-    const QList<Button*> row = ImageUtil::createVerticalButtons(
-        33, 206, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_chargebuy_up.png")},
-        {QStringLiteral("button_back_down.png"), QStringLiteral("button_chargebuy_down.png")});
-    for (int i = 0; i < row.size(); ++i) {
-        row.at(i)->setTag(i + 1);
-        row.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(row.at(i));
-    }
+    topup::createBuyRow(this, 206);
     createPickerButton(117, 126, 3);
     createPickerButton(117, 151, 4);
     createPickerButton(117, 176, 5);
@@ -81,13 +76,7 @@ void ChargeBuyViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    if (accounts && !accounts->accountNumber().isEmpty()) {
-        lblAccountNo_->setText(accounts->accountNumber());
-        lblAccountNo_->setTag(accounts->accType());
-        accounts->setAccountNumber(QString());
-        accounts->setAccType(-1);
-        accounts->setBackFromAccountList(false);
-    }
+    topup::takeAccountPick(accounts, lblAccountNo_);
     if (operators && !operators->CompanyCode().isEmpty()) {
         lblOperator_->setText(Utility::getChargeBuyCompanyName(operators->CompanyCode()));
         CompanyCode_ = operators->CompanyCode();
@@ -113,9 +102,9 @@ void ChargeBuyViewController::back() {
 }
 
 QString ChargeBuyViewController::checkValidation() const {
-    if (lblAccountNo_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    if (lblAccountNo_->text().isEmpty()) return TopupTexts::noAccount();
     if (CompanyCode_.isEmpty()) return noOperatorText();
-    if (lblAmount_->text().isEmpty()) return QStringLiteral("مبلغ صحیح نمیباشد");
+    if (lblAmount_->text().isEmpty()) return TopupTexts::badAmount();
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "features/topup/ChargeOpratorsViewController.h"
 
+#include "features/topup/TopupFormSupport.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "uikit/ImageUtil.h"
@@ -41,9 +42,7 @@ QList<View*> ChargeOpratorsViewController::subViews() const {
 }
 
 void ChargeOpratorsViewController::clearSubViews() {
-    for (const QPointer<View>& v : subViews_)
-        if (v) v->dispose();
-    subViews_.clear();
+    topup::disposeBuilt(subViews_);
 }
 
 void ChargeOpratorsViewController::addSubView(View* view) {
@@ -56,13 +55,7 @@ void ChargeOpratorsViewController::addColumn(const QStringList& stems) {
         up << stem + QStringLiteral("_up.png");
         down << stem + QStringLiteral("_down.png");
     }
-    const QList<Button*> column = ImageUtil::createHorizontalButtons(int(stems.size()), 150, 25, up, down);
-    for (int i = 0; i < column.size(); ++i) {
-        column.at(i)->setTag(i + 1);
-        column.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(column.at(i));
-        addSubView(column.at(i));
-    }
+    topup::addChoiceColumn(this, up, down, subViews_);
 }
 
 void ChargeOpratorsViewController::createButtons() {
@@ -91,14 +84,7 @@ void ChargeOpratorsViewController::createButtons() {
         }
     }
     // Built with the choices, so repeated showings do not pile back buttons up.
-    Button* back =
-        ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
-                                         {QStringLiteral("button_back_down.png")})
-            .at(0);
-    back->setTag(0);
-    back->addTarget(this, &FeatureViewController::btnClicked);
-    view()->addSubview(back);
-    addSubView(back);
+    topup::addChooserBack(this, subViews_);
 }
 
 void ChargeOpratorsViewController::btnClicked(Button* sender) {

@@ -1,8 +1,8 @@
 #include "features/topup/ChargeTypeViewController.h"
 
+#include "features/topup/TopupFormSupport.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
-#include "uikit/ImageUtil.h"
 
 ChargeTypeViewController::ChargeTypeViewController(QObject* parent) : FeatureViewController(parent) {}
 
@@ -37,30 +37,14 @@ QList<View*> ChargeTypeViewController::subViews() const {
 
 void ChargeTypeViewController::createButtons() {
     // The mode may change between showings: the column is built anew.
-    for (const QPointer<View>& v : subViews_)
-        if (v) v->dispose();
-    subViews_.clear();
+    topup::disposeBuilt(subViews_);
     QStringList images = {QStringLiteral("button_chargebuy_normal_up.png"),
                           QStringLiteral("button_chargebuy_Wizard_up.png"),
                           QStringLiteral("button_chargebuy_gprs_up.png")};
     if (ActivityMode_ == QLatin1String("BANKPAYMENTCHARGETYPE")) images.removeLast();
     // The pressed picture of each type is its normal one.
-    const QList<Button*> column =
-        ImageUtil::createHorizontalButtons(int(images.size()), 150, 25, images, images);
-    for (int i = 0; i < column.size(); ++i) {
-        column.at(i)->setTag(i + 1);
-        column.at(i)->addTarget(this, &FeatureViewController::btnClicked);
-        view()->addSubview(column.at(i));
-        subViews_.append(column.at(i));
-    }
-    Button* back =
-        ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
-                                         {QStringLiteral("button_back_down.png")})
-            .at(0);
-    back->setTag(0);
-    back->addTarget(this, &FeatureViewController::btnClicked);
-    view()->addSubview(back);
-    subViews_.append(back);
+    topup::addChoiceColumn(this, images, images, subViews_);
+    topup::addChooserBack(this, subViews_);
 }
 
 void ChargeTypeViewController::btnClicked(Button* sender) {

@@ -1,13 +1,13 @@
 #include "features/transfers/FavoritesAccountViewController.h"
 
-#include <QWheelEvent>
 #include <algorithm>
-#include <functional>
 
+#include "features/transfers/TransfersText.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/WheelScrollView.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/SecondaryAccountDAO.h"
 #include "uikit/ImageUtil.h"
@@ -18,25 +18,6 @@ namespace {
 
 constexpr int kListTop = 35;
 constexpr int kBackButtonTop = 270;
-
-// The area the list scrolls in: the mouse wheel moves it.
-class ListScrollView : public View {
-public:
-    explicit ListScrollView(const QRectF& frame) : View(frame) {}
-    std::function<void(double)> onScroll;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        const QPoint pixels = event->pixelDelta();
-        const double dy = !pixels.isNull() ? pixels.y() : event->angleDelta().y() / 120.0 * 40.0;
-        if (onScroll && dy != 0) {
-            onScroll(-dy);
-            event->accept();
-            return;
-        }
-        View::wheelEvent(event);
-    }
-};
 
 }  // namespace
 
@@ -82,9 +63,7 @@ QString FavoritesAccountViewController::separatorImage(int type) {
 void FavoritesAccountViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     const QRectF bounds = view()->bounds();
-    const double top = ImageUtil::convertY(kListTop);
-    const double bottom = ImageUtil::convertY(kBackButtonTop);
-    auto* area = new ListScrollView(QRectF(0, top, bounds.width(), std::max(0.0, bottom - top)));
+    auto* area = new WheelScrollView(bounds, kListTop, kBackButtonTop);
     area->onScroll = [this](double dy) { setScrollOffset(scrollOffset_ + dy); };
     area->setClipsToBounds(true);
     listView_ = area;
@@ -207,7 +186,8 @@ void FavoritesAccountViewController::btnClicked(Button* sender) {
     }
     const QString question = type_ == 3 ? QStringLiteral("آیا مایل به حذف شبای مورد نظر می باشید؟")
                                         : QStringLiteral("آیا مایل به حذف حساب مورد نظر می باشید؟");
-    alert_ = new AlertView(number_, question, this, QStringLiteral("لغو"), {QStringLiteral("تایید")});
+    alert_ =
+        new AlertView(number_, question, this, TransfersText::cancelTitle(), {TransfersText::confirmTitle()});
     alert_->show();
 }
 

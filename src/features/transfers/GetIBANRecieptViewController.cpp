@@ -35,11 +35,7 @@ void GetIBANRecieptViewController::setData() {
     lblAccountType_->setText(Utility::getAccountName(r.accountType).value_or(QString()));
     lblAccountNO_->setText(Utility::englishToPersianDigit(r.accountNumber));
     lblAccountOwnerName_->setText(r.ownerName);
-    const QStringList groups = TransfersText::ibanGroups(r.ibanNumber);
-    for (int i = 0; i < lblSheba_.size(); ++i) {
-        const QString g = groups.value(i);
-        lblSheba_.at(i)->setText(i == 0 && !g.isEmpty() ? QStringLiteral("IR") + g : g);
-    }
+    TransfersText::showIban(lblSheba_, r.ibanNumber, true);
     lblReceieDateTime_->setText(receiveStamp(r.receiveDate, r.receiveTime));
     TransfersText::warnIfNotWhole(r.readWhole);
 }

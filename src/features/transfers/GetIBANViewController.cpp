@@ -53,9 +53,7 @@ void GetIBANViewController::btnClicked(Button* sender) {
 }
 
 void GetIBANViewController::getIBAN() {
-    if (!passesCheck(txtAccountNumber_->text().isEmpty()
-                         ? QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد")
-                         : QString()))
+    if (!passesCheck(txtAccountNumber_->text().isEmpty() ? TransfersText::chooseAccount() : QString()))
         return;
     Request request;
     request.cmd = 34;

@@ -51,11 +51,7 @@ bool PayaCancelConfirmViewController::setData() {
     lblName_->setText(Utility::getUnicodeConvertName(r.ownerName));
     lblDate_->setText(Utility::dateStringAddDash(r.date, true));
     lblAmount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
-    const QStringList groups = TransfersText::ibanGroups(r.iBan);
-    for (int i = 0; i < lblIban_.size(); ++i) {
-        const QString g = groups.value(i);
-        lblIban_.at(i)->setText(i == 0 && !g.isEmpty() ? QStringLiteral("IR") + g : g);
-    }
+    TransfersText::showIban(lblIban_, r.iBan, true);
     return r.readWhole;
 }
 

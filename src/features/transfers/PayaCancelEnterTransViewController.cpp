@@ -84,7 +84,7 @@ bool PayaCancelEnterTransViewController::shouldChangeCharactersInRange(TextField
     Q_UNUSED(range);
     if (field != transactionNo_) return true;
     if (replacement.isEmpty()) return true;
-    if (!TransfersText::allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     if (field->text().size() >= 19) {
         field->setText(field->text().left(19));
         return false;

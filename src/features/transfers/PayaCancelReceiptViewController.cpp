@@ -33,7 +33,6 @@ void PayaCancelReceiptViewController::setData() {
         receiveStamp(r.ReceiveDate, r.ReceiveTime),
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
-    const QStringList groups = TransfersText::ibanGroups(r.iBan);
-    for (int i = 0; i < lblIban_.size(); ++i) lblIban_.at(i)->setText(groups.value(i));
+    TransfersText::showIban(lblIban_, r.iBan, false);
     TransfersText::warnIfNotWhole(r.readWhole);
 }

@@ -58,9 +58,7 @@ void PayaCancelViewController::btnClicked(Button* sender) {
 }
 
 void PayaCancelViewController::getPayaCancel() {
-    if (!passesCheck(lblAccountNumber_->text().isEmpty()
-                         ? QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد")
-                         : QString()))
+    if (!passesCheck(lblAccountNumber_->text().isEmpty() ? TransfersText::chooseAccount() : QString()))
         return;
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;

@@ -75,11 +75,7 @@ bool PayaConfirmViewController::setData() {
     txtName_->setText(Utility::getUnicodeConvertName(r.ownerName));
     lblDate_->setText(Utility::dateStringAddDash(r.date, true));
     lblAmount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
-    const QStringList groups = TransfersText::ibanGroups(r.iban);
-    for (int i = 0; i < lblIban_.size(); ++i) {
-        const QString g = groups.value(i);
-        lblIban_.at(i)->setText(i == 0 && !g.isEmpty() ? QStringLiteral("IR") + g : g);
-    }
+    TransfersText::showIban(lblIban_, r.iban, true);
     return r.readWhole;
 }
 
@@ -97,7 +93,7 @@ void PayaConfirmViewController::btnClicked(Button* sender) {
                 return;
             }
             alert_ = new AlertView(name, QStringLiteral("آیا نام صاحب حساب شبا مورد تایید می باشد؟"), this,
-                                   QStringLiteral("لغو"), {QStringLiteral("تایید")});
+                                   TransfersText::cancelTitle(), {TransfersText::confirmTitle()});
             alert_->show();
             break;
         }
@@ -147,8 +143,7 @@ void PayaConfirmViewController::addToFavoriteAccount() {
     favorite.number = record_.iban;
     favorite.type = 3;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
-    message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت")
-                   : QStringLiteral("اطلاعات ذخيره نشد"));
+    message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت") : TransfersText::notSaved());
 }
 
 bool PayaConfirmViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,

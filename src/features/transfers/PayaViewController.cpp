@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
+#include "shell/AmountEntry.h"
 #include "store/BankDAO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -149,16 +150,10 @@ void PayaViewController::dismissKeyboard() {
 
 bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                        const QString& replacement) {
-    Q_UNUSED(range);
     if (!field) return false;
     const int ibanIndex = int(txtIban_.indexOf(field));
     if (replacement.isEmpty()) {
-        if (field == txtAmount_ && field->text().size() >= 4) {
-            QString rest = field->text();
-            rest.chop(1);
-            field->setText(Utility::commaSeparaetdCurrency(latin(without(rest, QLatin1Char(','))), true));
-            return false;
-        }
+        if (field == txtAmount_) return AmountEntry::deleted(field, range);
         if (ibanIndex >= 1 && field->text().size() == 1) {
             field->setText(QString());
             txtIban_.at(ibanIndex - 1)->becomeFirstResponder();
@@ -167,7 +162,7 @@ bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRan
         return true;
     }
     // Number-pad fields: digits only.
-    if (!TransfersText::allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     if (field == txtDate_) {
         QString digits = latin(without(field->text(), QLatin1Char('/')));
         if (digits.size() >= 6) return false;
@@ -183,9 +178,7 @@ bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRan
         return false;
     }
     if (field == txtAmount_) {
-        const QString digits = latin(without(field->text(), QLatin1Char(',')));
-        if (digits.size() < 9)
-            field->setText(Utility::commaSeparaetdCurrency(digits + latin(replacement), true));
+        AmountEntry::typed(field, replacement, 9);
         return false;
     }
     if (ibanIndex >= 0) {
@@ -231,14 +224,14 @@ bool PayaViewController::isValidPayaDateValidation(const QString& date) {
 
 QString PayaViewController::check(const QString& from, const QString& iban, const QString& date,
                                   const QString& amount) {
-    if (from.isEmpty()) return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
-    if (iban.size() < 24) return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
+    if (from.isEmpty()) return TransfersText::badSource();
+    if (iban.size() < 24) return TransfersText::badDestination();
     if (date.isEmpty()) return QStringLiteral("تاریخ را وارد کنید.");
     if (!Utility::validDate(date)) return QStringLiteral("تاريخ صحيح نمي باشد");
     if (!isPayaDateAfterToday(date)) return QStringLiteral("تاریخ صحیح نمی باشد.");
     if (!isValidPayaDateValidation(date))
         return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
-    if (amount.isEmpty()) return QStringLiteral("مبلغ صحیح نمیباشد");
+    if (amount.isEmpty()) return TransfersText::badAmount();
     return QString();
 }
 

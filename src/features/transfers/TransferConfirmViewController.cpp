@@ -1,6 +1,7 @@
 #include "features/transfers/TransferConfirmViewController.h"
 
 #include "features/transfers/TransferPanelViewController.h"
+#include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -14,18 +15,6 @@
 #include "uikit/ImageUtil.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
-
-namespace {
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 TransferConfirmViewController::TransferConfirmViewController(QObject* parent)
     : FeatureConfirmViewController(parent) {}
@@ -128,7 +117,7 @@ void TransferConfirmViewController::addToFavoriteAccount() {
     favorite.type = kind;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
     if (!stored) {
-        message(QStringLiteral("اطلاعات ذخيره نشد"));
+        message(TransfersText::notSaved());
         return;
     }
     message(kind == 2 ? QStringLiteral("کارتهاي برگزيده شما با موفقيت تغيير يافت")
@@ -186,7 +175,7 @@ void TransferConfirmViewController::createButtons2() {
         v_->addSubview(b);
     };
     add(52, QStringLiteral("انصراف"), 0);
-    add(130, QStringLiteral("تایید"), 1);
+    add(130, TransfersText::confirmTitle(), 1);
 }
 
 void TransferConfirmViewController::btnClicked2(Button* sender) {
@@ -201,7 +190,7 @@ bool TransferConfirmViewController::shouldChangeCharactersInRange(TextField* fie
     if (!field) return false;
     if (replacement.isEmpty()) return true;
     // Number-pad fields: digits only (Latin or Persian), so no letter reaches the request.
-    if (!allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     if (field == txtCVV2_) {
         if (field->text().size() < 4)
             field->setText(Utility::englishToPersianDigit(field->text() + replacement));

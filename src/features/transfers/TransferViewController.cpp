@@ -6,18 +6,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
+#include "shell/AmountEntry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
-}
 
 QString latin(const QString& text) {
     return Utility::persianToEnglishDigit(text);
@@ -175,24 +168,15 @@ bool TransferViewController::shouldChangeCharactersInRange(TextField* field, Tex
             txtTo_->setTag(0);
             return true;
         }
-        if (field == txtCost_ && field->text().size() >= 4) {
-            QString rest = field->text();
-            // A selection goes as a whole; a plain deletion takes the last digit.
-            if (range.length > 1)
-                rest.remove(range.location, range.length);
-            else
-                rest.chop(1);
-            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(rest)), true));
-            return false;
-        }
+        // A selection goes as a whole; a plain deletion takes the last digit.
+        if (field == txtCost_) return AmountEntry::deleted(field, range);
         return true;
     }
     // The fields take digits only, as the phone's number pad does.
-    if (!allDigits(replacement)) return false;
+    if (!Utility::isDigits(replacement)) return false;
     const QString next = field->text() + replacement;
     if (field == txtCost_) {
-        if (old.size() < 12)
-            field->setText(Utility::commaSeparaetdCurrency(latin(withoutCommas(next)), true));
+        AmountEntry::typed(field, replacement, 12);
     } else if (field == txtTo_) {
         if ((old.startsWith(kPrefix) && old.size() < 16) || (CMD_ == 172 && old.size() < 19) ||
             (CMD_ != 172 && old.size() < 10)) {
@@ -212,8 +196,8 @@ QString TransferViewController::check(const Input& in) {
     const qint64 amount = Utility::stringToLong(in.cost);
     const QString badDestinationCard = QStringLiteral("شماره کارت مقصد نامعتبر است");
     const QString overLimit = QStringLiteral("مبلغ وارد شده بيش از حد مجاز ميباشد");
-    if (from.isEmpty()) return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
-    if (to.isEmpty()) return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
+    if (from.isEmpty()) return TransfersText::badSource();
+    if (to.isEmpty()) return TransfersText::badDestination();
     if (from == to)
         return in.cmd == 172 ? QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد")
                              : QStringLiteral("شماره مبدا و مقصد نمی تواند یکسان باشد.");
@@ -230,7 +214,7 @@ QString TransferViewController::check(const Input& in) {
         return badDestinationCard;
     if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000) return overLimit;
     if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000) return overLimit;
-    if (in.cost.isEmpty() || amount <= 0) return QStringLiteral("مبلغ صحیح نمیباشد");
+    if (in.cost.isEmpty() || amount <= 0) return TransfersText::badAmount();
     if (in.fromTag == 3) return QStringLiteral("شماره کارت مبدا نامعتبر است");
     if (in.toTag == 3) return badDestinationCard;
     if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return badDestinationCard;

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
-#include "shell/FeatureConfirmViewController.h"
+#include "shell/FeatureReceiptViewController.h"
 #include "util/Utility.h"
 
 namespace TransfersText {
@@ -11,7 +11,7 @@ QStringList ibanGroups(const QString& iban) {
     static const int kWidths[] = {2, 4, 4, 4, 4, 4, 2};
     QStringList groups;
     const QString digits = Utility::englishToPersianDigit(iban);
-    const bool whole = digits.size() == 24 && allDigits(digits);
+    const bool whole = digits.size() == 24 && Utility::isDigits(digits);
     int pos = 0;
     for (int w : kWidths) {
         groups.append(whole ? digits.mid(pos, w) : QString());
@@ -25,22 +25,12 @@ QString bankCodeChars(const QString& iban) {
 }
 
 void warnIfNotWhole(bool readWhole) {
-    if (readWhole) return;
-    Utility::showAllert(QStringLiteral("پیام سیستم"), FeatureConfirmViewController::extractionErrorText(),
-                        QStringLiteral("تایید"));
+    FeatureReceiptViewController::alertUnlessReadWhole(readWhole, confirmTitle());
 }
 
 QString withoutCardPrefix(const QString& number) {
     const QString prefix = QStringLiteral("601947");
     return number.startsWith(prefix) ? number.mid(prefix.size()) : number;
-}
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
 }
 
 void showAsWell(View* field) {
@@ -58,6 +48,14 @@ QList<Label*> ibanRow(FeatureViewController* screen, int top) {
         x += w + 2;
     }
     return row;
+}
+
+void showIban(const QList<Label*>& row, const QString& iban, bool country) {
+    const QStringList groups = ibanGroups(iban);
+    for (int i = 0; i < row.size(); ++i) {
+        const QString g = groups.value(i);
+        row.at(i)->setText(country && i == 0 && !g.isEmpty() ? QStringLiteral("IR") + g : g);
+    }
 }
 
 }  // namespace TransfersText

@@ -11,6 +11,29 @@ class View;
 // Small pieces the transfer screens share.
 namespace TransfersText {
 
+// The messages and button titles more than one transfer screen shows.
+inline QString badSource() {
+    return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
+}
+inline QString badDestination() {
+    return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
+}
+inline QString badAmount() {
+    return QStringLiteral("مبلغ صحیح نمیباشد");
+}
+inline QString chooseAccount() {
+    return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
+}
+inline QString notSaved() {
+    return QStringLiteral("اطلاعات ذخيره نشد");
+}
+inline QString confirmTitle() {
+    return QStringLiteral("تایید");
+}
+inline QString cancelTitle() {
+    return QStringLiteral("لغو");
+}
+
 // The IBAN's 24 digits in seven groups (2, 4, 4, 4, 4, 4, 2), Persian digits;
 // seven empty groups unless it holds exactly 24 digits.
 QStringList ibanGroups(const QString& iban);
@@ -21,12 +44,13 @@ QString bankCodeChars(const QString& iban);
 void warnIfNotWhole(bool readWhole);
 // "601947" taken off the front only.
 QString withoutCardPrefix(const QString& number);
-// Latin or Persian digits only (an empty text passes).
-bool allDigits(const QString& text);
 // A field (or a label standing for one) shown as a light well, so an empty
 // field can be seen on the form's light panel.
 void showAsWell(View* field);
 // The IBAN's seven groups on one row of a receipt, white on its dark panel.
 QList<Label*> ibanRow(FeatureViewController* screen, int top);
+// Fills a row of group labels with `ibanGroups(iban)`; with `country`, "IR"
+// goes before the first group (where the background does not print it).
+void showIban(const QList<Label*>& row, const QString& iban, bool country);
 
 }  // namespace TransfersText

@@ -1,0 +1,135 @@
+#include "features/autopay/BankpaymentBillActivationFinalizeViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "replies/BankpaymentBillActivationFinalizeDAO.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+constexpr int kTop = 38;
+constexpr int kLeft = 18;
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+// A maximum of 0 (or none at all) means the order has no limit.
+bool noLimit(const std::optional<QString>& maxAmount) {
+    return !maxAmount || maxAmount->isEmpty() || Utility::removeLeftZero(*maxAmount).isEmpty();
+}
+
+}  // namespace
+
+BankpaymentBillActivationFinalizeViewController::BankpaymentBillActivationFinalizeViewController(
+    QObject* parent)
+    : FeatureConfirmViewController(parent) {}
+
+BankpaymentBillActivationFinalizeViewController::~BankpaymentBillActivationFinalizeViewController() = default;
+
+void BankpaymentBillActivationFinalizeViewController::viewDidLoad() {
+    FeatureConfirmViewController::viewDidLoad();
+    view()->addSubview(ImageUtil::createBackground(
+        224, 262, 15, QStringLiteral("back_bankpayment_bill_activation_finalize.png")));
+    setStrHelpMessage(QStringLiteral(
+        "در صورت صحت اطلاعات فعالسازی پرداخت قبض خودکار جهت ادامه عملیات دکمه ارسال را فشار دهید."));
+    createFields();
+    createVerticakButtons();
+}
+
+void BankpaymentBillActivationFinalizeViewController::createFields() {
+    const QColor black(Qt::black);
+    // Values stand a little inside their wells; texts run from the right.
+    lblAccountNumber_ = createFrameLabel(kLeft + 4, kTop + 30, 118, 20, 16, black, 0);
+    lblBillId_ = createFrameLabel(kLeft + 4, kTop + 56, 118, 20, 16, black, 0);
+    lblCompanyName_ = createFrameLabel(kLeft + 4, kTop + 82, 118, 20, 15, black, 2);
+    lblPaymentTime_ = createFrameLabel(kLeft + 4, kTop + 108, 118, 20, 13, black, 2);
+    lblExpireDate_ = createFrameLabel(kLeft + 4, kTop + 134, 118, 20, 16, black, 0);
+    lblAmountLimitted_ = createFrameLabel(kLeft + 4, kTop + 160, 118, 20, 16, black, 0);
+    lblExtraAmount_ = createFrameLabel(kLeft + 4, kTop + 186, 118, 20, 16, black, 0);
+}
+
+void BankpaymentBillActivationFinalizeViewController::createVerticakButtons() {
+    createBackSendRow(33, kTop + 224, 0, 1);
+}
+
+bool BankpaymentBillActivationFinalizeViewController::setData() {
+    dto_ = BankpaymentBillActivationFinalizeDAO::getBankpaymentBillActivationFinalize(inputCommand());
+    const bool noExpiry = dto_.expirationDate == QLatin1String("000000");
+    lblExpireDate_->setTextAlignment(noExpiry ? 1 : 0);
+    lblAmountLimitted_->setTextAlignment(noLimit(dto_.maxAmount) ? 1 : 0);
+
+    lblAccountNumber_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(dto_.accountNumber)));
+    lblBillId_->setText(Utility::englishToPersianDigit(dto_.billId));
+    lblCompanyName_->setText(Utility::englishToPersianDigit(dto_.companyName));
+    lblPaymentTime_->setText(dto_.paymentTime);
+    // yy/MM/dd: the formatted date without its century digits.
+    lblExpireDate_->setText(noExpiry ? unlimitedText()
+                                     : Utility::dateStringAddDash(dto_.expirationDate, true).mid(2));
+    lblAmountLimitted_->setText(
+        noLimit(dto_.maxAmount) ? unlimitedText() : Utility::commaSeparaetdCurrency(*dto_.maxAmount, true));
+    const QString extra = Utility::removeLeftZero(dto_.extraAmount);
+    lblExtraAmount_->setText(extra.isEmpty() ? QStringLiteral("۰")
+                                             : Utility::commaSeparaetdCurrency(extra, true));
+    return dto_.readWhole;
+}
+
+void BankpaymentBillActivationFinalizeViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            bankpaymentBillActivationConfirm();
+            break;
+        default:
+            break;
+    }
+}
+
+QString BankpaymentBillActivationFinalizeViewController::isValiData() const {
+    if (lblAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    const QString billId = latin(lblBillId_->text());
+    if (billId.isEmpty()) return QStringLiteral("شناسه قبض وارد نشده است");
+    if (billId.size() < 6 || billId.size() > 13)
+        return QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+    if (lblPaymentTime_->text().isEmpty()) return QStringLiteral("زمان پرداخت وارد نشده است.");
+    const QString expiry = dto_.expirationDate;
+    if (expiry != QLatin1String("000000") && !Utility::validDate(expiry))
+        return QStringLiteral("تاريخ صحيح نمي باشد");
+    if (dto_.maxAmount && !dto_.maxAmount->isEmpty()) {
+        const QString digits = QString(*dto_.maxAmount).remove(QLatin1Char(','));
+        if (Utility::stringToLong(digits) == 0 || digits.size() > 12)
+            return QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
+    }
+    return QString();
+}
+
+void BankpaymentBillActivationFinalizeViewController::bankpaymentBillActivationConfirm() {
+    // A reply cut short is never confirmed: its fields would be made up.
+    if (!checkRecordReadWhole()) return;
+    if (!passesCheck(isValiData())) return;
+    QString account = latin(lblAccountNumber_->text());
+    account = Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
+    QString billId = latin(lblBillId_->text());
+    if (billId.size() < 10)
+        billId = Utility::paddingString(billId, 10 - int(billId.size()), QStringLiteral("0"), true);
+    const QString time = lblPaymentTime_->text().isEmpty()
+                             ? QStringLiteral("0")
+                             : Utility::getPaymentTimeNo(dto_.paymentTime).value_or(QStringLiteral("0"));
+    const QString expiry =
+        dto_.expirationDate.isEmpty() ? QStringLiteral("000000") : QString(dto_.expirationDate).remove(u'/');
+    const QString maximum = (dto_.maxAmount && dto_.maxAmount->isEmpty())
+                                ? QStringLiteral("0")
+                                : QString(dto_.maxAmount.value_or(QString())).remove(u',');
+    Progress(Request{128,
+                     {},
+                     GenerateMessage::getBankpaymentBillActivationRequestConfirm(
+                         dto_.accountType, account, userPass(), billId, QString::number(dto_.billType), time,
+                         dto_.companyCode, expiry, maximum, dto_.extraAmount)});
+}

@@ -1,0 +1,284 @@
+#include "features/autopay/BankpaymentBillActivationViewController.h"
+
+#include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
+#include "features/bills_loans/BillPaymentViewController.h"
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "shell/AccountListViewController.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+// The panel lies 224 x 262 on the grid, centred and 15 points lower; its
+// rows are placed from this top.
+constexpr int kTop = 38;
+constexpr int kLeft = 18;
+
+const QString kNoAccount = QStringLiteral("شماره حساب وارد نشده است");
+const QString kNoBillId = QStringLiteral("شناسه قبض وارد نشده است");
+const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+const QString kNoPaymentTime = QStringLiteral("زمان پرداخت وارد نشده است.");
+const QString kBadDate = QStringLiteral("تاريخ صحيح نمي باشد");
+const QString kBadLimit = QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+QString without(const QString& text, QChar separator) {
+    QString out = text;
+    out.remove(separator);
+    return out;
+}
+
+bool allDigits(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BankpaymentBillActivationViewController::BankpaymentBillActivationViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+BankpaymentBillActivationViewController::~BankpaymentBillActivationViewController() = default;
+
+// ---- The checks -------------------------------------------------------------------------
+
+QString BankpaymentBillActivationViewController::checkFields(const QString& account, const QString& billId,
+                                                             const QString& paymentTimeText,
+                                                             const QString& expireDate,
+                                                             const QString& amountLimitted,
+                                                             const QString& today) {
+    if (account.isEmpty()) return kNoAccount;
+    if (billId.isEmpty()) return kNoBillId;
+    if (billId.size() < 6 || billId.size() > 13) return kBillIdLength;
+    if (paymentTimeText.isEmpty()) return kNoPaymentTime;
+    // Full Persian dates: 990101 is in 1399, long before today.
+    if (!expireDate.isEmpty() &&
+        (!Utility::validDate(expireDate) || Utility::isfDateLessThanSDate(expireDate, today)))
+        return kBadDate;
+    if (!amountLimitted.isEmpty() &&
+        (Utility::stringToLong(amountLimitted) == 0 || amountLimitted.size() >= 13))
+        return kBadLimit;
+    return QString();
+}
+
+// ---- Screen ----------------------------------------------------------------------------
+
+void BankpaymentBillActivationViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    view()->addSubview(
+        ImageUtil::createBackground(224, 262, 15, QStringLiteral("bankpayment_bill_activation.png")));
+    setStrHelpMessage(QStringLiteral(
+        "در این فرم شما می توانید با وارد کردن اطلاعات مورد نظر قبض خود را به صورت خودکار و در بازه زمانی "
+        "دلخواه از حساب مورد نظرتان پرداخت نمایید."));
+    createTextFields();
+    createSearchButtons();
+    createVerticakButtons();
+}
+
+void BankpaymentBillActivationViewController::createTextFields() {
+    const QColor black(Qt::black);
+    // Values stand a little inside their wells.
+    lblAccountNumber_ = createFrameLabel(kLeft + 3, kTop + 30, 99, 20, 16, black, 0);
+    lblAccountNumber_->setTag(0);
+    txtBillId_ = createDigitField(kLeft, kTop + 56, 124, 20);
+    imgBillType_ = ImageUtil::createImageViewWithRect(kLeft + 99, kTop + 80, 25, 25);
+    view()->addSubview(imgBillType_);
+    lblBillType_ = createFrameLabel(kLeft, kTop + 82, 95, 20, 16, black, 2);
+    // The longest payment time needs the panel's width: its caption stands above it.
+    lblPaymentTime_ = createFrameLabel(kLeft + 3, kTop + 124, 162, 20, 14, black, 2);
+    txtExpireDate_ = createDigitField(kLeft, kTop + 152, 124, 20);
+    txtAmountLimitted_ = createDigitField(kLeft, kTop + 178, 124, 20);
+    // Enter moves on down the form: bill id, expiry, maximum.
+    txtBillId_->setTag(20);
+    txtExpireDate_->setTag(21);
+    txtAmountLimitted_->setTag(22);
+}
+
+void BankpaymentBillActivationViewController::createSearchButtons() {
+    createPickerButton(kLeft + 104, kTop + 31, 2);
+    createPickerButton(kLeft + 184, kTop + 125, 3);
+}
+
+void BankpaymentBillActivationViewController::createVerticakButtons() {
+    createBackSendRow(33, kTop + 224, 0, 1);
+}
+
+void BankpaymentBillActivationViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    AccountListViewController* picker = accountListViewController();
+    auto* chooser = qobject_cast<BankpaymentBillPaymentTimeViewController*>(
+        bankpaymentBillPaymentTimeViewController_.data());
+    if (picker && picker->backFromAccountList()) {
+        if (!picker->accountNumber().isEmpty()) {
+            lblAccountNumber_->setText(
+                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
+            lblAccountNumber_->setTag(picker->accType());
+        }
+        picker->setAccountNumber(QString());
+        picker->setAccType(0);
+        picker->setDestination(false);
+        picker->setBackFromAccountList(false);
+    } else if (chooser && !chooser->billPaymentTime().isEmpty()) {
+        billPaymentTime_ = chooser->billPaymentTime();
+        lblPaymentTime_->setText(chooser->billPaymentTimeDesc());
+        chooser->setBillPaymentTime(QString());
+        chooser->setBillPaymentTimeDesc(QString());
+        chooser->setBackFromBillPaymentTime(false);
+    }
+    // The form never empties itself here and leaves keepFormOnReturn as it is.
+}
+
+void BankpaymentBillActivationViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 0:
+            back();
+            break;
+        case 1:
+            dismissKeyboard();
+            bankPaymentBillActivationSend();
+            break;
+        case 2: {
+            QString shown = latin(lblAccountNumber_->text());
+            if (!shown.isEmpty())
+                shown = Utility::paddingString(shown, 10 - int(shown.size()), QStringLiteral("0"), true);
+            getAccountList(96, false, shown);
+            break;
+        }
+        case 3:
+            getPaymentTime();
+            break;
+        default:
+            break;
+    }
+}
+
+void BankpaymentBillActivationViewController::getPaymentTime() {
+    openChild(bankpaymentBillPaymentTimeViewController_,
+              [](QObject* p) { return new BankpaymentBillPaymentTimeViewController(p); });
+}
+
+void BankpaymentBillActivationViewController::dismissKeyboard() {
+    txtBillId_->resignFirstResponder();
+    txtExpireDate_->resignFirstResponder();
+    txtAmountLimitted_->resignFirstResponder();
+    setBillTypeImageLabel();
+}
+
+void BankpaymentBillActivationViewController::textFieldDidEndEditing(TextField* field) {
+    FeatureViewController::textFieldDidEndEditing(field);
+    if (field == txtBillId_) setBillTypeImageLabel();
+}
+
+void BankpaymentBillActivationViewController::setBillTypeImageLabel() {
+    const QString padded = BillPaymentViewController::paddedBillId(latin(txtBillId_->text()));
+    if (padded.size() < 13) return;
+    const int type = BillPaymentViewController::billType(padded);
+    if (type < 0) return;
+    BillId_ = type;
+    const QStringList nameAndPicture = Utility::getBillTypeName(type, true);
+    lblBillType_->setText(nameAndPicture.value(0));
+    const QString picture = nameAndPicture.value(1);
+    imgBillType_->setImage(picture.isEmpty() ? Image() : Image::named(picture));
+}
+
+void BankpaymentBillActivationViewController::makeNull() {
+    lblAccountNumber_->setText(QString());
+    lblAccountNumber_->setTag(0);
+    lblPaymentTime_->setText(QString());
+    lblPaymentTime_->setTag(0);
+    lblBillType_->setText(QString());
+    lblBillType_->setTag(0);
+    txtBillId_->setText(QString());
+    txtExpireDate_->setText(QString());
+    txtAmountLimitted_->setText(QString());
+    imgBillType_->setImage(Image());
+    BillId_ = 0;
+}
+
+void BankpaymentBillActivationViewController::back() {
+    makeNull();
+    FeatureViewController::back();
+}
+
+// ---- Typing ----------------------------------------------------------------------------
+
+int BankpaymentBillActivationViewController::digitLimit(TextField* field) const {
+    return field == txtBillId_ ? 13 : -1;
+}
+
+bool BankpaymentBillActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                                            const QString& replacement) {
+    if (field == txtExpireDate_) {
+        if (replacement.isEmpty()) return true;
+        if (!allDigits(replacement)) return false;
+        const QString digits = latin(without(field->text(), u'/'));
+        if (digits.size() >= 6) return false;
+        const QString next = (digits + latin(replacement)).left(6);
+        field->setText(next.size() < 3 ? Utility::englishToPersianDigit(next)
+                                       : Utility::SeparaetdString(next, 2, QStringLiteral("/"), true));
+        if (field->text().size() == 8) txtAmountLimitted_->becomeFirstResponder();
+        return false;
+    }
+    if (field == txtAmountLimitted_) {
+        const QString text = field->text();
+        if (replacement.isEmpty()) {
+            if (text.size() < 4) return true;
+            // A selection goes as a whole, a plain deletion takes the last
+            // digit; what is left is grouped again.
+            QString rest = text;
+            if (range.length > 1)
+                rest.remove(range.location, range.length);
+            else
+                rest.chop(1);
+            field->setText(Utility::commaSeparaetdCurrency(latin(without(rest, u',')), true));
+            return false;
+        }
+        if (!allDigits(replacement)) return false;
+        const QString digits = latin(without(text, u','));
+        if (digits.size() >= 15) return false;
+        field->setText(Utility::commaSeparaetdCurrency((digits + latin(replacement)).left(15), true));
+        return false;
+    }
+    return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
+}
+
+// ---- Send ------------------------------------------------------------------------------
+
+QString BankpaymentBillActivationViewController::isValiData() {
+    const QString problem =
+        checkFields(lblAccountNumber_->text(), latin(txtBillId_->text()), lblPaymentTime_->text(),
+                    latin(without(txtExpireDate_->text(), u'/')),
+                    latin(without(txtAmountLimitted_->text(), u',')), Utility::getPersianDate());
+    if (!problem.isEmpty()) setValidationError(true);
+    return problem;
+}
+
+void BankpaymentBillActivationViewController::bankPaymentBillActivationSend() {
+    if (!passesCheck(isValiData())) return;
+    const int type = lblAccountNumber_->tag() >= 1 ? lblAccountNumber_->tag() : 0;
+    QString account = latin(lblAccountNumber_->text());
+    account = Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
+    const QString time = billPaymentTime_.isEmpty() ? QStringLiteral("0") : latin(billPaymentTime_);
+    const QString expiry = txtExpireDate_->text().isEmpty() ? QStringLiteral("000000")
+                                                            : latin(without(txtExpireDate_->text(), u'/'));
+    const QString maximum = txtAmountLimitted_->text().isEmpty()
+                                ? QStringLiteral("0")
+                                : latin(without(txtAmountLimitted_->text(), u','));
+    Progress(Request{124,
+                     {},
+                     GenerateMessage::getBankpaymentBillActivationRequest(
+                         type, account, userPass(), latin(txtBillId_->text()), time, expiry, maximum)});
+}

@@ -1,0 +1,70 @@
+#include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
+
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/View.h"
+#include "uikit/ImageUtil.h"
+
+BankpaymentBillPaymentTimeViewController::BankpaymentBillPaymentTimeViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+BankpaymentBillPaymentTimeViewController::~BankpaymentBillPaymentTimeViewController() = default;
+
+QStringList BankpaymentBillPaymentTimeViewController::titles() {
+    return {QStringLiteral("روز آخر مهلت قبض"), QStringLiteral("۵ روز پیش از مهلت قبض"),
+            QStringLiteral("۱۰ روز پیش از مهلت قبض"), QStringLiteral("به محض اعلام بدهکاری")};
+}
+
+QStringList BankpaymentBillPaymentTimeViewController::codes() {
+    return {QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("1")};
+}
+
+void BankpaymentBillPaymentTimeViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    setStrHelpMessage(QStringLiteral("در این قسمت شما می توانید زمان پرداخت قبض را انتخاب نمایید."));
+    billPaymentTime_.clear();
+    backFromBillPaymentTime_ = false;
+}
+
+void BankpaymentBillPaymentTimeViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    createButtons();
+    backFromBillPaymentTime_ = false;
+    Globals::setKeepFormOnReturn(false);
+}
+
+void BankpaymentBillPaymentTimeViewController::createButtons() {
+    // The buttons stand on the same places at every showing; made once, they
+    // are not stacked again on each return.
+    if (!choices_.isEmpty()) return;
+    const QStringList names = titles();
+    choices_ =
+        ImageUtil::createHorizontalButtons(4, 150, 25, QStringList(4, QStringLiteral("buttonnumbers_up.png")),
+                                           QStringList(4, QStringLiteral("buttonnumbers_down.png")));
+    for (int i = 0; i < choices_.size(); ++i) {
+        Button* b = choices_.at(i);
+        b->setTag(i + 1);
+        b->setTitle(names.at(i), Button::Normal);
+        b->addTarget(this, &FeatureViewController::btnClicked);
+        view()->addSubview(b);
+    }
+    Button* back =
+        ImageUtil::createVerticalButtons(79, 170, 1, 82, 23, {QStringLiteral("button_back_up.png")},
+                                         {QStringLiteral("button_back_down.png")})
+            .at(0);
+    back->setTag(0);
+    back->addTarget(this, &FeatureViewController::btnClicked);
+    view()->addSubview(back);
+}
+
+void BankpaymentBillPaymentTimeViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    const int tag = sender->tag();
+    if (tag < 0 || tag > 4) return;
+    backFromBillPaymentTime_ = true;
+    if (tag >= 1) {
+        billPaymentTime_ = codes().at(tag - 1);
+        billPaymentTimeDesc_ = sender->currentTitle();
+    }
+    back();
+}

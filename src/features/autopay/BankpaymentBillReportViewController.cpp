@@ -1,0 +1,175 @@
+#include "features/autopay/BankpaymentBillReportViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "uikit/ImageUtil.h"
+#include "util/Utility.h"
+
+namespace {
+
+// The panel lies 224 x 200 on the grid, centred; rows are placed from its top.
+constexpr int kTop = 60;
+constexpr int kLeft = 18;
+
+QString latin(const QString& text) {
+    return Utility::persianToEnglishDigit(text);
+}
+
+}  // namespace
+
+BankpaymentBillReportViewController::BankpaymentBillReportViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+BankpaymentBillReportViewController::~BankpaymentBillReportViewController() = default;
+
+void BankpaymentBillReportViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    view()->addSubview(
+        ImageUtil::createBackground(224, 200, QStringLiteral("back_bankpayment_bill_report.png")));
+    setStrHelpMessage(QStringLiteral(
+        "در این قسمت می توانید با ارسال کد رهگیری شماره قبض یا انتخاب گزینه دریافت آخرین اطلاعات، اطلاعات "
+        "مربوط به قبض خودکار را دریافت نمایید. "));
+    createTextField();
+    createButtons();
+}
+
+void BankpaymentBillReportViewController::createTextField() {
+    txtReqNo_ = createDigitField(kLeft, kTop + 40, 118, 20);
+    txtBillNo_ = createDigitField(kLeft, kTop + 72, 118, 20);
+    const int radioX = ImageUtil::convertX(kLeft + 122);
+    rbReqNo_ = new RadioButton(radioGroup(), 0);
+    rbBill_ = new RadioButton(radioGroup(), 1);
+    rbLastData_ = new RadioButton(radioGroup(), 2);
+    const int rows[] = {kTop + 40, kTop + 72, kTop + 104};
+    RadioButton* radios[] = {rbReqNo_, rbBill_, rbLastData_};
+    for (int i = 0; i < 3; ++i) {
+        // 22 points square, centred on its row.
+        const double y = ImageUtil::convertY(rows[i]) + (ImageUtil::convertY(20) - 22) / 2.0;
+        radios[i]->setFrame(QRectF(radioX, y, 22, 22));
+        view()->addSubview(radios[i]);
+    }
+    RadioButton::addObserverForGroupId(radioGroup(), this);
+}
+
+void BankpaymentBillReportViewController::createButtons() {
+    createBackSendRow(33, kTop + 150, 1, 2);
+}
+
+void BankpaymentBillReportViewController::viewWillAppear(bool animated) {
+    // Other screens listen to the same group; the taps here are this screen's
+    // while it shows.
+    RadioButton::addObserverForGroupId(radioGroup(), this);
+    FeatureViewController::viewWillAppear(animated);
+    setData();
+    Globals::setKeepFormOnReturn(false);
+    if (!ValidationError()) {
+        rbReqNo_->setSelectionTrue();
+        txtBillNo_->resignFirstResponder();
+        txtBillNo_->setEnabled(false);
+        txtReqNo_->setEnabled(true);
+        rbBill_->clearSelection();
+        rbLastData_->clearSelection();
+        setValidationError(false);
+    }
+}
+
+void BankpaymentBillReportViewController::setData() {
+    txtReqNo_->setText(QString());
+    txtBillNo_->setText(QString());
+}
+
+void BankpaymentBillReportViewController::makeNull() {
+    txtReqNo_->setText(QString());
+    txtBillNo_->setText(QString());
+}
+
+void BankpaymentBillReportViewController::back() {
+    makeNull();
+    FeatureViewController::back();
+}
+
+void BankpaymentBillReportViewController::dismissKeyboard() {
+    txtReqNo_->resignFirstResponder();
+    txtBillNo_->resignFirstResponder();
+}
+
+int BankpaymentBillReportViewController::digitLimit(TextField* field) const {
+    if (field == txtReqNo_) return 12;
+    if (field == txtBillNo_) return 13;
+    return -1;
+}
+
+void BankpaymentBillReportViewController::radioButtonSelectedAtIndex(quint64 index, const QString& groupId) {
+    Q_UNUSED(groupId);
+    if (index == 0 && rbReqNo_->isSelected()) {
+        txtReqNo_->setEnabled(true);
+        txtBillNo_->setText(QString());
+        txtBillNo_->resignFirstResponder();
+        txtBillNo_->setEnabled(false);
+    } else if (index == 1 && rbBill_->isSelected()) {
+        txtBillNo_->setEnabled(true);
+        txtReqNo_->setText(QString());
+        txtReqNo_->resignFirstResponder();
+        txtReqNo_->setEnabled(false);
+    } else if (index == 2 && rbLastData_->isSelected()) {
+        txtReqNo_->setText(QString());
+        txtBillNo_->setText(QString());
+        // A closed field keeps no caret.
+        dismissKeyboard();
+        txtReqNo_->setEnabled(false);
+        txtBillNo_->setEnabled(false);
+    }
+}
+
+void BankpaymentBillReportViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            getBankpaymentBillReportSend();
+            break;
+        default:
+            break;
+    }
+}
+
+QString BankpaymentBillReportViewController::isValiData() {
+    QString problem;
+    const QString reqNo = latin(txtReqNo_->text());
+    const QString billNo = latin(txtBillNo_->text());
+    if (rbReqNo_->isSelected() && Utility::stringToLong(reqNo) == 0)
+        problem = QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
+    else if (rbBill_->isSelected() && Utility::stringToLong(billNo) == 0)
+        problem = QStringLiteral("لطفا شماره قبض را وارد نمایید");
+    else if (!billNo.isEmpty() && (billNo.size() < 6 || billNo.size() > 13))
+        problem = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+    setValidationError(!problem.isEmpty());
+    return problem;
+}
+
+void BankpaymentBillReportViewController::getBankpaymentBillReportSend() {
+    if (!passesCheck(isValiData())) return;
+    QString billId = latin(txtBillNo_->text());
+    QString reqNo = latin(txtReqNo_->text());
+    if (rbReqNo_->isSelected()) {
+        billId = QStringLiteral("0000000000000");
+    } else if (rbBill_->isSelected()) {
+        reqNo = QStringLiteral("000000000000");
+    } else if (rbLastData_->isSelected()) {
+        billId = QStringLiteral("0000000000000");
+        reqNo = QStringLiteral("000000000000");
+    }
+    billId = Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true);
+    reqNo = Utility::paddingString(reqNo, 12 - int(reqNo.size()), QStringLiteral("0"), true);
+    Progress(Request{130,
+                     {},
+                     GenerateMessage::getBankpaymentBillReportRequest(0, QStringLiteral("0000000000"),
+                                                                      userPass(), billId, reqNo)});
+}
