@@ -7,6 +7,7 @@
 #include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
 #include "features/cards/CardlessFeatures.h"
+#include "features/cards/CardsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     registerBillsLoansFeatures();
     registerChequesFeatures();
     registerTopupFeatures();
+    registerCardsFeatures();
     registerCardlessFeatures();
     registerAutopayFeatures();
     registerAutopayBillFeatures();

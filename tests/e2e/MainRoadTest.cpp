@@ -20,6 +20,8 @@
 #include "features/accounts/AccountsFeatures.h"
 #include "features/accounts/BalanceViewController.h"
 #include "features/accounts/LastTransViewController.h"
+#include "features/cards/CardsFeatures.h"
+#include "features/cheques/ChequesFeatures.h"
 #include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
@@ -183,6 +185,8 @@ protected:
         Settings::overrideValue(QStringLiteral("gateway/caFile"), bank_->caPath());
         driver_ = std::make_unique<ScreenDriver>();
         registerAccountsFeatures();
+        registerChequesFeatures();
+        registerCardsFeatures();
         app_ = std::make_unique<AppDelegate>(driver_->window());
         ASSERT_TRUE(app_->applicationDidFinishLaunching());
         driver_->advance(1.0);
@@ -376,22 +380,34 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
     EXPECT_EQ(AccountListDTO::getAccountKotah(), QStringList{QStringLiteral("0400500600")});
     EXPECT_EQ(AccountListDTO::getAccountAccess(), QStringList{QStringLiteral("1234567890")});
 
-    // Beside the road, a picker of cards (as card services open it) shows the
-    // card as "601947" and its ten stored digits; its back button closes it.
-    menu->getAccountList(16, false, QString());
+    // Beside the road, the picker of cards that card blocking opens (the
+    // cheque-and-card menu's row 3) shows the card as "601947" and its ten
+    // stored digits; its back button closes it, and the menu's back row
+    // returns to the main menu.
+    ASSERT_TRUE(driver().tapTag(MainViewController::kChequeCard));
     driver().settle();
-    auto* picker = topAs<AccountListViewController>();
-    ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(pickerButtons(picker), (QList<QPair<QString, int>>{{QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"), 5}}));
+    ViewController* chequeCardMenu = top();
+    ASSERT_NE(chequeCardMenu, menu.data());
+    ASSERT_TRUE(driver().tapTag(3));
+    driver().settle();
+    auto* cardPicker = topAs<AccountListViewController>();
+    ASSERT_NE(cardPicker, nullptr);
+    EXPECT_EQ(cardPicker->CMD(), 16);
+    EXPECT_EQ(pickerButtons(cardPicker),
+              (QList<QPair<QString, int>>{{QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"), 5}}));
     savePng(QStringLiteral("picker_cards"));
     ASSERT_TRUE(driver().tapTag(0));
+    driver().settle();
+    ASSERT_EQ(top(), chequeCardMenu);
+    ASSERT_TRUE(driver().tapTag(9));
     driver().settle();
     ASSERT_EQ(top(), menu.data());
 
     // ---- Balance: the picker shows the deposit groups only --------------------------
     ASSERT_TRUE(driver().tapTag(MainViewController::kBalance));
     driver().settle();
-    ASSERT_EQ(topAs<AccountListViewController>(), picker);
+    auto* picker = topAs<AccountListViewController>();
+    ASSERT_NE(picker, nullptr);
     EXPECT_EQ(pickerButtons(picker), (QList<QPair<QString, int>>{{QStringLiteral("۱۰۰۲۰۰۳۰۰"), 1},
                                                                  {QStringLiteral("۲۰۰۳۰۰۴۰۰"), 2},
                                                                  {QStringLiteral("۴۰۰۵۰۰۶۰۰"), 4}}));

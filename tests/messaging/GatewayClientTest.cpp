@@ -128,10 +128,11 @@ TEST_F(GatewayTest, FirstStepReplyIsHeldNotArchived) {
     ASSERT_FALSE(request.isEmpty());
     ASSERT_TRUE(GPRS().Req(QString(), 64, request));
 
-    // Reply 65 as the bank's table scripts it, then the cipher's zero fill.
+    // Reply 65 as the bank's table scripts it (the card's last ten digits, the
+    // fee, the fee account echoed), then the cipher's zero fill.
     const QString held = Globals::pendingCommand();
     EXPECT_TRUE(held.startsWith(QStringLiteral("41") + QStringLiteral("1") + QStringLiteral("0100200300") +
-                                QStringLiteral("1234567890") + QStringLiteral("000500") +
+                                QStringLiteral("4567890123") + QStringLiteral("005000") +
                                 QStringLiteral("0200300400")))
         << held.toStdString();
     EXPECT_EQ(Globals::pendingCommandType(), 65);

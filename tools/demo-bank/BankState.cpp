@@ -126,6 +126,11 @@ std::optional<QString> BankState::reply(int op, const QString& account) const {
     return replies_.find(op, account);
 }
 
+std::optional<QString> BankState::reply(int op, const QStringList& accounts) const {
+    QMutexLocker lock(&mutex_);
+    return replies_.find(op, accounts);
+}
+
 void BankState::record(const ReceivedRequest& request) {
     QMutexLocker lock(&mutex_);
     received_.append(request);

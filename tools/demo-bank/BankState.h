@@ -87,6 +87,8 @@ public:
     bool loadReplies(const QString& dir, QString* error);
     void addReply(const ReplyRow& row);
     std::optional<QString> reply(int op, const QString& account) const;
+    // The row for the first of `accounts` that has one, else the "*" row.
+    std::optional<QString> reply(int op, const QStringList& accounts) const;
 
     void record(const ReceivedRequest& request);
     QList<ReceivedRequest> received() const;

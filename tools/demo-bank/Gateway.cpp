@@ -185,7 +185,12 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
     QString replyText;
     std::optional<QString> row;
     // A request that does not match its operation's layout is not served.
-    if (!read.knownLayout || read.exact) row = state_->reply(seen.op, padded);
+    // A row for the head's account wins; then, for the card operations whose
+    // head carries no card, a row for the card's digits after the prefix.
+    QStringList rowKeys{padded};
+    const QString card = read.field(QStringLiteral("card"));
+    if (card.size() >= 10) rowKeys.append(card.right(10));
+    if (!read.knownLayout || read.exact) row = state_->reply(seen.op, rowKeys);
     if (row) {
         replyText = expand(*row, seen, fields, customer->mobile);
         // A password change takes effect at the bank as it answers.
@@ -265,8 +270,10 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     // A field the bank read, by its layout name: {field:NAME} its value as it
     // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
     // (a reply's variable-length number: length digit, then at most 15
-    // digits), {hex:NAME} its value (0 to 15) as one hexadecimal digit.
-    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|hex):([A-Za-z0-9]+)\\}"));
+    // digits), {last10:NAME} its last ten characters (a card's digits after
+    // the prefix, as reply heads carry a card), {hex:NAME} its value (0 to
+    // 15) as one hexadecimal digit.
+    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|last10|hex):([A-Za-z0-9]+)\\}"));
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -281,6 +288,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
             expanded += length;
         else if (kind == QLatin1String("var"))
             expanded += length + value.left(15);
+        else if (kind == QLatin1String("last10"))
+            expanded += value.right(10);
         else if (kind == QLatin1String("hex"))
             expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
         else

@@ -50,13 +50,16 @@ void ReplyTable::add(const ReplyRow& row) {
 }
 
 std::optional<QString> ReplyTable::find(int op, const QString& account) const {
-    std::optional<QString> any;
-    for (auto it = rows_.crbegin(); it != rows_.crend(); ++it) {
-        if (it->op != op) continue;
-        if (it->account == account) return it->reply;
-        if (it->account == QLatin1String("*") && !any) any = it->reply;
-    }
-    return any;
+    return find(op, QStringList{account});
+}
+
+std::optional<QString> ReplyTable::find(int op, const QStringList& accounts) const {
+    for (const QString& account : accounts)
+        for (auto it = rows_.crbegin(); it != rows_.crend(); ++it)
+            if (it->op == op && it->account == account) return it->reply;
+    for (auto it = rows_.crbegin(); it != rows_.crend(); ++it)
+        if (it->op == op && it->account == QLatin1String("*")) return it->reply;
+    return std::nullopt;
 }
 
 }  // namespace demobank

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace demobank {
@@ -25,7 +26,9 @@ namespace demobank {
 //   {field:NAME}  the request field NAME as the bank read it (names as in
 //              RequestLayouts.cpp); {len:NAME} its length as one hex digit;
 //              {var:NAME} the length digit, then the value (at most 15);
-//              {hex:NAME} the value (0 to 15) as one hex digit
+//              {last10:NAME} its last ten characters (a card's digits
+//              after the prefix); {hex:NAME} the value (0 to 15) as one
+//              hex digit
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any
@@ -41,6 +44,8 @@ public:
     bool parse(const QString& text, const QString& source, QString* error);
     void add(const ReplyRow& row);
     std::optional<QString> find(int op, const QString& account) const;
+    // The row for the first of `accounts` that has one, else the "*" row.
+    std::optional<QString> find(int op, const QStringList& accounts) const;
     int size() const { return static_cast<int>(rows_.size()); }
 
 private:

@@ -62,5 +62,15 @@ void registerTransfersFeatures() {
                  picker->setType(type);
                  picker->setPan(pan);
              }
+         },
+         // A form of another area takes the pick back through here.
+         [](ViewController* screen) -> std::optional<FeatureRegistry::FavoritesPick> {
+             auto* picker = qobject_cast<FavoritesAccountViewController*>(screen);
+             if (!picker || !picker->backFromFavoritesAccount()) return std::nullopt;
+             const FeatureRegistry::FavoritesPick pick{picker->number(), picker->name()};
+             picker->setNumber(QString());
+             picker->setName(QString());
+             picker->setBackFromFavoritesAccount(false);
+             return pick;
          }});
 }

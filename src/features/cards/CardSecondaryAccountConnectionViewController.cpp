@@ -1,0 +1,84 @@
+#include "features/cards/CardSecondaryAccountConnectionViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+
+CardSecondaryAccountConnectionViewController::CardSecondaryAccountConnectionViewController(QObject* parent)
+    : CardSecondaryAccountFormViewController(parent) {}
+
+CardSecondaryAccountConnectionViewController::~CardSecondaryAccountConnectionViewController() = default;
+
+void CardSecondaryAccountConnectionViewController::viewDidLoad() {
+    CardSecondaryAccountFormViewController::viewDidLoad();
+    addBackground(205, 160, QStringLiteral("back_connection_secondary_account 2.jpg"));
+    setStrHelpMessage(QStringLiteral(
+        "برای اتصال شماره حساب به کارت، با فشردن اولین کلید به شکل خانه وارد لیست کارتهای خود شوید و کارتی "
+        "را انتخاب  و یا شماره کارت مورد نظر خود را وارد نمایید.برای انتخاب حسابی که قصد اتصال آنرا به کارت "
+        "مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را انتخاب و یا آنرا "
+        "وارد نمایید. کارمزد مطابق با تعرفه از حساب کسر کارمزد کسر خواهد شد. "));
+    createBackSendRow(32, 212, 1, 2);
+    createPickerButton(144, 117, 3);
+    createPickerButton(144, 148, 4);
+    createPickerButton(144, 178, 5);
+    // The card field ends where its picker button begins.
+    txtCardNumber_ = addField(22, 115, 120, 19, QStringLiteral("شماره کارت"));
+    txtAccountNumber_ = addField(22, 145, 115, 10, QStringLiteral("شماره حساب"));
+    txtAccountNumberCommision_ = addField(22, 175, 115, 10, QStringLiteral("حساب کارمزد"));
+    // Filled only by its picker.
+    txtAccountNumberCommision_->setEnabled(false);
+}
+
+void CardSecondaryAccountConnectionViewController::viewWillAppear(bool animated) {
+    CardSecondaryAccountFormViewController::viewWillAppear(animated);
+    takeAccountPickOrKeep(
+        [this](int cmd, bool destination) -> TextField* {
+            if (cmd == 62) return txtCardNumber_;
+            if (cmd == 64) return destination ? txtAccountNumberCommision_ : txtAccountNumber_;
+            return nullptr;
+        },
+        // The fee account stays until the form is left with back or sent.
+        {txtCardNumber_, txtAccountNumber_}, {}, takeBackRule());
+}
+
+void CardSecondaryAccountConnectionViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            getSecondaryAccountConnectivity();
+            break;
+        case 3:
+            getAccountList(62, false, QString());
+            break;
+        case 4:
+            getAccountList(64, false, QString());
+            break;
+        case 5:
+            getAccountList(64, true, QString());
+            break;
+        default:
+            break;
+    }
+}
+
+QString CardSecondaryAccountConnectionViewController::checkCardNumber() const {
+    const QString card = checkCard(txtCardNumber_->text());
+    if (!card.isEmpty()) return card;
+    if (txtAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    if (txtAccountNumberCommision_->text().isEmpty())
+        return QStringLiteral("شماره حساب کسر کارمزد وارد نشده است");
+    return QString();
+}
+
+void CardSecondaryAccountConnectionViewController::getSecondaryAccountConnectivity() {
+    if (!passesFormCheck(checkCardNumber())) return;
+    // The head carries the account to link; the trailing field the fee account.
+    Progress({64, QString(),
+              GenerateMessage::getSecondaryAccountConnectivity(fieldDigits(txtCardNumber_, 19), 0,
+                                                               fieldDigits(txtAccountNumber_, 10), userPass(),
+                                                               fieldDigits(txtAccountNumberCommision_, 10))});
+}

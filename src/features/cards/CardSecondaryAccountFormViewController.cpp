@@ -1,0 +1,56 @@
+#include "features/cards/CardSecondaryAccountFormViewController.h"
+
+#include <QColor>
+
+#include "platform/ui/TextField.h"
+#include "util/Utility.h"
+
+CardSecondaryAccountFormViewController::CardSecondaryAccountFormViewController(QObject* parent)
+    : FeatureViewController(parent) {}
+
+CardSecondaryAccountFormViewController::~CardSecondaryAccountFormViewController() = default;
+
+TextField* CardSecondaryAccountFormViewController::addField(int left, int top, int width, int limit,
+                                                            const QString& placeholder) {
+    TextField* field = createDigitField(left, top, width, 22);
+    // The panel draws no well under these fields: the field carries its own.
+    field->setBackgroundColor(QColor(0xe3, 0xea, 0xf3));
+    field->setCornerRadius(4);
+    field->setPlaceholder(placeholder);
+    field->setTag(-1);
+    fields_.append(field);
+    if (limit >= 0) limits_.insert(field, limit);
+    return field;
+}
+
+int CardSecondaryAccountFormViewController::digitLimit(TextField* field) const {
+    return limits_.value(field, -1);
+}
+
+void CardSecondaryAccountFormViewController::dismissKeyboard() {
+    for (TextField* field : fields_) field->resignFirstResponder();
+}
+
+void CardSecondaryAccountFormViewController::back() {
+    for (TextField* field : fields_) emptyField(field);
+    FeatureViewController::back();
+}
+
+QString CardSecondaryAccountFormViewController::checkCard(const QString& cardText) {
+    if (cardText.isEmpty()) return QStringLiteral("لطفا شماره کارت را وارد نمایید.");
+    const QString latin = Utility::persianToEnglishDigit(cardText);
+    if (cardText.size() < 16 || cardText.size() > 19 || !latin.startsWith(cardPrefix()))
+        return QStringLiteral("شماره کارت وارد شده معتبر نمی باشد");
+    return QString();
+}
+
+bool CardSecondaryAccountFormViewController::passesFormCheck(const QString& checkMessage) {
+    setValidationError(!checkMessage.isEmpty());
+    return passesCheck(checkMessage);
+}
+
+FeatureViewController::TakeBackRule CardSecondaryAccountFormViewController::takeBackRule() {
+    TakeBackRule rule;
+    rule.keepOnValidationError = true;
+    return rule;
+}

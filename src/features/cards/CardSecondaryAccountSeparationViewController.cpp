@@ -1,0 +1,90 @@
+#include "features/cards/CardSecondaryAccountSeparationViewController.h"
+
+#include "messaging/GenerateMessage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "util/Utility.h"
+
+CardSecondaryAccountSeparationViewController::CardSecondaryAccountSeparationViewController(QObject* parent)
+    : CardSecondaryAccountFormViewController(parent) {}
+
+CardSecondaryAccountSeparationViewController::~CardSecondaryAccountSeparationViewController() = default;
+
+void CardSecondaryAccountSeparationViewController::viewDidLoad() {
+    CardSecondaryAccountFormViewController::viewDidLoad();
+    addBackground(205, 120, QStringLiteral("backـseparation_secondary_account.png"));
+    setStrHelpMessage(QStringLiteral(
+        "برای انفصال شماره حساب به کارت، با فشردن اولین کلید به شکل خانه وارد لیست کارتهای خود شوید و کارتی "
+        "را انتخاب  و یا شماره کارت مورد نظر خود را وارد نمایید.برای انتخاب حسابی که قصد انفصال آنرا از کارت "
+        "مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را انتخاب و یا آنرا "
+        "وارد نمایید. "));
+    createBackSendRow(32, 195, 1, 2);
+    createPickerButton(168, 136, 3);
+    createPickerButton(168, 166, 4);
+    // A card too long is refused by the check; an account has ten digits.
+    txtCardNumber_ = addField(30, 136, 130, -1, QStringLiteral("شماره کارت"));
+    txtAccountNumber_ = addField(30, 165, 130, 10, QStringLiteral("شماره حساب"));
+}
+
+void CardSecondaryAccountSeparationViewController::viewWillAppear(bool animated) {
+    CardSecondaryAccountFormViewController::viewWillAppear(animated);
+    TakeBackRule rule = takeBackRule();
+    // The kind-4 picker's "nothing stored" notice keeps what was typed too.
+    rule.keepOnFavoritesMessage = true;
+    takeAccountPickOrKeep(
+        [this](int cmd, bool) -> TextField* { return cmd == 62 ? txtCardNumber_ : nullptr; },
+        {txtCardNumber_, txtAccountNumber_},
+        [this] {
+            const std::optional<FeatureRegistry::FavoritesPick> pick = takeFavoritesPick();
+            if (!pick) return false;
+            if (!pick->number.isEmpty())
+                txtAccountNumber_->setText(Utility::englishToPersianDigit(pick->number));
+            return true;
+        },
+        rule);
+}
+
+void CardSecondaryAccountSeparationViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            dismissKeyboard();
+            getSecondaryAccountSeparation();
+            break;
+        case 3:
+            getAccountList(62, false, QString());
+            break;
+        case 4:
+            secondaryAccountPicker();
+            break;
+        default:
+            break;
+    }
+}
+
+void CardSecondaryAccountSeparationViewController::secondaryAccountPicker() {
+    if (txtCardNumber_->text().isEmpty()) {
+        // Like a failed check, the notice leaves what was typed in place.
+        passesFormCheck(QStringLiteral("شماره کارت را وارد نمایید."));
+        return;
+    }
+    // The store keeps a card's secondary accounts under its digits after the prefix.
+    favoriteAccount(true, 4, Utility::persianToEnglishDigit(txtCardNumber_->text()).mid(6));
+}
+
+QString CardSecondaryAccountSeparationViewController::checkCardNumber() const {
+    const QString card = checkCard(txtCardNumber_->text());
+    if (!card.isEmpty()) return card;
+    if (txtAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    return QString();
+}
+
+void CardSecondaryAccountSeparationViewController::getSecondaryAccountSeparation() {
+    if (!passesFormCheck(checkCardNumber())) return;
+    Progress({120, QString(),
+              GenerateMessage::getSecondaryAccountSeparation(
+                  fieldDigits(txtCardNumber_, 19), 0, fieldDigits(txtAccountNumber_, 10), userPass())});
+}

@@ -1,0 +1,68 @@
+#include "features/cards/DisableCardViewController.h"
+
+#include <QColor>
+
+#include "messaging/GenerateMessage.h"
+#include "messaging/Globals.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "util/Utility.h"
+
+namespace {
+const QString kCardPrefix = QStringLiteral("601947");
+}  // namespace
+
+DisableCardViewController::DisableCardViewController(QObject* parent) : FeatureViewController(parent) {}
+
+DisableCardViewController::~DisableCardViewController() = default;
+
+void DisableCardViewController::viewDidLoad() {
+    FeatureViewController::viewDidLoad();
+    addBackground(190, 220, QStringLiteral("back_disabel_card.png"));
+    setStrHelpMessage(QStringLiteral(
+        "با انتخاب كليد ارسال، تاوش كارت شما مسدود خواهد شد. در صورت سرقت يا مفقود شدن كارت با استفاده از "
+        "اين خدمت ميتوانيد جلوي زيانهاي احتمالي را بگيريد. براي رفع مسدودي بايد به شعبه صادر کننده کارت "
+        "مراجعه نماييد. از دريافت پيام تاييد اطمينان حاصل كنيد. در غير اينصورت دوباره عمل فرماييد"));
+    createBackSendRow(33, 243, 1, 2);
+    lblCard_ = createFrameLabel(40, 105, 160, 25, 16, QColor(0x02, 0x35, 0x62), 1);
+}
+
+void DisableCardViewController::viewWillAppear(bool animated) {
+    FeatureViewController::viewWillAppear(animated);
+    lblCard_->setText(CardNumber_);
+    Globals::setKeepFormOnReturn(false);
+}
+
+void DisableCardViewController::btnClicked(Button* sender) {
+    if (!sender) return;
+    switch (sender->tag()) {
+        case 1:
+            back();
+            break;
+        case 2:
+            // The form has no field: nothing to dismiss.
+            DisableTaveshCard();
+            break;
+        default:
+            break;
+    }
+}
+
+QString DisableCardViewController::cardForRequest(const QString& shownCard, int accType) {
+    QString number = Utility::persianToEnglishDigit(shownCard);
+    if (accType != 3 && accType != 5) return number;
+    // Only the prefix in front goes: ten digits that happen to contain it
+    // again are another card's number.
+    if (number.startsWith(kCardPrefix)) number = number.mid(kCardPrefix.size());
+    if (number.size() < 10)
+        number = Utility::paddingString(number, 10 - int(number.size()), QStringLiteral("0"), true);
+    return number;
+}
+
+void DisableCardViewController::DisableTaveshCard() {
+    const QString card = cardForRequest(lblCard_->text(), accType_);
+    // The head of a type-5 request drops one leading prefix itself, so a
+    // card's ten digits are handed over behind it and arrive whole.
+    const QString handed = accType_ == 5 ? kCardPrefix + card : card;
+    Progress({16, GenerateMessage::getDisableTaveshCard(handed, userPass(), accType_), QByteArray()});
+}
