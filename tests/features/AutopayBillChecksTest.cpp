@@ -25,25 +25,6 @@ const QString kAtOnce = QStringLiteral("به محض اعلام بدهکاری");
 
 class AutopayBillChecksTest : public AutopayBillScreenTest {
 protected:
-    BankpaymentBillActivationViewController* openActivationForm() {
-        BankpaymentBillPanelViewController* panel = openBillPanel();
-        if (!panel) return nullptr;
-        tapButton(panel, 1);
-        return topAs<BankpaymentBillActivationViewController>();
-    }
-    BankpaymentBillReportViewController* openReportForm() {
-        BankpaymentBillPanelViewController* panel = openBillPanel();
-        if (!panel) return nullptr;
-        tapButton(panel, 4);
-        return topAs<BankpaymentBillReportViewController>();
-    }
-    void choosePaymentTime(BankpaymentBillActivationViewController* form, const QString& title) {
-        tapButton(form, 3);
-        ASSERT_NE(topAs<BankpaymentBillPaymentTimeViewController>(), nullptr);
-        ASSERT_TRUE(driver().tapText(title)) << title.toStdString();
-        driver().settle();
-        ASSERT_EQ(top(), form);
-    }
     // Empties a field as a user does (select all, delete), then types `text`.
     void retype(TextField* field, const QString& text) {
         ASSERT_TRUE(driver().clear(field));

@@ -20,27 +20,6 @@ const QString kCompany = QStringLiteral("برق تهران");
 
 class AutopayBillTest : public AutopayBillScreenTest {
 protected:
-    BankpaymentBillActivationViewController* openActivationForm() {
-        BankpaymentBillPanelViewController* panel = openBillPanel();
-        if (!panel) return nullptr;
-        tapButton(panel, 1);
-        return topAs<BankpaymentBillActivationViewController>();
-    }
-    BankpaymentBillReportViewController* openReportForm() {
-        BankpaymentBillPanelViewController* panel = openBillPanel();
-        if (!panel) return nullptr;
-        tapButton(panel, 4);
-        return topAs<BankpaymentBillReportViewController>();
-    }
-    // Opens the chooser from the form and taps the choice titled `title`.
-    void choosePaymentTime(BankpaymentBillActivationViewController* form, const QString& title) {
-        tapButton(form, 3);
-        auto* chooser = topAs<BankpaymentBillPaymentTimeViewController>();
-        ASSERT_NE(chooser, nullptr);
-        ASSERT_TRUE(driver().tapText(title)) << title.toStdString();
-        driver().settle();
-        ASSERT_EQ(top(), form);
-    }
     // A tap on an empty spot of the screen, above the panel.
     void tapOutside() {
         driver().tapAt(QPointF(driver().window()->width() / 2.0, ImageUtil::convertY(30)));

@@ -11,7 +11,10 @@
 #include "features/autopay/AutopayBillFeatures.h"
 #include "features/autopay/AutopayFeatures.h"
 #include "features/autopay/BankPaymentPanelViewController.h"
+#include "features/autopay/BankpaymentBillActivationViewController.h"
 #include "features/autopay/BankpaymentBillPanelViewController.h"
+#include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
+#include "features/autopay/BankpaymentBillReportViewController.h"
 #include "features/topup/TopupFeatures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -46,6 +49,27 @@ protected:
         EXPECT_NE(panel_.data(), nullptr) << "the bill panel is not registered";
         EXPECT_EQ(top(), panel_.data());
         return panel_.data();
+    }
+
+    BankpaymentBillActivationViewController* openActivationForm() {
+        BankpaymentBillPanelViewController* panel = openBillPanel();
+        if (!panel) return nullptr;
+        tapButton(panel, 1);
+        return topAs<BankpaymentBillActivationViewController>();
+    }
+    BankpaymentBillReportViewController* openReportForm() {
+        BankpaymentBillPanelViewController* panel = openBillPanel();
+        if (!panel) return nullptr;
+        tapButton(panel, 4);
+        return topAs<BankpaymentBillReportViewController>();
+    }
+    // Opens the chooser from the form and taps the choice titled `title`.
+    void choosePaymentTime(BankpaymentBillActivationViewController* form, const QString& title) {
+        tapButton(form, 3);
+        ASSERT_NE(topAs<BankpaymentBillPaymentTimeViewController>(), nullptr);
+        ASSERT_TRUE(driver().tapText(title)) << title.toStdString();
+        driver().settle();
+        ASSERT_EQ(top(), form);
     }
 
     // A button of the screen by its tag (labels may carry the same tags).
