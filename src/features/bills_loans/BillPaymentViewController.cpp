@@ -65,6 +65,9 @@ QString BillPaymentViewController::checkBillInfo(const QString& account, const Q
     if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId)) return kBillIdLength;
     if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
     if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return kPaymentIdInvalid;
+    // The request carries 13 digits of payment id: a longer one would go out cut,
+    // with the amount read from all of it.
+    if (paymentId.size() > 13) return kPaymentIdInvalid;
     if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
     return QString();
 }
