@@ -124,6 +124,17 @@ const FieldRow kDateRow{"date", entryField(&ChequeEntry::date), "0301151", "0301
 const FieldRow kAmountRow{"amount", entryField(&ChequeEntry::amount), QString(16, u'9'), "1234", 2, "5",
                           "۱۲,۳۴۵", "۱۲۳۴", "۱,۲۳۴"};
 
+// The same row on the edit's second step, whose date and amount are its own.
+FieldRow editConfirmRow(FieldRow row) {
+    const bool date = QString::fromUtf8(row.field) == u"date";
+    row.of = [date](ViewController* screen) -> TextField* {
+        auto* confirm = qobject_cast<SpecialChequeEditConfirmViewController*>(screen);
+        if (!confirm) return nullptr;
+        return date ? confirm->txtChequeDate() : confirm->txtAmount();
+    };
+    return row;
+}
+
 }  // namespace
 
 TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersianDigits) {
@@ -147,7 +158,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersia
         {"special cheque, report", {7}, true, false, chequeNumberRows(6)},
         {"special cheque, edit", {7, 2}, false, false, chequeNumberRows(4)},
         {"special cheque, deletion", {7, 3}, false, false, chequeNumberRows(4)},
-        {"special cheque, edit's second step", {}, false, true, {kDateRow, kAmountRow}},
+        {"special cheque, edit's second step", {}, false, true, {editConfirmRow(kDateRow), editConfirmRow(kAmountRow)}},
     };
     for (const FormRows& rows : forms) {
         SCOPED_TRACE(rows.form);
