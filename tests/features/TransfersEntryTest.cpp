@@ -77,7 +77,9 @@ protected:
         return topAs<TransferViewController>(driver());
     }
     PayaViewController* openPayaForm() {
-        EXPECT_TRUE(tapButton(driver(), MainViewController::kTransfer));
+        if (!qobject_cast<TransferPanelViewController*>(top(driver()))) {
+            EXPECT_TRUE(tapButton(driver(), MainViewController::kTransfer));
+        }
         EXPECT_TRUE(tapButton(driver(), 3));
         EXPECT_NE(topAs<PayaPanelViewController>(driver()), nullptr);
         EXPECT_TRUE(tapButton(driver(), 1));
@@ -102,7 +104,9 @@ protected:
         }
         EXPECT_TRUE(driver().paste(form->txtDate(), Utility::getPersianDate()));
         EXPECT_TRUE(driver().paste(form->txtAmount(), amount));
-        EXPECT_TRUE(driver().paste(form->txtPayerID(), payer));
+        if (!payer.isEmpty()) {
+            EXPECT_TRUE(driver().paste(form->txtPayerID(), payer));
+        }
     }
     bool tapAlert(const QString& title) {
         const QList<AlertView*> alerts = AlertView::visibleAlerts();
@@ -280,7 +284,7 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
     EXPECT_TRUE(tapButton(driver(), 2));
     auto* cancel = topAs<PayaCancelViewController>(driver());
     ASSERT_NE(cancel, nullptr);
-    pick(3, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+    pick(3, QStringLiteral("۲۰۰۳۰۰۴۰۰"));
     const int before = int(bank_->received().size());
     EXPECT_TRUE(tapButton(driver(), 2));
     EXPECT_TRUE(waitForSend(driver(), cancel, before + 1));
@@ -456,7 +460,7 @@ TEST_F(TransfersEntryTest, TheCancellationAndTheIbanLookupAtTheirMostReachTheBan
     EXPECT_TRUE(tapButton(driver(), 2));
     auto* cancel = topAs<PayaCancelViewController>(driver());
     ASSERT_NE(cancel, nullptr);
-    pick(3, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+    pick(3, QStringLiteral("۲۰۰۳۰۰۴۰۰"));
     EXPECT_TRUE(tapButton(driver(), 2));
     EXPECT_TRUE(waitForSend(driver(), cancel, 1));
     auto* step2 = topAs<PayaCancelEnterTransViewController>(driver());
