@@ -351,7 +351,7 @@ TEST_F(TransfersEntryTest, TaveshAtItsMostReachesTheBankAsShown) {
         EXPECT_EQ(field(26, QStringLiteral("desAccount")), c.bankDestination);
         EXPECT_EQ(field(26, QStringLiteral("price")), c.cost);
         EXPECT_EQ(field(26, QStringLiteral("payerID")),
-                  c.payer.isEmpty() ? QStringLiteral("<no field>")
+                  c.payer.isEmpty() ? QString()
                                     : Utility::paddingString(c.payer, 18 - int(c.payer.size()), "0", true));
         auto* confirm = topAs<TransferConfirmViewController>(driver());
         ASSERT_NE(confirm, nullptr);
