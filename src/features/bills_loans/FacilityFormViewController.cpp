@@ -110,7 +110,8 @@ QString FacilityFormViewController::checkFields(const QString& account, const QS
 QString FacilityFormViewController::checkBounds(const QString& contract, const QString& amount) {
     // A contract number goes out as 18 digits: a longer one is never cut to fit.
     const QString contractDigits = latin(contract);
-    if (contractDigits.size() > kContractDigits || !Utility::isLatinDigits(contractDigits)) return kContractWrong;
+    if (contractDigits.size() > kContractDigits || !Utility::isLatinDigits(contractDigits))
+        return kContractWrong;
     // The amount is held to the 12 digits the transfer forms take.
     if (latin(amount).remove(QLatin1Char(',')).size() > kAmountDigits) return kAmountWrong;
     return QString();
