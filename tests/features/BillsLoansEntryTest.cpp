@@ -295,7 +295,9 @@ TEST_F(BillsLoansEntryTest, SendTimeChecksBoundEveryTypedValue) {
             pickAccount(driver, loan, 2, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
             contract = loan->txtContractNo();
             ASSERT_TRUE(driver.paste(contract, c.contract));
-            if (!c.amount.isEmpty()) ASSERT_TRUE(driver.paste(loan->txtAmount(), c.amount));
+            if (!c.amount.isEmpty()) {
+                ASSERT_TRUE(driver.paste(loan->txtAmount(), c.amount));
+            }
             if (auto* standing = qobject_cast<RegularFacilityPaymentViewControl*>(loan)) {
                 ASSERT_TRUE(
                     driver.paste(standing->txtFirstDate(), c.firstDate.isEmpty() ? first : c.firstDate));
@@ -450,7 +452,9 @@ TEST_F(BillsLoansEntryTest, CancellationAtItsLongestReachesTheBankAsShown) {
             ASSERT_TRUE(driver.selectLast(paymentNo, 2));
             ASSERT_TRUE(driver.paste(paymentNo, e.pasteOverLast2));
         }
-        if (!e.pasted.isEmpty()) ASSERT_TRUE(driver.paste(paymentNo, e.pasted));
+        if (!e.pasted.isEmpty()) {
+            ASSERT_TRUE(driver.paste(paymentNo, e.pasted));
+        }
         EXPECT_EQ(paymentNo->text(), e.after);
     }
     // Eleven digits are more than the request's ten: the check refuses them.
