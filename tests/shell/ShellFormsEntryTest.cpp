@@ -327,7 +327,10 @@ TEST_F(ShellFormsEntryTest, APasswordChangeAtItsMostReachesTheBankAsShown) {
     // The next request's head: one digit of length, then the 8 characters.
     bank_->clearReceived();
     ASSERT_TRUE(driver.tapTag(1));
-    ASSERT_TRUE(driver.waitFor([this] { return !received("execute").isEmpty(); }, 35000));
+    // The settings page closes once the update is over.
+    ASSERT_TRUE(driver.waitFor([this, menu] { return top<MainViewController>() == menu; }, 35000));
     driver.settle();
+    ASSERT_EQ(received("execute").size(), 1);
+    EXPECT_EQ(received("execute").at(0).op, 0);
     EXPECT_EQ(received("execute").at(0).pinLength, 8);
 }
