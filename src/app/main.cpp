@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
                                     QStringLiteral("file"));
     const QCommandLineOption barcodeImage(
         QStringLiteral("barcode-image"),
-        QStringLiteral("Picture the barcode reader reads when there is no camera."), QStringLiteral("path"));
+        QStringLiteral("Picture the barcode reader reads at once when it opens."), QStringLiteral("path"));
     parser.addOptions({dataDir, gateway, caFile, barcodeImage});
     parser.process(app);
 

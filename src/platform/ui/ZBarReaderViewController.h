@@ -51,10 +51,12 @@ public:
 // The barcode reader, shown as a true modal screen with a preview.
 //
 // With a camera (Qt Multimedia finds a video input) the camera feeds a video
-// sink; a few frames a second are turned to grey and scanned. Without one the
-// user picks a picture file (or the one `setDefaultImagePath` names) and it is
-// scanned. Scans run on a worker thread; the delegate hears the result on the
-// main thread, once per opening. Leaving the screen stops the camera.
+// sink; a few frames a second are turned to grey and scanned. The user may
+// pick a picture file at any time, and the one `setDefaultImagePath` names is
+// read at once; either stops the camera. Without a camera, or when it fails
+// to start, the reader asks for a picture. Scans run on a worker thread; the
+// delegate hears the result on the main thread, once per opening. Leaving the
+// screen stops the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -86,15 +88,21 @@ public:
     // scanned unless a scan is running or one started less than a quarter of
     // a second ago. Tests feed pictures through here.
     void feedVideoFrame(const QVideoFrame& frame);
-    // Scans a picture file (the path without a camera).
+    // Scans a picture file, stopping the camera first.
     void scanImageFile(const QString& path);
+    // A picture file as it is scanned: decoded at most maxScanSide() pixels
+    // on its longer side. Null when it cannot be read.
+    static QImage readPicture(const QString& path);
+    static int maxScanSide();
 
-    // The picture the file path reads without asking (`--barcode-image`).
+    // The picture the reader reads at once when it opens (`--barcode-image`).
     static void setDefaultImagePath(const QString& path);
     static QString defaultImagePath();
     // For tests: pretend a camera is there (true) or not (false) whatever
     // Qt Multimedia finds; std::nullopt asks Qt Multimedia again.
     static void setCameraPresentForTesting(std::optional<bool> present);
+    // For tests: a present camera fails as it starts (as an unplugged or busy one does).
+    static void setCameraStartFailsForTesting(bool fails);
     static bool cameraPresent();
     // A video frame holding the picture (for tests and the file preview).
     static QVideoFrame videoFrameFromImage(const QImage& image);
@@ -102,6 +110,7 @@ public:
 private:
     void startCamera();
     void stopCamera();
+    void cameraFailed();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
     void showPreview(const QImage& picture);
