@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     for (int i = 0; i < runs; ++i) {
         t.start();
-        const bool ok = GPRS().Req(req, 2);
+        const bool ok = bool(GPRS().Req(req, 2));
         const double ms = double(t.nsecsElapsed()) / 1e6;
         if (!ok) {
             std::fprintf(stderr, "round trip failed\n");

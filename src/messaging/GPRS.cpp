@@ -358,22 +358,27 @@ std::optional<QString> GPRS::requestCipher(const QByteArray& bytes, const QStrin
     return cipher;
 }
 
-bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
-    // Nothing to send (a refused build) ends here, silently.
+SendResult GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
+    using Outcome = SendResult::Outcome;
+    const SendResult failed{Outcome::Failed};
+    // Nothing to send (a refused build): the caller tells the user.
     const auto bytes = RequestFrame::requestBytes(req, cmd, bMessage);
-    if (!bytes || bytes->isEmpty()) return false;
+    if (!bytes || bytes->isEmpty()) {
+        qCWarning(lcGateway) << "operation" << cmd << "not sent: the request was not built";
+        return {Outcome::NotBuilt};
+    }
 
     const QString mobile = UserInfoDTO::getmobileNo().value_or(QString());
     const auto cipher = requestCipher(*bytes, channelKey());
     if (!cipher || !isWireMobile(mobile)) {
         qCWarning(lcGateway) << "request not sent: no usable key or mobile number";
         leaveNotice(kNotAvailableText);
-        return false;
+        return failed;
     }
     const auto url = endpoint(QStringLiteral("execute/"));
     if (!url) {
         raiseAlert(connectionErrorText(kErrorUnsupportedUrl));
-        return false;
+        return failed;
     }
 
     const QString user = QLatin1Char('1') + mobile + *cipher;
@@ -387,16 +392,16 @@ bool GPRS::Req(const QString& req, int cmd, const QByteArray& bMessage) {
             leaveNotice(kNotAvailableText);
         else
             raiseAlert(connectionErrorText(answer.error));
-        return false;
+        return failed;
     }
-    if (!answer.http) return false;
+    if (!answer.http) return failed;
     if (answer.status == 200) {
-        if (displayResponse(answer.body, cmd)) return true;
+        if (displayResponse(answer.body, cmd)) return {Outcome::Accepted};
         leaveNotice(extractErrorText());
-        return false;
+        return failed;
     }
     leaveNotice(statusText(answer.status, answer.body));
-    return false;
+    return failed;
 }
 
 void GPRS::leaveNotice(const QString& text) const {

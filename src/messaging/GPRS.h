@@ -14,16 +14,31 @@
 // The exchange runs on the calling thread, which waits in an event loop of its
 // own until the answer is in (the send thread of a screen, normally). Alerts go
 // to the main thread; nothing here touches a widget.
+// How a banking send ended, as the screen needs to know it.
+struct SendResult {
+    enum class Outcome {
+        Accepted,  // the gateway answered 200 and the reply was archived, held or stored
+        Failed,    // it left (or was to leave) and failed: the text is in pendingMessage or an alert
+        NotBuilt,  // the builder refused the request: nothing left the app, nothing is pending
+    };
+    Outcome outcome = Outcome::Failed;
+
+    explicit operator bool() const { return outcome == Outcome::Accepted; }
+    bool notBuilt() const { return outcome == Outcome::NotBuilt; }
+};
+
 class GPRS {
 public:
     // A banking request: the string form `req` (with `cmd` choosing whether its
     // code takes one character or two), or, when `req` is "", the counted form
     // `bMessage`. Packs, encrypts and sends it in the Basic credentials of
     // "execute/", then decrypts, decodes and dispatches the answer.
-    // true only when the gateway answered 200 and the reply was archived, held
-    // or stored. On failure the user's text is in pendingMessage, except for a
-    // connection error, which is shown at once as an alert.
-    bool Req(const QString& req, int cmd, const QByteArray& bMessage = QByteArray());
+    // Accepted only when the gateway answered 200 and the reply was archived,
+    // held or stored. On failure the user's text is in pendingMessage, except
+    // for a connection error, which is shown at once as an alert. A request
+    // with nothing to send (a refused build) is NotBuilt: it leaves no text,
+    // and the screen says so and keeps its form.
+    SendResult Req(const QString& req, int cmd, const QByteArray& bMessage = QByteArray());
 
     // A quiet exchange (a lookup whose outcome nobody reads): a failure of Req
     // raises no alert and leaves pendingMessage as it was.

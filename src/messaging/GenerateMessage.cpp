@@ -10,12 +10,13 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The bank's own card prefix, which a type-5 (centralised) card does not send.
-// Only a prefix at the front is one: the same six digits further on belong to
-// the card's own number.
+// Only a prefix at the front of a number longer than ten digits is one: a
+// ten-digit number is already the card's own digits, even when they happen to
+// begin with the same six, and the same six further on belong to the number.
 constexpr auto kCardPrefix = u"601947";
 
 QString withoutCardPrefix(const QString& number) {
-    return number.startsWith(kCardPrefix) ? number.mid(6) : number;
+    return number.size() > 10 && number.startsWith(kCardPrefix) ? number.mid(6) : number;
 }
 
 }  // namespace
@@ -92,11 +93,12 @@ QByteArray GenerateMessage::getAccountTransfer(int code, int accountSourceType, 
                                                const QString& payerID) {
     // The destination is padded by 10 minus its length as passed, so a type-5
     // card loses its prefix and keeps the ten digits after it. Anything that
-    // still falls short of ten digits is refused by the layout.
+    // still falls short of ten digits, or runs past them, is refused by the layout.
     const QString stripped = accountDestinationType == 5 ? withoutCardPrefix(desAccount) : desAccount;
     const QString destination = Utility::paddingString(Utility::persianToEnglishDigit(stripped),
                                                        10 - int(desAccount.size()), u"0"_s, true);
-    return RequestLayout::forCode(26)->build(
+    const RequestLayout* layout = RequestLayout::forCode(code == 28 || code == 8 ? code : 26);
+    return layout->build(
         code, password, accountSourceType, srcAccount,
         {accountDestinationType, destination, price, cvv2, internetPass, payerID});
 }

@@ -13,16 +13,19 @@
 // count of the request bytes that follow and is not sent (see RequestFrame).
 //
 // The builders check nothing the forms should check: they take the values as
-// given, cut values longer than their field, and write a non-digit character as
-// the byte 0. The one refusal: a value shorter than a field that must go out at
-// full width, or a request too long for its count byte, gives an empty buffer
-// instead of a request that the bank would read as other numbers.
+// given and write a non-digit character as the byte 0. They refuse (an empty
+// buffer, and a log line naming the code and the field) a value shorter than a
+// field that must go out at full width, a value longer than its fixed field
+// (but for the fields that send back what the bank wrote, which are cut), and a
+// request too long for its count byte: the bank would read any of them as other
+// numbers.
 //
 // Class methods only, no state: safe on any thread.
 class GenerateMessage {
 public:
     // The common head: code, PIN length, PIN, account type, account. For account
-    // type 5 a card's "601947" at the front of the account is dropped.
+    // type 5 a card's "601947" at the front of an account longer than ten digits
+    // is dropped, once; a ten-digit account goes whole.
     static QString getCommonPart(int code, const QString& pin, int accountType, const QString& account);
 
     // ---- Accounts -----------------------------------------------------------------

@@ -38,15 +38,18 @@ void RequestFrame::appendDigits(QByteArray& out, const QString& text) {
     for (QChar c : text) out.append(digitByte(c));
 }
 
-std::optional<QString> RequestFrame::fixedText(const QString& value, int width, Padding padding) {
+std::optional<QString> RequestFrame::fixedText(const QString& value, int width, Padding padding,
+                                               Overflow overflow) {
+    if (value.size() > width && overflow == Overflow::Refuse) return std::nullopt;
     if (padding == Padding::LeftZeros)
         return Utility::paddingString(value, width - int(value.size()), u"0"_s, true).left(width);
     if (value.size() < width) return std::nullopt;
     return value.left(width);
 }
 
-bool RequestFrame::appendFixed(QByteArray& out, const QString& value, int width, Padding padding) {
-    const auto text = fixedText(value, width, padding);
+bool RequestFrame::appendFixed(QByteArray& out, const QString& value, int width, Padding padding,
+                               Overflow overflow) {
+    const auto text = fixedText(value, width, padding, overflow);
     if (!text) return false;
     appendDigits(out, *text);
     return true;

@@ -21,15 +21,19 @@
 // Field encodings the builders write (both forms give the same bytes):
 // - digit byte: a character's decimal value ("7" -> 7); Persian digits give
 //   their value too, any other character gives 0;
-// - fixed field of width N: the value left-padded with "0" to N characters and
-//   cut to its first N; an unpadded fixed field takes the first N characters as
-//   given and refuses a shorter value;
+// - fixed field of width N: the value left-padded with "0" to N characters; an
+//   unpadded fixed field takes the value as given and refuses a shorter one. A
+//   value longer than N is refused, so a typed number never goes out as another
+//   one; only a field marked to cut (a value the bank itself sent back in a held
+//   reply, or a name) keeps its first N characters;
 // - variable field: a length byte, then one digit byte per character (in the
 //   string form the length is written as decimal text);
 // - one-byte integer: one byte holding a small number (its low 8 bits).
 class RequestFrame {
 public:
     enum class Padding { LeftZeros, None };
+    // What a value longer than its fixed field does.
+    enum class Overflow { Refuse, Cut };
 
     // ---- Gateway side --------------------------------------------------------
 
@@ -52,10 +56,12 @@ public:
     // One digit byte per character; "" adds nothing.
     static void appendDigits(QByteArray& out, const QString& text);
     // The N characters of a fixed field, or no value when an unpadded value is
-    // shorter than N.
-    static std::optional<QString> fixedText(const QString& value, int width, Padding padding);
+    // shorter than N or a value is longer than N and `overflow` refuses it.
+    static std::optional<QString> fixedText(const QString& value, int width, Padding padding,
+                                            Overflow overflow = Overflow::Refuse);
     // Appends a fixed field; false (and `out` unchanged) when the value is refused.
-    static bool appendFixed(QByteArray& out, const QString& value, int width, Padding padding);
+    static bool appendFixed(QByteArray& out, const QString& value, int width, Padding padding,
+                            Overflow overflow = Overflow::Refuse);
     // Appends a variable field: the length byte (wrapping above 255), then the digits.
     static void appendVariable(QByteArray& out, const QString& value);
     // A variable field in the string form: the length as decimal text, then the value.

@@ -4,7 +4,11 @@
 #include "messaging/RequestFrame.h"
 #include "util/Utility.h"
 
+#include <QLoggingCategory>
+
 using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcRequest, "tavesh.messaging.request", QtCriticalMsg)
 
 namespace {
 
@@ -33,136 +37,173 @@ const FieldRule byte{K::Byte};
 const FieldRule firstDigit{K::FirstDigit};
 const FieldRule wholeValue{K::WholeValue};
 FieldRule name(int width) {
-    return {K::Name, width};
+    FieldRule rule{K::Name, width};
+    rule.cut = true;
+    return rule;
+}
+// A value the bank sent back in a held reply goes back as it came, cut to its field.
+FieldRule cut(FieldRule rule) {
+    rule.cut = true;
+    return rule;
+}
+FieldRule as(const char* what, FieldRule rule) {
+    rule.name = what;
+    return rule;
 }
 
 // Every counted-form request after its head. `fixed` fields are padded with
-// "0"; `exact` fields go out as given and refuse a shorter value. A few fields
+// "0"; `exact` fields go out as given and refuse a shorter value. Both refuse a
+// longer value, except a `cut` field: a value a second step sends back from the
+// bank's held reply, which goes back cut to its field as the bank laid it out. A few fields
 // that the callers document as padded (cheque serials of 88 and 90, the series
 // of 110 and 112) are `fixed` here.
 const std::vector<RequestLayout>& layouts() {
     static const std::vector<RequestLayout> table = {
         // ---- Accounts and cards -------------------------------------------------
         {48, H::AsGiven, {}},
-        {62, H::LatinPadded, {/*card*/ exact(19)}},
-        {64, H::LatinPadded, {/*card*/ exact(19), /*account to link*/ exact(10)}},
-        {66, H::LatinPadded, {/*card*/ fixed(19), /*fee*/ fixed(6), /*account to link*/ exact(10)}},
-        {120, H::LatinPadded, {/*card*/ exact(19)}},
+        {62, H::LatinPadded, {as("card", exact(19))}},
+        {64, H::LatinPadded, {as("card", exact(19)), as("account to link", exact(10))}},
+        {66,
+         H::LatinPadded,
+         {as("card", fixed(19)), as("fee", cut(fixed(6))), as("account to link", cut(exact(10)))}},
+        {120, H::LatinPadded, {as("card", exact(19))}},
 
         // ---- Transfers -----------------------------------------------------------
-        // Tavesh transfer (sent as 26, 28 or 8). The destination arrives already
-        // stripped, converted and padded by the builder, so it is taken exactly.
+        // Tavesh transfer: the inquiry 26 and its confirmations 28 and 8. The
+        // destination arrives already stripped, converted and padded by the
+        // builder, so it is taken exactly.
         {26,
          H::LatinPadded,
-         {/*destination type*/ byte, /*destination*/ exact(10), /*amount*/ variable, /*CVV2*/ fixed(3),
-          /*internet password*/ variable, /*payer id*/ whenFilled(fixed(18))}},
+         {as("destination type", byte), as("destination", exact(10)), as("amount", variable), as("CVV2", fixed(3)),
+          as("internet password", variable), as("payer id", whenFilled(fixed(18)))}},
+        // Its confirmations send the destination and payer id back from the held reply.
+        {28,
+         H::LatinPadded,
+         {as("destination type", byte), as("destination", cut(exact(10))), as("amount", variable),
+          as("CVV2", fixed(3)), as("internet password", variable), as("payer id", cut(whenFilled(fixed(18))))}},
+        {8,
+         H::LatinPadded,
+         {as("destination type", byte), as("destination", cut(exact(10))), as("amount", variable),
+          as("CVV2", fixed(3)), as("internet password", variable), as("payer id", cut(whenFilled(fixed(18))))}},
         // Dexal card to card: inquiry and confirmation.
-        {172, H::LatinPadded, {/*card*/ latin(fixed(19)), /*amount*/ variable, /*payer id*/ digits}},
+        {172, H::LatinPadded, {as("card", latin(fixed(19))), as("amount", variable), as("payer id", digits)}},
         {174,
          H::LatinPadded,
-         {/*card*/ latin(fixed(19)), /*amount*/ variable, /*CVV2*/ fixed(3), /*internet password*/ variable,
-          /*check-digit number*/ fixed(6), /*check-digit time*/ fixed(6), /*payer id*/ digits}},
+         {as("card", cut(latin(fixed(19)))), as("amount", variable), as("CVV2", fixed(3)),
+          as("internet password", variable), as("check-digit number", cut(fixed(6))),
+          as("check-digit time", cut(fixed(6))), as("payer id", digits)}},
         // Paya transfer, confirmation, cancellation steps.
         {70,
          H::LatinPadded,
-         {/*IBAN*/ exact(24), /*amount*/ variable, /*date*/ exact(6), /*payer id*/ whenFilled(exact(18))}},
+         {as("IBAN", exact(24)), as("amount", variable), as("date", exact(6)), as("payer id", whenFilled(exact(18)))}},
         {72,
          H::LatinPadded,
-         {/*IBAN*/ latin(exact(24)), /*owner's name*/ name(15), /*amount*/ variable,
-          /*date*/ latin(exact(6)), /*payer id*/ fixed(18)}},
+         {as("IBAN", cut(latin(exact(24)))), as("owner's name", name(15)), as("amount", variable),
+          as("date", cut(latin(exact(6)))), as("payer id", cut(fixed(18)))}},
         {74, H::LatinPadded, {}},
-        {76, H::LatinPadded, {/*tracking number*/ exact(19), /*order id*/ exact(9)}},
+        {76, H::LatinPadded, {as("tracking number", exact(19)), as("order id", cut(exact(9)))}},
         {78,
          H::LatinPadded,
-         {/*IBAN*/ exact(24), /*amount*/ variable, /*date*/ exact(6), /*order id*/ exact(9)}},
+         {as("IBAN", cut(exact(24))), as("amount", variable), as("date", cut(exact(6))),
+          as("order id", cut(exact(9)))}},
         // Cardless withdrawal: order, confirmation, cancellation steps.
         {80,
          H::LatinPadded,
-         {/*amount*/ variable, /*e-password*/ variable, /*one-time code*/ exact(4), /*mobile*/ exact(10)}},
+         {as("amount", variable), as("e-password", variable), as("one-time code", exact(4)), as("mobile", exact(10))}},
         {82,
          H::LatinPadded,
-         {/*withdrawal PIN*/ exact(10), /*amount*/ variable, /*e-password*/ variable,
-          /*one-time code*/ exact(4), /*mobile*/ exact(10)}},
-        {84, H::AsGiven, {/*request number*/ exact(16)}},
+         {as("withdrawal PIN", cut(exact(10))), as("amount", variable), as("e-password", variable),
+          as("one-time code", exact(4)), as("mobile", exact(10))}},
+        {84, H::AsGiven, {as("request number", exact(16))}},
         {86,
          H::LatinPadded,
-         {/*request number*/ exact(16), /*amount*/ variable, /*activation date*/ digits,
-          /*activation time*/ digits, /*expiry date*/ digits, /*expiry time*/ digits, /*log id*/ variable,
-          /*service id*/ fixed(5), /*mobile*/ exact(10)}},
+         {as("request number", cut(exact(16))), as("amount", variable), as("activation date", digits),
+          as("activation time", digits), as("expiry date", digits), as("expiry time", digits),
+          as("log id", variable), as("service id", cut(fixed(5))), as("mobile", exact(10))}},
 
         // ---- Cheques ---------------------------------------------------------------
         {12,
          H::AsGiven,
-         {/*series*/ exact(6), /*serial*/ fixed(8), /*date*/ exact(6), /*amount*/ chequeAmount}},
-        {18, H::Padded, {/*series*/ fixed(6), /*serial*/ fixed(8)}},
+         {as("series", exact(6)), as("serial", fixed(8)), as("date", exact(6)), as("amount", chequeAmount)}},
+        {18, H::Padded, {as("series", fixed(6)), as("serial", fixed(8))}},
         {88,
          H::LatinPadded,
-         {/*series*/ exact(6), /*serial*/ fixed(8), /*supplying type*/ byte, /*supplying account*/ exact(10),
-          /*amount*/ variable}},
-        {90, H::LatinPadded, {/*series*/ exact(6), /*serial*/ fixed(8)}},
+         {as("series", exact(6)), as("serial", fixed(8)), as("supplying type", byte), as("supplying account", exact(10)),
+          as("amount", variable)}},
+        {90, H::LatinPadded, {as("series", exact(6)), as("serial", fixed(8))}},
         {92, H::LatinPadded, {}},
-        {94, H::LatinPadded, {/*chequebook type*/ fixed(2)}},
+        {94, H::LatinPadded, {as("chequebook type", fixed(2))}},
         {110,
          H::AsGiven,
-         {/*series*/ fixed(6), /*serial*/ fixed(8), /*date*/ exact(6), /*amount*/ chequeAmount,
-          /*national code*/ exact(10), /*mobile*/ exact(10), /*permission*/ byte}},
+         {as("series", fixed(6)), as("serial", fixed(8)), as("date", exact(6)), as("amount", chequeAmount),
+          as("national code", exact(10)), as("mobile", exact(10)), as("permission", byte)}},
         {112,
          H::AsGiven,
-         {/*series*/ fixed(6), /*serial*/ fixed(8), /*date*/ exact(6), /*amount*/ chequeAmount,
-          /*national code*/ exact(10), /*mobile*/ exact(10), /*permission*/ byte}},
-        {114, H::Padded, {/*series*/ fixed(6), /*serial*/ fixed(8), /*amount*/ variable}},
-        {116, H::Padded, {/*series*/ fixed(6), /*serial*/ fixed(8), /*amount*/ variable, /*fee*/ exact(6)}},
-        {118, H::Padded, {/*series*/ fixed(6), /*serial*/ fixed(8)}},
-        {132, H::Padded, {/*series*/ fixed(4), /*serial*/ fixed(8)}},
-        {134, H::Padded, {/*series*/ fixed(4), /*serial*/ fixed(8), /*date*/ exact(6), /*amount*/ variable}},
-        {136, H::Padded, {/*series*/ fixed(4), /*serial*/ fixed(8)}},
-        {138, H::Padded, {/*series*/ fixed(4), /*serial*/ fixed(8), /*date*/ exact(6), /*amount*/ variable}},
+         {as("series", cut(fixed(6))), as("serial", cut(fixed(8))), as("date", cut(exact(6))),
+          as("amount", chequeAmount), as("national code", cut(exact(10))), as("mobile", cut(exact(10))),
+          as("permission", byte)}},
+        {114, H::Padded, {as("series", fixed(6)), as("serial", fixed(8)), as("amount", variable)}},
+        {116,
+         H::Padded,
+         {as("series", cut(fixed(6))), as("serial", cut(fixed(8))), as("amount", variable),
+          as("fee", cut(exact(6)))}},
+        {118, H::Padded, {as("series", fixed(6)), as("serial", fixed(8))}},
+        {132, H::Padded, {as("series", fixed(4)), as("serial", fixed(8))}},
+        {134,
+         H::Padded,
+         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", exact(6)), as("amount", variable)}},
+        {136, H::Padded, {as("series", fixed(4)), as("serial", fixed(8))}},
+        {138,
+         H::Padded,
+         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", cut(exact(6))),
+          as("amount", variable)}},
 
         // ---- Bills and loans -------------------------------------------------------
-        {10, H::AsGiven, {/*bill id*/ fixed(13), /*payment id*/ fixed(13), /*amount*/ variable}},
-        {44, H::AsGiven, {/*loan number*/ exact(18), /*amount*/ variable}},
+        {10, H::AsGiven, {as("bill id", fixed(13)), as("payment id", fixed(13)), as("amount", variable)}},
+        {44, H::AsGiven, {as("loan number", exact(18)), as("amount", variable)}},
         {46,
          H::AsGiven,
-         {/*loan number*/ exact(18), /*amount*/ variable, /*contract unit*/ exact(6), /*loan type*/ exact(6),
-          /*customer id*/ fixed(6)}},
+         {as("loan number", exact(18)), as("amount", variable), as("contract unit", cut(exact(6))),
+          as("loan type", cut(exact(6))), as("customer id", cut(fixed(6)))}},
         {54,
          H::AsGiven,
-         {/*loan number*/ exact(18), /*amount*/ variable, /*first date*/ exact(6), /*second date*/ exact(6)}},
+         {as("loan number", exact(18)), as("amount", variable), as("first date", exact(6)), as("second date", exact(6))}},
         {56,
          H::AsGiven,
-         {/*loan number*/ exact(18), /*amount*/ variable, /*first date*/ exact(6), /*second date*/ exact(6)}},
+         {as("loan number", exact(18)), as("amount", variable), as("first date", exact(6)), as("second date", exact(6))}},
 
         // ---- Mobile top-up and automatic payments ----------------------------------
         {68,
          H::LatinPadded,
-         {/*operator*/ fixed(3), /*product code*/ wholeValue, /*profile id*/ exact(2), /*phone*/ exact(11),
-          /*amount*/ variable}},
+         {as("operator", fixed(3)), as("product code", wholeValue), as("profile id", exact(2)), as("phone", exact(11)),
+          as("amount", variable)}},
         {96,
          H::LatinPadded,
-         {/*operator*/ exact(3), /*SIM type*/ firstDigit, /*charge type*/ firstDigit, /*mobile*/ exact(10),
-          /*amount*/ variable, /*expiry*/ exact(6), /*limit*/ limitAmount}},
+         {as("operator", exact(3)), as("SIM type", firstDigit), as("charge type", firstDigit), as("mobile", exact(10)),
+          as("amount", variable), as("expiry", exact(6)), as("limit", limitAmount)}},
         {98, H::LatinPadded, {}},
-        {100, H::LatinPadded, {/*tracking number*/ fixed(12)}},
+        {100, H::LatinPadded, {as("tracking number", cut(fixed(12)))}},
         {102,
          H::LatinPadded,
-         {/*tracking number*/ fixed(12), /*SIM type*/ firstDigit, /*charge type*/ firstDigit,
-          /*mobile*/ exact(10), /*amount*/ variable, /*operator*/ exact(3)}},
+         {as("tracking number", cut(fixed(12))), as("SIM type", firstDigit), as("charge type", firstDigit),
+          as("mobile", cut(exact(10))), as("amount", variable), as("operator", cut(exact(3)))}},
         {104, H::LatinPadded, {}},
-        {106, H::LatinPadded, {/*tracking number*/ exact(12)}},
+        {106, H::LatinPadded, {as("tracking number", cut(exact(12)))}},
         {108,
          H::LatinPadded,
-         {/*tracking number*/ fixed(12), /*SIM type*/ firstDigit, /*charge type*/ firstDigit,
-          /*mobile*/ exact(10), /*amount*/ variable, /*operator*/ exact(3), /*expiry*/ exact(6),
-          /*limit*/ limitAmount}},
-        {122, H::LatinPadded, {/*request type*/ byte, /*tracking number*/ exact(12)}},
+         {as("tracking number", cut(fixed(12))), as("SIM type", firstDigit), as("charge type", firstDigit),
+          as("mobile", cut(exact(10))), as("amount", variable), as("operator", cut(exact(3))),
+          as("expiry", exact(6)), as("limit", limitAmount)}},
+        {122, H::LatinPadded, {as("request type", byte), as("tracking number", exact(12))}},
         {124,
          H::AsGiven,
-         {/*bill id*/ fixed(13), /*payment time*/ wholeValue, /*expiry*/ exact(6), /*limit*/ limitAmount}},
+         {as("bill id", fixed(13)), as("payment time", wholeValue), as("expiry", exact(6)), as("limit", limitAmount)}},
         {128,
          H::AsGiven,
-         {/*bill id*/ fixed(13), /*bill type*/ firstDigit, /*payment time*/ wholeValue,
-          /*company code*/ exact(3), /*expiry*/ exact(6), /*limit*/ limitAmount, /*extra amount*/ exact(5)}},
-        {130, H::LatinPadded, {/*bill id*/ exact(13), /*request number*/ exact(12)}},
+         {as("bill id", cut(fixed(13))), as("bill type", firstDigit), as("payment time", wholeValue),
+          as("company code", cut(exact(3))), as("expiry", exact(6)), as("limit", limitAmount),
+          as("extra amount", cut(exact(5)))}},
+        {130, H::LatinPadded, {as("bill id", exact(13)), as("request number", exact(12))}},
     };
     return table;
 }
@@ -200,11 +241,12 @@ bool RequestLayout::appendField(QByteArray& out, const FieldRule& rule, const Fi
     const QString text = rule.latin ? Utility::persianToEnglishDigit(value.text) : value.text;
     if (rule.onlyWhenFilled && text.isEmpty()) return true;
     using Padding = RequestFrame::Padding;
+    const auto overflow = rule.cut ? RequestFrame::Overflow::Cut : RequestFrame::Overflow::Refuse;
     switch (rule.kind) {
         case K::Fixed:
-            return RequestFrame::appendFixed(out, text, rule.width, Padding::LeftZeros);
+            return RequestFrame::appendFixed(out, text, rule.width, Padding::LeftZeros, overflow);
         case K::FixedExact:
-            return RequestFrame::appendFixed(out, text, rule.width, Padding::None);
+            return RequestFrame::appendFixed(out, text, rule.width, Padding::None, overflow);
         case K::Variable:
             RequestFrame::appendVariable(out, text);
             return true;
@@ -232,7 +274,7 @@ bool RequestLayout::appendField(QByteArray& out, const FieldRule& rule, const Fi
             RequestFrame::appendByte(out, Utility::stringToInt(text));
             return true;
         case K::Name: {
-            const auto padded = RequestFrame::fixedText(text, rule.width, Padding::LeftZeros);
+            const auto padded = RequestFrame::fixedText(text, rule.width, Padding::LeftZeros, overflow);
             if (!padded) return false;
             for (QChar c : *padded) out.append(char(c.unicode() & 0xFF));
             return true;
@@ -248,7 +290,14 @@ QByteArray RequestLayout::build(int code, const QString& pin, int accountType, c
     const QString headText =
         GenerateMessage::getCommonPart(code, pin, accountType, headAccount(head, account));
     QByteArray out = RequestFrame::startCounted(code, headText);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!appendField(out, fields[i], values[qsizetype(i)])) return {};
-    return RequestFrame::finishCounted(out);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!appendField(out, fields[i], values[qsizetype(i)])) {
+            qCWarning(lcRequest) << "request" << code << "not built: its field" << fields[i].name
+                                 << "does not fit";
+            return {};
+        }
+    }
+    QByteArray counted = RequestFrame::finishCounted(out);
+    if (counted.isEmpty()) qCWarning(lcRequest) << "request" << code << "not built: too long for its count";
+    return counted;
 }

@@ -18,8 +18,8 @@ enum class HeadAccount {
 
 struct FieldRule {
     enum class Kind {
-        Fixed,         // left-padded with "0" to `width`, cut to `width`
-        FixedExact,    // the first `width` characters as given; a shorter value is refused
+        Fixed,         // left-padded with "0" to `width`; a longer value is refused
+        FixedExact,    // `width` characters as given; a shorter or longer value is refused
         Variable,      // length byte, then the digits
         ChequeAmount,  // variable, but "0" has the length byte 0 (its digit still follows)
         LimitAmount,   // "0" is the single byte 0; anything else is variable
@@ -27,13 +27,18 @@ struct FieldRule {
         Byte,          // one byte holding an integer argument
         FirstDigit,    // one byte: the digit of the first character; "" is refused
         WholeValue,    // one byte: the integer value of the whole text
-        Name,          // left-padded with the character "0" to `width`, cut, one byte per
+        Name,          // left-padded with the character "0" to `width`, one byte per
                        // character (the low 8 bits of its code)
     };
     Kind kind;
     int width = 0;
     bool latin = false;           // Persian digits to Latin first
     bool onlyWhenFilled = false;  // an empty value adds nothing
+    // A fixed field whose value is longer than `width` keeps its first `width`
+    // characters instead of refusing the request: a name, or a value that a
+    // second step sends back as the bank wrote it in a held reply.
+    bool cut = false;
+    const char* name = "";  // what the field holds, for the log of a refused build
 };
 
 // One argument of a builder: a text, or a number for a Byte field.
@@ -58,7 +63,8 @@ struct RequestLayout {
     // The counted-form request: the head of `code`, `pin`, `accountType` and
     // `account` (prepared as `head` says), then `values` in field order. An
     // empty buffer when a value is refused, when the values do not match the
-    // fields, or when the request does not fit a count byte.
+    // fields, or when the request does not fit a count byte; the log then names
+    // the code and the field, never a value.
     QByteArray build(int code, const QString& pin, int accountType, const QString& account,
                      const QList<FieldValue>& values) const;
 

@@ -4,12 +4,13 @@
 
 namespace AmountEntry {
 
-void typed(TextField* field, const QString& digits, int maxDigits) {
-    if (!field) return;
+bool typed(TextField* field, const QString& digits, int maxDigits) {
+    if (!field) return false;
     QString shown = field->text();
     shown.remove(QLatin1Char(','));
-    if (maxDigits >= 0 && shown.size() >= maxDigits) return;
+    if (maxDigits >= 0 && shown.size() + digits.size() > maxDigits) return false;
     field->setText(Utility::commaSeparaetdCurrency(shown + digits, true));
+    return true;
 }
 
 bool deleted(TextField* field, TextRange range) {

@@ -8,10 +8,11 @@
 // shows the amount as it will be read back.
 namespace AmountEntry {
 
-// Adds typed digits (checked by the caller) at the end and regroups, while the
-// field holds fewer than `maxDigits` digits (-1: no limit). A longer paste is
-// taken whole: a form that cuts it does so before.
-void typed(TextField* field, const QString& digits, int maxDigits = -1);
+// Adds typed digits (checked by the caller) at the end and regroups, when the
+// amount with them has at most `maxDigits` digits (-1: no limit). An edit that
+// would pass the limit, a paste as much as a key, is refused whole and the
+// field stays as it was. Answers whether the digits were taken.
+bool typed(TextField* field, const QString& digits, int maxDigits = -1);
 
 // A deletion in a field that holds a separator (four characters or more)
 // takes the last character, or a selected run of more than one character as a

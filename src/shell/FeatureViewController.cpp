@@ -7,12 +7,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/AmountEntry.h"
 #include "shell/FeatureRegistry.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
+
+#include <algorithm>
 
 FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
 
@@ -113,13 +116,86 @@ QVariant FeatureViewController::registeredScreenResult(const QPointer<ViewContro
     return screen->result(kept.data(), key);
 }
 
+// ---- Field rules ---------------------------------------------------------------------------
+
+void FeatureViewController::setEntryRule(TextField* field, EntryRule rule) {
+    if (field) entryRules_.insert(field, rule);
+}
+
+const EntryRule* FeatureViewController::entryRule(const TextField* field) const {
+    const auto it = entryRules_.constFind(field);
+    return it == entryRules_.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<QString> FeatureViewController::composedEntry(const TextField* field, TextRange range,
+                                                            const QString& replacement,
+                                                            const EntryRule& rule) {
+    const QString text = field ? field->text() : QString();
+    QString composed;
+    using Kind = EntryRule::Kind;
+    if (rule.kind == Kind::Text) {
+        const int at = std::clamp(range.location, 0, int(text.size()));
+        const int length = std::clamp(range.length, 0, int(text.size()) - at);
+        composed = QString(text).replace(at, length, replacement);
+    } else {
+        // A paste with anything but digits in it is refused whole, as a key would be.
+        if (!Utility::isDigits(replacement)) return std::nullopt;
+        QString old = text;
+        if (rule.kind == Kind::Amount) old.remove(QLatin1Char(','));
+        if (rule.kind == Kind::Date) old.remove(QLatin1Char('/'));
+        composed = Utility::persianToEnglishDigit(old + replacement);
+    }
+    if (rule.maxLength >= 0 && composed.size() > rule.maxLength) return std::nullopt;
+    return composed;
+}
+
+bool FeatureViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    Q_UNUSED(field);
+    Q_UNUSED(composed);
+    return true;
+}
+
+FeatureViewController::EntryResult FeatureViewController::applyEntry(TextField* field, TextRange range,
+                                                                     const QString& replacement) {
+    const EntryRule* found = entryRule(field);
+    if (!found) return EntryResult::NoRule;
+    const EntryRule rule = *found;
+    using Kind = EntryRule::Kind;
+    if (replacement.isEmpty()) {
+        if (rule.kind == Kind::Amount)
+            return AmountEntry::deleted(field, range) ? EntryResult::LetField : EntryResult::Applied;
+        return EntryResult::LetField;
+    }
+    const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
+    if (!composed || !acceptsEntry(field, *composed)) return EntryResult::Refused;
+    switch (rule.kind) {
+        case Kind::Digits:
+            field->setText(Utility::englishToPersianDigit(*composed));
+            return EntryResult::Applied;
+        case Kind::Amount:
+            field->setText(Utility::commaSeparaetdCurrency(*composed, true));
+            return EntryResult::Applied;
+        case Kind::Date:
+            field->setText(composed->size() <= 2
+                               ? Utility::englishToPersianDigit(*composed)
+                               : Utility::SeparaetdString(*composed, 2, QStringLiteral("/"), true));
+            return EntryResult::Applied;
+        case Kind::Secret:
+            field->setText(field->text() + replacement);
+            return EntryResult::Applied;
+        case Kind::Text:
+            return EntryResult::LetField;
+    }
+    return EntryResult::Refused;
+}
+
 // ---- Digit entry -------------------------------------------------------------------------
 
 bool FeatureViewController::digitEntry(TextField* field, const QString& replacement, int limit) {
     if (replacement.isEmpty()) return true;
     if (!field) return false;
     const QString current = field->text();
-    if (limit >= 0 && current.size() >= limit) return false;
+    if (limit >= 0 && current.size() + replacement.size() > limit) return false;
     if (!Utility::isDigits(replacement)) return false;
     field->setText(Utility::englishToPersianDigit(current + replacement));
     return false;
@@ -132,7 +208,15 @@ int FeatureViewController::digitLimit(TextField* field) const {
 
 bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                           const QString& replacement) {
-    Q_UNUSED(range);
+    switch (applyEntry(field, range, replacement)) {
+        case EntryResult::Refused:
+        case EntryResult::Applied:
+            return false;
+        case EntryResult::LetField:
+            return true;
+        case EntryResult::NoRule:
+            break;
+    }
     if (!field || field->keyboardType() != KeyboardType::NumberPad) return true;
     return digitEntry(field, replacement, digitLimit(field));
 }
@@ -248,7 +332,22 @@ QString FeatureViewController::userPass() {
     return UserInfoDTO::getUserPass().value_or(QString());
 }
 
+QString FeatureViewController::notBuiltText() {
+    return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
+}
+
+bool FeatureViewController::checkBuilt(const Request& request) {
+    if (request.built()) return true;
+    // The request code names the operation in the log; the builder has already
+    // named the field. No value is logged.
+    qWarning("request %d not sent: it could not be built from the form", request.cmd);
+    Globals::setKeepFormOnReturn(true);
+    message(notBuiltText());
+    return false;
+}
+
 MBProgressHUD* FeatureViewController::Progress(const Request& request) {
+    if (!checkBuilt(request)) return nullptr;
     return ProgressWork([this, request] { sendAndClose(request); });
 }
 
@@ -257,13 +356,21 @@ MBProgressHUD* FeatureViewController::ProgressWork(std::function<void()> work) {
     return HUD_.data();
 }
 
-bool FeatureViewController::sendOnWorker(const Request& request, SendMode mode) {
-    if (UserInfoDTO::getServerTransferType() != QLatin1String("GPRS")) return false;
+SendResult FeatureViewController::sendOnWorker(const Request& request, SendMode mode) {
+    if (UserInfoDTO::getServerTransferType() != QLatin1String("GPRS")) return {};
     GPRS gateway;
     gateway.setQuiet(mode == SendMode::Quiet);
-    const bool accepted = gateway.Req(request.text, request.cmd, request.bytes);
-    if (accepted && mode == SendMode::Normal) showMessageButton();
-    return accepted;
+    const SendResult result = gateway.Req(request.text, request.cmd, request.bytes);
+    if (mode == SendMode::Normal) {
+        if (result) showMessageButton();
+        if (result.notBuilt()) {
+            onMain([this] {
+                Globals::setKeepFormOnReturn(true);
+                message(notBuiltText());
+            });
+        }
+    }
+    return result;
 }
 
 void FeatureViewController::closeOnMain() {
@@ -271,7 +378,8 @@ void FeatureViewController::closeOnMain() {
 }
 
 void FeatureViewController::sendAndClose(const Request& request) {
-    sendOnWorker(request);
+    // Nothing left the app: the form stays with its input and its notice.
+    if (sendOnWorker(request).notBuilt()) return;
     closeOnMain();
 }
 

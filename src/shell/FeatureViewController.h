@@ -1,13 +1,16 @@
 #pragma once
 #include <QByteArray>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
+#include "messaging/GPRS.h"
 #include "shell/BaseViewController.h"
 #include "shell/FeatureRegistry.h"
 
@@ -40,6 +43,23 @@ struct FeatureTakeBackRule {
     // favoritesMessageShown is set; the flag is reset to NO afterwards.
     bool keepOnValidationError = false;
     bool keepOnFavoritesMessage = false;
+};
+
+// A form field's rule: what it holds and how long it may be. The frame applies
+// it to the text an edit would leave, so a paste, an input-method commit or a
+// replaced selection is held to it as a single key is; an edit whose result
+// breaks it is refused whole and the field stays as it was.
+struct EntryRule {
+    enum class Kind {
+        Digits,  // Latin or Persian digits, shown in Persian; appended at the end
+        Amount,  // digits grouped by "," as they are typed (AmountEntry)
+        Date,    // six digits shown as yy/mm/dd
+        Secret,  // digits kept as typed (the field masks them); appended at the end
+        Text,    // any characters, placed by the field itself where the edit is
+    };
+    Kind kind = Kind::Digits;
+    int maxLength = -1;    // the most characters (digits for Amount and Date); -1: no limit
+    int exactLength = -1;  // the length a send needs, where the form has one (checked at send)
 };
 
 class FeatureViewController : public BaseViewController {
@@ -84,16 +104,43 @@ public:
     static QVariant registeredScreenResult(const QPointer<ViewController>& kept, const QString& name,
                                            const QString& key);
 
+    // ---- Field rules --------------------------------------------------------------------
+    // A form declares each field's rule once; the frame's filter then holds
+    // every edit of that field to it.
+    void setEntryRule(TextField* field, EntryRule rule);
+    // The rule of a field; nullptr for a field without one.
+    const EntryRule* entryRule(const TextField* field) const;
+    // The text an insertion leaves in `field` under `rule`, as the forms compose
+    // it: the field's text (separators dropped, digits in Latin form) with the
+    // replacement appended at its end; for Text, the field's text with the range
+    // replaced. No value when the replacement holds a character the kind does
+    // not take, or the result is longer than the rule allows.
+    static std::optional<QString> composedEntry(const TextField* field, TextRange range,
+                                                const QString& replacement, const EntryRule& rule);
+    // A rule of the screen's own on top of the field's (the 16 digits of a
+    // number beginning 601947, say): `composed` is what the field would hold,
+    // in Latin digits. The frame's rules hold first.
+    virtual bool acceptsEntry(TextField* field, const QString& composed) const;
+    enum class EntryResult {
+        NoRule,    // the field has no rule
+        Refused,   // the edit broke a rule: the field is as it was
+        Applied,   // the frame set the field's new text itself
+        LetField,  // the field may apply the edit itself (a deletion, a Text edit)
+    };
+    // Applies the field's rule to one edit.
+    EntryResult applyEntry(TextField* field, TextRange range, const QString& replacement);
+
     // ---- Digit entry ------------------------------------------------------------------
-    // A non-empty replacement is refused when the field already holds `limit`
-    // characters (-1: no limit) or is not all digits (Latin or Persian);
-    // otherwise it is appended to the end of the text, the whole text shown in
-    // Persian digits, and the change itself refused (already applied).
-    // A deletion is allowed.
+    // A non-empty replacement is refused when it is not all digits (Latin or
+    // Persian) or when the text with it appended would be longer than `limit`
+    // (-1: no limit); otherwise it is appended to the end of the text, the
+    // whole text shown in Persian digits, and the change itself refused
+    // (already applied). A deletion is allowed.
     static bool digitEntry(TextField* field, const QString& replacement, int limit);
     // The length limit of a field, -1 for none; screens override it.
     virtual int digitLimit(TextField* field) const;
-    // Digit entry for number-pad fields; other fields take any change.
+    // A field with a rule follows it; other number-pad fields take digit
+    // entry; other fields take any change.
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
 
@@ -138,7 +185,17 @@ public:
         int cmd = 0;       // the request code
         QString text;      // string form; "" for the byte form
         QByteArray bytes;  // byte form
+
+        // Whether the builder made a request at all (an empty one was refused).
+        bool built() const { return !text.isEmpty() || !bytes.isEmpty(); }
     };
+    // What the customer reads when a request could not be built from the
+    // form's values: nothing was sent, and the form keeps its input.
+    static QString notBuiltText();
+    // A request the builder refused: the notice says so, the form keeps its
+    // input (keepFormOnReturn) and nothing is sent. Answers whether `request`
+    // was built (true: go on and send it).
+    bool checkBuilt(const Request& request);
     // A failed check: its message on the notice page, nothing sent, the
     // screen stays. Answers whether `checkMessage` is "" (all is well).
     bool passesCheck(const QString& checkMessage);
@@ -157,8 +214,9 @@ public:
     };
     // Sends the built request under the progress overlay (only when the
     // transfer type is "GPRS"), shows the message button when the gateway
-    // took it and closes the screen in every case: ProgressWork of
-    // sendOnWorker + closeOnMain.
+    // took it and closes the screen once it has been sent, whatever the
+    // outcome: ProgressWork of sendOnWorker + closeOnMain. A request that was
+    // not built is not sent and the form stays (checkBuilt); nullptr then.
     MBProgressHUD* Progress(const Request& request);
     // Runs `work` on the progress overlay's thread; the overlay hides when it
     // returns. `work` holds the values it needs (read and built on the main
@@ -169,10 +227,12 @@ public:
     MBProgressHUD* HUD() const;
     // On the worker: sends one request, only when the transfer type is
     // "GPRS"; in Normal mode shows the message button (on the main thread)
-    // when the gateway took it. Answers whether it did. Requests sent one
-    // after the other from one worker leave in that order, each reply handled
-    // (stored or held) before the next request leaves.
-    bool sendOnWorker(const Request& request, SendMode mode = SendMode::Normal);
+    // when the gateway took it. Answers how it went (true when the gateway
+    // took it). Requests sent one after the other from one worker leave in
+    // that order, each reply handled (stored or held) before the next request
+    // leaves. A request that was not built sends nothing and, in Normal mode,
+    // shows notBuiltText on the main thread.
+    SendResult sendOnWorker(const Request& request, SendMode mode = SendMode::Normal);
     // On the worker: queues back() to the main thread.
     void closeOnMain();
     // The overlay's work of Progress: on the send thread.
@@ -180,4 +240,5 @@ public:
 
 private:
     QPointer<MBProgressHUD> HUD_;
+    QHash<const TextField*, EntryRule> entryRules_;
 };

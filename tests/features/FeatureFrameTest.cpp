@@ -307,10 +307,10 @@ public:
         const Request balance{
             2, GenerateMessage::getAccountBalance(QStringLiteral("0100200300"), userPass(), 1), {}};
         ProgressWork([this, lookup, balance, out = outcome] {
-            out->lookupTaken = sendOnWorker(lookup, SendMode::Quiet);
+            out->lookupTaken = bool(sendOnWorker(lookup, SendMode::Quiet));
             out->noticeAfterLookup = Globals::pendingMessage();
             out->bankNameBeforeSecondSend = BankDAO().getBankNameByCode(QStringLiteral("17"));
-            out->balanceTaken = sendOnWorker(balance);
+            out->balanceTaken = bool(sendOnWorker(balance));
             closeOnMain();
         });
     }

@@ -76,9 +76,14 @@ TEST(FramingTest, FixedFields) {
     ASSERT_TRUE(RequestFrame::appendFixed(out, u"12345"_s, 13, P::LeftZeros));
     EXPECT_EQ(out, hex("00*8 01 02 03 04 05"));
     out.clear();
-    // Longer than the field: the first N characters.
-    ASSERT_TRUE(RequestFrame::appendFixed(out, u"12345"_s, 3, P::LeftZeros));
-    ASSERT_TRUE(RequestFrame::appendFixed(out, u"98765"_s, 3, P::None));
+    // Longer than the field: refused, so a typed number never goes out as
+    // another one...
+    EXPECT_FALSE(RequestFrame::appendFixed(out, u"12345"_s, 3, P::LeftZeros));
+    EXPECT_FALSE(RequestFrame::appendFixed(out, u"98765"_s, 3, P::None));
+    EXPECT_TRUE(out.isEmpty());
+    // ...unless the field cuts (a value the bank sent back): the first N characters.
+    ASSERT_TRUE(RequestFrame::appendFixed(out, u"12345"_s, 3, P::LeftZeros, RequestFrame::Overflow::Cut));
+    ASSERT_TRUE(RequestFrame::appendFixed(out, u"98765"_s, 3, P::None, RequestFrame::Overflow::Cut));
     EXPECT_EQ(out, hex("01 02 03 | 09 08 07"));
     // Unpadded and short: refused, nothing written.
     out.clear();

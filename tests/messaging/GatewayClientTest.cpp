@@ -274,11 +274,11 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
 
         // The unscripted request is operation 6, a transfer inquiry no screen sends: no reply table scripts
         // it.
-        const bool ok = c.unscripted
+        const bool ok = bool(c.unscripted
                             ? GPRS().Req(GenerateMessage::getCommonPart(6, QStringLiteral("1234"), 1,
                                                                         QStringLiteral("0100200300")),
                                          6)
-                            : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2);
+                            : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2));
         UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
         UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
         Settings::clearOverrides();

@@ -80,9 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "3e" PIN "00 | 00*10 |" CARD19},
         // Longer than the field: the first 19 digits.
         CountedCase{
-            "SecondaryList62CardCut",
+            // One digit more than the card field: refused, not cut to another card.
+            "SecondaryList62LongCardRefused",
             [] { return GenerateMessage::getSecondaryAccountList(kCard19 + u"4"_s, 0, u"0"_s, kPin); },
-            "3e" PIN "00 | 00*10 |" CARD19},
+            ""},
         CountedCase{
             "SecondaryList62ShortCardRefused",
             [] { return GenerateMessage::getSecondaryAccountList(u"6019471234567890"_s, 0, u"0"_s, kPin); },
@@ -152,13 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "1a" PIN "01 |" ACC
                     "| 05 | 01 02 03 04 06 00 01 09 04 07 | 06 01 05 00*4 | 00 00 00 | 00"},
-        CountedCase{"Transfer26Type3KeepsPrefix",
+        // A type-3 card keeps its prefix, so its sixteen digits do not fit the
+        // ten of the destination: refused, not cut to another account.
+        CountedCase{"Transfer26Type3CardRefused",
                     [] {
                         return GenerateMessage::getAccountTransfer(
                             26, 1, 3, kPin, kAcc, u"6019471234567890"_s, u"150000"_s, u"000"_s, u""_s, u""_s);
                     },
-                    "1a" PIN "01 |" ACC
-                    "| 03 | 06 00 01 09 04 07 01 02 03 04 | 06 01 05 00*4 | 00 00 00 | 00"},
+                    ""},
         // A type-5 card too short to leave ten digits after its prefix.
         CountedCase{"Transfer26Type5ShortCardRefused",
                     [] {
@@ -176,10 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "| 06 01 05 00*4 | 00 01 02 | 04 04 03 02 01 | 00*13 01 02 03 "
                     "04 05"},
         // Confirmation 8 (a one-digit code), a CVV2 longer than 3, an 18-digit payer id.
-        CountedCase{"Transfer8",
+        // A four-digit CVV2 does not fit the field of three: refused, not cut.
+        CountedCase{"Transfer8FourDigitCvv2Refused",
                     [] {
                         return GenerateMessage::getAccountTransfer(8, 1, 1, kPin, kAcc, kAcc, u"150000"_s,
                                                                    u"1234"_s, u""_s, u"123456789012345678"_s);
+                    },
+                    ""},
+        CountedCase{"Transfer8",
+                    [] {
+                        return GenerateMessage::getAccountTransfer(8, 1, 1, kPin, kAcc, kAcc, u"150000"_s,
+                                                                   u"123"_s, u""_s, u"123456789012345678"_s);
                     },
                     "08" PIN "01 |" ACC "| 01 |" ACC
                     "| 06 01 05 00*4 | 01 02 03 | 00 | 01 02 03 04 05 06 07 08 09 "

@@ -96,12 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Inquiry18",
             [] { return GenerateMessage::getChequeInquiry(1, kPin, u"123456"_s, u"123"_s, u"4567"_s); },
             "12" PIN "01 |" ACC6 "|" SERIES6 "|" SERIAL8},
-        CountedCase{"Inquiry18LongSeriesCut",
+        // A series longer than its field: refused, not cut to another cheque.
+        CountedCase{"Inquiry18LongSeriesRefused",
                     [] {
                         return GenerateMessage::getChequeInquiry(1, kPin, u"123456"_s, u"1234567"_s,
                                                                  u"12345678"_s);
                     },
-                    "12" PIN "01 |" ACC6 "| 01 02 03 04 05 06 | 01 02 03 04 05 06 07 08"},
+                    ""},
 
         // ---- Bounced cheques ----
         CountedCase{"Bounced88PersianHead",
@@ -201,12 +202,12 @@ INSTANTIATE_TEST_SUITE_P(
                             1, u"123456"_s, kPin, u"12"_s, u"4567"_s, u"030215"_s, u"2500000"_s);
                     },
                     "86" PIN "01 |" ACC6 "| 00 00 01 02 |" SERIAL8 "|" DATE "| 07 02 05 00*5"},
-        CountedCase{"Delete136LongSeriesCut",
+        CountedCase{"Delete136LongSeriesRefused",
                     [] {
                         return GenerateMessage::getSpecialChequeDeleteInitialize(0, kZeros, kPin, u"123456"_s,
                                                                                  u"4567"_s);
                     },
-                    "88" PIN "00 | 00*10 | 01 02 03 04 |" SERIAL8},
+                    ""},
         CountedCase{"DeleteFinal138",
                     [] {
                         return GenerateMessage::getSpecialChequeDeleteFinalize(

@@ -180,7 +180,7 @@ QList<Case> cases() {
           {u"payerID"_s, u"000000123456789012"_s}}},
         {"8 transfer confirmation of a held 7, Persian source account",
          [] {
-             return cnt(G::getAccountTransfer(8, 2, 2, kPin, kAccFa, u"0200300400"_s, u"75"_s, u"1234"_s,
+             return cnt(G::getAccountTransfer(8, 2, 2, kPin, kAccFa, u"0200300400"_s, u"75"_s, u"123"_s,
                                               u"1"_s, u"111122223333444455"_s),
                         8);
          },

@@ -339,8 +339,12 @@ bool TextField::focusNextField(bool forward) {
 
 bool TextField::applyChange(TextRange range, const QString& replacement) {
     if (keyboard_ == KeyboardType::NumberPad) {
-        for (QChar c : replacement)
-            if (!c.isDigit()) return false;
+        // The number pad's digits: Latin and Persian. Other scripts' digits
+        // (Arabic-Indic, say) are refused, as the forms' own checks refuse them.
+        for (QChar c : replacement) {
+            const char16_t u = c.unicode();
+            if (!(u >= u'0' && u <= u'9') && !(u >= u'\u06F0' && u <= u'\u06F9')) return false;
+        }
     }
     const QString before = text();
     range.location = std::clamp(range.location, 0, int(before.size()));
