@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QVideoFrame>
 #include <QtEndian>
 
 #include "BillsLoansTestSupport.h"
@@ -18,6 +17,7 @@
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/media/MediaModule.h"
 #include "platform/ui/ZBarReaderViewController.h"
 
 using namespace bills_test;
@@ -159,6 +159,7 @@ protected:
     void TearDown() override {
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
+        MediaModule::setModulePathForTesting(QString());
         ZBarReaderViewController::setDefaultImagePath(QString());
         BillsLoansScreenTest::TearDown();
     }
@@ -257,13 +258,12 @@ TEST_F(BillsLoansBarcodeTest, CameraFramesFillTheFormAndTheBillIsPaid) {
     // A frame without a code: shown, nothing read.
     QImage empty(480, 320, QImage::Format_RGB888);
     empty.fill(QColor(0x70, 0x70, 0x70));
-    reader->feedVideoFrame(ZBarReaderViewController::videoFrameFromImage(empty));
+    reader->feedVideoFrame(empty);
     driver.waitFor([&] { return !reader->scanning(); });
     driver.settle();
     EXPECT_EQ(driver.window()->visibleViewController(), reader);
     // Then the bill's code, frame after frame as the camera's sink delivers them.
-    const QVideoFrame frame =
-        ZBarReaderViewController::videoFrameFromImage(drawBarcode(BARCODE_C25INTER, kBillCode));
+    const QImage frame = drawBarcode(BARCODE_C25INTER, kBillCode);
     QPointer<ZBarReaderViewController> live(reader);
     live->feedVideoFrame(frame);
     driver.savePng(QStringLiteral("bills_reader_camera"));
@@ -388,6 +388,29 @@ TEST_F(BillsLoansBarcodeTest, ACameraThatFailsToStartShowsThePictureRoute) {
     EXPECT_EQ(top(), form);
 }
 
+// Without the media module there is no camera: the picture route, which
+// still reads the bill.
+TEST_F(BillsLoansBarcodeTest, WithoutTheMediaModuleThePictureRouteReadsTheBill) {
+    MediaModule::setModulePathForTesting(dir_.file(QStringLiteral("libtavesh_media.so")));
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    ZBarReaderViewController* reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->usesCamera());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر بارکد قبض را انتخاب کنید"));
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+
+    const QString png = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
+    ZBarReaderViewController::setDefaultImagePath(png);
+    tapButton(driver, form, 4);
+    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+}
+
 TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     ZBarReaderViewController::setCameraPresentForTesting(true);
     ScreenDriver& driver = this->driver();
@@ -400,7 +423,7 @@ TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     const QByteArray lettered = "8612345670127000250003129A";
     const QImage code = drawBarcode(BARCODE_CODE128, lettered);
     ASSERT_EQ(billScanner().scanImage(code), QStringList{QString::fromLatin1(lettered)});
-    reader->feedVideoFrame(ZBarReaderViewController::videoFrameFromImage(code));
+    reader->feedVideoFrame(code);
     ASSERT_TRUE(readerClosed(driver));
     EXPECT_EQ(top(), form);
     EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲"));

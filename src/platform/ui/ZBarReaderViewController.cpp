@@ -2,21 +2,16 @@
 
 #include <zbar.h>
 
-#include <QCamera>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QThreadPool>
-#include <QVideoFrame>
-#include <QVideoFrameFormat>
-#include <QVideoSink>
 #include <cstring>
 
+#include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -154,19 +149,10 @@ bool ZBarReaderViewController::cameraPresent() {
         QMutexLocker lock(&gMutex);
         if (gCameraOverride) return *gCameraOverride;
     }
-    return !QMediaDevices::videoInputs().isEmpty();
-}
-
-QVideoFrame ZBarReaderViewController::videoFrameFromImage(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
-    QVideoFrame frame(QVideoFrameFormat(rgb.size(), QVideoFrameFormat::Format_BGRA8888));
-    if (!frame.map(QVideoFrame::WriteOnly)) return QVideoFrame();
-    const int rowBytes = rgb.width() * 4;
-    for (int row = 0; row < rgb.height(); ++row)
-        std::memcpy(frame.bits(0) + qsizetype(row) * frame.bytesPerLine(0), rgb.constScanLine(row),
-                    size_t(rowBytes));
-    frame.unmap();
-    return frame;
+    // The media module, and Qt Multimedia with it, loads here: when the
+    // reader first looks for a camera.
+    MediaModule* media = MediaModule::instance();
+    return media && media->hasCamera();
 }
 
 void ZBarReaderViewController::loadView() {
@@ -228,23 +214,16 @@ void ZBarReaderViewController::startCamera() {
         QMutexLocker lock(&gMutex);
         fails = gCameraStartFails;
     }
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     if (fails) {
         cameraFailed();
         return;
     }
-    if (inputs.isEmpty()) return;  // a test's stand-in camera: frames come through feedVideoFrame
-    session_ = std::make_unique<QMediaCaptureSession>();
-    camera_ = std::make_unique<QCamera>(inputs.first());
-    sink_ = std::make_unique<QVideoSink>();
-    session_->setCamera(camera_.get());
-    session_->setVideoSink(sink_.get());
-    // The sink may deliver on another thread; frames are handled here, queued.
-    connect(
-        sink_.get(), &QVideoSink::videoFrameChanged, this,
-        [this](const QVideoFrame& frame) { feedVideoFrame(frame); }, Qt::QueuedConnection);
-    connect(camera_.get(), &QCamera::errorOccurred, this, [this] { cameraFailed(); }, Qt::QueuedConnection);
-    camera_->start();
+    MediaModule* media = MediaModule::instance();
+    if (!media) return;  // a test's stand-in camera: frames come through feedVideoFrame
+    // Frames and failure come back queued to this screen's thread.
+    camera_ = media->openCamera(
+        this, [this](const QImage& picture) { feedVideoFrame(picture); }, [this] { cameraFailed(); });
+    // No video input: a test's stand-in camera, frames come through feedVideoFrame.
 }
 
 void ZBarReaderViewController::cameraFailed() {
@@ -255,18 +234,11 @@ void ZBarReaderViewController::cameraFailed() {
 }
 
 void ZBarReaderViewController::stopCamera() {
-    if (camera_) camera_->stop();
-    if (sink_) sink_->disconnect(this);
-    session_.reset();
     camera_.reset();
-    sink_.reset();
 }
 
-void ZBarReaderViewController::feedVideoFrame(const QVideoFrame& frame) {
-    if (delivered_ || !usesCamera_ || !frame.isValid()) return;
-    QVideoFrame copy(frame);
-    const QImage picture = copy.toImage();
-    if (picture.isNull()) return;
+void ZBarReaderViewController::feedVideoFrame(const QImage& picture) {
+    if (delivered_ || !usesCamera_ || picture.isNull()) return;
     showPreview(picture);
     if (scanning_) return;
     if (sinceLastScan_.isValid() && sinceLastScan_.elapsed() < kScanIntervalMs) return;
