@@ -341,7 +341,8 @@ bool FeatureViewController::checkBuilt(const Request& request) {
     // The request code names the operation in the log; the builder has already
     // named the field. No value is logged.
     qWarning("request %d not sent: it could not be built from the form", request.cmd);
-    Globals::setKeepFormOnReturn(true);
+    // As after a failed check: the notice page, and the form keeps its input.
+    setValidationError(true);
     message(notBuiltText());
     return false;
 }
@@ -365,7 +366,7 @@ SendResult FeatureViewController::sendOnWorker(const Request& request, SendMode 
         if (result) showMessageButton();
         if (result.notBuilt()) {
             onMain([this] {
-                Globals::setKeepFormOnReturn(true);
+                setValidationError(true);
                 message(notBuiltText());
             });
         }

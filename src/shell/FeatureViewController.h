@@ -193,7 +193,7 @@ public:
     // form's values: nothing was sent, and the form keeps its input.
     static QString notBuiltText();
     // A request the builder refused: the notice says so, the form keeps its
-    // input (keepFormOnReturn) and nothing is sent. Answers whether `request`
+    // input (ValidationError, as after a failed check) and nothing is sent. Answers whether `request`
     // was built (true: go on and send it).
     bool checkBuilt(const Request& request);
     // A failed check: its message on the notice page, nothing sent, the

@@ -279,6 +279,59 @@ public:
     void setData() override { alertUnlessReadWhole(whole); }
 };
 
+// A form whose fields carry rules: the frame holds every edit to them.
+class EntryRuleForm : public FeatureViewController {
+public:
+    TextField* txtNumber = nullptr;
+    TextField* txtAmount = nullptr;
+    TextField* txtDate = nullptr;
+    TextField* txtName = nullptr;
+    TextField* txtCard = nullptr;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        txtNumber = createDigitField(19, 100, 150, 22);
+        txtAmount = createDigitField(19, 130, 150, 22);
+        txtDate = createDigitField(19, 160, 150, 22);
+        txtName = createDigitField(19, 190, 150, 22);
+        txtName->setKeyboardType(KeyboardType::Default);
+        txtCard = createDigitField(19, 220, 150, 22);
+        setEntryRule(txtNumber, {EntryRule::Kind::Digits, 10, 10});
+        setEntryRule(txtAmount, {EntryRule::Kind::Amount, 12});
+        setEntryRule(txtDate, {EntryRule::Kind::Date, 6, 6});
+        setEntryRule(txtName, {EntryRule::Kind::Text, 8});
+        setEntryRule(txtCard, {EntryRule::Kind::Digits, 19});
+    }
+    // The screen's own rule on top: a number beginning 601947 has 16 digits at most.
+    bool acceptsEntry(TextField* field, const QString& composed) const override {
+        return field != txtCard || !composed.startsWith(QStringLiteral("601947")) || composed.size() <= 16;
+    }
+};
+
+// A form whose request could not be built.
+class UnbuiltForm : public FeatureViewController {
+public:
+    TextField* txtValue = nullptr;
+    void viewDidLoad() override {
+        FeatureViewController::viewDidLoad();
+        txtValue = createDigitField(19, 135, 117, 22);
+        createBackSendRow(33, 201, 1, 2);
+    }
+    void viewWillAppear(bool animated) override {
+        FeatureViewController::viewWillAppear(animated);
+        if (!Globals::keepFormOnReturn() && !ValidationError()) txtValue->setText(QString());
+        Globals::setKeepFormOnReturn(false);
+        setValidationError(false);
+    }
+    void btnClicked(Button* sender) override {
+        if (sender->tag() == 1) back();
+        // One digit too many for the card field: the builder refuses it.
+        if (sender->tag() == 2)
+            Progress({62, QString(),
+                      GenerateMessage::getSecondaryAccountList(QString(20, QLatin1Char('1')), 0, QStringLiteral("0"),
+                                                               userPass())});
+    }
+};
+
 class FeatureFrameTest : public FeatureScreenTest {};
 
 // What a worker saw, written on the send thread, read after the overlay is gone.
@@ -314,6 +367,20 @@ public:
             closeOnMain();
         });
     }
+};
+
+class UnbuiltFormTest : public bank_screen_test::BankScreenTest {
+protected:
+    void SetUp() override {
+        BankScreenTest::SetUp();
+        FeatureRegistry::registerMenu(MainViewController::kTransfer,
+                                      {QStringLiteral("UnbuiltForm"), [this](QObject* parent) -> ViewController* {
+                                           form_ = new UnbuiltForm;
+                                           form_->setParent(parent);
+                                           return form_;
+                                       }});
+    }
+    QPointer<UnbuiltForm> form_;
 };
 
 class FeatureFrameSendTest : public bank_screen_test::BankScreenTest {
@@ -894,4 +961,98 @@ TEST_F(FeatureFrameTest, AReceiptOfARecordNotReadWholeSaysSo) {
             EXPECT_EQ(alerts[0].title, QStringLiteral("پیام سیستم"));
         }
     }
+}
+
+// Every edit is held to the text it would leave: a key, a paste, a paste over
+// a selection. An edit whose result breaks the rule is refused whole.
+TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
+    ScreenDriver driver;
+    auto* form = new EntryRuleForm;
+    driver.show(new NavigationController(form));
+    enum class Edit { Type, Paste, PasteOverLast2, PasteOverAll };
+    struct Case {
+        const char* name;
+        TextField* EntryRuleForm::*field;
+        QString before;  // typed key by key first
+        Edit edit;
+        QString input;
+        QString after;
+    };
+    const Case cases[] = {
+        {"digits typed", &EntryRuleForm::txtNumber, "", Edit::Type, "0200300400", "۰۲۰۰۳۰۰۴۰۰"},
+        {"digits: a key past the limit", &EntryRuleForm::txtNumber, "0200300400", Edit::Type, "5", "۰۲۰۰۳۰۰۴۰۰"},
+        {"digits: a paste that would pass the limit", &EntryRuleForm::txtNumber, "02", Edit::Paste, "0200300400",
+         "۰۲"},
+        {"digits: a paste one longer", &EntryRuleForm::txtNumber, "", Edit::Paste, "02003004001", ""},
+        {"digits: a paste that fits", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200300400", "۰۲۰۰۳۰۰۴۰۰"},
+        // The form appends at the end, over a selection too: the result is what it holds.
+        {"digits: a paste over a selection", &EntryRuleForm::txtNumber, "1234", Edit::PasteOverLast2, "56",
+         "۱۲۳۴۵۶"},
+        {"digits: Persian digits", &EntryRuleForm::txtNumber, "", Edit::Type, "۰۱۲۳", "۰۱۲۳"},
+        {"digits: letters pasted", &EntryRuleForm::txtNumber, "12", Edit::Paste, "12ab", "۱۲"},
+        {"digits: blanks pasted", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200 3004", ""},
+        {"digits: Arabic-Indic digits", &EntryRuleForm::txtNumber, "1", Edit::Paste, "\u0661\u0662", "۱"},
+        {"amount typed", &EntryRuleForm::txtAmount, "", Edit::Type, "1234567", "۱,۲۳۴,۵۶۷"},
+        {"amount: a paste past 12 digits", &EntryRuleForm::txtAmount, "123", Edit::Paste, "1234567890", "۱۲۳"},
+        {"amount: a 17-digit paste", &EntryRuleForm::txtAmount, "", Edit::Paste, "12345678901234567", ""},
+        {"amount: a 12-digit paste", &EntryRuleForm::txtAmount, "", Edit::Paste, "123456789012",
+         "۱۲۳,۴۵۶,۷۸۹,۰۱۲"},
+        {"amount: letters", &EntryRuleForm::txtAmount, "5", Edit::Paste, "1,000", "۵"},
+        {"date typed", &EntryRuleForm::txtDate, "", Edit::Type, "030101", "۰۳/۰۱/۰۱"},
+        {"date: a paste past six digits", &EntryRuleForm::txtDate, "03", Edit::Paste, "01012", "۰۳"},
+        {"date: a paste that fits", &EntryRuleForm::txtDate, "", Edit::Paste, "030101", "۰۳/۰۱/۰۱"},
+        {"text typed", &EntryRuleForm::txtName, "", Edit::Type, "abc", "abc"},
+        {"text: a paste past 8", &EntryRuleForm::txtName, "abc", Edit::Paste, "defghi", "abc"},
+        {"text: a paste over all of it", &EntryRuleForm::txtName, "abcdefgh", Edit::PasteOverAll, "xyz", "xyz"},
+        {"text: a paste over a selection", &EntryRuleForm::txtName, "abcdefgh", Edit::PasteOverLast2, "xy",
+         "abcdefxy"},
+        {"screen's rule: 16 digits after 601947", &EntryRuleForm::txtCard, "", Edit::Paste, "60194712345678901",
+         ""},
+        {"screen's rule: another card of 19", &EntryRuleForm::txtCard, "", Edit::Paste, "6037991234567890123",
+         "۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰۱۲۳"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextField* field = form->*(c.field);
+        ASSERT_TRUE(driver.clear(field));
+        if (!c.before.isEmpty()) {
+            ASSERT_TRUE(driver.type(field, c.before));
+        }
+        switch (c.edit) {
+            case Edit::Type:
+                driver.type(field, c.input);
+                break;
+            case Edit::Paste:
+                ASSERT_TRUE(driver.paste(field, c.input));
+                break;
+            case Edit::PasteOverLast2:
+                ASSERT_TRUE(driver.selectLast(field, 2));
+                ASSERT_TRUE(driver.paste(field, c.input));
+                break;
+            case Edit::PasteOverAll:
+                ASSERT_TRUE(driver.selectAll(field));
+                ASSERT_TRUE(driver.paste(field, c.input));
+                break;
+        }
+        EXPECT_EQ(field->text(), c.after);
+    }
+}
+
+// A request its builder refused never leaves: the customer reads why, and the
+// form keeps what was typed.
+TEST_F(UnbuiltFormTest, ARefusedBuildKeepsTheFormAndSendsNothing) {
+    ASSERT_TRUE(tapMainMenu(MainViewController::kTransfer));
+    ASSERT_TRUE(form_);
+    ASSERT_TRUE(driver().type(form_->txtValue, QStringLiteral("12345")));
+    bank().clearReceived();
+    ASSERT_TRUE(driver().tapTag(2));
+    driver().settle();
+    auto* notice = topAs<MessageViewController>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->message(), FeatureViewController::notBuiltText());
+    EXPECT_TRUE(driver().tapTag(1));
+    driver().settle();
+    EXPECT_EQ(top(), form_.data());
+    EXPECT_EQ(form_->txtValue->text(), QStringLiteral("۱۲۳۴۵"));
+    EXPECT_TRUE(bank().received().isEmpty());
 }

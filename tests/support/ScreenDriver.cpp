@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -368,6 +369,25 @@ bool ScreenDriver::clear(TextField* field) {
         return false;
     }
     return true;
+}
+
+bool ScreenDriver::paste(TextField* field, const QString& text) {
+    if (!type(field, QString())) return false;
+    QApplication::clipboard()->setText(text);
+    return sendKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, field, "paste");
+}
+
+bool ScreenDriver::selectLast(TextField* field, int count) {
+    if (!type(field, QString())) return false;
+    if (!sendKey(Qt::Key_End, QString(), Qt::NoModifier, field, "selectLast")) return false;
+    for (int i = 0; i < count; ++i)
+        if (!sendKey(Qt::Key_Left, QString(), Qt::ShiftModifier, field, "selectLast")) return false;
+    return true;
+}
+
+bool ScreenDriver::selectAll(TextField* field) {
+    if (!type(field, QString())) return false;
+    return sendKey(Qt::Key_A, QStringLiteral("a"), Qt::ControlModifier, field, "selectAll");
 }
 
 bool ScreenDriver::pressReturn(TextField* field) {

@@ -83,6 +83,13 @@ public:
     // Clicks the field when it has not the focus, then Ctrl+A and Backspace;
     // a field left with text is a test failure.
     bool clear(TextField* field);
+    // A paste as a customer makes it: clicks the field when it has not the
+    // focus, puts `text` on the clipboard and presses Ctrl+V.
+    bool paste(TextField* field, const QString& text);
+    // Selects the last `count` characters of the field's text (click when
+    // needed, End, then Shift+Left `count` times); Ctrl+A for all of it.
+    bool selectLast(TextField* field, int count);
+    bool selectAll(TextField* field);
     // Enter, Backspace, Tab and Shift+Tab to the focus. With a field named, the
     // focus must be in that field.
     bool pressReturn(TextField* field = nullptr);
