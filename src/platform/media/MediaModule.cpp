@@ -17,11 +17,15 @@ struct Loader {
     bool tried = false;
     MediaModule* module = nullptr;
     QString pathOverride;
+    // Every library loaded stays open for the process (its objects live
+    // until exit), held here.
+    QList<QLibrary*> libraries;
 };
 
+// Never destroyed: the libraries it holds stay loaded until the process ends.
 Loader& loader() {
-    static Loader l;
-    return l;
+    static Loader* l = new Loader;
+    return *l;
 }
 
 }  // namespace
@@ -56,8 +60,7 @@ MediaModule* MediaModule::instance() {
         delete library;
         return nullptr;
     }
-    // The library stays open for the process (the QLibrary object is kept
-    // on purpose): the module's objects live until exit.
+    l.libraries.append(library);
     l.module = module;
     return module;
 }
