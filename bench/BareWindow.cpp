@@ -9,8 +9,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    StartupProbe::installIfAsked([] { return true; });
     QWidget window;
+    StartupProbe::installIfAsked([&window]() -> QWidget* { return window.isVisible() ? &window : nullptr; });
     window.resize(320, 568);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Tavesh")));

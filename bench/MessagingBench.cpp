@@ -35,16 +35,25 @@ void RequestPipeline(benchmark::State& state) {
 }
 BENCHMARK(RequestPipeline);
 
-// Bare: the same bytes, zlib compress, EVP triple DES with a ready key, hex.
+// Bare: the same bytes, deflated by one zlib stream made once and reset per
+// request (a stream set up per call, as compress() does, costs more than the
+// rest together and is not the floor), EVP triple DES with a ready key, hex.
 void RequestPipelineBare(benchmark::State& state) {
     const QByteArray request("\x02\x04\x01\x02\x03\x04\x01\x00\x01\x00\x00\x02\x00\x00\x03\x00\x00", 17);
     const QByteArray key = QByteArray::fromHex(kKey.toLatin1());
     const unsigned char iv[8] = {};
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    z_stream stream{};
+    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
     for (auto _ : state) {
         unsigned char packed[128];
-        uLongf packedLen = sizeof packed;
-        compress(packed, &packedLen, reinterpret_cast<const Bytef*>(request.constData()), request.size());
+        deflateReset(&stream);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(request.constData()));
+        stream.avail_in = static_cast<uInt>(request.size());
+        stream.next_out = packed;
+        stream.avail_out = sizeof packed;
+        deflate(&stream, Z_FINISH);
+        const uLong packedLen = stream.total_out;
         unsigned char out[160];
         int len = 0, fin = 0;
         EVP_EncryptInit_ex(ctx, EVP_des_ede3_cbc(), nullptr,
@@ -60,6 +69,7 @@ void RequestPipelineBare(benchmark::State& state) {
         benchmark::DoNotOptimize(hex);
     }
     EVP_CIPHER_CTX_free(ctx);
+    deflateEnd(&stream);
 }
 BENCHMARK(RequestPipelineBare);
 

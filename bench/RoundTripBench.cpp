@@ -5,10 +5,16 @@
 //    in one process (its TLS session resumed);
 //  - the verification exchange alone (transport, no reply intake) beside curl
 //    on a new connection.
+// The fair floor for a durable exchange is curl's resumed transfer plus one
+// synced write: a file of the reply's size written and fdatasync'ed in the
+// data folder's file system, as the archive commit must do.
 // Runs are paired (ours, then curl's, in turn) so that a busy machine slows
 // both sides alike. Prints the medians and their ratios.
 //
 //   tavesh_roundtrip_bench [--runs N]     (default 30)
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,15 +52,17 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// curl's own view of each transfer: time_total, in ms, one per URL.
-std::vector<double> curlTransfers(const QStringList& headers, const QString& ca, const QStringList& urls) {
+// curl's own view of each transfer: time_total, in ms, one per URL; the size
+// of the last body read goes to `bodyBytes`.
+std::vector<double> curlTransfers(const QStringList& headers, const QString& ca, const QStringList& urls,
+                                  qint64* bodyBytes = nullptr) {
     QStringList args = {QStringLiteral("-s"),
                         QStringLiteral("-X"),
                         QStringLiteral("POST"),
                         QStringLiteral("--cacert"),
                         ca,
                         QStringLiteral("-w"),
-                        QStringLiteral("%{time_total} %{http_code}\\n")};
+                        QStringLiteral("%{time_total} %{http_code} %{size_download}\\n")};
     for (const QString& h : headers) args << QStringLiteral("-H") << h;
     // One output per transfer: each URL's body goes nowhere.
     for (const QString& url : urls) args << QStringLiteral("-o") << QStringLiteral("/dev/null") << url;
@@ -64,15 +72,30 @@ std::vector<double> curlTransfers(const QStringList& headers, const QString& ca,
     if (!curl.waitForFinished(30000) || curl.exitCode() != 0) return out;
     for (const QByteArray& line : curl.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() != 2 || parts[1] != "200") continue;
+        if (parts.size() != 3 || parts[1] != "200") continue;
         out.push_back(parts[0].toDouble() * 1000.0);
+        if (bodyBytes) *bodyBytes = parts[2].toLongLong();
     }
     return out;
 }
 
+// One write of `bytes` bytes to a file in `dir` and its fdatasync, in ms.
+double syncedWrite(const QString& dir, qint64 bytes) {
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/synced-write"));
+    const QByteArray data(bytes, 'x');
+    QElapsedTimer t;
+    t.start();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return -1;
+    const bool ok = ::write(fd, data.constData(), size_t(data.size())) == data.size() && ::fdatasync(fd) == 0;
+    ::close(fd);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    return ok ? ms : -1;
+}
+
 void row(const char* measure, double ours, const char* reference, double theirs, double goal) {
     const double ratio = theirs > 0 ? ours / theirs : 0;
-    std::printf("%-44s %8.2f ms | %-40s %8.2f ms | ratio %5.2f (goal <= %.1f)\n", measure, ours, reference,
+    std::printf("%-38s %8.2f ms | %-34s %8.2f ms | ratio %5.2f (goal <= %.1f)\n", measure, ours, reference,
                 theirs, ratio, goal);
 }
 
@@ -143,10 +166,10 @@ int main(int argc, char** argv) {
     const QString verify = bank->baseUrl() + QStringLiteral("verify?phoneNumber=0") + kMobile;
 
     // One warm-up of each side: the first exchange of a process loads the TLS library.
-    GPRS().Req(req, 2);
+    (void)GPRS().Req(req, 2);
     curlTransfers(headers, bank->caPath(), {execute, execute});
 
-    std::vector<double> ours, curlNew, curlResumed, oursVerify, curlVerify;
+    std::vector<double> ours, curlNew, curlResumed, curlResumedSynced, oursVerify, curlVerify;
     QElapsedTimer t;
     for (int i = 0; i < runs; ++i) {
         t.start();
@@ -158,13 +181,17 @@ int main(int argc, char** argv) {
         }
         ours.push_back(ms);
 
-        const std::vector<double> pair = curlTransfers(headers, bank->caPath(), {execute, execute});
-        if (pair.size() != 2) {
-            std::fprintf(stderr, "curl failed\n");
+        qint64 replyBytes = 0;
+        const std::vector<double> pair =
+            curlTransfers(headers, bank->caPath(), {execute, execute}, &replyBytes);
+        const double sync = syncedWrite(dir.path(), replyBytes);
+        if (pair.size() != 2 || sync < 0) {
+            std::fprintf(stderr, "curl or the synced write failed\n");
             return 1;
         }
         curlNew.push_back(pair[0]);
         curlResumed.push_back(pair[1]);
+        curlResumedSynced.push_back(pair[1] + sync);
 
         t.start();
         const auto v = GPRS().sendVerification(kMobile);
@@ -185,6 +212,8 @@ int main(int argc, char** argv) {
     row("balance round trip (GPRS::Req)", median(ours), "curl POST, new connection", median(curlNew), 1.3);
     row("balance round trip (GPRS::Req)", median(ours), "curl 2nd transfer, resumed TLS", median(curlResumed),
         1.5);
+    row("balance round trip (GPRS::Req)", median(ours), "curl resumed + one synced write",
+        median(curlResumedSynced), 1.2);
     row("transport alone (sendVerification)", median(oursVerify), "curl POST, new connection",
         median(curlVerify), 1.1);
     bank.reset();

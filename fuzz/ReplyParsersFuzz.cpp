@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzSupport.h"
 #include "replies/BalanceDAO.h"
 #include "replies/BankPaymentActivationReceiptDAO.h"
 #include "replies/BankpaymentBillActivationFinalizeDAO.h"
@@ -60,22 +61,18 @@
 
 namespace {
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
 void held(const QString& t) {
     CardSecondaryAccountConnectionConfirmDAO::getCardSecondaryAccountConnectionConfirm(t);
     TransferConfirmDAO::getTransferConfirm(t);
     PayaConfirmDAO::getPayaConfirm(t);
     const PayaCancelDTO cancel = PayaCancelDAO::getPayaCancelConfirm(t);
-    require(cancel.countTrans == cancel.TransactionNumber.size() &&
+    FUZZ_REQUIRE(cancel.countTrans == cancel.TransactionNumber.size() &&
             cancel.countTrans == cancel.OrderID.size());
     PayaCancelConfirmDAO::getPayaConfirm(t);
     WithDrawalTransferConfirmDAO::getWithDrawalTransferConfirm(t);
     WithDrawalTransferCancelConfirmDAO::getWithDrawalTransferCancelConfirm(t);
     const ChequeBookConfirmDTO book = ChequeBookConfirmDAO::getChequeBookConfirm(t);
-    require(book.chequeTypes.size() == 2 * book.countChequeType);
+    FUZZ_REQUIRE(book.chequeTypes.size() == 2 * book.countChequeType);
     SpecialChequeConfirmConfirmDAO::getSpecialChequeConfirmReceipt(t);
     SpecialChequeClosedConfirmDAO::getpecialChequeClosedConfirm(t);
     SpecialChequeEditConfirmDAO::getSpecialChequeEditConfirm(t);
@@ -83,10 +80,10 @@ void held(const QString& t) {
     FacilityConfirmDAO::getFacilityConfirm(t);
     RegularFacilityConfirmDAO::getRegularFacilityConfirm(t);
     const DelRegularFacilityConfirmDTO del = DelRegularFacilityConfirmDAO::getDelConfirm(t);
-    require(del.payments.size() <= 9);
+    FUZZ_REQUIRE(del.payments.size() <= 9);
     const auto orders =
         BankpaymentChargeDeactivationInitialaizeDAO::getBankpaymentChargeDeactivationInitialaize(t);
-    require(orders.countTransactionNum == orders.transNO.size());
+    FUZZ_REQUIRE(orders.countTransactionNum == orders.transNO.size());
     BankpaymentChargeDeactivationFinalaizeDAO::getBankpaymentChargeDeactivationFinalaize(t);
     BankpaymentChargeEditionFinalaizeDAO::getBankpaymentChargeEditionFinalaize(t);
     BankpaymentChargeDeactivationConfirmDAO::getBankpaymentChargeDeactivationConfirm(t);
@@ -105,11 +102,11 @@ void archivedPayload(const QString& p) {
     for (int code : {5, 49}) {
         r.commandType = code;
         const LastTransDTO last = LastTransDAO::getLastTenTranse(r);
-        require(last.lastTransCount == last.actionDate.size() &&
+        FUZZ_REQUIRE(last.lastTransCount == last.actionDate.size() &&
                 last.lastTransCount == last.actionTime.size() &&
                 last.lastTransCount == last.progressType.size() &&
                 last.lastTransCount == last.transferBalance.size());
-        require(last.lastTransCount <= (code == 49 ? 10 : 3));
+        FUZZ_REQUIRE(last.lastTransCount <= (code == 49 ? 10 : 3));
     }
     for (int code : {9, 175}) {
         r.commandType = code;
@@ -125,7 +122,7 @@ void archivedPayload(const QString& p) {
     ChargeBuyRecieptDAO::getChargeBuyReciept(r);
     const ChargeInquiryRecieptDTO inquiry = ChargeInquiryRecieptDAO::getChargeInquiryReciept(r);
     const int n = inquiry.chargeInquiryRecieptLenght;
-    require(n == inquiry.ActionDate.size() && n == inquiry.SerialNumber.size() &&
+    FUZZ_REQUIRE(n == inquiry.ActionDate.size() && n == inquiry.SerialNumber.size() &&
             n == inquiry.PinNumber.size() && n == inquiry.MobileOpratorCode.size());
     ChargeBuyTopUpRecieptDAO::getChargeBuyReciept(r);
     ChequeConfirmRecieptDAO::getChargeConfirmReciept(r);

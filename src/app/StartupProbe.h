@@ -1,11 +1,15 @@
 #pragma once
 // For the start-up bench only: when the environment names a moment
 // (TAVESH_STARTUP_PROBE=window or =first), the process prints the monotonic
-// clock in nanoseconds and its peak resident size in KiB at the first paint
-// after that moment, and quits. Without the variable nothing is installed.
+// clock in nanoseconds and its peak resident size in KiB once that moment has
+// been painted, and quits. Without the variable nothing is installed.
+//  - window: the first paint of any widget of a shown window;
+//  - first: the first paint of the first screen's own view (or a widget in
+//    it) after its transition has ended, the moment the user sees it.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -14,22 +18,33 @@
 
 class StartupProbe : public QObject {
 public:
-    // `ready` tells whether the moment has come (always true for "window").
-    static void installIfAsked(std::function<bool()> firstScreenShown) {
+    // `firstScreen` answers the first screen's view once it has settled
+    // (nullptr until then).
+    static void installIfAsked(std::function<QWidget*()> firstScreen) {
         const QByteArray moment = qgetenv("TAVESH_STARTUP_PROBE");
         if (moment.isEmpty()) return;
-        auto* probe = new StartupProbe(moment == "first" ? std::move(firstScreenShown) : nullptr);
+        auto* probe = new StartupProbe(moment == "first" ? std::move(firstScreen) : nullptr);
         qApp->installEventFilter(probe);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (done_ || event->type() != QEvent::Paint) return false;
-        if (ready_ && !ready_()) return false;
+        if (done_) return false;
+        if (firstScreen_ && !target_) {
+            // The screen may have settled after its last paint of the
+            // transition: ask for one more, which is the one reported.
+            if (QWidget* view = firstScreen_()) {
+                target_ = view;
+                view->update();
+            }
+            return false;
+        }
+        if (event->type() != QEvent::Paint) return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || !widget->window()->isVisible()) return false;
+        if (firstScreen_ && !(target_ && (widget == target_ || target_->isAncestorOf(widget)))) return false;
         done_ = true;
-        // After this paint has finished: report and leave.
+        // After this paint pass has finished: report and leave.
         QTimer::singleShot(0, qApp, [] {
             timespec ts{};
             clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -47,7 +62,25 @@ protected:
     }
 
 private:
-    explicit StartupProbe(std::function<bool()> ready) : QObject(qApp), ready_(std::move(ready)) {}
-    std::function<bool()> ready_;
+    explicit StartupProbe(std::function<QWidget*()> firstScreen)
+        : QObject(qApp), firstScreen_(std::move(firstScreen)) {
+        if (!firstScreen_) return;
+        // Events may stop once the screen has settled; look now and then too.
+        auto* poll = new QTimer(this);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            if (done_ || target_) {
+                poll->stop();
+                return;
+            }
+            if (QWidget* view = firstScreen_()) {
+                target_ = view;
+                view->update();
+            }
+        });
+        poll->start();
+    }
+    std::function<QWidget*()> firstScreen_;
+    QPointer<QWidget> target_;
     bool done_ = false;
 };

@@ -13,6 +13,9 @@
 #include "features/transfers/TransfersFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/TransitionQueue.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/ZBarReaderViewController.h"
 #include "shell/AppDelegate.h"
 #include "uikit/UiAlertPresenter.h"
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
                                     QStringLiteral("file"));
     const QCommandLineOption barcodeImage(
         QStringLiteral("barcode-image"),
-        QStringLiteral("Picture the barcode reader reads when there is no camera."), QStringLiteral("path"));
+        QStringLiteral("Picture the barcode reader reads at once when it opens."), QStringLiteral("path"));
     parser.addOptions({dataDir, gateway, caFile, barcodeImage});
     parser.process(app);
 
@@ -59,7 +62,11 @@ int main(int argc, char** argv) {
     registerAutopayBillFeatures();
 
     AppDelegate delegate;
-    StartupProbe::installIfAsked([&delegate] { return delegate.isLaunched(); });
+    StartupProbe::installIfAsked([&delegate]() -> QWidget* {
+        if (!delegate.isLaunched() || TransitionQueue::isBusy() || !delegate.window()) return nullptr;
+        ViewController* screen = delegate.window()->visibleViewController();
+        return screen && screen->isViewLoaded() ? screen->view() : nullptr;
+    });
     delegate.applicationDidFinishLaunching();
     return app.exec();
 }

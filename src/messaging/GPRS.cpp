@@ -4,17 +4,21 @@
 #include <zlib.h>
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkAccessManager>
+#include <QSemaphore>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+#include <functional>
 #include <memory>
 
 #include "messaging/Globals.h"
@@ -81,6 +85,10 @@ struct TransportCache {
     QList<QSslCertificate> ca;
     TrustKey sessionKey;
     QByteArray sessionTicket;
+    // The trust the network manager's open connections (and their TLS
+    // context, which holds the CA list and the session) were made under;
+    // none after a reset.
+    std::optional<TrustKey> managerTrust;
 };
 
 TransportCache& transportCache() {
@@ -116,6 +124,110 @@ void keepSession(const TrustKey& key, const QByteArray& ticket) {
     c.sessionKey = key;
     c.sessionTicket = ticket;
 }
+
+// The process's one network manager, on one long-lived thread made at the
+// first send: the manager's set-up and the TLS context are paid once, not
+// per send. It stops when the application object goes.
+class NetworkThread : public QThread {
+public:
+    static NetworkThread& instance() {
+        static NetworkThread* thread = [] {
+            auto* t = new NetworkThread();
+            t->start();
+            t->ready_.acquire();
+            // Stopped before the application object is gone; never restarted.
+            qAddPostRoutine([] { NetworkThread::instance().stop(); });
+            return t;
+        }();
+        return *thread;
+    }
+    // Runs `work` on the network thread with its manager (queued; returns at
+    // once). false once the thread has stopped (the application is going).
+    bool run(std::function<void(QNetworkAccessManager&)> work) {
+        QMutexLocker lock(&mutex_);
+        if (!manager_) return false;
+        QNetworkAccessManager* manager = manager_;
+        QMetaObject::invokeMethod(manager, [manager, work = std::move(work)] { work(*manager); },
+                                  Qt::QueuedConnection);
+        return true;
+    }
+    static int managersMade() { return made_.loadRelaxed(); }
+
+protected:
+    void run() override {
+        QNetworkAccessManager manager;
+        made_.fetchAndAddRelaxed(1);
+        {
+            QMutexLocker lock(&mutex_);
+            manager_ = &manager;
+        }
+        ready_.release();
+        exec();
+        QMutexLocker lock(&mutex_);
+        manager_ = nullptr;
+    }
+
+private:
+    void stop() {
+        {
+            QMutexLocker lock(&mutex_);
+            if (!manager_) return;
+        }
+        quit();
+        wait();
+    }
+    QMutex mutex_;
+    QNetworkAccessManager* manager_ = nullptr;
+    QSemaphore ready_;
+    static inline QAtomicInt made_{0};
+};
+
+// What the network thread read of one exchange.
+struct WireAnswer {
+    int error = 0;      // a URL-loading error code; 0 when the server answered
+    bool http = false;  // an HTTP status line was read
+    int status = 0;
+    QByteArray body;
+};
+
+// One exchange, between the sender's thread, which waits in an event loop,
+// and the network thread, which runs the request and says when it is done.
+class Exchange {
+public:
+    void attach(QObject* waiter, QEventLoop* loop) {
+        QMutexLocker lock(&mutex_);
+        waiter_ = waiter;
+        loop_ = loop;
+    }
+    // The sender stops waiting: nothing is posted to it any more.
+    void detach() {
+        QMutexLocker lock(&mutex_);
+        waiter_ = nullptr;
+        loop_ = nullptr;
+    }
+    void finish(const WireAnswer& answer) {
+        QMutexLocker lock(&mutex_);
+        answer_ = answer;
+        done_ = true;
+        if (waiter_)
+            QMetaObject::invokeMethod(waiter_, [loop = loop_] { loop->quit(); }, Qt::QueuedConnection);
+    }
+    bool isDone() const {
+        QMutexLocker lock(&mutex_);
+        return done_;
+    }
+    WireAnswer answer() const {
+        QMutexLocker lock(&mutex_);
+        return answer_;
+    }
+
+private:
+    mutable QMutex mutex_;
+    bool done_ = false;
+    WireAnswer answer_;
+    QObject* waiter_ = nullptr;
+    QEventLoop* loop_ = nullptr;
+};
 
 QString numbered(const QString& text, int number) {
     return QStringLiteral("%1(%2)").arg(text).arg(number);
@@ -217,7 +329,102 @@ int errorCodeFor(QNetworkReply::NetworkError error, bool sslRefused) {
     }
 }
 
+// Runs one request on the network thread's manager. The limit covers the
+// whole exchange, from here to the last byte.
+void startExchange(QNetworkAccessManager& manager, const QNetworkRequest& request, const TrustKey& trust,
+                   int limitMs, const std::shared_ptr<Exchange>& exchange) {
+    {
+        // A changed gateway, CA setting or CA file: the manager's open
+        // connections and their TLS context (CA list, session) are dropped, so
+        // this request is checked under the trust in force now.
+        TransportCache& c = transportCache();
+        QMutexLocker lock(&c.mutex);
+        if (!c.managerTrust || !(*c.managerTrust == trust)) {
+            manager.clearConnectionCache();
+            c.managerTrust = trust;
+        }
+    }
+    auto* body = new OneShotBody();
+    QNetworkReply* reply = manager.sendCustomRequest(request, "POST", body);
+    body->setParent(reply);
+    struct State {
+        bool sslRefused = false;
+        bool timedOut = false;
+        bool tooLarge = false;
+        bool finished = false;
+        WireAnswer answer;
+    };
+    auto state = std::make_shared<State>();
+    auto* limit = new QTimer(reply);
+    limit->setSingleShot(true);
+    // Not ignoring the errors makes the reply fail before anything is sent.
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     [state](const QList<QSslError>&) { state->sslRefused = true; });
+    QObject::connect(limit, &QTimer::timeout, reply, [state, reply] {
+        state->timedOut = true;
+        reply->abort();
+    });
+    // The body is taken as it arrives and the exchange given up once it
+    // passes the cap: a real answer is far smaller, and an endless one must
+    // not fill the memory.
+    auto take = [state, reply] {
+        if (state->tooLarge || !reply->isOpen()) return;
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > GPRS::kMaxAnswerBytes ||
+            state->answer.body.size() + reply->bytesAvailable() > GPRS::kMaxAnswerBytes) {
+            state->tooLarge = true;
+            reply->abort();
+            return;
+        }
+        state->answer.body.append(reply->readAll());
+    };
+    auto finish = [state, reply, take, trust, exchange] {
+        if (state->finished) return;
+        state->finished = true;
+        take();
+        WireAnswer& answer = state->answer;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        // Qt numbers the connection's own failures below 100; above are HTTP
+        // statuses it also reports as errors. A connection lost after the
+        // status line (a reply cut short) is a lost connection, not an answer.
+        const QNetworkReply::NetworkError error = reply->error();
+        const bool connectionFailed = error > QNetworkReply::NoError && error < 100;
+        if (state->tooLarge) {
+            answer.error = GPRS::kErrorAnswerTooLarge;
+        } else if (state->timedOut) {
+            answer.error = GPRS::kErrorTimedOut;
+        } else if (status.isValid() && !connectionFailed) {
+            answer.http = true;
+            answer.status = status.toInt();
+            keepSession(trust, reply->sslConfiguration().sessionTicket());
+        } else if (error != QNetworkReply::NoError) {
+            answer.error = errorCodeFor(error, state->sslRefused);
+        }
+        if (answer.error != 0) answer.body.clear();
+        reply->deleteLater();
+        // Nor is the manager's connection object kept for the next exchange:
+        // a kept one keeps the TLS configuration it was made with, and Qt
+        // resumes no TLS 1.3 session from it (the ticket comes after the
+        // handshake). A new one takes the next request's configuration, with
+        // this exchange's ticket. Dropped here, after the sender has its
+        // answer, so the cost is off the exchange's path.
+        QNetworkAccessManager* manager = qobject_cast<QNetworkAccessManager*>(reply->manager());
+        if (manager)
+            QMetaObject::invokeMethod(manager, [manager] { manager->clearConnectionCache(); }, Qt::QueuedConnection);
+        exchange->finish(answer);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, take);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    QObject::connect(reply, &QNetworkReply::finished, reply, finish);
+    limit->start(limitMs);
+    if (reply->isFinished()) finish();
+}
+
 }  // namespace
+
+int GPRS::networkManagersMade() {
+    return NetworkThread::managersMade();
+}
 
 void GPRS::setTimeoutForTesting(int ms) {
     gTimeoutMs.storeRelaxed(ms > 0 ? ms : kTimeoutMs);
@@ -264,21 +471,23 @@ void GPRS::resetTransportCache() {
     c.caKey = TrustKey();
     c.sessionKey = TrustKey();
     c.sessionTicket.clear();
+    c.managerTrust.reset();
 }
 
 GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
-    Answer answer;
-    QNetworkAccessManager manager;
-    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-
     QNetworkRequest request(url);
     request.setRawHeader("User-Agent", "Mozilla/5.0");
     request.setRawHeader("Accept-Language", "en-US,en;q=0.5");
     if (!authorization.isEmpty()) request.setRawHeader("Authorization", authorization);
+    // One request per connection, as the gateway has always been spoken to:
+    // with one manager for the process, this keeps a request from ever being
+    // written to a kept-open connection the server may have dropped meanwhile.
+    request.setRawHeader("Connection", "close");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // HTTP/1.1 only, one request per exchange, as the gateway has always been spoken to.
+    // HTTP/1.1 only; a redirect is an answer like any other, never followed.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     // The system's trust store, plus the CA the settings name (a test bank's).
     const TrustKey trust = currentTrustKey(Settings::gatewayBaseUrl());
@@ -293,59 +502,33 @@ GPRS::Answer GPRS::post(const QUrl& url, const QByteArray& authorization) {
     ssl.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
     if (const QByteArray ticket = sessionFor(trust); !ticket.isEmpty()) ssl.setSessionTicket(ticket);
     request.setSslConfiguration(ssl);
-
     request.setHeader(QNetworkRequest::ContentLengthHeader, 0);
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    OneShotBody body;
-    std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(request, "POST", &body));
-    bool sslRefused = false;
-    bool timedOut = false;
-    QEventLoop loop;
-    QTimer limit;
-    limit.setSingleShot(true);
-    // Not ignoring the errors makes the reply fail before anything is sent.
-    QObject::connect(reply.get(), &QNetworkReply::sslErrors, &loop,
-                     [&sslRefused](const QList<QSslError>&) { sslRefused = true; });
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&timedOut, &reply]() {
-        timedOut = true;
-        reply->abort();
-    });
-    // The body is taken as it arrives and the exchange given up once it
-    // passes the cap: a real answer is far smaller, and an endless one must
-    // not fill the memory.
-    bool tooLarge = false;
-    auto take = [&]() {
-        if (tooLarge || !reply->isOpen()) return;
-        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (declared > kMaxAnswerBytes || answer.body.size() + reply->bytesAvailable() > kMaxAnswerBytes) {
-            tooLarge = true;
-            reply->abort();
-            return;
-        }
-        answer.body.append(reply->readAll());
-    };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    limit.start(gTimeoutMs.loadRelaxed());
-    if (!reply->isFinished()) loop.exec();
-    limit.stop();
-    take();
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge) {
-        answer.error = kErrorAnswerTooLarge;
-        answer.body.clear();
-    } else if (timedOut) {
-        answer.error = kErrorTimedOut;
-    } else if (status.isValid()) {
-        answer.http = true;
-        answer.status = status.toInt();
-        keepSession(trust, reply->sslConfiguration().sessionTicket());
-    } else if (reply->error() != QNetworkReply::NoError) {
-        answer.error = errorCodeFor(reply->error(), sslRefused);
-    }
-    if (answer.error != 0) answer.body.clear();
+    // One exchange at a time, on the network thread; this thread waits in an
+    // event loop of its own meanwhile, as it always has (an exchange started
+    // from within that loop, on this thread, is not held up).
+    static QRecursiveMutex oneAtATime;
+    QMutexLocker sendLock(&oneAtATime);
+    auto exchange = std::make_shared<Exchange>();
+    QEventLoop loop;
+    QObject waiter;
+    exchange->attach(&waiter, &loop);
+    const int limitMs = gTimeoutMs.loadRelaxed();
+    const bool started =
+        NetworkThread::instance().run([request, trust, limitMs, exchange](QNetworkAccessManager& manager) {
+            startExchange(manager, request, trust, limitMs, exchange);
+        });
+    if (!started) exchange->finish(WireAnswer{kErrorNotConnected, false, 0, QByteArray()});
+    while (!exchange->isDone()) loop.exec();
+    exchange->detach();
+
+    const WireAnswer wire = exchange->answer();
+    Answer answer;
+    answer.error = wire.error;
+    answer.http = wire.http;
+    answer.status = wire.status;
+    answer.body = wire.body;
     qCDebug(lcGateway) << "answer: status" << answer.status << "error" << answer.error;
     return answer;
 }

@@ -106,6 +106,9 @@ public:
     // Forgets the CA file's certificates and the TLS session kept for the
     // next exchange (a new process starts without them).
     static void resetTransportCache();
+    // How many network managers the process has made: every exchange goes
+    // through one manager on one network thread, made at the first send.
+    static int networkManagersMade();
 
 private:
     struct Answer {

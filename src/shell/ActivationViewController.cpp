@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/FeatureViewController.h"
 #include "shell/FirstLoginMobileViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/UserInfoDAO.h"
@@ -20,7 +21,6 @@
 Q_LOGGING_CATEGORY(lcActivation, "tavesh.shell.activation", QtWarningMsg)
 
 namespace {
-constexpr int kMaxCode = 6;
 constexpr int kCodeStart = 15;
 constexpr int kCodeLength = 32;
 
@@ -80,6 +80,8 @@ void ActivationViewController::createField() {
     verification_ = ImageUtil::createNumeralTextField(21, 105, 195, 19);
     verification_->setTextAlignment(1);
     verification_->setDelegate(this);
+    // The number pad keeps it to digits, as typed; at most 6.
+    setEntryRule(verification_, {EntryRule::Kind::Text, kCodeDigits, kCodeDigits});
     view()->addSubview(verification_);
 }
 
@@ -118,13 +120,6 @@ void ActivationViewController::firstLogin() {
     presentModalViewController(registration, true);
 }
 
-bool ActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                             const QString& replacement) {
-    Q_UNUSED(range);
-    if (replacement.isEmpty()) return true;
-    return field->text().size() + replacement.size() < kMaxCode + 1;
-}
-
 // ---- Requests ------------------------------------------------------------------
 
 QString ActivationViewController::activationData(const QString& code, int systemMajorVersion,
@@ -155,6 +150,12 @@ void ActivationViewController::resendData(const QString& mobile) {
 }
 
 void ActivationViewController::ProgressActive() {
+    // The code is the first field of the activation data: any other length
+    // would move every later field. Nothing is sent and the code stays.
+    if (verification_->text().size() != kCodeDigits) {
+        message(FeatureViewController::notBuiltText());
+        return;
+    }
     const QString mobile = UserInfoDTO::getmobileNo().value_or(QString());
     const QString version = Utility::getVersion();
     qCDebug(lcActivation) << "version"

@@ -34,9 +34,8 @@ public:
     void btnClicked(Button* sender);
     void firstLogin();
 
-    // At most 6 characters.
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
+    // The code the activation sends: exactly 6 digits.
+    static constexpr int kCodeDigits = 6;
 
     // The activation data: the code as typed, fifteen ones, "2", the system's
     // major version in two digits, then the app version with every

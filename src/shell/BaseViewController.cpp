@@ -1,5 +1,7 @@
 #include "shell/BaseViewController.h"
 
+#include <algorithm>
+
 #include "messaging/Globals.h"
 #include "platform/core/MainThread.h"
 #include "platform/ui/Application.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "shell/AccountListViewController.h"
+#include "shell/AmountEntry.h"
 #include "shell/ArchiveViewController.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/HelpViewController.h"
@@ -338,6 +341,84 @@ MBProgressHUD* BaseViewController::showProgress(std::function<void()> work) {
     hud->setRemoveFromSuperViewOnHide(true);
     hud->showWhileExecuting(std::move(work), this, true);
     return hud;
+}
+
+// ---- Field rules ---------------------------------------------------------------------------
+
+void BaseViewController::setEntryRule(TextField* field, EntryRule rule) {
+    if (field) entryRules_.insert(field, rule);
+}
+
+const EntryRule* BaseViewController::entryRule(const TextField* field) const {
+    const auto it = entryRules_.constFind(field);
+    return it == entryRules_.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<QString> BaseViewController::composedEntry(const TextField* field, TextRange range,
+                                                         const QString& replacement, const EntryRule& rule) {
+    const QString text = field ? field->text() : QString();
+    QString composed;
+    using Kind = EntryRule::Kind;
+    if (rule.kind == Kind::Text) {
+        const int at = std::clamp(range.location, 0, int(text.size()));
+        const int length = std::clamp(range.length, 0, int(text.size()) - at);
+        composed = QString(text).replace(at, length, replacement);
+    } else {
+        // A paste with anything but digits in it is refused whole, as a key would be.
+        if (!Utility::isDigits(replacement)) return std::nullopt;
+        QString old = text;
+        if (rule.kind == Kind::Amount) old.remove(QLatin1Char(','));
+        if (rule.kind == Kind::Date) old.remove(QLatin1Char('/'));
+        composed = Utility::persianToEnglishDigit(old + replacement);
+    }
+    if (rule.maxLength >= 0 && composed.size() > rule.maxLength) return std::nullopt;
+    return composed;
+}
+
+bool BaseViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    Q_UNUSED(field);
+    Q_UNUSED(composed);
+    return true;
+}
+
+BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field, TextRange range,
+                                                               const QString& replacement) {
+    const EntryRule* found = entryRule(field);
+    if (!found) return EntryResult::NoRule;
+    const EntryRule rule = *found;
+    using Kind = EntryRule::Kind;
+    if (replacement.isEmpty()) {
+        if (rule.kind == Kind::Amount)
+            return AmountEntry::deleted(field, range) ? EntryResult::LetField : EntryResult::Applied;
+        return EntryResult::LetField;
+    }
+    const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
+    if (!composed || !acceptsEntry(field, *composed)) return EntryResult::Refused;
+    switch (rule.kind) {
+        case Kind::Digits:
+            field->setText(Utility::englishToPersianDigit(*composed));
+            return EntryResult::Applied;
+        case Kind::Amount:
+            field->setText(Utility::commaSeparaetdCurrency(*composed, true));
+            return EntryResult::Applied;
+        case Kind::Date:
+            field->setText(composed->size() <= 2
+                               ? Utility::englishToPersianDigit(*composed)
+                               : Utility::SeparaetdString(*composed, 2, QStringLiteral("/"), true));
+            return EntryResult::Applied;
+        case Kind::Secret:
+            field->setText(field->text() + replacement);
+            return EntryResult::Applied;
+        case Kind::Text:
+            return EntryResult::LetField;
+    }
+    return EntryResult::Refused;
+}
+
+bool BaseViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                                       const QString& replacement) {
+    const EntryResult result = applyEntry(field, range, replacement);
+    return result == EntryResult::NoRule || result == EntryResult::LetField;
 }
 
 // ---- Keyboard ------------------------------------------------------------------

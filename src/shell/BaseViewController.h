@@ -1,8 +1,10 @@
 #pragma once
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -18,11 +20,28 @@ class MessageViewController;
 class TapGestureRecognizer;
 class View;
 
+// A form field's rule: what it holds and how long it may be. The screen's filter
+// applies it to the text an edit would leave, so a paste, an input-method commit or a
+// replaced selection is held to it as a single key is; an edit whose result
+// breaks it is refused whole and the field stays as it was.
+struct EntryRule {
+    enum class Kind {
+        Digits,  // Latin or Persian digits, shown in Persian; appended at the end
+        Amount,  // digits grouped by "," as they are typed (AmountEntry)
+        Date,    // six digits shown as yy/mm/dd
+        Secret,  // digits kept as typed (the field masks them); appended at the end
+        Text,    // any characters, placed by the field itself where the edit is
+    };
+    Kind kind = Kind::Digits;
+    int maxLength = -1;    // the most characters (digits for Amount and Date); -1: no limit
+    int exactLength = -1;  // the length a send needs, where the form has one (checked at send)
+};
+
 // The base of every screen: the full-screen background, the header of three
 // buttons (sound, help, messages), the notice page (`message`), the help page,
 // the account and favourites pickers, the keyboard handling and the way
 // screens open and close each other (one stack; "present" is a push with the
-// curl, "dismiss" a pop).
+// curl, "dismiss" a pop), and the field rules its forms declare (EntryRule).
 //
 // Children (notice page, help page, archive screen, pickers) are made on first
 // use with this screen as their QObject parent, kept and reused. The notice
@@ -130,6 +149,36 @@ public:
     // app's colour, running `work` on its own thread and hiding when it returns.
     MBProgressHUD* showProgress(std::function<void()> work);
 
+    // ---- Field rules --------------------------------------------------------------------
+    // A form declares each field's rule once; the screen's filter
+    // (shouldChangeCharactersInRange) then holds every edit of that field to it.
+    void setEntryRule(TextField* field, EntryRule rule);
+    // The rule of a field; nullptr for a field without one.
+    const EntryRule* entryRule(const TextField* field) const;
+    // The text an insertion leaves in `field` under `rule`, as the forms compose
+    // it: the field's text (separators dropped, digits in Latin form) with the
+    // replacement appended at its end; for Text, the field's text with the range
+    // replaced. No value when the replacement holds a character the kind does
+    // not take, or the result is longer than the rule allows.
+    static std::optional<QString> composedEntry(const TextField* field, TextRange range,
+                                                const QString& replacement, const EntryRule& rule);
+    // A rule of the screen's own on top of the field's (the 16 digits of a
+    // number beginning 601947, say): `composed` is what the field would hold,
+    // in Latin digits. The field's rule holds first.
+    virtual bool acceptsEntry(TextField* field, const QString& composed) const;
+    enum class EntryResult {
+        NoRule,    // the field has no rule
+        Refused,   // the edit broke a rule: the field is as it was
+        Applied,   // the rule set the field's new text itself
+        LetField,  // the field may apply the edit itself (a deletion, a Text edit)
+    };
+    // Applies the field's rule to one edit.
+    EntryResult applyEntry(TextField* field, TextRange range, const QString& replacement);
+
+    // A field with a rule follows it; any other change is allowed.
+    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
+                                       const QString& replacement) override;
+
     // ---- Keyboard --------------------------------------------------------------
     // Screens with fields override it to resign all of them.
     virtual void dismissKeyboard() {}
@@ -174,4 +223,5 @@ private:
     QPointer<QObject> messageViewController_;
     QPointer<QObject> accountListViewController_;
     QPointer<ViewController> favoritesAccountViewController_;
+    QHash<const TextField*, EntryRule> entryRules_;
 };

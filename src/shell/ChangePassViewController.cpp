@@ -47,6 +47,7 @@ void ChangePassViewController::createTextField() {
     for (TextField* field : {txtPass_, txtPassConfirm_}) {
         field->setDelegate(this);
         view()->addSubview(field);
+        setEntryRule(field, FirstLoginMobileViewController::passwordRule());
     }
     txtPass_->becomeFirstResponder();
 }
@@ -79,6 +80,8 @@ QString ChangePassViewController::checkPass(const QString& pass, const QString& 
     if (pass.size() < kMinPassword) return FirstLoginMobileViewController::checkDataNotice(-1);
     if (passConfirm.size() < kMinPassword) return FirstLoginMobileViewController::checkDataNotice(-2);
     if (pass != passConfirm) return wrongPasswordNotice();
+    // The new password goes into every later request head behind a one-digit length.
+    if (pass.size() > kMaxPassword) return wrongPasswordNotice();
     return QString();
 }
 
@@ -100,17 +103,6 @@ void ChangePassViewController::btnClicked(Button* sender) {
         default:
             break;
     }
-}
-
-bool ChangePassViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                             const QString& replacement) {
-    Q_UNUSED(range);
-    if (replacement.isEmpty()) return true;
-    if (field->text().size() >= kMaxPassword) {
-        field->setText(field->text().left(kMaxPassword));
-        return false;
-    }
-    return true;
 }
 
 void ChangePassViewController::Progress(const QString& newPassword) {

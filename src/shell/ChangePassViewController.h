@@ -31,12 +31,9 @@ public:
     void btnClicked(Button* sender);
     void clear();
     // "" when the two entries may be sent, else the notice: the registration's
-    // minimum of 4 characters, then equality.
+    // minimum of 4 characters, then equality, then the most of 8 characters a
+    // request head's one-digit password length can carry.
     static QString checkPass(const QString& pass, const QString& passConfirm);
-
-    // At most 8 characters per field.
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
 
     static QString helpText();
     static QString wrongPasswordNotice();

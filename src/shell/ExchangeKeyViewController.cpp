@@ -34,6 +34,7 @@ void ExchangeKeyViewController::viewDidLoad() {
 void ExchangeKeyViewController::createTextField() {
     txtDESKey_ = FirstLoginMobileViewController::createExchangeKeyField(19, 148, 201, 22);
     txtDESKey_->setDelegate(this);
+    setEntryRule(txtDESKey_, FirstLoginMobileViewController::exchangeKeyRule());
     txtDESKey_->addTarget(this, &BaseViewController::exitDoneEditing,
                           ControlEvent::EditingDidEndOnExit);
     view()->addSubview(txtDESKey_);
@@ -60,7 +61,8 @@ void ExchangeKeyViewController::clear() {
 }
 
 int ExchangeKeyViewController::CheckData() const {
-    return txtDESKey_->text().size() < 16 ? -4 : 1;
+    const int length = int(txtDESKey_->text().size());
+    return length != 16 ? -4 : 1;
 }
 
 bool ExchangeKeyViewController::changeDesKey() {
@@ -91,6 +93,5 @@ void ExchangeKeyViewController::btnClicked(Button* sender) {
 
 bool ExchangeKeyViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                               const QString& replacement) {
-    Q_UNUSED(range);
-    return FirstLoginMobileViewController::exchangeKeyShouldChange(field, replacement);
+    return FirstLoginMobileViewController::exchangeKeyShouldChange(this, field, range, replacement);
 }

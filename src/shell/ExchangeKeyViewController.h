@@ -27,7 +27,7 @@ public:
     // Tag 2 save, then back; tag 1 back.
     void btnClicked(Button* sender);
     void clear();
-    // -4 when the field holds fewer than 16 characters, else 1.
+    // -4 when the field holds other than 16 characters, else 1.
     int CheckData() const;
     // Stores the key (Latin digits, lower case) and derives the working key.
     bool changeDesKey();

@@ -45,23 +45,6 @@ struct FeatureTakeBackRule {
     bool keepOnFavoritesMessage = false;
 };
 
-// A form field's rule: what it holds and how long it may be. The frame applies
-// it to the text an edit would leave, so a paste, an input-method commit or a
-// replaced selection is held to it as a single key is; an edit whose result
-// breaks it is refused whole and the field stays as it was.
-struct EntryRule {
-    enum class Kind {
-        Digits,  // Latin or Persian digits, shown in Persian; appended at the end
-        Amount,  // digits grouped by "," as they are typed (AmountEntry)
-        Date,    // six digits shown as yy/mm/dd
-        Secret,  // digits kept as typed (the field masks them); appended at the end
-        Text,    // any characters, placed by the field itself where the edit is
-    };
-    Kind kind = Kind::Digits;
-    int maxLength = -1;    // the most characters (digits for Amount and Date); -1: no limit
-    int exactLength = -1;  // the length a send needs, where the form has one (checked at send)
-};
-
 class FeatureViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -104,32 +87,6 @@ public:
     static QVariant registeredScreenResult(const QPointer<ViewController>& kept, const QString& name,
                                            const QString& key);
 
-    // ---- Field rules --------------------------------------------------------------------
-    // A form declares each field's rule once; the frame's filter then holds
-    // every edit of that field to it.
-    void setEntryRule(TextField* field, EntryRule rule);
-    // The rule of a field; nullptr for a field without one.
-    const EntryRule* entryRule(const TextField* field) const;
-    // The text an insertion leaves in `field` under `rule`, as the forms compose
-    // it: the field's text (separators dropped, digits in Latin form) with the
-    // replacement appended at its end; for Text, the field's text with the range
-    // replaced. No value when the replacement holds a character the kind does
-    // not take, or the result is longer than the rule allows.
-    static std::optional<QString> composedEntry(const TextField* field, TextRange range,
-                                                const QString& replacement, const EntryRule& rule);
-    // A rule of the screen's own on top of the field's (the 16 digits of a
-    // number beginning 601947, say): `composed` is what the field would hold,
-    // in Latin digits. The frame's rules hold first.
-    virtual bool acceptsEntry(TextField* field, const QString& composed) const;
-    enum class EntryResult {
-        NoRule,    // the field has no rule
-        Refused,   // the edit broke a rule: the field is as it was
-        Applied,   // the frame set the field's new text itself
-        LetField,  // the field may apply the edit itself (a deletion, a Text edit)
-    };
-    // Applies the field's rule to one edit.
-    EntryResult applyEntry(TextField* field, TextRange range, const QString& replacement);
-
     // ---- Digit entry ------------------------------------------------------------------
     // A non-empty replacement is refused when it is not all digits (Latin or
     // Persian) or when the text with it appended would be longer than `limit`
@@ -139,8 +96,8 @@ public:
     static bool digitEntry(TextField* field, const QString& replacement, int limit);
     // The length limit of a field, -1 for none; screens override it.
     virtual int digitLimit(TextField* field) const;
-    // A field with a rule follows it; other number-pad fields take digit
-    // entry; other fields take any change.
+    // A field with a rule follows it (BaseViewController's rules); other
+    // number-pad fields take digit entry; other fields take any change.
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
 
@@ -240,5 +197,4 @@ public:
 
 private:
     QPointer<MBProgressHUD> HUD_;
-    QHash<const TextField*, EntryRule> entryRules_;
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr int kMaxPassword = 8;
 constexpr int kMinPassword = 4;
 constexpr int kKeyLength = 16;
+constexpr int kMaxMobile = 11;  // with its leading "0"; 10 without
 constexpr double kKeyFontSize = 14;
 }  // namespace
 
@@ -61,6 +62,8 @@ QString FirstLoginMobileViewController::checkDataNotice(int answer) {
             return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد");
         case -5:
             return QStringLiteral("شماره موبایل معتبر نیست.");
+        case -6:
+            return QStringLiteral("رمز صحیح نمیباشد");
         default:
             return QString();
     }
@@ -105,6 +108,10 @@ void FirstLoginMobileViewController::createTextField() {
         field->setDelegate(this);
         view()->addSubview(field);
     }
+    setEntryRule(txtPass_, passwordRule());
+    setEntryRule(txtPassConfirm_, passwordRule());
+    setEntryRule(txtKey_, exchangeKeyRule());
+    setEntryRule(txtMobile_, {EntryRule::Kind::Digits, kMaxMobile});
 }
 
 void FirstLoginMobileViewController::createButtons() {
@@ -142,46 +149,32 @@ void FirstLoginMobileViewController::btnClicked(Button* sender) {
 
 // ---- Typing --------------------------------------------------------------------
 
-bool FirstLoginMobileViewController::exchangeKeyShouldChange(TextField* field, const QString& replacement) {
+EntryRule FirstLoginMobileViewController::exchangeKeyRule() {
+    return {EntryRule::Kind::Text, kKeyLength, kKeyLength};
+}
+
+EntryRule FirstLoginMobileViewController::passwordRule() {
+    return {EntryRule::Kind::Text, kMaxPassword};
+}
+
+bool FirstLoginMobileViewController::exchangeKeyShouldChange(BaseViewController* screen, TextField* field,
+                                                             TextRange range, const QString& replacement) {
     if (!Utility::isLating(replacement)) {
         Utility::showAllert(latinOnlyTitle(), latinOnlyMessage(), QStringLiteral("OK"));
         return false;
     }
-    if (replacement.isEmpty()) return true;
-    if (field->text().size() >= kKeyLength) {
-        field->setText(field->text().left(kKeyLength));
-        return false;
-    }
-    return true;
+    return screen->BaseViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 
 bool FirstLoginMobileViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                                    const QString& replacement) {
-    Q_UNUSED(range);
-    if (field == txtKey_) return exchangeKeyShouldChange(field, replacement);
-    if (replacement.isEmpty()) return true;
-    if (field == txtPass_ || field == txtPassConfirm_) {
-        if (field->text().size() >= kMaxPassword) {
-            field->setText(field->text().left(kMaxPassword));
-            return false;
-        }
-        return true;
-    }
-    if (field == txtMobile_) {
-        // The field always shows Persian digits; what is typed goes at the end.
-        const QString current = field->text();
-        QString next;
-        if (current.size() < 10)
-            next = current + replacement;
-        else if (Utility::persianToEnglishDigit(current.left(1)) != QStringLiteral("0"))
-            next = current.left(10);
-        else if (current.size() >= 11)
-            next = current.left(11);
-        else
-            next = current + replacement;
-        field->setText(Utility::englishToPersianDigit(next));
-        return false;
-    }
+    if (field == txtKey_) return exchangeKeyShouldChange(this, field, range, replacement);
+    return BaseViewController::shouldChangeCharactersInRange(field, range, replacement);
+}
+
+bool FirstLoginMobileViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    if (field == txtMobile_)
+        return composed.startsWith(QLatin1Char('0')) || composed.size() <= kMaxMobile - 1;
     return true;
 }
 
@@ -194,6 +187,10 @@ int FirstLoginMobileViewController::CheckData(const QString& pass, const QString
     if (pass != passConfirm) return -3;
     if (key.size() < kKeyLength) return -4;
     if (!Utility::checkMobileValidation(mobile)) return -5;
+    // The fields' own limits, for a value that did not come through them: the
+    // password goes into every request head behind a one-digit length.
+    if (pass.size() > kMaxPassword) return -6;
+    if (key.size() > kKeyLength) return -4;
     return 1;
 }
 

@@ -40,17 +40,27 @@ public:
     // The rules on plain values (the mobile number in Latin digits).
     static int CheckData(const QString& pass, const QString& passConfirm, const QString& key,
                          const QString& mobile);
-    // The notice for a negative CheckData answer; "" for 1.
+    // The notice for a negative CheckData answer; "" for 1. -6 (a password
+    // longer than a field takes) shows the wrong-password notice.
     static QString checkDataNotice(int answer);
 
-    // Typing rules of the four fields.
+    // Typing rules of the four fields: each field's rule (passwords at most 8,
+    // the key at most 16, the mobile at most 11 digits), and the key's Latin-only rule.
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
+    // The mobile number holds at most 10 digits unless it begins with "0".
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     // The exchange-key field's rules, shared with the key change: a change that
     // is not all ASCII letters and digits shows the alert and is refused;
-    // deletions pass; at most 16 characters.
-    static bool exchangeKeyShouldChange(TextField* field, const QString& replacement);
+    // otherwise `screen` holds the edit to the field's rule (exchangeKeyRule).
+    static bool exchangeKeyShouldChange(BaseViewController* screen, TextField* field, TextRange range,
+                                        const QString& replacement);
+    // The exchange key's rule: free text, at most (and at save exactly) 16 characters.
+    static EntryRule exchangeKeyRule();
+    // A password field's rule: at most 8 characters, the most a request head's
+    // one-digit password length can carry.
+    static EntryRule passwordRule();
     // The exchange-key field of registration and key change: a plain text field
     // that shows what is typed, its font small enough for 16 characters.
     static TextField* createExchangeKeyField(int left, int top, int width, int height);

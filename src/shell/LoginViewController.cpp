@@ -30,6 +30,7 @@ void LoginViewController::viewDidLoad() {
 void LoginViewController::createTextField() {
     txtPass_ = ImageUtil::createSecureTextField(35, 144, 113, 22);
     txtPass_->setDelegate(this);
+    setEntryRule(txtPass_, {EntryRule::Kind::Text, kMaxPasswordLength});
     view()->addSubview(txtPass_);
 }
 
@@ -76,15 +77,4 @@ void LoginViewController::MainView() {
     mainViewController_ = menu;
     menu->view()->setFrame(view()->bounds());
     presentModalViewController(menu, true);
-}
-
-bool LoginViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                        const QString& replacement) {
-    Q_UNUSED(range);
-    if (replacement.isEmpty()) return true;
-    if (field->text().size() >= kMaxPasswordLength) {
-        field->setText(field->text().left(kMaxPasswordLength));
-        return false;
-    }
-    return true;
 }

@@ -30,9 +30,6 @@ public:
     // Activation when no verification code is stored, else a new main menu.
     void MainView();
 
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
-
     static QString wrongPasswordNotice();
     static constexpr int kMaxPasswordLength = 8;
 

@@ -1,17 +1,23 @@
 // The barcode reader with real barcodes: libzint draws a bill's Interleaved
 // 2 of 5 code at test time; zbar reads it from memory, from a PNG file, and
 // through the reader screen (fed as video frames, the camera's path, or read
-// from a picture file when there is no camera), and the bill is paid.
+// from a picture file, with or without a camera), and the bill is paid. A
+// phone's photo of the bill (50 megapixels) is read scaled down.
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <jpeglib.h>
 #include <zint.h>
+#include <zlib.h>
 
+#include <QFile>
 #include <QImage>
-#include <QVideoFrame>
+#include <QtEndian>
 
 #include "BillsLoansTestSupport.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/media/MediaModule.h"
 #include "platform/ui/ZBarReaderViewController.h"
 
 using namespace bills_test;
@@ -44,6 +50,104 @@ QImage drawBarcode(int symbology, const QByteArray& data) {
     return out;
 }
 
+// A page of `pageSize` pixels: white, with `code` scaled up to `codeWidth`
+// pixels across (sharp edges) in the middle, row by row.
+class BillPage {
+public:
+    BillPage(const QImage& code, QSize pageSize, int codeWidth) : size_(pageSize) {
+        const int factor = std::max(1, codeWidth / code.width());
+        code_ = code.convertToFormat(QImage::Format_RGB888)
+                    .scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        origin_ = QPoint((size_.width() - code_.width()) / 2, (size_.height() - code_.height()) / 2);
+        row_ = QByteArray(qsizetype(size_.width()) * 3, char(0xff));
+    }
+    QSize size() const { return size_; }
+    // Row `y` as RGB bytes (valid until the next call).
+    const QByteArray& row(int y) {
+        row_.fill(char(0xff));
+        if (y >= origin_.y() && y < origin_.y() + code_.height())
+            std::memcpy(row_.data() + qsizetype(origin_.x()) * 3, code_.constScanLine(y - origin_.y()),
+                        size_t(code_.width()) * 3);
+        return row_;
+    }
+
+private:
+    QSize size_;
+    QImage code_;
+    QPoint origin_;
+    QByteArray row_;
+};
+
+// The page as a colour JPEG, as a phone saves a photo, written a row at a
+// time so that the test never holds the whole picture.
+bool writeJpeg(BillPage& page, const QString& path) {
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = JDIMENSION(page.size().width());
+    cinfo.image_height = JDIMENSION(page.size().height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    for (int y = 0; y < page.size().height(); ++y) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(page.row(y).constData()));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(out) == 0;
+}
+
+// The page as an RGB PNG, streamed through zlib the same way.
+bool writePng(BillPage& page, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    auto chunk = [&file](const char* type, const QByteArray& data) {
+        QByteArray head(8, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), head.data());
+        std::memcpy(head.data() + 4, type, 4);
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+        QByteArray tail(4, '\0');
+        qToBigEndian<quint32>(quint32(crc), tail.data());
+        file.write(head + data + tail);
+    };
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(page.size().width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(page.size().height()), ihdr.data() + 4);
+    ihdr[8] = 8;  // bits per channel
+    ihdr[9] = 2;  // RGB
+    chunk("IHDR", ihdr);
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray packed;
+    char buffer[1 << 16];
+    for (int y = 0; y <= page.size().height(); ++y) {
+        const bool last = y == page.size().height();
+        QByteArray line;
+        if (!last) line = QByteArray(1, '\0') + page.row(y);  // filter "none", then the row
+        z.next_in = reinterpret_cast<Bytef*>(line.data());
+        z.avail_in = uInt(line.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk("IDAT", packed);
+    chunk("IEND", QByteArray());
+    return file.error() == QFile::NoError;
+}
+
 ZBarImageScanner billScanner() {
     ZBarImageScanner scanner;
     scanner.setSymbology(12, 0, 0);
@@ -54,6 +158,8 @@ class BillsLoansBarcodeTest : public BillsLoansScreenTest {
 protected:
     void TearDown() override {
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
+        ZBarReaderViewController::setCameraStartFailsForTesting(false);
+        MediaModule::setModulePathForTesting(QString());
         ZBarReaderViewController::setDefaultImagePath(QString());
         BillsLoansScreenTest::TearDown();
     }
@@ -97,6 +203,47 @@ TEST(BillsLoansBarcodeDecode, InterleavedTwoOfFiveFromMemoryAndFromPng) {
     EXPECT_TRUE(billScanner().scanImage(blank).isEmpty());
 }
 
+// Pictures as the reader decodes them: a large one scaled down while it is
+// decoded (JPEG), one over Qt's allocation limit in another format refused,
+// a small one as it is.
+TEST(BillsLoansBarcodeDecode, LargePicturesAreDecodedScaledDownOrRefused) {
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    ASSERT_FALSE(code.isNull());
+    const int side = ZBarReaderViewController::maxScanSide();
+    struct Case {
+        const char* name;
+        QSize page;
+        bool jpeg;
+        QSize decoded;  // empty: not read
+    };
+    const Case cases[] = {
+        // A 50-megapixel phone photo: about 200 MB as Qt holds a colour
+        // picture, over its 128 MB limit if decoded whole.
+        {"photo.jpg", QSize(8660, 5774), true, QSize(side, side * 5774 / 8660)},
+        // A 36-megapixel PNG: 144 MB decoded, over the limit; not a photo format.
+        {"scan.png", QSize(6000, 6000), false, QSize()},
+        // A picture already small enough: decoded as it is.
+        {"small.png", QSize(1200, 800), false, QSize(1200, 800)},
+    };
+    TempDataDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BillPage page(code, c.page, c.page.width() * 2 / 5);
+        const QString path = dir.file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(c.jpeg ? writeJpeg(page, path) : writePng(page, path));
+        const QImage picture = ZBarReaderViewController::readPicture(path);
+        if (c.decoded.isEmpty()) {
+            EXPECT_TRUE(picture.isNull());
+            continue;
+        }
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_LE(std::abs(picture.width() - c.decoded.width()), 1) << picture.width();
+        EXPECT_LE(std::abs(picture.height() - c.decoded.height()), 1) << picture.height();
+        EXPECT_EQ(billScanner().scanImage(picture), QStringList{QString::fromLatin1(kBillCode)});
+        QFile::remove(path);
+    }
+}
+
 TEST_F(BillsLoansBarcodeTest, CameraFramesFillTheFormAndTheBillIsPaid) {
     ZBarReaderViewController::setCameraPresentForTesting(true);
     ScreenDriver& driver = this->driver();
@@ -106,16 +253,17 @@ TEST_F(BillsLoansBarcodeTest, CameraFramesFillTheFormAndTheBillIsPaid) {
     ZBarReaderViewController* reader = openReader(driver, form);
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(reader->usesCamera());
+    EXPECT_FALSE(reader->chooseButton()->isHidden());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("بارکد قبض را مقابل دوربین بگیرید"));
     // A frame without a code: shown, nothing read.
     QImage empty(480, 320, QImage::Format_RGB888);
     empty.fill(QColor(0x70, 0x70, 0x70));
-    reader->feedVideoFrame(ZBarReaderViewController::videoFrameFromImage(empty));
+    reader->feedVideoFrame(empty);
     driver.waitFor([&] { return !reader->scanning(); });
     driver.settle();
     EXPECT_EQ(driver.window()->visibleViewController(), reader);
     // Then the bill's code, frame after frame as the camera's sink delivers them.
-    const QVideoFrame frame =
-        ZBarReaderViewController::videoFrameFromImage(drawBarcode(BARCODE_C25INTER, kBillCode));
+    const QImage frame = drawBarcode(BARCODE_C25INTER, kBillCode);
     QPointer<ZBarReaderViewController> live(reader);
     live->feedVideoFrame(frame);
     driver.savePng(QStringLiteral("bills_reader_camera"));
@@ -182,6 +330,87 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     EXPECT_EQ(form->lblAccountNo()->tag(), 4);
 }
 
+// With a camera present, a named picture (--barcode-image) is read at once,
+// here a 50-megapixel photo of the bill, and the camera is not started.
+TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
+    ZBarReaderViewController::setCameraPresentForTesting(true);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    BillPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(8660, 5774), 3464);
+    const QString photo = dir_.file(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(writeJpeg(page, photo));
+    ZBarReaderViewController::setDefaultImagePath(photo);
+    tapButton(driver, form, 4);
+    ZBarReaderViewController* reader = form->reader();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->usesCamera());
+    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 30000));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+
+    // A picture that cannot be read says so, and the picture button stays.
+    const QString broken = dir_.file(QStringLiteral("broken.jpg"));
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xff\xd8\xff not a picture");
+    }
+    ZBarReaderViewController::setDefaultImagePath(broken);
+    reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->usesCamera());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر خوانده نشد"));
+    EXPECT_FALSE(reader->chooseButton()->isHidden());
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+}
+
+// A camera that fails to start leaves the picture route, with the words the
+// reader uses when there is no camera.
+TEST_F(BillsLoansBarcodeTest, ACameraThatFailsToStartShowsThePictureRoute) {
+    ZBarReaderViewController::setCameraPresentForTesting(true);
+    ZBarReaderViewController::setCameraStartFailsForTesting(true);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    ZBarReaderViewController* reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    driver.settle();
+    EXPECT_FALSE(reader->usesCamera());
+    EXPECT_FALSE(reader->cameraRunning());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر بارکد قبض را انتخاب کنید"));
+    EXPECT_FALSE(reader->chooseButton()->isHidden());
+    driver.savePng(QStringLiteral("bills_reader_camera_failed"));
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(top(), form);
+}
+
+// Without the media module there is no camera: the picture route, which
+// still reads the bill.
+TEST_F(BillsLoansBarcodeTest, WithoutTheMediaModuleThePictureRouteReadsTheBill) {
+    MediaModule::setModulePathForTesting(dir_.file(QStringLiteral("libtavesh_media.so")));
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    ZBarReaderViewController* reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->usesCamera());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر بارکد قبض را انتخاب کنید"));
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+
+    const QString png = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
+    ZBarReaderViewController::setDefaultImagePath(png);
+    tapButton(driver, form, 4);
+    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+}
+
 TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     ZBarReaderViewController::setCameraPresentForTesting(true);
     ScreenDriver& driver = this->driver();
@@ -194,7 +423,7 @@ TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     const QByteArray lettered = "8612345670127000250003129A";
     const QImage code = drawBarcode(BARCODE_CODE128, lettered);
     ASSERT_EQ(billScanner().scanImage(code), QStringList{QString::fromLatin1(lettered)});
-    reader->feedVideoFrame(ZBarReaderViewController::videoFrameFromImage(code));
+    reader->feedVideoFrame(code);
     ASSERT_TRUE(readerClosed(driver));
     EXPECT_EQ(top(), form);
     EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲"));

@@ -110,6 +110,8 @@ TEST_F(CardsBlockingTest, BackSendsNothing) {
     EXPECT_EQ(top(), menu);
 }
 
+// What the screen hands to the builder: a type-5 head drops the one prefix in
+// front of more than ten digits itself, so the screen leaves it there.
 TEST(CardsBlockingRequest, CardForRequest) {
     struct Case {
         QString shown;
@@ -117,11 +119,15 @@ TEST(CardsBlockingRequest, CardForRequest) {
         QString expected;
     };
     const QList<Case> cases = {
-        {QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"), 5, QStringLiteral("1234567890")},
+        {QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"), 5, QStringLiteral("6019471234567890")},
+        // A type-3 head carries the ten digits alone.
         {QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"), 3, QStringLiteral("1234567890")},
-        {QStringLiteral("6019476019471234"), 5, QStringLiteral("6019471234")},
-        // A card handed over short is padded to the head's ten digits.
-        {QStringLiteral("60194712345678"), 5, QStringLiteral("0012345678")},
+        {QStringLiteral("6019476019471234"), 5, QStringLiteral("6019476019471234")},
+        {QStringLiteral("6019476019471234"), 3, QStringLiteral("6019471234")},
+        // Ten digits are the card's own, even when they begin with the prefix.
+        {QStringLiteral("6019471234"), 5, QStringLiteral("6019471234")},
+        // A card handed over short is padded to the head's ten digits behind its prefix.
+        {QStringLiteral("60194712345678"), 5, QStringLiteral("6019470012345678")},
         // Another type is sent as it is.
         {QStringLiteral("۶۰۱۹۴۷۱۲۳۴"), 1, QStringLiteral("6019471234")},
     };

@@ -1,7 +1,7 @@
 // The cheque-number typing rules, one row per form: the series width, the
 // serial's jump to its second part (and back, where the form has it), the
 // date's yy/MM/dd with its jump to the amount, the amount's grouping, its
-// cap and its deletion (one digit, or a selection as a whole).
+// cap of 15 digits and its deletion (one digit, or a selection as a whole).
 #include "ChequesTestSupport.h"
 #include "features/cheques/ChequeCardViewController.h"
 #include "features/cheques/ChequeFormViewController.h"
@@ -23,7 +23,7 @@ struct FormRules {
     int seriesWidth;
     bool serialBackJump;
     bool hasDate;
-    int amountCap;  // digits; -1 no cap; 0 no amount field
+    int amountCap;  // digits; 0 no amount field
 };
 
 class ChequesEntryTest : public ChequeScreenTest {
@@ -67,7 +67,7 @@ protected:
         EXPECT_EQ(amount->text(), QString());
         d.type(amount, QString(16, u'9'));
         const QString digits = Utility::persianToEnglishDigit(amount->text()).remove(u',');
-        EXPECT_EQ(int(digits.size()), cap > 0 ? cap : 16);
+        EXPECT_EQ(int(digits.size()), cap);
         EXPECT_EQ(amount->text(), Utility::commaSeparaetdCurrency(digits, true));
         // Select all and delete: the whole amount goes, not just its last digit.
         EXPECT_TRUE(d.clear(amount));
@@ -79,9 +79,11 @@ protected:
 
 TEST_F(ChequesEntryTest, OneRowPerForm) {
     const FormRules forms[] = {
-        {"cheque confirmation", {1}, 6, false, true, -1},
+        // Every cheque amount holds 15 digits at most, the confirmation's and
+        // the fund supply's as the special cheques' do.
+        {"cheque confirmation", {1}, 6, false, true, 15},
         {"cheque inquiry", {2}, 6, false, false, 0},
-        {"bounced-cheque fund supply", {5, 1}, 6, false, false, -1},
+        {"bounced-cheque fund supply", {5, 1}, 6, false, false, 15},
         {"bounced-cheque report", {5, 2}, 6, false, false, 0},
         {"special cheque, confirm and assign", {7, 1}, 6, false, true, 15},
         {"special cheque, reservation", {7, 4}, 6, false, false, 15},

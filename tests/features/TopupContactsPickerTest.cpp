@@ -126,3 +126,27 @@ TEST_F(TopupContactsPickerTest, ALongListScrolls) {
     ASSERT_EQ(top(driver), form);
     EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۳۵۰۰۰۱۰۲۰"));
 }
+
+TEST_F(TopupContactsPickerTest, AFileOverTheSizeCapIsRefusedWithAMessage) {
+    ScreenDriver& driver = this->driver();
+    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+    // A real card, then zeros to one byte over the cap (sparse, no disk used).
+    const QString path = writeFile(QStringLiteral("huge.vcf"), card("A", "09121111111"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.resize(VCardReader::kMaxFileBytes + 1));
+    }
+    ContactsPicker::setTestHook(ContactsPicker::TestHook{path, std::nullopt});
+    ASSERT_TRUE(tapTag(driver, 7));
+    ASSERT_EQ(top(driver), form);
+    EXPECT_TRUE(form->picker()->people().isEmpty());
+    EXPECT_TRUE(driver.visibleTexts().contains(QStringLiteral("حجم فایل مخاطبین بیش از حد مجاز است")))
+        << driver.visibleTexts().join(u'|').toStdString();
+    driver.savePng(QStringLiteral("topup_contacts_too_large"));
+    EXPECT_EQ(dismissAlerts(), 1);
+    // The form keeps what was typed.
+    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
+    EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+}

@@ -1,6 +1,10 @@
 // The vCard reader behind the contacts picker: names and phone numbers of the
-// versions and encodings phones export.
+// versions and encodings phones export, read from real files; the size cap.
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include "platform/core/VCardReader.h"
 
@@ -11,6 +15,22 @@ struct Case {
     QByteArray text;
     QList<VCard> cards;
 };
+
+QByteArray withBom(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// A 2.1 card whose quoted-printable note runs over `lines` soft line breaks
+// before the phone: a file of a few megabytes.
+QByteArray longNote(int lines) {
+    QByteArray out = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Note\r\nNOTE;ENCODING=QUOTED-PRINTABLE:";
+    const QByteArray line = QByteArray(70, 'a') + "=\r\n";
+    out.reserve(out.size() + lines * line.size() + 64);
+    for (int i = 0; i < lines; ++i) out += line;
+    out += "end\r\nTEL:09121234567\r\nEND:VCARD\r\n";
+    return out;
+}
 
 }  // namespace
 
@@ -53,17 +73,73 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
          {{QStringLiteral("A"), {QStringLiteral("1")}},
           {QStringLiteral("B"), {QStringLiteral("2")}},
           {QStringLiteral("C"), {QStringLiteral("3")}}}},
+        {"UTF-16 little-endian with its byte-order mark",
+         withBom(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09121234567\r\nEND:VCARD\r\n"),
+                 QStringConverter::Utf16LE),
+         {{QStringLiteral("سارا"), {QStringLiteral("09121234567")}}}},
+        {"UTF-16 big-endian with its byte-order mark",
+         withBom(QStringLiteral("BEGIN:VCARD\nFN:Ali\nTEL:0935\nEND:VCARD\n"), QStringConverter::Utf16BE),
+         {{QStringLiteral("Ali"), {QStringLiteral("0935")}}}},
+        {"UTF-8 with its byte-order mark",
+         "\xEF\xBB\xBF"
+         "BEGIN:VCARD\r\nFN:Reza\r\nTEL:021\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Reza"), {QStringLiteral("021")}}}},
+        {"quoted-printable without a charset, not UTF-8: Latin-1",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:;Jos=E9;;;\r\nTEL:0912\r\nEND:VCARD\r\n",
+         {{QStringLiteral("José"), {QStringLiteral("0912")}}}},
+        {"quoted-printable without a charset, valid UTF-8",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;QUOTED-PRINTABLE:=D8=B3=D8=A7=D8=B1=D8=A7\r\nTEL:0912\r\nEND:"
+         "VCARD\r\n",
+         {{QStringLiteral("سارا"), {QStringLiteral("0912")}}}},
+        {"a soft line break at the end of a value keeps the next property",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9=\r\nTEL;CELL:09121234567\r\n"
+         "TEL;ENCODING=QUOTED-PRINTABLE:0935=\r\nitem2.TEL:0936\r\nNOTE;QUOTED-PRINTABLE:x=\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Café"), {QStringLiteral("09121234567"), QStringLiteral("0935"), QStringLiteral("0936")}}}},
+        {"a long quoted-printable note, read in one pass", longNote(30000),
+         {{QStringLiteral("Note"), {QStringLiteral("09121234567")}}}},
         {"not a vCard file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR:garbage\nFN:x\n", 30), {}},
         {"empty file", QByteArray(), {}},
     };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        const QList<VCard> read = VCardReader::read(c.text);
+        // Each case as the picker meets it: a file on disk.
+        const QString path = dir.filePath(QStringLiteral("case%1.vcf").arg(++n));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.text), c.text.size());
+        file.close();
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
+        const QList<VCard> read = VCardReader::readFile(path, &status);
+        EXPECT_EQ(status, VCardReader::ReadStatus::Read);
         ASSERT_EQ(read.size(), c.cards.size());
         for (qsizetype i = 0; i < read.size(); ++i) {
             EXPECT_EQ(read[i].name, c.cards[i].name);
             EXPECT_EQ(read[i].phones, c.cards[i].phones);
         }
     }
-    EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/nonexistent/contacts.vcf")).isEmpty());
+    VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+    EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/nonexistent/contacts.vcf"), &status).isEmpty());
+    EXPECT_EQ(status, VCardReader::ReadStatus::Unreadable);
+}
+
+TEST(TopupVCardReader, RefusesAFileOverTheCapBeforeReadingIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A real card at the start, then zeros up to one byte over the cap (a
+    // sparse file: it costs no disk).
+    const QString path = dir.filePath(QStringLiteral("huge.vcf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\r\nFN:A\r\nTEL:0912\r\nEND:VCARD\r\n");
+    ASSERT_TRUE(file.resize(VCardReader::kMaxFileBytes + 1));
+    file.close();
+    VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+    EXPECT_TRUE(VCardReader::readFile(path, &status).isEmpty());
+    EXPECT_EQ(status, VCardReader::ReadStatus::TooLarge);
+    // A device that tells no size is read no further than just past the cap.
+    EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/dev/zero"), &status).isEmpty());
+    EXPECT_EQ(status, VCardReader::ReadStatus::TooLarge);
 }

@@ -47,6 +47,8 @@ TEST_F(TransfersChecksTest, RefusedInputShowsItsMessageAndSendsNothing) {
         {26, true, "6019472123456789", "1000", "امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد."},
         // Eight digits, seventh neither 7 nor 4.
         {26, true, "60194731", "1000", "شماره کارت مقصد نامعتبر است"},
+        // A card one digit short: its ten digits after the prefix would not reach the bank.
+        {26, true, "601947712345678", "1000", "شماره کارت مقصد نامعتبر است"},
         {26, true, "6019477123456789", "100000001", "مبلغ وارد شده بيش از حد مجاز ميباشد"},
         {26, true, "0200300400", "", "مبلغ صحیح نمیباشد"},
         {26, true, "0200300400", "0", "مبلغ صحیح نمیباشد"},

@@ -3,6 +3,9 @@
 // way the bank can fail.
 #include <QFile>
 #include <QSet>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
 #include <functional>
 
 #include "MessagingTestSupport.h"
@@ -405,6 +408,7 @@ TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
     ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
     EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false, true, true}));
     EXPECT_EQ(bank_->received().size(), 3);
+    EXPECT_EQ(GPRS::networkManagersMade(), 1);
 
     // The CA file now names a CA that did not sign the bank's certificate: the
     // file is read again, and the session made under the old one is not offered.
@@ -435,6 +439,58 @@ TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
     bank_->clearReceived();
     ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
     EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false}));
+}
+
+// Every send goes through the process's one network manager, whichever
+// thread it runs on (a screen sends from a thread of its own): the second
+// send resumes the first one's TLS session.
+TEST_F(GatewayTest, SendsFromThreadsOfTheirOwnShareOneManagerAndResumeTheSession) {
+    GPRS::resetTransportCache();
+    registerUser();
+    bank_->clearReceived();
+    QList<bool> results;
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        std::unique_ptr<QThread> sender(QThread::create([&ok] { ok = bool(GPRS().Req(balanceRequest(), 2)); }));
+        // The main thread keeps its events going meanwhile, as the app's does;
+        // the exchange's own limit (30 s) ends the send.
+        QEventLoop loop;
+        QObject::connect(sender.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(2 * GPRS::kTimeoutMs, &loop, &QEventLoop::quit);
+        sender->start();
+        loop.exec();
+        ASSERT_TRUE(sender->wait(QDeadlineTimer(GPRS::kTimeoutMs)));
+        results.append(ok);
+    }
+    EXPECT_EQ(results, (QList<bool>{true, true}));
+    EXPECT_EQ(bank_->handshakesResumed(), (QList<bool>{false, true}));
+    EXPECT_EQ(bank_->received().size(), 2);
+    EXPECT_EQ(archiveCount(), 2);
+    EXPECT_EQ(GPRS::networkManagersMade(), 1);
+}
+
+// A connection cut halfway through the reply (the bank has carried the
+// request out) fails as a lost connection, and the request is never sent
+// again; nothing is stored. The next send goes through.
+TEST_F(GatewayTest, ASendCutMidReplyIsNotSentAgain) {
+    registerUser();
+    bank_->clearReceived();
+    AlertPresenter::clearRecord();
+    setFault(QStringLiteral("cut"));
+    EXPECT_FALSE(GPRS().Req(balanceRequest(), 2));
+    EXPECT_EQ(bank_->received().size(), 1);
+    const auto alerts = AlertPresenter::recorded();
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].message, kCheckInternet + QStringLiteral("(-8)"));
+    EXPECT_EQ(archiveCount(), 0);
+    EXPECT_EQ(SoundPlayer::playCount(), 0);
+
+    setFault(QStringLiteral("none"));
+    bank_->clearReceived();
+    EXPECT_TRUE(GPRS().Req(balanceRequest(), 2));
+    EXPECT_EQ(bank_->received().size(), 1);
+    EXPECT_EQ(archiveCount(), 1);
+    EXPECT_EQ(GPRS::networkManagersMade(), 1);
 }
 
 TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {

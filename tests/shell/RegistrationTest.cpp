@@ -186,6 +186,11 @@ TEST_F(RegistrationTest, CheckDataAnswersTheFirstFailingRule) {
         {"1234", "1234", "abcd1234efgh5678", "19121234567", -5},  // 11 digits not beginning "09"
         {"1234", "1234", "abcd1234efgh5678", "9121234567", 1},    // 10 digits beginning "9"
         {"12345678", "12345678", "abcd1234efgh5678", "09121234567", 1},
+        // Longer than the fields take (a request head carries a one-digit
+        // password length): after the checks above.
+        {"123456789", "123456789", "abcd1234efgh5678", "09121234567", -6},
+        {"123456789", "123456789", "abcd1234efgh567", "09121234567", -4},
+        {"1234", "1234", "abcd1234efgh56789", "09121234567", -4},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FirstLoginMobileViewController::CheckData(
@@ -198,6 +203,7 @@ TEST_F(RegistrationTest, CheckDataAnswersTheFirstFailingRule) {
     EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(-2), kShortPassword);
     EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(-3), kDiffering);
     EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(-4), kKeyLength);
+    EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(-6), QStringLiteral("رمز صحیح نمیباشد"));
     EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(-5), kBadMobile);
     EXPECT_EQ(FirstLoginMobileViewController::checkDataNotice(1), QString());
 }

@@ -219,10 +219,16 @@ TEST_F(SettingsTest, PasswordChangeRules) {
         QString notice;  // "" when it may be sent
     };
     const Case cases[] = {
-        {"", "", kShortPassword},         {"123", "123", kShortPassword},
-        {"1234", "123", kShortPassword},  {"123", "1234", kShortPassword},
-        {"1234", "1235", kWrongPassword}, {"12345678", "12345670", kWrongPassword},
-        {"1234", "1234", QString()},      {"12345678", "12345678", QString()},
+        {"", "", kShortPassword},
+        {"123", "123", kShortPassword},
+        {"1234", "123", kShortPassword},
+        {"123", "1234", kShortPassword},
+        {"1234", "1235", kWrongPassword},
+        {"12345678", "12345670", kWrongPassword},
+        {"1234", "1234", QString()},
+        {"12345678", "12345678", QString()},
+        // Longer than a request head's one-digit password length carries.
+        {"123456789", "123456789", kWrongPassword},
     };
     for (const Case& c : cases)
         EXPECT_EQ(

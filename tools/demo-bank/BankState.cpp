@@ -18,6 +18,8 @@ std::optional<FaultSetting> FaultSetting::parse(const QString& text) {
         if (!arg.isEmpty()) f.delayMs = arg.toInt(&ok);
     } else if (name == QLatin1String("drop")) {
         f.fault = Fault::Drop;
+    } else if (name == QLatin1String("cut")) {
+        f.fault = Fault::Cut;
     } else if (name == QLatin1String("status")) {
         f.fault = Fault::Status;
         if (!arg.isEmpty()) {

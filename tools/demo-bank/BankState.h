@@ -30,6 +30,7 @@ enum class Fault {
     WrongKey,       // 200 with the right reply under a key the client does not hold
     UntrustedCert,  // present a certificate from a CA nobody trusts
     Truncate,       // cut the reply to one operation short (other operations answered normally)
+    Cut,            // answer, but close the connection halfway through the body
 };
 
 struct FaultSetting {

@@ -262,6 +262,15 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor) {
             case Fault::WrongKey:
                 send(gateway_->handle(request, true));
                 return;
+            case Fault::Cut: {
+                // The status line, the headers (with the whole body's length)
+                // and half the body; then the connection closes.
+                const HttpResponse response = gateway_->handle(request, false);
+                const QByteArray bytes = responseBytes(response);
+                tls->write(bytes.left(bytes.size() - (response.body.size() + 1) / 2));
+                guard->disconnectFromHost();
+                return;
+            }
             case Fault::None:
             case Fault::UntrustedCert:
             case Fault::Truncate:  // cut inside the gateway, for one operation only

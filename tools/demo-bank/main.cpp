@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption faultOpt(
         QStringLiteral("fault"),
         QStringLiteral(
-            "Misbehave: none, delay[:ms], drop, status[:code[:body]], garbage, wrong-key, untrusted, "
+            "Misbehave: none, delay[:ms], drop, cut, status[:code[:body]], garbage, wrong-key, untrusted, "
             "truncate:op:length."),
         QStringLiteral("fault"), QStringLiteral("none"));
     const QCommandLineOption passwordOpt(QStringLiteral("gateway-password"),

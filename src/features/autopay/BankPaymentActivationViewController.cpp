@@ -19,6 +19,7 @@ const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
 const QString kChargeTypeMode = QStringLiteral("BANKPAYMENTCHARGETYPE");
 const QString kWrongMobile = QStringLiteral("شماره تلفن همراه صحیح نمیباشد");
+const QString kMaximumBelow = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
 
 QString zeroPadded(const QString& digits, int width) {
     return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
@@ -60,6 +61,11 @@ void BankPaymentActivationViewController::createTextFields() {
     txtAmount_ = createDigitField(18, 194, 102, 17);
     txtExpireDate_ = createDigitField(18, 218, 102, 17);
     txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
+    // The mobile number: eleven digits with its "0", ten without (acceptsEntry).
+    setEntryRule(txtMobileNo_, {EntryRule::Kind::Digits, 11});
+    setEntryRule(txtAmount_, BankpaymentChargeEntry::amountRule());
+    setEntryRule(txtExpireDate_, BankpaymentChargeEntry::expiryRule());
+    setEntryRule(txtAMountLimitted_, BankpaymentChargeEntry::maximumRule());
 }
 
 void BankPaymentActivationViewController::createSearchButtons() {
@@ -183,22 +189,14 @@ void BankPaymentActivationViewController::dismissKeyboard() {
 
 bool BankPaymentActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                                         const QString& replacement) {
-    if (field == txtAmount_) return BankpaymentChargeEntry::amountChange(field, range, replacement, 10);
-    if (field == txtAMountLimitted_)
-        return BankpaymentChargeEntry::amountChange(field, range, replacement, 12);
     if (field == txtExpireDate_)
-        return BankpaymentChargeEntry::dateChange(field, replacement, txtAMountLimitted_);
-    if (field == txtMobileNo_) {
-        if (replacement.isEmpty()) return true;
-        if (!BankpaymentChargeEntry::typedDigits(replacement)) return false;
-        const QString text = Utility::persianToEnglishDigit(txtMobileNo_->text());
-        const QString next = text + Utility::persianToEnglishDigit(replacement);
-        const int limit = next.startsWith(QLatin1Char('0')) ? 10 : 9;
-        if (!text.isEmpty() && text.size() > limit) return false;
-        txtMobileNo_->setText(Utility::englishToPersianDigit(next.left(limit + 1)));
-        return false;
-    }
+        return BankpaymentChargeEntry::dateChange(this, field, range, replacement, txtAMountLimitted_);
     return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
+}
+
+bool BankPaymentActivationViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    if (field != txtMobileNo_) return true;
+    return composed.size() <= (composed.startsWith(QLatin1Char('0')) ? 11 : 10);
 }
 
 // ---- Checks and the request --------------------------------------------------------------------
@@ -234,7 +232,14 @@ QString BankPaymentActivationViewController::isValiData() {
             result = QStringLiteral("تاريخ صحيح نمي باشد");
         } else if (!txtAMountLimitted_->text().isEmpty() &&
                    BankpaymentChargeEntry::amountValue(txtAMountLimitted_) < amount) {
-            result = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
+            result = kMaximumBelow;
+        } else if (BankpaymentChargeEntry::amountDigits(txtAmount_).size() >
+                   BankpaymentChargeEntry::kAmountDigits) {
+            // The field holds no more; neither does the bank's order.
+            result = QStringLiteral("مبلغ صحیح نمیباشد");
+        } else if (BankpaymentChargeEntry::amountDigits(txtAMountLimitted_).size() >
+                   BankpaymentChargeEntry::kMaximumDigits) {
+            result = kMaximumBelow;
         }
     }
     setValidationError(!result.isEmpty());

@@ -28,6 +28,7 @@ public:
     void dismissKeyboard() override;
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     void makeNull();
     // "" when the order may be sent, else the message of the first failing check.

@@ -1,6 +1,7 @@
 #include "features/autopay/BankpaymentBillActivationViewController.h"
 
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
+#include "features/autopay/BankpaymentChargeEntry.h"
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
@@ -35,14 +36,6 @@ QString without(const QString& text, QChar separator) {
     QString out = text;
     out.remove(separator);
     return out;
-}
-
-bool allDigits(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (!((u >= u'0' && u <= u'9') || (u >= 0x06F0 && u <= 0x06F9))) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -104,6 +97,9 @@ void BankpaymentBillActivationViewController::createTextFields() {
     txtBillId_->setTag(20);
     txtExpireDate_->setTag(21);
     txtAmountLimitted_->setTag(22);
+    setEntryRule(txtBillId_, {EntryRule::Kind::Digits, 13});
+    setEntryRule(txtExpireDate_, BankpaymentChargeEntry::expiryRule());
+    setEntryRule(txtAmountLimitted_, {EntryRule::Kind::Amount, 15});
 }
 
 void BankpaymentBillActivationViewController::createSearchButtons() {
@@ -215,43 +211,10 @@ void BankpaymentBillActivationViewController::back() {
 
 // ---- Typing ----------------------------------------------------------------------------
 
-int BankpaymentBillActivationViewController::digitLimit(TextField* field) const {
-    return field == txtBillId_ ? 13 : -1;
-}
-
 bool BankpaymentBillActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                                             const QString& replacement) {
-    if (field == txtExpireDate_) {
-        if (replacement.isEmpty()) return true;
-        if (!allDigits(replacement)) return false;
-        const QString digits = latin(without(field->text(), u'/'));
-        if (digits.size() >= 6) return false;
-        const QString next = (digits + latin(replacement)).left(6);
-        field->setText(next.size() < 3 ? Utility::englishToPersianDigit(next)
-                                       : Utility::SeparaetdString(next, 2, QStringLiteral("/"), true));
-        if (field->text().size() == 8) txtAmountLimitted_->becomeFirstResponder();
-        return false;
-    }
-    if (field == txtAmountLimitted_) {
-        const QString text = field->text();
-        if (replacement.isEmpty()) {
-            if (text.size() < 4) return true;
-            // A selection goes as a whole, a plain deletion takes the last
-            // digit; what is left is grouped again.
-            QString rest = text;
-            if (range.length > 1)
-                rest.remove(range.location, range.length);
-            else
-                rest.chop(1);
-            field->setText(Utility::commaSeparaetdCurrency(latin(without(rest, u',')), true));
-            return false;
-        }
-        if (!allDigits(replacement)) return false;
-        const QString digits = latin(without(text, u','));
-        if (digits.size() >= 15) return false;
-        field->setText(Utility::commaSeparaetdCurrency((digits + latin(replacement)).left(15), true));
-        return false;
-    }
+    if (field == txtExpireDate_)
+        return BankpaymentChargeEntry::dateChange(this, field, range, replacement, txtAmountLimitted_);
     return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 

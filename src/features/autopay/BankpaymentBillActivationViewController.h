@@ -26,7 +26,6 @@ public:
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
     void back() override;
-    int digitLimit(TextField* field) const override;
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
     // Leaving the bill id by Tab, Enter or a click elsewhere shows its type.

@@ -14,6 +14,8 @@ namespace {
 // The panel lies 224 x 200 on the grid, centred; rows are placed from its top.
 constexpr int kTop = 60;
 constexpr int kLeft = 18;
+// The most digits of a tracking number.
+constexpr int kReqNoDigits = 12;
 
 QString latin(const QString& text) {
     return Utility::persianToEnglishDigit(text);
@@ -40,6 +42,8 @@ void BankpaymentBillReportViewController::viewDidLoad() {
 void BankpaymentBillReportViewController::createTextField() {
     txtReqNo_ = createDigitField(kLeft, kTop + 40, 118, 20);
     txtBillNo_ = createDigitField(kLeft, kTop + 72, 118, 20);
+    setEntryRule(txtReqNo_, {EntryRule::Kind::Digits, kReqNoDigits});
+    setEntryRule(txtBillNo_, {EntryRule::Kind::Digits, 13});
     const int radioX = ImageUtil::convertX(kLeft + 122);
     rbReqNo_ = new RadioButton(radioGroup(), 0);
     rbBill_ = new RadioButton(radioGroup(), 1);
@@ -97,12 +101,6 @@ void BankpaymentBillReportViewController::dismissKeyboard() {
     txtBillNo_->resignFirstResponder();
 }
 
-int BankpaymentBillReportViewController::digitLimit(TextField* field) const {
-    if (field == txtReqNo_) return 12;
-    if (field == txtBillNo_) return 13;
-    return -1;
-}
-
 void BankpaymentBillReportViewController::radioButtonSelectedAtIndex(quint64 index, const QString& groupId) {
     Q_UNUSED(groupId);
     if (index == 0 && rbReqNo_->isSelected()) {
@@ -150,6 +148,9 @@ QString BankpaymentBillReportViewController::isValiData() {
         problem = QStringLiteral("لطفا شماره قبض را وارد نمایید");
     else if (!billNo.isEmpty() && (billNo.size() < 6 || billNo.size() > 13))
         problem = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+    // The request carries twelve digits of it: a longer number is not one the bank has.
+    else if (reqNo.size() > kReqNoDigits)
+        problem = QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
     setValidationError(!problem.isEmpty());
     return problem;
 }

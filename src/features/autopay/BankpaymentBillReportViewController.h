@@ -20,7 +20,6 @@ public:
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
     void back() override;
-    int digitLimit(TextField* field) const override;
     void radioButtonSelectedAtIndex(quint64 index, const QString& groupId) override;
 
     void setData();

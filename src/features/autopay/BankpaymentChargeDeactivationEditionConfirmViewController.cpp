@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -42,6 +41,7 @@ void BankpaymentChargeDeactivationEditionConfirmViewController::createLabels() {
     transactionNo_ = createDigitField(34, 107, 110, 17);
     transactionNo_->setTextAlignment(0);
     transactionNo_->setFont(Font::fontWithName(QStringLiteral("ArialHebrew-Bold"), 17));
+    setEntryRule(transactionNo_, {EntryRule::Kind::Digits, kTrackingDigits});
     const int labelTops[] = {157, 178, 199, 220, 241};
     const int radioTops[] = {159, 179, 201, 222, 245};
     for (int i = 0; i < 5; ++i) {
@@ -97,20 +97,6 @@ void BankpaymentChargeDeactivationEditionConfirmViewController::radioButtonSelec
         transactionNo_->setText(Utility::englishToPersianDigit(dto_.transNO.at(int(index))));
 }
 
-bool BankpaymentChargeDeactivationEditionConfirmViewController::shouldChangeCharactersInRange(
-    TextField* field, TextRange range, const QString& replacement) {
-    if (field != transactionNo_)
-        return FeatureConfirmViewController::shouldChangeCharactersInRange(field, range, replacement);
-    if (replacement.isEmpty()) return true;
-    if (!BankpaymentChargeEntry::typedDigits(replacement)) return false;
-    if (field->text().size() >= 12) {
-        field->setText(field->text().left(12));
-        return false;
-    }
-    field->setText(Utility::englishToPersianDigit(field->text() + replacement).left(12));
-    return false;
-}
-
 void BankpaymentChargeDeactivationEditionConfirmViewController::dismissKeyboard() {
     if (transactionNo_) transactionNo_->resignFirstResponder();
 }
@@ -126,13 +112,14 @@ void BankpaymentChargeDeactivationEditionConfirmViewController::btnClicked(Butto
 }
 
 void BankpaymentChargeDeactivationEditionConfirmViewController::sendDelete() {
-    if (transactionNo_->text().isEmpty()) {
+    const QString typed = Utility::persianToEnglishDigit(transactionNo_->text());
+    // A number longer than the request's twelve digits is refused like none.
+    if (transactionNo_->text().isEmpty() || typed.size() > kTrackingDigits) {
         setValidationError(true);
         message(QStringLiteral("یک شماره پیگیری را انتخاب و یا وارد نمایید."));
         return;
     }
     if (!checkRecordReadWhole()) return;
-    const QString typed = Utility::persianToEnglishDigit(transactionNo_->text());
     const QString number = Utility::paddingString(typed, 12 - int(typed.size()), QStringLiteral("0"), true);
     Request request;
     if (command_ == 105) {

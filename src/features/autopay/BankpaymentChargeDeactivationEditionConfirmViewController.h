@@ -28,8 +28,6 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     void radioButtonSelectedAtIndex(quint64 index, const QString& groupId) override;
 
     void sendDelete();
@@ -44,6 +42,8 @@ public:
 
     static QString helpText();
     static constexpr const char* kGroup = "first group";
+    // The most digits of a tracking number.
+    static constexpr int kTrackingDigits = 12;
 
 private:
     void createLabels();

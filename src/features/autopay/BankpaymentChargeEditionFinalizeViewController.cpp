@@ -12,6 +12,10 @@
 
 using Entry = BankpaymentChargeEntry;
 
+namespace {
+const QString kMaximumBelow = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
+}  // namespace
+
 BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalizeViewController(
     QObject* parent)
     : FeatureConfirmViewController(parent) {}
@@ -41,6 +45,9 @@ void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
     txtAmount_ = createDigitField(18, 194, 102, 17);
     txtExpireDate_ = createDigitField(18, 218, 102, 17);
     txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
+    setEntryRule(txtAmount_, Entry::amountRule());
+    setEntryRule(txtExpireDate_, Entry::expiryRule());
+    setEntryRule(txtAMountLimitted_, Entry::maximumRule());
     createBackSendRow(33, 273, 0, 1);
 }
 
@@ -65,9 +72,8 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
 
 bool BankpaymentChargeEditionFinalizeViewController::shouldChangeCharactersInRange(
     TextField* field, TextRange range, const QString& replacement) {
-    if (field == txtAmount_) return Entry::amountChange(field, range, replacement, 10);
-    if (field == txtAMountLimitted_) return Entry::amountChange(field, range, replacement, 12);
-    if (field == txtExpireDate_) return Entry::dateChange(field, replacement, txtAMountLimitted_);
+    if (field == txtExpireDate_)
+        return Entry::dateChange(this, field, range, replacement, txtAMountLimitted_);
     return FeatureConfirmViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 
@@ -86,7 +92,13 @@ QString BankpaymentChargeEditionFinalizeViewController::isValiData() {
     else if (!txtExpireDate_->text().isEmpty() && !Utility::validDate(Entry::dateDigits(txtExpireDate_)))
         result = QStringLiteral("تاريخ صحيح نمي باشد");
     else if (!txtAMountLimitted_->text().isEmpty() && Entry::amountValue(txtAMountLimitted_) < amount)
-        result = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
+        result = kMaximumBelow;
+    // No longer than the fields take: a longer value can only have come from
+    // the bank's reply, and is not sent back.
+    else if (Entry::amountDigits(txtAmount_).size() > Entry::kAmountDigits)
+        result = QStringLiteral("مبلغ صحیح نمیباشد");
+    else if (Entry::amountDigits(txtAMountLimitted_).size() > Entry::kMaximumDigits)
+        result = kMaximumBelow;
     setValidationError(!result.isEmpty());
     return result;
 }

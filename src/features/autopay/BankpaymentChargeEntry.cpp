@@ -1,7 +1,7 @@
 #include "features/autopay/BankpaymentChargeEntry.h"
 
 #include "platform/ui/Label.h"
-#include "shell/AmountEntry.h"
+#include "platform/ui/TextField.h"
 #include "util/Utility.h"
 
 namespace {
@@ -14,31 +14,12 @@ QString without(const QString& text, QChar c) {
 
 }  // namespace
 
-bool BankpaymentChargeEntry::typedDigits(const QString& text) {
-    return !text.isEmpty() && Utility::isDigits(text);
-}
-
-bool BankpaymentChargeEntry::amountChange(TextField* field, TextRange range, const QString& replacement,
-                                          int maxDigits) {
-    if (replacement.isEmpty()) return AmountEntry::deleted(field, range);
-    if (!typedDigits(replacement)) return false;
-    // A paste longer than the room left is cut to it.
-    const qsizetype room = maxDigits - amountDigits(field).size();
-    if (room > 0) AmountEntry::typed(field, replacement.left(room), maxDigits);
-    return false;
-}
-
-bool BankpaymentChargeEntry::dateChange(TextField* field, const QString& replacement, TextField* next) {
-    if (replacement.isEmpty()) return true;
-    if (!typedDigits(replacement)) return false;
-    const QString digits = Utility::persianToEnglishDigit(without(field->text(), u'/'));
-    if (digits.size() >= 6) return false;
-    const QString typed = (digits + Utility::persianToEnglishDigit(replacement)).left(6);
-    const QString shown = typed.size() <= 2 ? Utility::englishToPersianDigit(typed)
-                                            : Utility::SeparaetdString(typed, 2, QStringLiteral("/"), true);
-    field->setText(shown);
-    if (shown.size() == 8 && next) next->becomeFirstResponder();
-    return false;
+bool BankpaymentChargeEntry::dateChange(FeatureViewController* form, TextField* field, TextRange range,
+                                        const QString& replacement, TextField* next) {
+    using Result = FeatureViewController::EntryResult;
+    const Result result = form->applyEntry(field, range, replacement);
+    if (result == Result::Applied && field->text().size() == 8 && next) next->becomeFirstResponder();
+    return result == Result::LetField || result == Result::NoRule;
 }
 
 QString BankpaymentChargeEntry::amountDigits(const TextField* field) {

@@ -2,23 +2,30 @@
 #include <QString>
 #include <optional>
 
-#include "platform/ui/TextField.h"
+#include "shell/FeatureViewController.h"
 
 class Label;
+class TextField;
 
-// The typing rules and display texts shared by the automatic-charge screens:
-// amounts grouped by "," at every keystroke (a deletion in a grouped amount
-// regroups it), an expiry typed as six digits and shown as yy/mm/dd, and the
-// names of an order's SIM type and charge type. Everything is shown in
-// Persian digits.
+// The field rules and display texts shared by the automatic-payment screens:
+// the charge amount, the monthly maximum and the expiry as the forms declare
+// them, the focus moving on once an expiry is whole, and the names of an
+// order's SIM type and charge type. Everything is shown in Persian digits.
 class BankpaymentChargeEntry {
 public:
-    // The change filter's answer for a grouped amount of at most `maxDigits`
-    // digits: false when the rule applied the change itself.
-    static bool amountChange(TextField* field, TextRange range, const QString& replacement, int maxDigits);
-    // The change filter's answer for an expiry field; once it shows yy/mm/dd
-    // the focus moves on to `next`.
-    static bool dateChange(TextField* field, const QString& replacement, TextField* next);
+    // The most digits of a charge amount and of a monthly maximum.
+    static constexpr int kAmountDigits = 10;
+    static constexpr int kMaximumDigits = 12;
+    // The amount and the maximum grouped by ",".
+    static EntryRule amountRule() { return {EntryRule::Kind::Amount, kAmountDigits}; }
+    static EntryRule maximumRule() { return {EntryRule::Kind::Amount, kMaximumDigits}; }
+    // An expiry: six digits shown as yy/mm/dd.
+    static EntryRule expiryRule() { return {EntryRule::Kind::Date, 6, 6}; }
+
+    // The change filter's answer for an expiry field under `form`'s rule for
+    // it; once an edit leaves it showing yy/mm/dd the focus moves on to `next`.
+    static bool dateChange(FeatureViewController* form, TextField* field, TextRange range,
+                           const QString& replacement, TextField* next);
 
     // Latin digits of an amount without ",", of a date without "/".
     static QString amountDigits(const TextField* field);
@@ -43,6 +50,4 @@ public:
     static QString permanentName() { return QStringLiteral("دائمی"); }
     static QString prepaidName() { return QStringLiteral("اعتباری"); }
     static QString unlimitedText() { return QStringLiteral("نامحدود"); }
-    // The typed characters are digits (Latin or Persian) only.
-    static bool typedDigits(const QString& text);
 };

@@ -1,6 +1,5 @@
 #include "features/autopay/BankpaymentChargeReportViewController.h"
 
-#include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -29,6 +28,7 @@ void BankpaymentChargeReportViewController::viewDidLoad() {
 
 void BankpaymentChargeReportViewController::createTextField() {
     txtTransNo_ = createDigitField(26, 165, 117, 22);
+    setEntryRule(txtTransNo_, {EntryRule::Kind::Digits, kTrackingDigits});
     auto radioAt = [this](int x, quint64 index) {
         auto* radio = new RadioButton(QString::fromLatin1(kGroup), index);
         const QRectF cell = ImageUtil::grid().scaledRect(x, 137, 22, 22);
@@ -74,16 +74,6 @@ void BankpaymentChargeReportViewController::radioButtonSelectedAtIndex(quint64 i
     Q_UNUSED(groupId);
 }
 
-bool BankpaymentChargeReportViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                          const QString& replacement) {
-    if (field != txtTransNo_)
-        return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
-    if (replacement.isEmpty()) return true;
-    if (!BankpaymentChargeEntry::typedDigits(replacement) || field->text().size() >= 12) return false;
-    field->setText(Utility::englishToPersianDigit(field->text() + replacement).left(12));
-    return false;
-}
-
 void BankpaymentChargeReportViewController::dismissKeyboard() {
     if (txtTransNo_) txtTransNo_->resignFirstResponder();
 }
@@ -106,7 +96,16 @@ QByteArray BankpaymentChargeReportViewController::buildRequest() const {
                                                        requestType);
 }
 
+QString BankpaymentChargeReportViewController::isValiData() {
+    // An empty number asks with twelve zeros; a longer one than the request
+    // carries is not asked for.
+    const bool tooLong = Utility::persianToEnglishDigit(txtTransNo_->text()).size() > kTrackingDigits;
+    setValidationError(tooLong);
+    return tooLong ? QStringLiteral("لطفا شماره پیگیری را وارد نمایید.") : QString();
+}
+
 void BankpaymentChargeReportViewController::getBankPaymentChargeReport() {
+    if (!passesCheck(isValiData())) return;
     Request request;
     request.cmd = 122;
     request.bytes = buildRequest();

@@ -17,11 +17,11 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     void radioButtonSelectedAtIndex(quint64 index, const QString& groupId) override;
 
     void setData();
+    // "" when the report may be asked for, else the message; sets ValidationError.
+    QString isValiData();
     QByteArray buildRequest() const;
     void getBankPaymentChargeReport();
 
@@ -31,6 +31,7 @@ public:
 
     static QString helpText();
     static constexpr const char* kGroup = "first group";
+    static constexpr int kTrackingDigits = 12;
 
 private:
     void createTextField();

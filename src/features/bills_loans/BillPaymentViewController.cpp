@@ -23,6 +23,7 @@ const QString kNoAccount = BillsLoansTexts::noAccount();
 const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
 const QString kBillIdInvalid = QStringLiteral("شناسه قبض نامعتبر است");
 const QString kPaymentIdInvalid = QStringLiteral("شناسه پرداخت نامعتبر است");
+constexpr int kIdDigits = 13;
 
 }  // namespace
 
@@ -67,7 +68,7 @@ QString BillPaymentViewController::checkBillInfo(const QString& account, const Q
     if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return kPaymentIdInvalid;
     // The request carries 13 digits of payment id: a longer one would go out cut,
     // with the amount read from all of it.
-    if (paymentId.size() > 13) return kPaymentIdInvalid;
+    if (paymentId.size() > kIdDigits) return kPaymentIdInvalid;
     if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
     return QString();
 }
@@ -113,6 +114,10 @@ void BillPaymentViewController::createTextField() {
     lblAccountNo_->setTag(-1);
     txtBillIdentity_ = createDigitField(11, 125, 120, 18);
     txtPaymentIdentity_ = createDigitField(11, 149, 120, 18);
+    // Both ids are at most 13 digits: a longer paste is refused whole, as the
+    // request carries 13 and the amount is read from the whole payment id.
+    setEntryRule(txtBillIdentity_, {EntryRule::Kind::Digits, kIdDigits});
+    setEntryRule(txtPaymentIdentity_, {EntryRule::Kind::Digits, kIdDigits});
     lblAmount_ = createFrameLabel(11, 173, 120, 18, 18, QColor(Qt::black), 0);
 }
 
@@ -123,10 +128,6 @@ void BillPaymentViewController::createSearchButtons() {
     barcode->setTag(4);
     barcode->addTarget(this, &FeatureViewController::btnClicked);
     view()->addSubview(barcode);
-}
-
-int BillPaymentViewController::digitLimit(TextField* field) const {
-    return (field == txtBillIdentity_ || field == txtPaymentIdentity_) ? 13 : -1;
 }
 
 void BillPaymentViewController::emptyForm() {

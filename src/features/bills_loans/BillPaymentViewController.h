@@ -22,7 +22,6 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    int digitLimit(TextField* field) const override;
 
     // The checks on pay, on the main thread; a failing one shows its message
     // and the form keeps its fields.

@@ -144,8 +144,8 @@ void DelRegularFacilityPaymentConfirmVIewControl::sendDelete() {
     if (!checkRecordReadWhole()) return;
     const QString payment = Utility::persianToEnglishDigit(paymentNo_->text());
     const QString contract = Utility::persianToEnglishDigit(contractNo_->text());
-    // Nothing is cut to fit: a payment number is at most 10 digits, a contract 18.
-    if (payment.isEmpty() || payment.size() > 10 || contract.size() > 18 ||
+    // Nothing is cut to fit: a payment number is 1 to 10 digits, a contract 1 to 18.
+    if (payment.isEmpty() || payment.size() > 10 || contract.isEmpty() || contract.size() > 18 ||
         !Utility::isLatinDigits(payment + contract)) {
         message(kChoose);
         return;

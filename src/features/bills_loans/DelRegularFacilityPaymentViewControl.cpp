@@ -34,6 +34,8 @@ void DelRegularFacilityPaymentViewControl::viewDidLoad() {
         view()->addSubview(row.at(i));
     }
     txtContractNo_ = createDigitField(28, 149, 90, 22);
+    // No typing limit; the check bounds the contract to the 18 digits it goes out as.
+    setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
     Button* favourites = ImageUtil::createButton(115, 148, 18, 18, QStringLiteral("favorites_up.png"),
                                                  QStringLiteral("favorites_down.png"));
     favourites->setTag(3);

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
-#include "shell/AmountEntry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -20,6 +19,11 @@ QString latin(const QString& text) {
 QString padded(const QString& digits, int width) {
     return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
 }
+
+constexpr int kContractDigits = 18;
+constexpr int kAmountDigits = 12;
+const QString kContractWrong = QStringLiteral("شماره قرار داد اشتباه است");
+const QString kAmountWrong = QStringLiteral("مبلغ صحیح نمیباشد");
 
 }  // namespace
 
@@ -63,18 +67,6 @@ void FacilityFormViewController::viewWillAppear(bool animated) {
     Globals::setKeepFormOnReturn(false);
 }
 
-bool FacilityFormViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                               const QString& replacement) {
-    if (field != txtAmount_)
-        return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
-    if (!replacement.isEmpty()) {
-        if (!Utility::isLatinDigits(latin(replacement))) return false;
-        AmountEntry::typed(field, replacement);
-        return false;
-    }
-    return AmountEntry::deleted(field, range);
-}
-
 void FacilityFormViewController::createBackPayRow(int top) {
     const QList<Button*> row = ImageUtil::createVerticalButtons(
         35, top, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_pay_up.png")},
@@ -94,6 +86,12 @@ void FacilityFormViewController::createFavouritesButton(int left, int top, int t
     view()->addSubview(favourites);
 }
 
+void FacilityFormViewController::setContractAndAmountRules() {
+    // Neither field has a typing limit; the checks bound both before a send.
+    setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
+    setEntryRule(txtAmount_, {EntryRule::Kind::Amount});
+}
+
 void FacilityFormViewController::getFacilities(int kind) {
     FacilityViewController::open(this, facilityViewController_, kind, &isFacilityNULL_);
 }
@@ -101,20 +99,28 @@ void FacilityFormViewController::getFacilities(int kind) {
 QString FacilityFormViewController::checkFields(const QString& account, const QString& contract,
                                                 const QString& amount) {
     if (account.isEmpty()) return BillsLoansTexts::noAccount();
-    // A contract number is 18 digits: a longer one is never cut to fit.
-    const QString contractDigits = latin(contract);
-    if (contractDigits.isEmpty() || contractDigits.size() > 18 || !Utility::isLatinDigits(contractDigits))
-        return QStringLiteral("شماره قرار داد اشتباه است");
+    if (contract.isEmpty()) return kContractWrong;
     const QString amountDigits = latin(amount).remove(QLatin1Char(','));
     if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") ||
         !Utility::isLatinDigits(amountDigits) || Utility::stringToLong(amountDigits) <= 0)
-        return QStringLiteral("مبلغ صحیح نمیباشد");
+        return kAmountWrong;
+    return QString();
+}
+
+QString FacilityFormViewController::checkBounds(const QString& contract, const QString& amount) {
+    // A contract number goes out as 18 digits: a longer one is never cut to fit.
+    const QString contractDigits = latin(contract);
+    if (contractDigits.size() > kContractDigits || !Utility::isLatinDigits(contractDigits))
+        return kContractWrong;
+    // The amount is held to the 12 digits the transfer forms take.
+    if (latin(amount).remove(QLatin1Char(',')).size() > kAmountDigits) return kAmountWrong;
     return QString();
 }
 
 QString FacilityFormViewController::checkValidation(const QString& account, const QString& contract,
                                                     const QString& amount) {
-    const QString problem = checkFields(account, contract, amount);
+    QString problem = checkFields(account, contract, amount);
+    if (problem.isEmpty()) problem = checkBounds(contract, amount);
     setValidationError(!problem.isEmpty());
     return problem;
 }

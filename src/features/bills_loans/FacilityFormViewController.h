@@ -22,8 +22,6 @@ public:
     // else the fields are emptied unless a picker's empty-list notice, a
     // help page or a failed check is what the form comes back from.
     void viewWillAppear(bool animated) override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
 
     // Opens the loan picker of `kind` (1 favourites, 2 the bank's list).
     void getFacilities(int kind);
@@ -33,6 +31,9 @@ public:
     QString checkValidation(const QString& account, const QString& contract, const QString& amount);
     // The shared checks alone (account, contract, amount).
     static QString checkFields(const QString& account, const QString& contract, const QString& amount);
+    // After every other check: a contract of at most 18 digits (the request's
+    // width), an amount of at most 12.
+    static QString checkBounds(const QString& contract, const QString& amount);
 
     Label* lblAccount() const { return lblAccount_; }
     TextField* txtContractNo() const { return txtContractNo_; }
@@ -51,6 +52,8 @@ protected:
     void createBackPayRow(int top);
     // The star that opens the favourite loans, at (left, top), tagged `tag`.
     void createFavouritesButton(int left, int top, int tag);
+    // The rules of the contract and amount fields, once both are made.
+    void setContractAndAmountRules();
     // The form's own fields emptied with the shared ones.
     virtual QList<TextField*> extraFields() const { return {}; }
     Label* lblAccount_ = nullptr;

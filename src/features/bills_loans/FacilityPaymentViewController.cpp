@@ -30,6 +30,7 @@ void FacilityPaymentViewController::viewDidLoad() {
     lblAccount_->setTag(-1);
     txtContractNo_ = createDigitField(23, 152, 90, 17);
     txtAmount_ = createDigitField(23, 174, 90, 17);
+    setContractAndAmountRules();
 }
 
 void FacilityPaymentViewController::btnClicked(Button* sender) {

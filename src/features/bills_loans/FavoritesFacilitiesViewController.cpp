@@ -18,7 +18,10 @@ void FavoritesFacilitiesViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(193, 200, QStringLiteral("back_favorites.png"));
     setStrHelpMessage(QStringLiteral("در اين قسمت می توانید تسهیلات برگزیده خود را تعریف نمایید"));
-    for (int i = 0; i < 5; ++i) txtField_.append(createDigitField(37, 100 + 25 * i, 165, 20));
+    for (int i = 0; i < 5; ++i) {
+        txtField_.append(createDigitField(37, 100 + 25 * i, 165, 20));
+        setEntryRule(txtField_.last(), {EntryRule::Kind::Digits});
+    }
     const QList<Button*> row = ImageUtil::createVerticalButtons(
         35, 230, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_save_up.png")},
         {QStringLiteral("button_back_down.png"), QStringLiteral("button_save_down.png")});

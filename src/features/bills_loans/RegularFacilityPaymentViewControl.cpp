@@ -35,6 +35,10 @@ void RegularFacilityPaymentViewControl::viewDidLoad() {
     txtFirstDate_ = createDigitField(20, 150, 90, 17);
     txtLastDate_ = createDigitField(20, 175, 90, 17);
     txtAmount_ = createDigitField(20, 197, 90, 17);
+    setContractAndAmountRules();
+    // Six digits each (yyMMdd), shown as yy/MM/dd.
+    setEntryRule(txtFirstDate_, {EntryRule::Kind::Date, 6, 6});
+    setEntryRule(txtLastDate_, {EntryRule::Kind::Date, 6, 6});
 }
 
 void RegularFacilityPaymentViewControl::btnClicked(Button* sender) {
@@ -72,12 +76,16 @@ bool RegularFacilityPaymentViewControl::shouldChangeCharactersInRange(TextField*
                                                                       const QString& replacement) {
     if (field != txtFirstDate_ && field != txtLastDate_)
         return FacilityFormViewController::shouldChangeCharactersInRange(field, range, replacement);
-    if (replacement.isEmpty()) return true;
-    QString digits = Utility::persianToEnglishDigit(field->text()).remove(QLatin1Char('/'));
-    if (digits.size() >= 6) return false;
-    digits += Utility::persianToEnglishDigit(replacement);
-    field->setText(digits.size() < 3 ? Utility::englishToPersianDigit(digits)
-                                     : Utility::SeparaetdString(digits, 2, QStringLiteral("/"), true));
+    switch (applyEntry(field, range, replacement)) {
+        case EntryResult::LetField:
+        case EntryResult::NoRule:
+            return true;
+        case EntryResult::Refused:
+            return false;
+        case EntryResult::Applied:
+            break;
+    }
+    // A whole date (yy/MM/dd) moves the focus on.
     if (field->text().size() == 8) {
         if (field == txtFirstDate_)
             txtLastDate_->becomeFirstResponder();
@@ -110,6 +118,7 @@ void RegularFacilityPaymentViewControl::regularFacilityPayment() {
     if (problem.isEmpty())
         problem = checkDates(dateDigits(txtFirstDate_), dateDigits(txtLastDate_),
                              Utility::getPersianDateTime().left(6));
+    if (problem.isEmpty()) problem = checkBounds(txtContractNo_->text(), txtAmount_->text());
     setValidationError(!problem.isEmpty());
     if (!passesCheck(problem)) return;
     Progress(Request{54,

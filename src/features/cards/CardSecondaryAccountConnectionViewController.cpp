@@ -23,8 +23,8 @@ void CardSecondaryAccountConnectionViewController::viewDidLoad() {
     createPickerButton(144, 178, 5);
     // The card field ends where its picker button begins.
     txtCardNumber_ = addField(22, 115, 120, 19, QStringLiteral("شماره کارت"));
-    txtAccountNumber_ = addField(22, 145, 115, 10, QStringLiteral("شماره حساب"));
-    txtAccountNumberCommision_ = addField(22, 175, 115, 10, QStringLiteral("حساب کارمزد"));
+    txtAccountNumber_ = addField(22, 145, 115, kAccountLength, QStringLiteral("شماره حساب"));
+    txtAccountNumberCommision_ = addField(22, 175, 115, kAccountLength, QStringLiteral("حساب کارمزد"));
     // Filled only by its picker.
     txtAccountNumberCommision_->setEnabled(false);
 }
@@ -68,10 +68,13 @@ void CardSecondaryAccountConnectionViewController::btnClicked(Button* sender) {
 QString CardSecondaryAccountConnectionViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    if (txtAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
-    if (txtAccountNumberCommision_->text().isEmpty())
-        return QStringLiteral("شماره حساب کسر کارمزد وارد نشده است");
-    return QString();
+    const QString noAccount = QStringLiteral("شماره حساب وارد نشده است");
+    const QString noFeeAccount = QStringLiteral("شماره حساب کسر کارمزد وارد نشده است");
+    if (txtAccountNumber_->text().isEmpty()) return noAccount;
+    if (txtAccountNumberCommision_->text().isEmpty()) return noFeeAccount;
+    // A picked account is held to the ten digits the request carries, as a typed one is.
+    if (const QString m = checkHeadAccount(txtAccountNumber_, noAccount); !m.isEmpty()) return m;
+    return checkHeadAccount(txtAccountNumberCommision_, noFeeAccount);
 }
 
 void CardSecondaryAccountConnectionViewController::getSecondaryAccountConnectivity() {

@@ -19,12 +19,8 @@ TextField* CardSecondaryAccountFormViewController::addField(int left, int top, i
     field->setPlaceholder(placeholder);
     field->setTag(-1);
     fields_.append(field);
-    if (limit >= 0) limits_.insert(field, limit);
+    setEntryRule(field, {EntryRule::Kind::Digits, limit});
     return field;
-}
-
-int CardSecondaryAccountFormViewController::digitLimit(TextField* field) const {
-    return limits_.value(field, -1);
 }
 
 void CardSecondaryAccountFormViewController::dismissKeyboard() {
@@ -42,6 +38,13 @@ QString CardSecondaryAccountFormViewController::checkCard(const QString& cardTex
     if (cardText.size() < 16 || cardText.size() > 19 || !latin.startsWith(cardPrefix()))
         return QStringLiteral("شماره کارت وارد شده معتبر نمی باشد");
     return QString();
+}
+
+QString CardSecondaryAccountFormViewController::checkHeadAccount(const TextField* field,
+                                                                 const QString& checkMessage) {
+    // The account goes in the request's head, which has no width of its own:
+    // more than ten digits would shift every field after it.
+    return Utility::persianToEnglishDigit(field->text()).size() > kAccountLength ? checkMessage : QString();
 }
 
 bool CardSecondaryAccountFormViewController::passesFormCheck(const QString& checkMessage) {

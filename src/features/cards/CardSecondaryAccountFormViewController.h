@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -8,7 +7,7 @@
 class TextField;
 
 // What the three forms on a card's secondary accounts share: digit fields
-// with their length limits, the card-number check, and the way they keep
+// with their length limits (the frame's field rules), the card-number check, and the way they keep
 // their input. A failed check sets ValidationError, so coming back from the
 // notice page finds the card and account as they were typed; `back` empties
 // every field before the form closes.
@@ -18,7 +17,6 @@ public:
     explicit CardSecondaryAccountFormViewController(QObject* parent = nullptr);
     ~CardSecondaryAccountFormViewController() override;
 
-    int digitLimit(TextField* field) const override;
     void dismissKeyboard() override;
     // Empties every field (tag -1), then closes the form.
     void back() override;
@@ -28,6 +26,11 @@ public:
     static QString checkCard(const QString& cardText);
     // The bank's card prefix.
     static QString cardPrefix() { return QStringLiteral("601947"); }
+    // The digits of an account, as its fields hold it and the request sends it.
+    static constexpr int kAccountLength = 10;
+    // `checkMessage` when the account in `field` has more digits than the
+    // request carries (a shorter one is padded with zeros), else "".
+    static QString checkHeadAccount(const TextField* field, const QString& checkMessage);
 
 protected:
     // A digit field of the form: `limit` characters at most (-1 none), a
@@ -43,5 +46,4 @@ protected:
 
 private:
     QList<TextField*> fields_;
-    QHash<TextField*, int> limits_;
 };

@@ -23,7 +23,7 @@ void CardSecondaryAccountSeparationViewController::viewDidLoad() {
     createPickerButton(168, 166, 4);
     // A card too long is refused by the check; an account has ten digits.
     txtCardNumber_ = addField(30, 136, 130, -1, QStringLiteral("شماره کارت"));
-    txtAccountNumber_ = addField(30, 165, 130, 10, QStringLiteral("شماره حساب"));
+    txtAccountNumber_ = addField(30, 165, 130, kAccountLength, QStringLiteral("شماره حساب"));
 }
 
 void CardSecondaryAccountSeparationViewController::viewWillAppear(bool animated) {
@@ -78,8 +78,10 @@ void CardSecondaryAccountSeparationViewController::secondaryAccountPicker() {
 QString CardSecondaryAccountSeparationViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    if (txtAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
-    return QString();
+    const QString noAccount = QStringLiteral("شماره حساب وارد نشده است");
+    if (txtAccountNumber_->text().isEmpty()) return noAccount;
+    // A picked account is held to the ten digits the request carries, as a typed one is.
+    return checkHeadAccount(txtAccountNumber_, noAccount);
 }
 
 void CardSecondaryAccountSeparationViewController::getSecondaryAccountSeparation() {

@@ -49,20 +49,18 @@ void DisableCardViewController::btnClicked(Button* sender) {
 }
 
 QString DisableCardViewController::cardForRequest(const QString& shownCard, int accType) {
-    QString number = Utility::persianToEnglishDigit(shownCard);
+    const QString number = Utility::persianToEnglishDigit(shownCard);
     if (accType != 3 && accType != 5) return number;
-    // Only the prefix in front goes: ten digits that happen to contain it
-    // again are another card's number.
-    if (number.startsWith(kCardPrefix)) number = number.mid(kCardPrefix.size());
-    if (number.size() < 10)
-        number = Utility::paddingString(number, 10 - int(number.size()), QStringLiteral("0"), true);
-    return number;
+    // Only a prefix in front of more than ten digits is one: ten digits that
+    // happen to begin with it, or contain it further on, are the card's own.
+    const bool prefixed = number.size() > 10 && number.startsWith(kCardPrefix);
+    QString own = prefixed ? number.mid(kCardPrefix.size()) : number;
+    if (own.size() < 10) own = Utility::paddingString(own, 10 - int(own.size()), QStringLiteral("0"), true);
+    return accType == 5 && prefixed ? kCardPrefix + own : own;
 }
 
 void DisableCardViewController::DisableTaveshCard() {
-    const QString card = cardForRequest(lblCard_->text(), accType_);
-    // The head of a type-5 request drops one leading prefix itself, so a
-    // card's ten digits are handed over behind it and arrive whole.
-    const QString handed = accType_ == 5 ? kCardPrefix + card : card;
-    Progress({16, GenerateMessage::getDisableTaveshCard(handed, userPass(), accType_), QByteArray()});
+    Progress({16, GenerateMessage::getDisableTaveshCard(cardForRequest(lblCard_->text(), accType_), userPass(),
+                                                        accType_),
+              QByteArray()});
 }

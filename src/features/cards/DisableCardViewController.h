@@ -27,9 +27,10 @@ public:
     void setAccType(int type) { accType_ = type; }
 
     void DisableTaveshCard();
-    // What request 16 carries for the card shown: Latin digits; for a bank
-    // card (type 3 or 5) one leading prefix removed, and what is left made
-    // up to the head's ten digits with leading zeros.
+    // The card as handed to the builder of request 16: Latin digits; for a
+    // bank card (type 3 or 5) the digits after one leading prefix made up to
+    // ten with leading zeros. A type-5 head drops that prefix itself, so the
+    // prefix stays in front of them; a type-3 head carries the ten digits alone.
     static QString cardForRequest(const QString& shownCard, int accType);
 
     Label* lblCard() const { return lblCard_; }

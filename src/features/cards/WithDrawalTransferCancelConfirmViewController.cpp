@@ -1,6 +1,7 @@
 #include "features/cards/WithDrawalTransferCancelConfirmViewController.h"
 
 #include "features/cards/CardlessTexts.h"
+#include "features/cards/WithDrawalTransferViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -77,10 +78,13 @@ void WithDrawalTransferCancelConfirmViewController::withDrawalTransferConfirm() 
     const WithDrawalTransferCancelConfirmDTO& r = dto_;
     Request request;
     request.cmd = 86;
-    // The registered mobile number, not the reply's: the cancellation is the account holder's.
+    // The registered mobile number, not the reply's: the cancellation is the
+    // account holder's. The request carries its ten digits, without the leading
+    // "0" a number kept as typed would have.
     request.bytes = GenerateMessage::getCardlessWithdrawCancelConfirm(
         r.accType, r.accNum, userPass(), r.coreReqId, r.amount, r.activationTime, r.activationDate,
         r.expirationTime, r.expirationDate, r.logID, r.serviceID,
-        UserInfoDTO::getmobileNo().value_or(QString()));
+        WithDrawalTransferViewController::mobileToSend(
+            Utility::persianToEnglishDigit(UserInfoDTO::getmobileNo().value_or(QString()))));
     Progress(request);
 }

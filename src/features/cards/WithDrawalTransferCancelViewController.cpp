@@ -28,10 +28,7 @@ void WithDrawalTransferCancelViewController::createButtons() {
 
 void WithDrawalTransferCancelViewController::createTextField() {
     txtTransferNo_ = createDigitField(28, 149, 130, 22);
-}
-
-int WithDrawalTransferCancelViewController::digitLimit(TextField* field) const {
-    return field == txtTransferNo_ ? kOrderNumberLength : -1;
+    setEntryRule(txtTransferNo_, {EntryRule::Kind::Digits, kOrderNumberLength, kOrderNumberLength});
 }
 
 void WithDrawalTransferCancelViewController::viewWillAppear(bool animated) {

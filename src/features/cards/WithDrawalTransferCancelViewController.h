@@ -20,7 +20,6 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void back() override;
-    int digitLimit(TextField* field) const override;
 
     void getCardlessCancelRequest();
 

@@ -85,6 +85,8 @@ void WithDrawalTransferConfirmViewController::withDrawalTransferConfirm() {
     // The card's ten digits of the reply go in the PIN's place, as the bank reads them back.
     request.bytes = GenerateMessage::getCardlessWithdrawConfirmRequest(
         r.accountType, r.accountNumber, userPass(), r.amount, r.pan, r.ePaas, r.otp, r.mobile);
+    // A reply whose values do not fit the request is not sent; the screen stays with its notice.
+    if (!checkBuilt(request)) return;
     forgetSecrets();
     ProgressWork([this, request = std::move(request)]() mutable {
         sendOnWorker(request);

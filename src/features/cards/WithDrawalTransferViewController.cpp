@@ -7,7 +7,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
-#include "shell/AmountEntry.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -52,6 +51,14 @@ void WithDrawalTransferViewController::createTextFields() {
     txtOTP_ = add(ImageUtil::createSecureTextField(16, 174, 130, 20));
     txtIterateOTP_ = add(ImageUtil::createSecureTextField(16, 205, 130, 20));
     txtMobileNo_ = add(ImageUtil::createNumeralTextField(16, 238, 130, 20));
+    using Kind = EntryRule::Kind;
+    // The card has no length of its own here: the check wants sixteen digits.
+    setEntryRule(txtCardNo_, {Kind::Digits});
+    setEntryRule(txtAmount_, {Kind::Amount, kAmountDigits});
+    setEntryRule(txtCardPass_, {Kind::Secret, kCardPassLength});
+    setEntryRule(txtOTP_, {Kind::Secret, kPinLength, kPinLength});
+    setEntryRule(txtIterateOTP_, {Kind::Secret, kPinLength, kPinLength});
+    setEntryRule(txtMobileNo_, {Kind::Digits, kMobileLength});
 }
 
 void WithDrawalTransferViewController::createSearchButtons() {
@@ -111,8 +118,9 @@ void WithDrawalTransferViewController::makeNull() {
     emptyField(txtCardNo_, 0);
     // The secrets go with the rest of the form.
     for (TextField* f : {txtAmount_, txtOTP_, txtIterateOTP_, txtCardPass_}) f->setText(QString());
-    txtMobileNo_->setText(
-        Utility::englishToPersianDigit(QStringLiteral("0") + UserInfoDTO::getmobileNo().value_or(QString())));
+    // The registered number is kept without its leading "0"; one kept with it is shown once with it.
+    txtMobileNo_->setText(Utility::englishToPersianDigit(
+        QStringLiteral("0") + mobileToSend(latin(UserInfoDTO::getmobileNo().value_or(QString())))));
 }
 
 void WithDrawalTransferViewController::back() {
@@ -120,27 +128,9 @@ void WithDrawalTransferViewController::back() {
     FeatureViewController::back();
 }
 
-bool WithDrawalTransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                     const QString& replacement) {
-    if (!field) return false;
-    if (replacement.isEmpty()) return field == txtAmount_ ? AmountEntry::deleted(field, range) : true;
-    // Every field of the form is a number pad on the phone: a desktop keyboard types digits only.
-    if (!Utility::isDigits(replacement)) return false;
-    const QString next = field->text() + replacement;
-    if (field == txtCardPass_) {
-        if (field->text().size() < 12) field->setText(next);
-    } else if (field == txtOTP_ || field == txtIterateOTP_) {
-        if (field->text().size() < 4) field->setText(next);
-    } else if (field == txtAmount_) {
-        const QString digits = latin(withoutCommas(next));
-        if (Utility::stringToLong(digits) <= kMaxAmount)
-            field->setText(Utility::commaSeparaetdCurrency(digits, true));
-    } else if (field == txtMobileNo_) {
-        if (field->text().size() < 11) field->setText(Utility::englishToPersianDigit(next));
-    } else if (field == txtCardNo_) {
-        field->setText(next);
-    }
-    return false;
+bool WithDrawalTransferViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    // The amount stops where it would pass the most an order may carry.
+    return field != txtAmount_ || Utility::stringToLong(composed) <= kMaxAmount;
 }
 
 QString WithDrawalTransferViewController::check(const Input& in) {
@@ -152,13 +142,18 @@ QString WithDrawalTransferViewController::check(const Input& in) {
     if (amount < kMinAmount || amount > kMaxAmount || amount % kMinAmount != 0)
         return CardlessTexts::amountRule();
     if (in.cardPass.isEmpty()) return CardlessTexts::badInternetPass();
-    if (in.otp.size() < 4) return CardlessTexts::pinLength();
+    if (in.otp.size() < kPinLength) return CardlessTexts::pinLength();
     if (in.otp != in.iterateOtp) return CardlessTexts::pinMismatch();
     if (in.mobile.isEmpty()) return CardlessTexts::mobileMissing();
     // The request's mobile field is ten digits wide: a longer number would lose its tail.
     const bool leadingZero = in.mobile.startsWith(QLatin1Char('0'));
-    if ((leadingZero && in.mobile.size() != 11) || (!leadingZero && in.mobile.size() != 10))
+    if ((leadingZero && in.mobile.size() != kMobileLength) || (!leadingZero && in.mobile.size() != 10))
         return CardlessTexts::badMobile();
+    // Whatever reached the fields besides their typing, nothing longer than
+    // the request carries goes: the password is held to its typing limit, the
+    // PIN to its four digits.
+    if (in.cardPass.size() > kCardPassLength) return CardlessTexts::badInternetPass();
+    if (in.otp.size() != kPinLength) return CardlessTexts::pinLength();
     return QString();
 }
 
@@ -166,6 +161,12 @@ int WithDrawalTransferViewController::prefixTag(const QString& card, int current
     if (card.size() > 7 && card.startsWith(QStringLiteral("6019477"))) return 5;
     if (card.size() > 7 && card.startsWith(QStringLiteral("6019472"))) return 3;
     return current;
+}
+
+QString WithDrawalTransferViewController::sourceToSend(const QString& card, int type) {
+    // A centralised card's head drops the one prefix in front by itself; any
+    // other card goes as the digits after its first six.
+    return type == 5 && card.startsWith(QStringLiteral("601947")) ? card : card.mid(6);
 }
 
 QString WithDrawalTransferViewController::mobileToSend(const QString& mobile) {
@@ -194,9 +195,13 @@ void WithDrawalTransferViewController::withdrawalTransferSend() {
 
     Request request;
     request.cmd = 80;
+    const int type = fieldAccountType(txtCardNo_);
+    // The PIN goes in Latin digits like every other value: a PIN typed in
+    // Persian digits is the same PIN at the cash machine.
     request.bytes = GenerateMessage::getCardlessWithdrawRequest(
-        fieldAccountType(txtCardNo_), card.mid(6), userPass(), latin(withoutCommas(txtAmount_->text())),
-        latin(txtCardPass_->text()), txtOTP_->text(), mobileToSend(latin(txtMobileNo_->text())));
+        type, sourceToSend(card, type), userPass(), latin(withoutCommas(txtAmount_->text())),
+        latin(txtCardPass_->text()), latin(txtOTP_->text()), mobileToSend(latin(txtMobileNo_->text())));
+    if (!checkBuilt(request)) return;
     ProgressWork([this, request = std::move(request)]() mutable {
         sendOnWorker(request);
         // The internet password and the PIN lived in these bytes only.

@@ -22,8 +22,8 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void back() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
+    // The amount is held to the most an order may carry as it is typed.
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     TextField* txtCardNo() const { return txtCardNo_; }
     TextField* txtAmount() const { return txtAmount_; }
@@ -51,11 +51,19 @@ public:
     static QString check(const Input& in);
     // The card's account type by its prefix; `current` when no rule applies.
     static int prefixTag(const QString& card, int current);
+    // The card as handed to the request's head: whole for a centralised card
+    // (type 5) with the bank's prefix, whose head drops the prefix itself; else
+    // without its first six digits.
+    static QString sourceToSend(const QString& card, int type);
     // The mobile number as the request carries it: ten digits, without a leading "0".
     static QString mobileToSend(const QString& mobile);
 
     static constexpr qint64 kMinAmount = 100000;
     static constexpr qint64 kMaxAmount = 2000000;
+    static constexpr int kAmountDigits = 7;     // the digits of kMaxAmount
+    static constexpr int kCardPassLength = 12;  // the most the password field takes
+    static constexpr int kPinLength = 4;
+    static constexpr int kMobileLength = 11;    // with its leading "0"
 
 private:
     void createTextFields();

@@ -8,9 +8,7 @@
 #include "util/Utility.h"
 
 BouncedChequeReportViewController::BouncedChequeReportViewController(QObject* parent)
-    : ChequeFormViewController(parent) {
-    entry_.rules.amountRegroupsOnDelete = false;
-}
+    : ChequeFormViewController(parent) {}
 
 BouncedChequeReportViewController::~BouncedChequeReportViewController() = default;
 
@@ -24,6 +22,7 @@ void BouncedChequeReportViewController::viewDidLoad() {
     entry_.series = addRowField(54);
     addSerialRow(78);
     addBackSendRow(108, 0, 1);
+    entry_.declareRules(this);
 }
 
 void BouncedChequeReportViewController::viewWillAppear(bool animated) {

@@ -26,6 +26,7 @@ void BouncedChequeViewController::viewDidLoad() {
     lblSupplierAccount_ = addAccountRow(102, 4);
     entry_.amount = addRowField(126);
     addBackSendRow(154, 0, 1);
+    entry_.declareRules(this);
 }
 
 void BouncedChequeViewController::viewWillAppear(bool animated) {
@@ -49,6 +50,10 @@ QString BouncedChequeViewController::checkValidation(const QString& account, con
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     if (supplierAccount.isEmpty()) return ChequeTexts::noAccount();
     if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    // What the request carries: a series of 6, a serial of 8, an amount of 15 digits at most.
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
     return QString();
 }
 

@@ -22,12 +22,16 @@ void ChequeBookRequestViewController::viewDidLoad() {
     // Filled by the picker only.
     txtAccountNumber_->setEnabled(false);
     txtAccountNumber_->setTag(-1);
+    setEntryRule(txtAccountNumber_, {EntryRule::Kind::Digits, 10});
     createBackSendRow(33, 180, 1, 2);
 }
 
 void ChequeBookRequestViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    takeAccountPick(txtAccountNumber_);
+    // A request that could not be built leaves the chosen account in place.
+    TakeBackRule rule;
+    rule.keepOnValidationError = true;
+    takeAccountPick(txtAccountNumber_, rule);
 }
 
 void ChequeBookRequestViewController::btnClicked(Button* sender) {

@@ -25,6 +25,7 @@ void ChequeConfirmViewController::viewDidLoad() {
     entry_.date = addRowField(102);
     entry_.amount = addRowField(126);
     addBackSendRow(154, 0, 1);
+    entry_.declareRules(this);
 }
 
 void ChequeConfirmViewController::viewWillAppear(bool animated) {
@@ -45,6 +46,10 @@ QString ChequeConfirmViewController::checkValidation(const QString& account, con
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     if (chequeDate.isEmpty() || !Utility::validDate(chequeDate)) return ChequeTexts::badDate();
     if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    // What the request carries: a series of 6, a serial of 8, an amount of 15 digits at most.
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
     return QString();
 }
 

@@ -16,11 +16,10 @@ void ChequeFormViewController::addPanel(int width, int height, const QString& im
     panel_ = ChequePanel::add(view(), width, height, imageName, paddingTop);
 }
 
-TextField* ChequeFormViewController::addRowField(int captionY, int limit) {
+TextField* ChequeFormViewController::addRowField(int captionY) {
     TextField* field = createDigitField(wellLeft() + 2, rowTop(captionY), wellWidth() - 4, 22);
     field->setTag(int(fields_.size()) + 100);
     fields_.append(field);
-    if (limit >= 0) limits_.insert(field, limit);
     return field;
 }
 
@@ -58,12 +57,9 @@ void ChequeFormViewController::addBackSendRow(int captionY, int backTag, int sen
 
 bool ChequeFormViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                              const QString& replacement) {
-    if (const std::optional<bool> answer = entry_.shouldChange(field, range, replacement)) return *answer;
+    if (const std::optional<bool> answer = entry_.shouldChange(this, field, range, replacement))
+        return *answer;
     return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
-}
-
-int ChequeFormViewController::digitLimit(TextField* field) const {
-    return limits_.value(field, -1);
 }
 
 void ChequeFormViewController::dismissKeyboard() {

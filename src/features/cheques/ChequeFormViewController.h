@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -25,7 +24,6 @@ public:
 
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
-    int digitLimit(TextField* field) const override;
     void dismissKeyboard() override;
 
     // Empties every field and account row (tag -1).
@@ -42,9 +40,8 @@ protected:
     int wellLeft() const { return panel_.wellLeft(); }
     int wellWidth() const { return panel_.wellWidth(); }
 
-    // A digit field filling the well of the row at `captionY`, with `limit`
-    // characters at most (-1 for none).
-    TextField* addRowField(int captionY, int limit = -1);
+    // A digit field filling the well of the row at `captionY`.
+    TextField* addRowField(int captionY);
     // The two serial parts side by side in the row's well.
     void addSerialRow(int captionY);
     // An account row: the picked number (tag = account type, -1 for none)
@@ -81,7 +78,6 @@ protected:
     ChequeEntry entry_;
     QList<TextField*> fields_;
     QList<Label*> accountRows_;
-    QHash<TextField*, int> limits_;
 
 private:
     ChequePanel panel_;

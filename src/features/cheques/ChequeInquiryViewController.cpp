@@ -8,8 +8,6 @@
 #include "util/Utility.h"
 
 ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent) : ChequeFormViewController(parent) {
-    // Every deletion is the system's here.
-    entry_.rules.amountRegroupsOnDelete = false;
 }
 
 ChequeInquiryViewController::~ChequeInquiryViewController() = default;
@@ -22,6 +20,7 @@ void ChequeInquiryViewController::viewDidLoad() {
     entry_.series = addRowField(54);
     addSerialRow(78);
     addBackSendRow(108, 0, 1);
+    entry_.declareRules(this);
 }
 
 void ChequeInquiryViewController::viewWillAppear(bool animated) {
@@ -39,6 +38,9 @@ QString ChequeInquiryViewController::checkValidation(const QString& account, con
     if (account.isEmpty()) return ChequeTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    // What the request carries: a series of 6 and a serial of 8 digits at most.
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
     return QString();
 }
 

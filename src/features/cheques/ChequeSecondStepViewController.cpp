@@ -41,7 +41,8 @@ void ChequeSecondStepViewController::emptyValues() {
 
 bool ChequeSecondStepViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                                    const QString& replacement) {
-    if (const std::optional<bool> answer = entry_.shouldChange(field, range, replacement)) return *answer;
+    if (const std::optional<bool> answer = entry_.shouldChange(this, field, range, replacement))
+        return *answer;
     return FeatureConfirmViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 

@@ -31,6 +31,10 @@ inline QString noDate() {
 inline QString noAmount() {
     return QStringLiteral("لطفا مبلغ را وارد نمایید.");
 }
+// A national code of more digits than the field holds.
+inline QString badNationalCode() {
+    return QStringLiteral("کد ملی اشتباه است");
+}
 inline QString chooseAccount() {
     return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
 }

@@ -7,9 +7,7 @@
 #include "util/Utility.h"
 
 SpecialChequeClosedViewController::SpecialChequeClosedViewController(QObject* parent)
-    : ChequeFormViewController(parent) {
-    entry_.rules.amountCap = 15;
-}
+    : ChequeFormViewController(parent) {}
 
 SpecialChequeClosedViewController::~SpecialChequeClosedViewController() = default;
 
@@ -38,6 +36,7 @@ void SpecialChequeClosedViewController::viewDidLoad() {
     addSerialRow(54);
     entry_.amount = addRowField(78);
     addBackSendRow(108, 0, 1);
+    entry_.declareRules(this);
 }
 
 QString SpecialChequeClosedViewController::checkValidation(const QString& chequeSeri,
@@ -50,6 +49,10 @@ QString SpecialChequeClosedViewController::checkValidation(const QString& cheque
     if (amount.isEmpty()) return ChequeTexts::badAmount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    // What the request carries: an amount of 15, a series of 6 and a serial of 8 digits at most.
+    if (amount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
     return QString();
 }
 

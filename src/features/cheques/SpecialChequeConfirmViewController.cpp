@@ -14,9 +14,7 @@
 #include "util/Utility.h"
 
 SpecialChequeConfirmViewController::SpecialChequeConfirmViewController(QObject* parent)
-    : ChequeFormViewController(parent) {
-    entry_.rules.amountCap = 15;
-}
+    : ChequeFormViewController(parent) {}
 
 SpecialChequeConfirmViewController::~SpecialChequeConfirmViewController() = default;
 
@@ -33,7 +31,9 @@ void SpecialChequeConfirmViewController::viewDidLoad() {
     entry_.date = addRowField(102);
     entry_.amount = addRowField(126);
     entry_.amount->setFont(QFont(QStringLiteral("Helvetica"), 18));
-    txtNationalCode_ = addRowField(150, 10);
+    txtNationalCode_ = addRowField(150);
+    entry_.declareRules(this);
+    setEntryRule(txtNationalCode_, {EntryRule::Kind::Digits, kNationalCodeDigits});
 
     auto box = std::make_shared<TNImageCheckBoxData>();
     box->identifier = QStringLiteral("MARK_ALL");
@@ -69,7 +69,8 @@ QString SpecialChequeConfirmViewController::checkValidation(const QString& accou
                                                             const QString& serialSecPart,
                                                             const QString& chequeDate,
                                                             const QString& chequeAmount,
-                                                            const QString& today) {
+                                                            const QString& today,
+                                                            const QString& nationalCode) {
     if (account.isEmpty()) return ChequeTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
@@ -77,6 +78,12 @@ QString SpecialChequeConfirmViewController::checkValidation(const QString& accou
     if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
     // Full Persian dates: 991229 (1399) is earlier than 040101 (1404).
     if (Utility::isfDateLessThanSDate(today, chequeDate)) return ChequeTexts::dateAfterToday();
+    // What the request carries: a series of 6, a serial of 8, an amount of 15
+    // digits and a national code of 10 at most.
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (nationalCode.size() > kNationalCodeDigits) return ChequeTexts::badNationalCode();
     return QString();
 }
 
@@ -86,10 +93,11 @@ void SpecialChequeConfirmViewController::chequeConfirm() {
     const QString serial = entry_.serialDigits();
     const QString amount = ChequeEntry::amountDigits(entry_.amount);
     const QString date = ChequeEntry::dateDigits(entry_.date);
+    const QString typedNationalCode = Utility::persianToEnglishDigit(txtNationalCode_->text());
     if (!passesFormCheck(checkValidation(account, series, serial, entry_.serialSecPart->text(), date, amount,
-                                         Utility::getPersianDate())))
+                                         Utility::getPersianDate(), typedNationalCode)))
         return;
-    const QString nationalCode = padded(Utility::persianToEnglishDigit(txtNationalCode_->text()), 10);
+    const QString nationalCode = padded(typedNationalCode, kNationalCodeDigits);
     const int closedPermission = singleCheckGroup_->checkedCheckBoxes().isEmpty() ? 0 : 1;
     Progress({110, QString(),
               GenerateMessage::getSpecialChequeConfirmInitialize(

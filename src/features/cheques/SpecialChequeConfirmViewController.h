@@ -21,11 +21,15 @@ public:
     // Every field emptied and the box ticked again.
     void makeNull() override;
 
-    // "" or the first failing rule's message; `today` is yyMMdd.
+    // The beneficiary's national code: at most this many digits, padded to it.
+    static constexpr int kNationalCodeDigits = 10;
+
+    // "" or the first failing rule's message; `today` is yyMMdd, the national
+    // code in Latin digits as typed.
     static QString checkValidation(const QString& account, const QString& chequeSeri,
                                    const QString& chequeSerial, const QString& serialSecPart,
                                    const QString& chequeDate, const QString& chequeAmount,
-                                   const QString& today);
+                                   const QString& today, const QString& nationalCode = QString());
     void chequeConfirm();
 
     Label* lblAccount() const { return lblAccount_; }

@@ -37,6 +37,7 @@ void SpecialChequeDeleteViewController::viewDidLoad() {
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);
+    entry_.declareRules(this);
 }
 
 QString SpecialChequeDeleteViewController::checkValidation(const QString& chequeSeri,
@@ -46,6 +47,11 @@ QString SpecialChequeDeleteViewController::checkValidation(const QString& cheque
     // Deletion names the cheque whole: series 4, serial 6 + 2.
     if (chequeSeri.size() < 4) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2 || serialFirstPart.size() < 6)
+        return ChequeTexts::badSerial();
+    // What the request carries: a series of 4 and a serial of 8 digits at most.
+    if (chequeSeri.size() > 4) return ChequeTexts::badSeries();
+    if (serialFirstPart.size() > ChequeEntry::kSerialFirstDigits ||
+        !ChequeEntry::serialFits(chequeSerial, serialSecPart))
         return ChequeTexts::badSerial();
     return QString();
 }

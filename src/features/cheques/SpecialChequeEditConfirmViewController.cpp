@@ -8,9 +8,7 @@
 #include "util/Utility.h"
 
 SpecialChequeEditConfirmViewController::SpecialChequeEditConfirmViewController(QObject* parent)
-    : ChequeSecondStepViewController(parent) {
-    entry_.rules.amountCap = 15;
-}
+    : ChequeSecondStepViewController(parent) {}
 
 SpecialChequeEditConfirmViewController::~SpecialChequeEditConfirmViewController() = default;
 
@@ -24,6 +22,7 @@ void SpecialChequeEditConfirmViewController::viewDidLoad() {
     entry_.amount = addRowField(96);
     entry_.amount->setFont(QFont(QStringLiteral("Helvetica"), 18));
     addBackSendRow(124);
+    entry_.declareRules(this);
 }
 
 bool SpecialChequeEditConfirmViewController::setData() {
@@ -49,6 +48,8 @@ QString SpecialChequeEditConfirmViewController::checkValidation(const QString& s
     // Full Persian dates: 991229 (1399) is earlier than 040101 (1404).
     if (Utility::isfDateLessThanSDate(today, chequeDate)) return ChequeTexts::dateAfterToday();
     if (amount.isEmpty()) return ChequeTexts::noAmount();
+    // What the request carries: an amount of 15 digits at most.
+    if (amount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::noAmount();
     return QString();
 }
 

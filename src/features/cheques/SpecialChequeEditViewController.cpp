@@ -37,6 +37,7 @@ void SpecialChequeEditViewController::viewDidLoad() {
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);
+    entry_.declareRules(this);
 }
 
 QString SpecialChequeEditViewController::checkValidation(const QString& chequeSeri,
@@ -48,6 +49,8 @@ QString SpecialChequeEditViewController::checkValidation(const QString& chequeSe
     if (chequeSeri.size() > 4) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
+    // What the request carries: a serial of 8 digits at most.
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
     return QString();
 }
 

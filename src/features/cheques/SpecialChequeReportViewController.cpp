@@ -7,9 +7,7 @@
 #include "util/Utility.h"
 
 SpecialChequeReportViewController::SpecialChequeReportViewController(QObject* parent)
-    : ChequeFormViewController(parent) {
-    entry_.rules.amountRegroupsOnDelete = false;
-}
+    : ChequeFormViewController(parent) {}
 
 SpecialChequeReportViewController::~SpecialChequeReportViewController() = default;
 
@@ -36,6 +34,7 @@ void SpecialChequeReportViewController::viewDidLoad() {
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);
+    entry_.declareRules(this);
 }
 
 QString SpecialChequeReportViewController::checkValidation(const QString& chequeSeri,
@@ -45,6 +44,9 @@ QString SpecialChequeReportViewController::checkValidation(const QString& cheque
     Q_UNUSED(serialFirstPart);
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
+    // What the request carries: a series of 6 and a serial of 8 digits at most.
+    if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
+    if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
     return QString();
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
-#include "shell/AmountEntry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -19,6 +18,8 @@ namespace {
 
 const QString kIrancell = QStringLiteral("ایرانسل");
 const QString kGprs = QStringLiteral("GPRS");
+constexpr int kMaxAmountDigits = 12;  // 15 characters with the ","
+constexpr int kMaxMobile = 11;        // with its leading "0"; 10 without
 
 }  // namespace
 
@@ -62,6 +63,8 @@ void ChargeBuyTopUpGPRSViewController::createTextFields() {
     lblOperator_ = createFrameLabel(31, 142, 90, 20, 17, Qt::black, 2);
     txtAmount_ = createDigitField(31, 165, 90, 20);
     txtMobile_ = createDigitField(31, 187, 100, 20);
+    setEntryRule(txtAmount_, {EntryRule::Kind::Amount, kMaxAmountDigits});
+    setEntryRule(txtMobile_, {EntryRule::Kind::Digits, kMaxMobile});
     lblChargeTypeLabel_ = createFrameLabel(31, 207, 182, 20, 17, Qt::black, 1);
 }
 
@@ -196,27 +199,11 @@ void ChargeBuyTopUpGPRSViewController::dismissKeyboard() {
 
 // ---- Typing ----------------------------------------------------------------------------
 
-bool ChargeBuyTopUpGPRSViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                     const QString& replacement) {
-    // The form applies every change itself, at the end of the text.
-    if (field == txtAmount_) {
-        const QString text = txtAmount_->text();
-        if (!replacement.isEmpty()) {
-            if (text.size() >= 15 || !Utility::isDigits(replacement)) return false;
-            AmountEntry::typed(txtAmount_, replacement);
-            return false;
-        }
-        return AmountEntry::deleted(txtAmount_, range);
-    }
-    if (field == txtMobile_) {
-        if (replacement.isEmpty()) return true;
-        const QString text = txtMobile_->text();
-        const int limit = Utility::persianToEnglishDigit(text).startsWith(QLatin1Char('0')) ? 11 : 10;
-        if (text.size() >= limit || !Utility::isDigits(replacement)) return false;
-        txtMobile_->setText(Utility::englishToPersianDigit(text + replacement));
-        return false;
-    }
-    return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
+bool ChargeBuyTopUpGPRSViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    // The form's own rule on top of the field's: the leading "0" is the eleventh digit.
+    if (field == txtMobile_)
+        return composed.startsWith(QLatin1Char('0')) || composed.size() <= kMaxMobile - 1;
+    return true;
 }
 
 // ---- Checks and the request ------------------------------------------------------------

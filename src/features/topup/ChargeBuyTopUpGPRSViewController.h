@@ -28,8 +28,9 @@ public:
     void btnClicked(Button* sender) override;
     void back() override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
+    // The amount holds at most 12 digits (15 characters with its ","), the
+    // mobile at most 11 digits; a mobile not beginning with "0" at most 10.
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     void makeNull();
     // "" when the top-up may be sent, else the message of the last failing step.

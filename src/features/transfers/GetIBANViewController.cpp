@@ -19,15 +19,12 @@ void GetIBANViewController::viewDidLoad() {
     createPickerButton(165, 150, 3);
     txtAccountNumber_ = createDigitField(28, 149, 112, 22);
     TransfersText::showAsWell(txtAccountNumber_);
+    setEntryRule(txtAccountNumber_, {EntryRule::Kind::Digits, 10});
 }
 
 void GetIBANViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     takeAccountPick(txtAccountNumber_);
-}
-
-int GetIBANViewController::digitLimit(TextField* field) const {
-    return field == txtAccountNumber_ ? 10 : -1;
 }
 
 void GetIBANViewController::dismissKeyboard() {
@@ -53,7 +50,10 @@ void GetIBANViewController::btnClicked(Button* sender) {
 }
 
 void GetIBANViewController::getIBAN() {
-    if (!passesCheck(txtAccountNumber_->text().isEmpty() ? TransfersText::chooseAccount() : QString()))
+    // An account longer than ten digits would make the request's head longer
+    // than the account it stands for.
+    const QString account = txtAccountNumber_->text();
+    if (!passesCheck(account.isEmpty() || account.size() > 10 ? TransfersText::chooseAccount() : QString()))
         return;
     Request request;
     request.cmd = 34;

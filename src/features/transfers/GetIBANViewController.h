@@ -14,7 +14,6 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    int digitLimit(TextField* field) const override;
 
     void getIBAN();
     TextField* txtAccountNumber() const { return txtAccountNumber_; }

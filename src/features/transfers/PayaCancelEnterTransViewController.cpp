@@ -44,6 +44,7 @@ void PayaCancelEnterTransViewController::createLabels() {
     transactionNo_->setDelegate(this);
     TransfersText::showAsWell(transactionNo_);
     view()->addSubview(transactionNo_);
+    setEntryRule(transactionNo_, {EntryRule::Kind::Digits, 19});
 }
 
 void PayaCancelEnterTransViewController::viewWillAppear(bool animated) {
@@ -77,20 +78,6 @@ void PayaCancelEnterTransViewController::radioButtonSelectedAtIndex(quint64 inde
     Q_UNUSED(groupId);
     if (index < quint64(std::max(0, record_.countTrans)))
         transactionNo_->setText(Utility::englishToPersianDigit(record_.TransactionNumber.value(int(index))));
-}
-
-bool PayaCancelEnterTransViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                       const QString& replacement) {
-    Q_UNUSED(range);
-    if (field != transactionNo_) return true;
-    if (replacement.isEmpty()) return true;
-    if (!Utility::isDigits(replacement)) return false;
-    if (field->text().size() >= 19) {
-        field->setText(field->text().left(19));
-        return false;
-    }
-    field->setText(Utility::englishToPersianDigit(field->text() + replacement));
-    return false;
 }
 
 void PayaCancelEnterTransViewController::dismissKeyboard() {

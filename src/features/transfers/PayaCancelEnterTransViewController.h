@@ -21,8 +21,6 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     void radioButtonSelectedAtIndex(quint64 index, const QString& groupId) override;
 
     void sendDelete();

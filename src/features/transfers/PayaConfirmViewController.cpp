@@ -56,6 +56,8 @@ void PayaConfirmViewController::createFields() {
     txtName_->setDelegate(this);
     TransfersText::showAsWell(txtName_);
     view()->addSubview(txtName_);
+    // The name field of the request is 15 characters wide.
+    setEntryRule(txtName_, {EntryRule::Kind::Text, 15});
     lblDate_ = createFrameLabel(15, 226, 160, 16, 17, black, 0);
     lblAmount_ = createFrameLabel(15, 248, 160, 16, 17, black, 0);
 }
@@ -138,22 +140,14 @@ void PayaConfirmViewController::addToFavoriteAccount() {
         message(QStringLiteral("بیش از پنج شبا نمی توانید تعریف نمایید"));
         return;
     }
+    // A favourite is kept only from a reply read whole, never an empty or partial IBAN.
+    if (!checkRecordReadWhole()) return;
     FavoritesAccountsDTO favorite;
     favorite.name = txtName_->text();
     favorite.number = record_.iban;
     favorite.type = 3;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
     message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت") : TransfersText::notSaved());
-}
-
-bool PayaConfirmViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                              const QString& replacement) {
-    Q_UNUSED(range);
-    if (field == txtName_ && !replacement.isEmpty() && field->text().size() >= 15) {
-        field->setText(field->text().left(15));
-        return false;
-    }
-    return true;
 }
 
 void PayaConfirmViewController::dismissKeyboard() {

@@ -23,8 +23,6 @@ public:
     void btnClicked(Button* sender) override;
     void back() override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     void alertViewClickedButtonAtIndex(AlertView* alert, int buttonIndex) override;
 
     void addToFavoriteAccount();

@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "shell/AmountEntry.h"
 #include "store/BankDAO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -22,6 +21,10 @@ QString without(const QString& text, QChar c) {
     out.remove(c);
     return out;
 }
+
+constexpr int kIbanDigits = 24;
+constexpr int kAmountDigits = 9;
+constexpr int kPayerDigits = 18;
 
 }  // namespace
 
@@ -60,6 +63,11 @@ void PayaViewController::createFields() {
     txtAmount_ = createDigitField(18, 188, 150, 18);
     for (TextField* f : {txtFrom_, txtPayerID_, txtDate_, txtAmount_}) TransfersText::showAsWell(f);
     for (TextField* f : txtIban_) TransfersText::showAsWell(f);
+    setEntryRule(txtPayerID_, {EntryRule::Kind::Digits, kPayerDigits});
+    for (int i = 0; i < txtIban_.size(); ++i)
+        setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i]});
+    setEntryRule(txtDate_, {EntryRule::Kind::Date, 6, 6});
+    setEntryRule(txtAmount_, {EntryRule::Kind::Amount, kAmountDigits});
 }
 
 void PayaViewController::createSearchButtons() {
@@ -152,57 +160,46 @@ bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRan
                                                        const QString& replacement) {
     if (!field) return false;
     const int ibanIndex = int(txtIban_.indexOf(field));
+    if (ibanIndex >= 0) return ibanEntry(ibanIndex, range, replacement);
+    const EntryResult result = applyEntry(field, range, replacement);
+    // A full date (six digits and two "/") hands on to the amount.
+    if (field == txtDate_ && result == EntryResult::Applied && field->text().size() == 8)
+        txtAmount_->becomeFirstResponder();
+    return result == EntryResult::LetField || result == EntryResult::NoRule;
+}
+
+bool PayaViewController::ibanEntry(int index, TextRange range, const QString& replacement) {
+    TextField* field = txtIban_.at(index);
+    const bool last = index + 1 >= txtIban_.size();
     if (replacement.isEmpty()) {
-        if (field == txtAmount_) return AmountEntry::deleted(field, range);
-        if (ibanIndex >= 1 && field->text().size() == 1) {
+        // Deleting the only digit of a group goes back to the group before.
+        if (index >= 1 && field->text().size() == 1) {
             field->setText(QString());
-            txtIban_.at(ibanIndex - 1)->becomeFirstResponder();
+            txtIban_.at(index - 1)->becomeFirstResponder();
             return false;
         }
         return true;
     }
-    // Number-pad fields: digits only.
-    if (!Utility::isDigits(replacement)) return false;
-    if (field == txtDate_) {
-        QString digits = latin(without(field->text(), QLatin1Char('/')));
-        if (digits.size() >= 6) return false;
-        digits += latin(replacement);
-        field->setText(digits.size() < 3 ? Utility::englishToPersianDigit(digits)
-                                         : Utility::SeparaetdString(digits, 2, QStringLiteral("/"), true));
-        if (field->text().size() == 8) txtAmount_->becomeFirstResponder();
-        return false;
-    }
-    if (field == txtPayerID_) {
-        if (field->text().size() < 18)
-            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
-        return false;
-    }
-    if (field == txtAmount_) {
-        AmountEntry::typed(field, replacement, 9);
-        return false;
-    }
-    if (ibanIndex >= 0) {
-        const int w = kIbanWidths[ibanIndex];
-        const QString candidate = Utility::englishToPersianDigit(field->text() + replacement);
-        const bool last = ibanIndex + 1 >= txtIban_.size();
-        if (candidate.size() > w) {
-            if (last) {
-                txtDate_->becomeFirstResponder();
-            } else {
-                TextField* next = txtIban_.at(ibanIndex + 1);
-                next->setText(Utility::englishToPersianDigit(replacement));
-                next->becomeFirstResponder();
-            }
-            return false;
-        }
-        field->setText(candidate);
-        if (candidate.size() == w) {
-            if (last)
-                txtDate_->becomeFirstResponder();
-            else
-                txtIban_.at(ibanIndex + 1)->becomeFirstResponder();
+    // A key typed into a full group starts the next one (after the last
+    // group the date takes the focus and the key is dropped). Anything longer
+    // than one key must fit the group it is put in: a whole IBAN pasted into
+    // one group is refused, not spread over the others.
+    if (replacement.size() == 1 && Utility::isDigits(replacement) && field->text().size() >= kIbanWidths[index]) {
+        if (last) {
+            txtDate_->becomeFirstResponder();
+        } else {
+            TextField* next = txtIban_.at(index + 1);
+            next->setText(Utility::englishToPersianDigit(replacement));
+            next->becomeFirstResponder();
         }
         return false;
+    }
+    if (applyEntry(field, range, replacement) == EntryResult::Applied &&
+        field->text().size() == kIbanWidths[index]) {
+        if (last)
+            txtDate_->becomeFirstResponder();
+        else
+            txtIban_.at(index + 1)->becomeFirstResponder();
     }
     return false;
 }
@@ -223,22 +220,28 @@ bool PayaViewController::isValidPayaDateValidation(const QString& date) {
 }
 
 QString PayaViewController::check(const QString& from, const QString& iban, const QString& date,
-                                  const QString& amount) {
+                                  const QString& amount, const QString& payer) {
     if (from.isEmpty()) return TransfersText::badSource();
-    if (iban.size() < 24) return TransfersText::badDestination();
+    if (iban.size() < kIbanDigits) return TransfersText::badDestination();
     if (date.isEmpty()) return QStringLiteral("تاریخ را وارد کنید.");
     if (!Utility::validDate(date)) return QStringLiteral("تاريخ صحيح نمي باشد");
     if (!isPayaDateAfterToday(date)) return QStringLiteral("تاریخ صحیح نمی باشد.");
     if (!isValidPayaDateValidation(date))
         return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
     if (amount.isEmpty()) return TransfersText::badAmount();
+    // Beyond the checks above, every value is held to what the request
+    // carries: the IBAN's 24 digits, an amount of 1 to 9 digits, a payer id
+    // of at most 18.
+    if (iban.size() > kIbanDigits) return TransfersText::badDestination();
+    if (amount.size() > kAmountDigits || Utility::stringToLong(amount) <= 0) return TransfersText::badAmount();
+    if (payer.size() > kPayerDigits) return TransfersText::badPayerId();
     return QString();
 }
 
 QString PayaViewController::isValiData() {
     const QString result =
         check(txtFrom_->text(), joinedIban(), latin(without(txtDate_->text(), QLatin1Char('/'))),
-              latin(without(txtAmount_->text(), QLatin1Char(','))));
+              latin(without(txtAmount_->text(), QLatin1Char(','))), latin(txtPayerID_->text()));
     setValidationError(!result.isEmpty());
     return result;
 }
@@ -262,6 +265,7 @@ void PayaViewController::payaSend() {
         GenerateMessage::getPayaTransfer(fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
                                          latin(without(txtAmount_->text(), QLatin1Char(','))),
                                          latin(without(txtDate_->text(), QLatin1Char('/'))), payerID);
+    if (!checkBuilt(payaRequest)) return;
     ProgressWork([this, bankRequest, payaRequest] {
         // The bank's name is not looked at here: a failed lookup says nothing
         // and leaves any waiting notice as it was; the inquiry goes in any case.

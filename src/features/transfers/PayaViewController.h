@@ -38,7 +38,7 @@ public:
     // The checks on plain values: IBAN and date in Latin digits, date
     // without "/", amount without ",".
     static QString check(const QString& from, const QString& iban, const QString& date,
-                         const QString& amount);
+                         const QString& amount, const QString& payer = QString());
     static bool isPayaDateAfterToday(const QString& date);
     static bool isValidPayaDateValidation(const QString& date);
     static constexpr int kIbanWidths[7] = {2, 4, 4, 4, 4, 4, 2};
@@ -49,6 +49,7 @@ private:
     void makeNull();
     bool takeFavoritePick();
     QString joinedIban() const;
+    bool ibanEntry(int index, TextRange range, const QString& replacement);
 
     TextField* txtFrom_ = nullptr;
     TextField* txtPayerID_ = nullptr;

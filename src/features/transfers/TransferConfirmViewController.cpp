@@ -111,6 +111,8 @@ void TransferConfirmViewController::addToFavoriteAccount() {
         message(QStringLiteral("بیش از پنج حساب نمی توانید تعریف نمایید"));
         return;
     }
+    // A favourite is kept only from a reply read whole, never from half a number.
+    if (!checkRecordReadWhole()) return;
     FavoritesAccountsDTO favorite;
     favorite.name = lbltargetInfo_->text();
     favorite.number = Utility::persianToEnglishDigit(lbltargetNumber_->text());
@@ -163,6 +165,9 @@ void TransferConfirmViewController::createLabels2() {
     add(ImageUtil::createLabel(148, 150, 59, 20, 15, font, Palette::clear(), Qt::black, 0,
                                QStringLiteral("رمزاینترنتی:")));
     add(ImageUtil::createLabel(34, 170, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
+    // The panel takes at most 4 CVV2 digits and 12 characters of the internet password.
+    setEntryRule(txtCVV2_, {EntryRule::Kind::Digits, 4});
+    setEntryRule(txtInternetPass_, {EntryRule::Kind::Secret, 12});
 }
 
 void TransferConfirmViewController::createButtons2() {
@@ -184,29 +189,12 @@ void TransferConfirmViewController::btnClicked2(Button* sender) {
     if (sender->tag() == 1) sendConfirm();
 }
 
-bool TransferConfirmViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                  const QString& replacement) {
-    Q_UNUSED(range);
-    if (!field) return false;
-    if (replacement.isEmpty()) return true;
-    // Number-pad fields: digits only (Latin or Persian), so no letter reaches the request.
-    if (!Utility::isDigits(replacement)) return false;
-    if (field == txtCVV2_) {
-        if (field->text().size() < 4)
-            field->setText(Utility::englishToPersianDigit(field->text() + replacement));
-        return false;
-    }
-    if (field == txtInternetPass_) {
-        if (field->text().size() <= 11) field->setText(field->text() + replacement);
-        return false;
-    }
-    return false;
-}
-
 QString TransferConfirmViewController::checkSecondPass(const QString& cvv2, const QString& ePass) {
-    // The request's CVV2 field is three digits wide; a fourth digit is not cut off silently.
-    if (cvv2.size() != 3) return QStringLiteral("صحیح نمیباشد CVV2 عدد");
+    if (cvv2.size() != 3 && cvv2.size() != 4) return cvv2Message();
     if (ePass.size() < 4 || ePass.size() > 12) return QStringLiteral("رمز اینترنتی صحیح نمیباشد");
+    // The request's CVV2 field is three digits wide: four digits cannot go
+    // out as typed, so they are refused here rather than by the request.
+    if (cvv2.size() != 3) return cvv2Message();
     return QString();
 }
 
@@ -256,6 +244,7 @@ void TransferConfirmViewController::getTransfer() {
     // The secrets live in the request bytes only, until they are sent.
     r.cvv2.clear();
     r.ePass.clear();
+    if (!checkBuilt(request)) return;
     ProgressWork([this, request]() mutable {
         sendOnWorker(request);
         request.bytes.fill('\0');

@@ -26,8 +26,6 @@ public:
     void btnClicked(Button* sender) override;
     void btnClicked2(Button* sender);
     void back() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
 
     void getSecondPass();
     void addToFavoriteAccount();
@@ -37,6 +35,7 @@ public:
     // "" or the message of the panel's check; sets ValidationError.
     QString isValidData();
     static QString checkSecondPass(const QString& cvv2, const QString& ePass);
+    static QString cvv2Message() { return QStringLiteral("صحیح نمیباشد CVV2 عدد"); }
 
     const TransferConfirmDTO& transferConfirmDTO() const { return transferConfirmDTO_; }
     QList<Label*> labels() const;

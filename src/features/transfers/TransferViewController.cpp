@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "shell/AmountEntry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -21,6 +20,9 @@ QString withoutCommas(const QString& text) {
     out.remove(QLatin1Char(','));
     return out;
 }
+
+constexpr int kAmountDigits = 12;
+constexpr int kPayerDigits = 18;
 
 const QString kPrefix = QStringLiteral("601947");
 
@@ -57,6 +59,14 @@ void TransferViewController::viewDidLoad() {
     createTextFields();
     createSearchButtons();
     createBackSendRow(33, 243, 0, 1);
+    setEntryRule(txtCost_, {EntryRule::Kind::Amount, kAmountDigits});
+    setEntryRule(txtIdentity_, {EntryRule::Kind::Digits, kPayerDigits});
+    setDestinationRule();
+}
+
+void TransferViewController::setDestinationRule() {
+    // 172 takes a card of up to 19 digits; 26 up to 16 (acceptsEntry narrows it).
+    if (txtTo_) setEntryRule(txtTo_, {EntryRule::Kind::Digits, CMD_ == 172 ? 19 : 16});
 }
 
 void TransferViewController::createTextFields() {
@@ -84,6 +94,7 @@ void TransferViewController::createSearchButtons() {
 void TransferViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     setStrHelpMessage(helpText(CMD_));
+    setDestinationRule();
     TakeBackRule rule;
     rule.emptyTag = 0;
     rule.resetAccType = 0;
@@ -159,35 +170,20 @@ void TransferViewController::dismissKeyboard() {
     }
 }
 
+bool TransferViewController::acceptsEntry(TextField* field, const QString& composed) const {
+    // A Tavesh destination is an account of ten digits, or a card of sixteen
+    // when it begins with the bank's card prefix.
+    if (field == txtTo_ && CMD_ != 172) return composed.size() <= (composed.startsWith(kPrefix) ? 16 : 10);
+    return true;
+}
+
 bool TransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                            const QString& replacement) {
     if (!field) return false;
-    const QString old = latin(withoutCommas(field->text()));
-    if (replacement.isEmpty()) {
-        if (field == txtTo_) {
-            txtTo_->setTag(0);
-            return true;
-        }
-        // A selection goes as a whole; a plain deletion takes the last digit.
-        if (field == txtCost_) return AmountEntry::deleted(field, range);
-        return true;
-    }
-    // The fields take digits only, as the phone's number pad does.
-    if (!Utility::isDigits(replacement)) return false;
-    const QString next = field->text() + replacement;
-    if (field == txtCost_) {
-        AmountEntry::typed(field, replacement, 12);
-    } else if (field == txtTo_) {
-        if ((old.startsWith(kPrefix) && old.size() < 16) || (CMD_ == 172 && old.size() < 19) ||
-            (CMD_ != 172 && old.size() < 10)) {
-            txtTo_->setText(Utility::englishToPersianDigit(next));
-            // Whatever is typed goes out as a typed number: the prefix rules decide its type.
-            txtTo_->setTag(0);
-        }
-    } else if (field == txtIdentity_) {
-        if (old.size() < 18) field->setText(Utility::englishToPersianDigit(next));
-    }
-    return false;
+    const EntryResult result = applyEntry(field, range, replacement);
+    // Whatever is typed goes out as a typed number: the prefix rules decide its type.
+    if (field == txtTo_ && (result == EntryResult::Applied || result == EntryResult::LetField)) txtTo_->setTag(0);
+    return result == EntryResult::LetField || result == EntryResult::NoRule;
 }
 
 QString TransferViewController::check(const Input& in) {
@@ -218,6 +214,18 @@ QString TransferViewController::check(const Input& in) {
     if (in.fromTag == 3) return QStringLiteral("شماره کارت مبدا نامعتبر است");
     if (in.toTag == 3) return badDestinationCard;
     if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return badDestinationCard;
+    // Beyond the checks above, every value is held to what its request
+    // carries, so the bank gets exactly the digits shown. A Tavesh card goes
+    // out as its ten digits after the prefix (sixteen shown), and only the ten
+    // digits beginning 601947495 go out as they are.
+    if (in.cmd != 172 && to.startsWith(kPrefix)) {
+        if (to.size() != 16 && !(to.size() == 10 && to.startsWith(QStringLiteral("601947495"))))
+            return badDestinationCard;
+    } else if (in.cmd != 172 && to.size() > 10) {
+        return TransfersText::badDestination();
+    }
+    if (in.cost.size() > kAmountDigits) return TransfersText::badAmount();
+    if (in.payer.size() > kPayerDigits) return TransfersText::badPayerId();
     return QString();
 }
 
@@ -236,6 +244,7 @@ QString TransferViewController::isValiData() {
     in.cost = latin(withoutCommas(txtCost_->text()));
     in.fromTag = txtFrom_->tag();
     in.toTag = txtTo_->tag();
+    in.payer = latin(txtIdentity_->text()).trimmed();
     const QString result = check(in);
     setValidationError(!result.isEmpty());
     return result;
@@ -255,12 +264,9 @@ void TransferViewController::transferSend() {
     Request request;
     request.cmd = CMD_;
     if (CMD_ == 172) {
-        // Only a leading card prefix goes: the bank wants the card's own ten digits.
-        QString source = from;
-        if ((fromType == 5 || fromType == 3) && source.startsWith(kPrefix))
-            source = source.mid(kPrefix.size());
+        // The request's head takes the card prefix off a centralised card's number.
         request.bytes =
-            GenerateMessage::getAccountTransferDexal(172, fromType, toType, userPass(), source, to, amount,
+            GenerateMessage::getAccountTransferDexal(172, fromType, toType, userPass(), from, to, amount,
                                                      QString(), QString(), payer, QString(), QString());
     } else {
         request.bytes = GenerateMessage::getAccountTransfer(26, fromType, toType, userPass(), from, to,

@@ -25,6 +25,7 @@ public:
     void dismissKeyboard() override;
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     int CMD() const { return CMD_; }
     void setCMD(int cmd) { CMD_ = cmd; }
@@ -51,6 +52,7 @@ public:
         QString cost;  // without ","
         int fromTag = 0;
         int toTag = 0;
+        QString payer{};  // the payer id, "" when none
     };
     static QString check(const Input& in);
     // The destination's type by its prefix; `current` when no rule applies.
@@ -60,6 +62,7 @@ public:
 private:
     void createTextFields();
     void createSearchButtons();
+    void setDestinationRule();
     void makeNull();
     bool takeFavoritePick();
     QString removeAccountFor(const TextField* other) const;

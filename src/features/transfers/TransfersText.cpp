@@ -28,11 +28,6 @@ void warnIfNotWhole(bool readWhole) {
     FeatureReceiptViewController::alertUnlessReadWhole(readWhole, confirmTitle());
 }
 
-QString withoutCardPrefix(const QString& number) {
-    const QString prefix = QStringLiteral("601947");
-    return number.startsWith(prefix) ? number.mid(prefix.size()) : number;
-}
-
 void showAsWell(View* field) {
     if (!field) return;
     field->setBackgroundColor(QColor(0xe3, 0xea, 0xf3));

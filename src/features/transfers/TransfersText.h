@@ -21,6 +21,10 @@ inline QString badDestination() {
 inline QString badAmount() {
     return QStringLiteral("مبلغ صحیح نمیباشد");
 }
+// A payer id longer than the eighteen digits its request carries.
+inline QString badPayerId() {
+    return QStringLiteral("شناسه واریز صحیح نمیباشد");
+}
 inline QString chooseAccount() {
     return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
 }
@@ -42,8 +46,6 @@ QStringList ibanGroups(const QString& iban);
 QString bankCodeChars(const QString& iban);
 // A receipt whose reply was not read whole says so with the system alert.
 void warnIfNotWhole(bool readWhole);
-// "601947" taken off the front only.
-QString withoutCardPrefix(const QString& number);
 // A field (or a label standing for one) shown as a light well, so an empty
 // field can be seen on the form's light panel.
 void showAsWell(View* field);

@@ -2,14 +2,13 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/MainThread.h"
+#include "platform/media/MediaModule.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <atomic>
 
 namespace {
@@ -18,7 +17,7 @@ int gCount = 0;
 QString gLast;
 std::atomic<bool> gMuted{false};
 
-// QSoundEffect wants a file URL; resources are copied out once.
+// The audio system wants a file; resources are copied out once.
 QString playableFile(const QString& resourcePath) {
     static QTemporaryDir dir;
     static QHash<QString, QString> copies;
@@ -41,17 +40,12 @@ void SoundPlayer::play(const QString& name, const QString& type) {
     const QString path = Bundle::pathForResource(name, type);
     if (path.isEmpty()) return;
     runOnMain([path] {
+        // The media module (and the audio system behind it) loads here, at the first sound.
+        MediaModule* media = MediaModule::instance();
+        if (!media) return;
         const QString file = playableFile(path);
         if (file.isEmpty()) return;
-        auto* effect = new QSoundEffect(QCoreApplication::instance());
-        effect->setSource(QUrl::fromLocalFile(file));
-        QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-            if (!effect->isPlaying()) effect->deleteLater();
-        });
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-            if (effect->status() == QSoundEffect::Error) effect->deleteLater();
-            else if (effect->status() == QSoundEffect::Ready) effect->play();
-        });
+        media->playSound(file);
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 #include <QString>
 
-// Plays a short bundled sound (the reply sound). A machine without an audio
-// device simply stays silent; that is not an error. Every request is also
+// Plays a short bundled sound (the reply sound) through the media module,
+// which loads at the first sound. A machine without an audio device, or
+// without the module, simply stays silent; that is not an error. Every request is also
 // counted, so tests on a machine without speakers can see it was asked for.
 class SoundPlayer {
 public:

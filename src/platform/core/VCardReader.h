@@ -14,11 +14,21 @@ struct VCard {
 
 // Reads the contacts of a vCard file: versions 2.1 (quoted-printable values,
 // CHARSET), 3.0 and 4.0 ("tel:" URIs), folded lines, grouped properties
-// ("item1.TEL"), backslash escapes. Text that holds no BEGIN:VCARD block gives
-// an empty list.
+// ("item1.TEL"), backslash escapes. The text is UTF-8 unless a byte-order mark
+// names UTF-16 (or UTF-32). A quoted-printable value without a charset is
+// UTF-8 when its bytes are valid UTF-8, else Latin-1. Text that holds no
+// BEGIN:VCARD block gives an empty list. Reading takes time in proportion to
+// the file's size.
 class VCardReader {
 public:
+    // The largest file read: 64 MiB. A phone's whole address book, photos
+    // included, is a few megabytes; a larger file is refused before it is read.
+    static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+
+    enum class ReadStatus { Read, Unreadable, TooLarge };
+
     static QList<VCard> read(const QByteArray& data);
-    // An unreadable file gives an empty list.
-    static QList<VCard> readFile(const QString& path);
+    // An unreadable file, and one over kMaxFileBytes, give an empty list;
+    // `status`, when given, says which.
+    static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr);
 };

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QWheelEvent>
 
+#include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -17,6 +18,9 @@ namespace {
 
 QMutex hookLock;
 std::optional<ContactsPicker::TestHook> testHook;
+
+// A file over the reader's size cap is not read; the customer is told why.
+const QString kTooLargeText = QStringLiteral("حجم فایل مخاطبین بیش از حد مجاز است");
 
 constexpr double kRowHeight = 36;
 constexpr double kRowGap = 6;
@@ -131,7 +135,21 @@ void ContactsPicker::chooseFile() {
         cancel();
         return;
     }
-    people_ = VCardReader::readFile(path);
+    VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+    people_ = VCardReader::readFile(path, &status);
+    if (status == VCardReader::ReadStatus::TooLarge) {
+        // The failure alert of the app's own messages, over the form the
+        // picker returns to.
+        AlertRequest request;
+        request.kind = AlertRequest::Kind::Smooth;
+        request.smoothType = 1;
+        request.cornerRadius = 3.0;
+        request.title = QStringLiteral("پیام سیستم");
+        request.message = kTooLargeText;
+        AlertPresenter::show(request);
+        cancel();
+        return;
+    }
     std::optional<int> chosen;
     {
         QMutexLocker locker(&hookLock);

@@ -26,7 +26,8 @@ public:
 // The phone's contact list, on a desktop: shown as a true modal screen, it
 // asks for a vCard file (the last folder is remembered), then lists the
 // file's people by name when it holds more than one; one person is chosen at
-// once, a file without any is a cancel. The list scrolls.
+// once, a file without any is a cancel. A file over the reader's size cap is
+// not read: a failure alert says so and the picker cancels. The list scrolls.
 class ContactsPicker : public ViewController {
     Q_OBJECT
 public:

@@ -2,20 +2,16 @@
 
 #include <zbar.h>
 
-#include <QCamera>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
+#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QThreadPool>
-#include <QVideoFrame>
-#include <QVideoFrameFormat>
-#include <QVideoSink>
 #include <cstring>
 
+#include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -29,9 +25,19 @@ namespace {
 QMutex gMutex;
 QString gDefaultImagePath;
 std::optional<bool> gCameraOverride;
+bool gCameraStartFails = false;
 
 // Pictures are scanned at most this often while the camera runs.
 constexpr int kScanIntervalMs = 250;
+
+// A picture file is scanned at most this many pixels on its longer side. A
+// bill's barcode across a third of a phone photo still has two to three
+// pixels per bar at this size, which zbar reads well, and the picture stays
+// under 3 megapixels (12 MB as Qt holds it) however large the photo. JPEG,
+// the phone's format, scales while it decodes, so a 50-megapixel photo never
+// exists in memory at full size; other formats decode whole first, under
+// Qt's allocation limit.
+constexpr int kMaxScanSide = 2048;
 
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
@@ -111,24 +117,42 @@ void ZBarReaderViewController::setCameraPresentForTesting(std::optional<bool> pr
     gCameraOverride = present;
 }
 
+void ZBarReaderViewController::setCameraStartFailsForTesting(bool fails) {
+    QMutexLocker lock(&gMutex);
+    gCameraStartFails = fails;
+}
+
+QImage ZBarReaderViewController::readPicture(const QString& path) {
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    const bool large = full.isValid() && (full.width() > kMaxScanSide || full.height() > kMaxScanSide);
+    const QSize target = large ? full.scaled(kMaxScanSide, kMaxScanSide, Qt::KeepAspectRatio) : full;
+    // JPEG scales while it decodes (by eighths, then smoothly), so a phone
+    // photo over Qt's allocation limit still reads. Other formats decode
+    // every pixel even when scaled, so they are read whole, under the limit
+    // (a picture over it is not read), and scaled afterwards.
+    if (large && reader.format() == "jpeg") {
+        reader.setScaledSize(target);
+        return reader.read();
+    }
+    const QImage picture = reader.read();
+    if (!large || picture.isNull()) return picture;
+    return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+int ZBarReaderViewController::maxScanSide() {
+    return kMaxScanSide;
+}
+
 bool ZBarReaderViewController::cameraPresent() {
     {
         QMutexLocker lock(&gMutex);
         if (gCameraOverride) return *gCameraOverride;
     }
-    return !QMediaDevices::videoInputs().isEmpty();
-}
-
-QVideoFrame ZBarReaderViewController::videoFrameFromImage(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
-    QVideoFrame frame(QVideoFrameFormat(rgb.size(), QVideoFrameFormat::Format_BGRA8888));
-    if (!frame.map(QVideoFrame::WriteOnly)) return QVideoFrame();
-    const int rowBytes = rgb.width() * 4;
-    for (int row = 0; row < rgb.height(); ++row)
-        std::memcpy(frame.bits(0) + qsizetype(row) * frame.bytesPerLine(0), rgb.constScanLine(row),
-                    size_t(rowBytes));
-    frame.unmap();
-    return frame;
+    // The media module, and Qt Multimedia with it, loads here: when the
+    // reader first looks for a camera.
+    MediaModule* media = MediaModule::instance();
+    return media && media->hasCamera();
 }
 
 void ZBarReaderViewController::loadView() {
@@ -163,15 +187,16 @@ void ZBarReaderViewController::viewDidLoad() {
 void ZBarReaderViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     delivered_ = false;
-    usesCamera_ = cameraPresent();
-    btnChoose_->setHidden(usesCamera_);
-    lblStatus_->setText(usesCamera_ ? kStatusCamera : kStatusFile);
-    if (usesCamera_) {
-        startCamera();
-        return;
-    }
+    // The picture route is always there: the camera may not start, or not
+    // focus on the bill, and a named picture is read whether or not a camera exists.
+    btnChoose_->setHidden(false);
     const QString path = defaultImagePath();
-    if (!path.isEmpty()) scanImageFile(path);
+    usesCamera_ = path.isEmpty() && cameraPresent();
+    lblStatus_->setText(usesCamera_ ? kStatusCamera : kStatusFile);
+    if (usesCamera_)
+        startCamera();
+    else if (!path.isEmpty())
+        scanImageFile(path);
 }
 
 void ZBarReaderViewController::viewWillDisappear(bool animated) {
@@ -184,33 +209,36 @@ bool ZBarReaderViewController::cameraRunning() const {
 }
 
 void ZBarReaderViewController::startCamera() {
-    const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
-    if (inputs.isEmpty()) return;  // a test's stand-in camera: frames come through feedVideoFrame
-    session_ = std::make_unique<QMediaCaptureSession>();
-    camera_ = std::make_unique<QCamera>(inputs.first());
-    sink_ = std::make_unique<QVideoSink>();
-    session_->setCamera(camera_.get());
-    session_->setVideoSink(sink_.get());
-    // The sink may deliver on another thread; frames are handled here, queued.
-    connect(
-        sink_.get(), &QVideoSink::videoFrameChanged, this,
-        [this](const QVideoFrame& frame) { feedVideoFrame(frame); }, Qt::QueuedConnection);
-    camera_->start();
+    bool fails = false;
+    {
+        QMutexLocker lock(&gMutex);
+        fails = gCameraStartFails;
+    }
+    if (fails) {
+        cameraFailed();
+        return;
+    }
+    MediaModule* media = MediaModule::instance();
+    if (!media) return;  // a test's stand-in camera: frames come through feedVideoFrame
+    // Frames and failure come back queued to this screen's thread.
+    camera_ = media->openCamera(
+        this, [this](const QImage& picture) { feedVideoFrame(picture); }, [this] { cameraFailed(); });
+    // No video input: a test's stand-in camera, frames come through feedVideoFrame.
+}
+
+void ZBarReaderViewController::cameraFailed() {
+    stopCamera();
+    if (!usesCamera_) return;
+    usesCamera_ = false;
+    lblStatus_->setText(kStatusFile);
 }
 
 void ZBarReaderViewController::stopCamera() {
-    if (camera_) camera_->stop();
-    if (sink_) sink_->disconnect(this);
-    session_.reset();
     camera_.reset();
-    sink_.reset();
 }
 
-void ZBarReaderViewController::feedVideoFrame(const QVideoFrame& frame) {
-    if (delivered_ || !frame.isValid()) return;
-    QVideoFrame copy(frame);
-    const QImage picture = copy.toImage();
-    if (picture.isNull()) return;
+void ZBarReaderViewController::feedVideoFrame(const QImage& picture) {
+    if (delivered_ || !usesCamera_ || picture.isNull()) return;
     showPreview(picture);
     if (scanning_) return;
     if (sinceLastScan_.isValid() && sinceLastScan_.elapsed() < kScanIntervalMs) return;
@@ -218,7 +246,10 @@ void ZBarReaderViewController::feedVideoFrame(const QVideoFrame& frame) {
 }
 
 void ZBarReaderViewController::scanImageFile(const QString& path) {
-    const QImage picture(path);
+    // A picture taken over the camera: from now on this opening reads files.
+    stopCamera();
+    usesCamera_ = false;
+    const QImage picture = readPicture(path);
     if (picture.isNull()) {
         lblStatus_->setText(kStatusNoFile);
         return;

@@ -13,10 +13,7 @@
 class Button;
 class ImageView;
 class Label;
-class QCamera;
-class QMediaCaptureSession;
-class QVideoFrame;
-class QVideoSink;
+class CameraFeed;
 class ZBarReaderViewController;
 
 // The barcode library's image scanner, as a configuration: each scan makes a
@@ -50,11 +47,14 @@ public:
 
 // The barcode reader, shown as a true modal screen with a preview.
 //
-// With a camera (Qt Multimedia finds a video input) the camera feeds a video
-// sink; a few frames a second are turned to grey and scanned. Without one the
-// user picks a picture file (or the one `setDefaultImagePath` names) and it is
-// scanned. Scans run on a worker thread; the delegate hears the result on the
-// main thread, once per opening. Leaving the screen stops the camera.
+// With a camera (the media module finds a video input; the module loads when
+// the reader first looks) a few frames a second are turned to grey and
+// scanned. The user may
+// pick a picture file at any time, and the one `setDefaultImagePath` names is
+// read at once; either stops the camera. Without a camera, or when it fails
+// to start, the reader asks for a picture. Scans run on a worker thread; the
+// delegate hears the result on the main thread, once per opening. Leaving the
+// screen stops the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -82,26 +82,32 @@ public:
     Button* chooseButton() const { return btnChoose_; }
     ImageView* preview() const { return preview_; }
 
-    // One frame of video, as the camera's sink delivers it: previewed, and
-    // scanned unless a scan is running or one started less than a quarter of
-    // a second ago. Tests feed pictures through here.
-    void feedVideoFrame(const QVideoFrame& frame);
-    // Scans a picture file (the path without a camera).
+    // One frame of video, as the camera delivers it: previewed, and scanned
+    // unless a scan is running or one started less than a quarter of a
+    // second ago. Tests feed pictures through here.
+    void feedVideoFrame(const QImage& picture);
+    // Scans a picture file, stopping the camera first.
     void scanImageFile(const QString& path);
+    // A picture file as it is scanned: decoded at most maxScanSide() pixels
+    // on its longer side. Null when it cannot be read.
+    static QImage readPicture(const QString& path);
+    static int maxScanSide();
 
-    // The picture the file path reads without asking (`--barcode-image`).
+    // The picture the reader reads at once when it opens (`--barcode-image`).
     static void setDefaultImagePath(const QString& path);
     static QString defaultImagePath();
     // For tests: pretend a camera is there (true) or not (false) whatever
-    // Qt Multimedia finds; std::nullopt asks Qt Multimedia again.
+    // the media module finds; std::nullopt asks the module again. A camera
+    // pretended where the module finds none takes its frames from feedVideoFrame.
     static void setCameraPresentForTesting(std::optional<bool> present);
+    // For tests: a present camera fails as it starts (as an unplugged or busy one does).
+    static void setCameraStartFailsForTesting(bool fails);
     static bool cameraPresent();
-    // A video frame holding the picture (for tests and the file preview).
-    static QVideoFrame videoFrameFromImage(const QImage& image);
 
 private:
     void startCamera();
     void stopCamera();
+    void cameraFailed();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
     void showPreview(const QImage& picture);
@@ -119,7 +125,5 @@ private:
     Button* btnClose_ = nullptr;
     Button* btnChoose_ = nullptr;
     ImageView* preview_ = nullptr;
-    std::unique_ptr<QMediaCaptureSession> session_;
-    std::unique_ptr<QCamera> camera_;
-    std::unique_ptr<QVideoSink> sink_;
+    std::unique_ptr<CameraFeed> camera_;
 };

@@ -1,0 +1,19 @@
+// The contacts file reader on any bytes. Every card needs its BEGIN line and
+// every phone its TEL line, each with a ':', so cards and phones together
+// never outnumber the ':' characters of the file.
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "platform/core/VCardReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 16384) return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QList<VCard> cards = VCardReader::read(bytes);
+    qsizetype found = cards.size();
+    for (const VCard& card : cards) found += card.phones.size();
+    FUZZ_REQUIRE(found <= bytes.count(':'));
+    return 0;
+}
