@@ -44,7 +44,7 @@ protected:
         Settings::setGatewayBaseUrl(bank_->baseUrl());
         Settings::setCaFile(bank_->caPath());
 
-        driver_ = std::make_unique<ScreenDriver>();
+        driver_ = std::make_unique<ScreenDriver>(windowSize_);
         menu_ = new MainViewController();
         nav_ = new AppNavigationController();
         nav_->pushViewController(menu_, false);
@@ -185,6 +185,8 @@ protected:
     }
 
     std::unique_ptr<demobank::DemoBank> bank_;
+    // The window's size; a test sets it before SetUp for another screen.
+    QSize windowSize_;
     std::unique_ptr<ScreenDriver> driver_;
     QPointer<MainViewController> menu_;
     QPointer<AppNavigationController> nav_;

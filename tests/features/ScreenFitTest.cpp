@@ -18,6 +18,7 @@
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
+#include "platform/ui/ContactsPicker.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
@@ -99,30 +100,104 @@ void measureButton(const QString& screen, const Button* button, QList<Problem>& 
     if (needed > available + kSlack) out.append({screen, describe(button), needed, available, title});
 }
 
-// Every visible text of the screen, and whether it stays inside the window.
+QRectF inWindow(const View* v) {
+    return QRectF(QPointF(v->mapTo(v->window(), QPoint(0, 0))), QSizeF(v->bounds().size()));
+}
+
+// Where a one-line label's text is drawn, in window coordinates: as wide as
+// the text (at most the box), placed by the label's alignment, one line high
+// about the middle.
+QRectF textRect(const Label* label) {
+    const QRectF box = inWindow(label);
+    const QFontMetricsF fm(label->font());
+    const double w = std::min(box.width(), widthOf(label->font(), label->text()));
+    const double h = std::min(box.height(), fm.height() * std::max(1, int(label->visibleLines(box.width()).size())));
+    const double y = box.center().y() - h / 2;
+    // 0 left, 1 centre, 2 right.
+    if (label->textAlignment() == 1) return QRectF(box.center().x() - w / 2, y, w, h);
+    if (label->textAlignment() == 2) return QRectF(box.right() - w, y, w, h);
+    return QRectF(box.left(), y, w, h);
+}
+
+bool isInteractive(const View* v) {
+    if (!v->isEnabled() || !v->isUserInteractionEnabled()) return false;
+    if (qobject_cast<const TextField*>(v)) return true;
+    return qobject_cast<const Button*>(v) != nullptr;
+}
+
+bool isInside(const View* v, const View* ancestor) {
+    for (const QWidget* w = v; w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
+// Every visible text of the screen: that it fits its box, stays inside the
+// window, and no tappable button or field lies over it.
 void measure(const QString& screen, View* root, const QRectF& window, QList<Problem>& out) {
     QList<View*> todo{root};
+    QList<View*> texts;
+    QList<View*> interactive;
     while (!todo.isEmpty()) {
         View* v = todo.takeFirst();
         if (v->isHidden() || v->effectiveAlpha() < 0.01) continue;
         todo += v->subviews();
         if (v == root) continue;
+        if (isInteractive(v)) interactive.append(v);
         const bool hasText = (qobject_cast<Label*>(v) && !static_cast<Label*>(v)->text().isEmpty()) ||
                              (qobject_cast<TextField*>(v) && !static_cast<TextField*>(v)->text().isEmpty()) ||
                              (qobject_cast<Button*>(v) && !static_cast<Button*>(v)->titleForState(0).isEmpty());
         if (!hasText) continue;
-        const QRectF inWindow(v->mapTo(v->window(), QPoint(0, 0)), v->bounds().size());
-        if (!window.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow))
+        texts.append(v);
+        if (!window.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow(v)))
             out.append({screen, describe(v) + QStringLiteral(" (outside the window)"), 0, 0, QString()});
         if (auto* l = qobject_cast<Label*>(v)) measureLabel(screen, l, out);
         if (auto* f = qobject_cast<TextField*>(v)) measureField(screen, f, out);
         if (auto* b = qobject_cast<Button*>(v)) measureButton(screen, b, out);
     }
+    for (View* v : texts) {
+        auto* label = qobject_cast<Label*>(v);
+        if (!label || label->numberOfLines() != 1) continue;
+        const QRectF text = textRect(label);
+        for (View* w : interactive) {
+            if (isInside(label, w)) continue;
+            const QRectF over = text & inWindow(w);
+            if (over.width() > kSlack && over.height() > kSlack)
+                out.append({screen, describe(label) + QStringLiteral(" (under ") + describe(w) + QLatin1Char(')'),
+                            over.width(), 0, label->text()});
+        }
+    }
 }
 
-class ScreenFitTest : public bank_screen_test::BankScreenTest {
+// A problem the screen's own layout causes and that is kept as the layout
+// draws it: the screen's class, the widget's tag, and why it stays.
+struct Allowed {
+    const char* screen;
+    int tag;
+    const char* why;
+};
+const Allowed kAllowed[] = {
+    {"", 0, ""},
+};
+
+bool allowed(const Problem& p) {
+    for (const Allowed& a : kAllowed) {
+        if (!*a.screen) continue;
+        if (p.screen.contains(QLatin1String(a.screen)) &&
+            p.widget.contains(QStringLiteral(" tag ") + QString::number(a.tag)))
+            return true;
+    }
+    return false;
+}
+
+struct ScreenSize {
+    const char* name;
+    QSize size;
+};
+
+class ScreenFitTest : public bank_screen_test::BankScreenTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
+        windowSize_ = GetParam().size;
         BankScreenTest::SetUp();
         registerAccountsFeatures();
         registerTransfersFeatures();
@@ -133,6 +208,12 @@ protected:
         registerCardlessFeatures();
         registerAutopayFeatures();
         registerAutopayBillFeatures();
+        // The contacts file dialog stands cancelled: its list is no screen of the app's.
+        ContactsPicker::setTestHook(ContactsPicker::TestHook{QString(), std::nullopt});
+    }
+    void TearDown() override {
+        ContactsPicker::setTestHook(std::nullopt);
+        BankScreenTest::TearDown();
     }
 
     // Each form's fields at their limits: the widest digits pasted, as a
@@ -147,21 +228,84 @@ protected:
             auto* field = qobject_cast<TextField*>(v);
             if (!field || field->isHidden() || !field->isEnabled() || !field->isUserInteractionEnabled()) continue;
             const EntryRule* rule = form->entryRule(field);
-            if (!rule || rule->maxLength <= 0) continue;
+            if (!rule) continue;
+            // A field without a length of its own gets the longest the form checks for.
+            const int length = rule->maxLength > 0 ? rule->maxLength : 16;
             const QString widest =
-                rule->kind == EntryRule::Kind::Text ? QString(rule->maxLength, QChar(0x0645)) : QString(rule->maxLength, u'8');
+                rule->kind == EntryRule::Kind::Text ? QString(length, QChar(0x0645)) : QString(length, u'8');
             if (!driver().reaches(field)) continue;
             driver().clear(field);
             driver().paste(field, widest);
         }
     }
 
-    void check(ViewController* screen, const QString& path) {
+    // The alerts on screen (an error's animated alert, a system alert).
+    void measureAlerts(const QString& path) {
+        const QRectF window(QPointF(0, 0), driver().window()->size());
+        for (View* v : driver().window()->contentView()->subviews())
+            if (auto* smooth = qobject_cast<AMSmoothAlertView*>(v); smooth && driver().isVisible(smooth))
+                measure(path + QStringLiteral(" > alert"), smooth, window, problems_);
+        for (AlertView* alert : AlertView::visibleAlerts())
+            measure(path + QStringLiteral(" > alert"), alert, window, problems_);
+    }
+
+    void check(ViewController* screen, const QString& path, bool filled = true) {
         driver().settle();
-        fill(screen);
+        if (filled) fill(screen);
         const QRectF window(QPointF(0, 0), driver().window()->size());
         measure(path, screen->view(), window, problems_);
+        measureAlerts(path);
+        if (path.contains(QLatin1String("FeatureViewController")) || qobject_cast<FeatureViewController*>(screen))
+            driver().savePng(QStringLiteral("fit_%1_%2").arg(QString::fromLatin1(GetParam().name),
+                                                             QString::fromLatin1(screen->metaObject()->className())));
         ++screens_;
+    }
+
+    static QList<int> buttonTags(View* root, int from) {
+        QList<int> tags;
+        for (View* v : root->subviews())
+            if (auto* b = qobject_cast<Button*>(v); b && b->tag() >= from && !b->isHidden() && !tags.contains(b->tag()))
+                tags.append(b->tag());
+        std::sort(tags.begin(), tags.end());
+        return tags;
+    }
+
+    // A form's other buttons (pickers, choosers, favourites): each screen one
+    // opens is checked, with whatever list the demo customer has.
+    void explore(ViewController* form, const QString& path) {
+        for (int tag : buttonTags(form->view(), 2)) {
+            auto* button = qobject_cast<Button*>(form->view()->viewWithTag(tag));
+            if (!button || !driver().reaches(button)) continue;
+            if (!driver().tap(button)) continue;
+            waitForSend();
+            if (qEnvironmentVariableIsSet("FIT_DEBUG")) {
+                std::string kids;
+                for (View* k : driver().window()->contentView()->subviews())
+                    kids += std::string(k->metaObject()->className()) + (k->isHidden() ? "(h) " : " ");
+                std::fprintf(stderr, "explore %s tag %d -> top %s; window: %s\n", qPrintable(path), tag,
+                             top() ? top()->metaObject()->className() : "-", kids.c_str());
+            }
+            measureAlerts(path + QStringLiteral(" button ") + QString::number(tag));
+            ViewController* now = top();
+            if (now && now != form && !explored_.contains(now)) {
+                explored_.insert(now);
+                check(now, path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className()), false);
+            }
+            // A screen shown over the whole window (the barcode reader) is
+            // checked and closed as its own cancel would close it.
+            for (ViewController* shown : {form, top(), navigation()->topViewController()}) {
+                ViewController* presented = shown ? shown->presentedViewController() : nullptr;
+                if (!presented) continue;
+                check(presented, path + QStringLiteral(" > ") + QString::fromLatin1(presented->metaObject()->className()),
+                      false);
+                presented->dismissViewController(false);
+                driver().settle();
+            }
+            dismissAlerts();
+            if (top() != form && navigation()->viewControllers().contains(form))
+                navigation()->popToViewController(form, false);
+            driver().settle();
+        }
     }
 
     // Taps every entry of the panel on top; each screen it opens is checked,
@@ -169,21 +313,19 @@ protected:
     void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth) {
         check(panel, path);
         if (depth > 3) return;
-        QList<Button*> entries;
-        for (View* v : panel->view()->subviews())
-            if (auto* b = qobject_cast<Button*>(v); b && b->tag() >= 1 && !b->isHidden()) entries.append(b);
         // The last entry of a column is the panel's back button.
-        std::sort(entries.begin(), entries.end(), [](Button* a, Button* b) { return a->tag() < b->tag(); });
-        if (!entries.isEmpty()) entries.removeLast();
-        for (Button* entry : entries) {
-            const int tag = entry->tag();
+        QList<int> tags = buttonTags(panel->view(), 1);
+        if (!tags.isEmpty()) tags.removeLast();
+        for (int tag : tags) {
+            auto* entry = qobject_cast<Button*>(panel->view()->viewWithTag(tag));
+            if (!entry || !driver().isVisible(entry)) continue;
             Globals::setPendingCommand(QString());
             Globals::setPendingMessage(QString());
             if (!driver().tap(entry)) continue;
             // An entry that sends at once (a report, an inquiry) shows its answer when the send is done.
             waitForSend();
             ViewController* now = top();
-            if (now && now != panel && !qobject_cast<MessageViewController*>(now)) {
+            if (now && now != panel) {
                 const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
                 if (auto* sub = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                     if (!seen_.contains(sub)) {
@@ -192,8 +334,12 @@ protected:
                     }
                 } else {
                     check(now, name + QStringLiteral(" #") + QString::number(tag));
+                    if (qobject_cast<FeatureViewController*>(now)) explore(now, name);
                 }
+            } else {
+                measureAlerts(path + QStringLiteral(" #") + QString::number(tag));
             }
+            dismissAlerts();
             navigation()->popToViewController(panel, false);
             driver().settle();
         }
@@ -211,22 +357,36 @@ protected:
             } else {
                 check(now, name);
             }
+            dismissAlerts();
             navigation()->popToViewController(mainMenu(), false);
             driver().settle();
+        }
+    }
+
+    void report() {
+        const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
+        for (const Problem& p : problems_) {
+            if (allowed(p)) continue;
+            ADD_FAILURE() << size.toStdString() << " " << p.screen.toStdString() << ": " << p.widget.toStdString()
+                          << " needs " << p.needed << " of " << p.available << " \"" << p.text.toStdString() << "\"";
         }
     }
 
     QList<Problem> problems_;
     int screens_ = 0;
     QSet<QObject*> seen_;
+    QSet<QObject*> explored_;
 };
+
+const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}};
 
 }  // namespace
 
-TEST_F(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
+TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
     walkFromMainMenu();
     EXPECT_GT(screens_, 20);
-    for (const Problem& p : problems_)
-        ADD_FAILURE() << p.screen.toStdString() << ": " << p.widget.toStdString() << " needs " << p.needed
-                      << " of " << p.available << " \"" << p.text.toStdString() << "\"";
+    report();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFitTest, ::testing::ValuesIn(kSizes),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
