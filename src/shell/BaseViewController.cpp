@@ -1,5 +1,6 @@
 #include "shell/BaseViewController.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 #include "messaging/Globals.h"
@@ -345,8 +346,69 @@ MBProgressHUD* BaseViewController::showProgress(std::function<void()> work) {
 
 // ---- Field rules ---------------------------------------------------------------------------
 
+namespace {
+
+// The widest text the rule lets a customer enter: the widest digit in every
+// place, with the separators the field shows. None for secrets (a short row
+// of dots) and free text (names wrap nothing and vary).
+QString widestEntry(const EntryRule& rule) {
+    using Kind = EntryRule::Kind;
+    if (rule.maxLength <= 0) return QString();
+    const QChar widest(0x06F8);
+    switch (rule.kind) {
+        case Kind::Digits:
+            return QString(rule.maxLength, widest);
+        case Kind::Amount: {
+            QString grouped;
+            for (int i = 0; i < rule.maxLength; ++i) {
+                if (i > 0 && (rule.maxLength - i) % 3 == 0) grouped += QLatin1Char(',');
+                grouped += widest;
+            }
+            return grouped;
+        }
+        case Kind::Date:
+            return QStringLiteral("\u06F8\u06F8/\u06F8\u06F8/\u06F8\u06F8");
+        case Kind::Secret:
+        case Kind::Text:
+            break;
+    }
+    return QString();
+}
+
+// A field shows its longest entry whole: where its width cannot hold that
+// entry in the field's font, the font steps down a point at a time.
+void fitText(TextField* field, const QString& widest) {
+    if (widest.isEmpty() || field->width() <= 0) return;
+    // The editor's own frame takes two points on each side, a border four more.
+    const double room = field->width() - 4 - (field->borderStyle() ? 8 : 0);
+    QFont font = field->font();
+    const bool pixels = font.pixelSize() > 0;
+    double size = pixels ? font.pixelSize() : font.pointSizeF();
+    const double smallest = std::min(size, 10.0);
+    while (QFontMetricsF(font).horizontalAdvance(widest) > room && size > smallest) {
+        size -= 1;
+        if (pixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+    }
+    if (font != field->font()) field->setFont(font);
+}
+
+void fitLongestEntry(TextField* field, const EntryRule& rule) {
+    fitText(field, widestEntry(rule));
+}
+
+}  // namespace
+
 void BaseViewController::setEntryRule(TextField* field, EntryRule rule) {
-    if (field) entryRules_.insert(field, rule);
+    if (!field) return;
+    entryRules_.insert(field, rule);
+    fitLongestEntry(field, rule);
+}
+
+void BaseViewController::fitDigits(TextField* field, int digits) {
+    if (field && digits > 0) fitText(field, QString(digits, QChar(0x06F8)));
 }
 
 const EntryRule* BaseViewController::entryRule(const TextField* field) const {

@@ -153,6 +153,10 @@ public:
     // A form declares each field's rule once; the screen's filter
     // (shouldChangeCharactersInRange) then holds every edit of that field to it.
     void setEntryRule(TextField* field, EntryRule rule);
+    // Steps the field's font down until `digits` of the widest digit fit its
+    // width (setEntryRule does it for a field with a length); for the card
+    // numbers that have no typing limit of their own.
+    static void fitDigits(TextField* field, int digits);
     // The rule of a field; nullptr for a field without one.
     const EntryRule* entryRule(const TextField* field) const;
     // The text an insertion leaves in `field` under `rule`, as the forms compose

@@ -2,6 +2,7 @@
 // can be reached by a click.
 #include "AccountsTestSupport.h"
 #include "features/cheques/BouncedChequeViewController.h"
+#include "features/cheques/ChequeBookTypeViewController.h"
 #include "features/cheques/ChequeConfirmViewController.h"
 #include "features/cheques/SpecialChequeClosedConfirmViewController.h"
 #include "features/cheques/SpecialChequeConfirmConfirmViewController.h"
@@ -52,5 +53,37 @@ TEST_F(ChequesLayoutTest, TheTallestFormsFitTheSmallScreen) {
         }
         EXPECT_GE(checked, 3);
         driver.savePng(QString::fromLatin1(name));
+    }
+}
+
+// However many chequebook types the bank offers, every one can be tapped and
+// none lies over the back button, on both screens.
+TEST_F(ChequesLayoutTest, EveryChequebookTypeKeepsAboveTheBackButton) {
+    for (const QSize size : {QSize(320, 568), QSize(320, 480)}) {
+        for (int count : {3, 10, 11, 16}) {
+            SCOPED_TRACE(QStringLiteral("%1 types at %2").arg(count).arg(size.height()).toStdString());
+            ImageUtil::resetScaleForTesting();
+            ScreenDriver driver(size);
+            Opener* opener = showOpener(driver);
+            auto* screen = new ChequeBookTypeViewController(opener);
+            QString types;
+            for (int code = 1; code <= count; ++code) types += QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+            screen->setChequeTypes(types);
+            screen->view()->setFrame(opener->view()->bounds());
+            opener->presentModalViewController(screen, true);
+            driver.settle();
+            const QList<Button*> rows = screen->typeButtons();
+            ASSERT_EQ(rows.size(), count);
+            Button* back = nullptr;
+            for (View* v : screen->view()->subviews())
+                if (auto* b = qobject_cast<Button*>(v); b && b->tag() == 0) back = b;
+            ASSERT_NE(back, nullptr);
+            for (Button* row : rows) {
+                EXPECT_LE(row->frame().bottom(), back->frame().top()) << "type " << row->tag();
+                EXPECT_TRUE(driver.reaches(row)) << "type " << row->tag();
+            }
+            EXPECT_TRUE(driver.reaches(back));
+            if (count == 16) driver.savePng(QStringLiteral("cheques_types_16_%1").arg(size.height()));
+        }
     }
 }

@@ -40,7 +40,7 @@ void BankpaymentChargeReportViewController::createTextField() {
     rbBill_ = radioAt(70, 1);
     // What each button reports on, beside it.
     createFrameLabel(140, 137, 40, 20, 15, Qt::black, 0)->setText(QStringLiteral("شارژ"));
-    createFrameLabel(92, 137, 24, 20, 15, Qt::black, 0)->setText(QStringLiteral("قبض"));
+    createFrameLabel(90, 137, 26, 20, 15, Qt::black, 0)->setText(QStringLiteral("قبض"));
     RadioButton::addObserverForGroupId(QString::fromLatin1(kGroup), this);
 }
 

@@ -35,7 +35,8 @@ void WithDrawalTransferCancelConfirmViewController::viewDidLoad() {
 
 void WithDrawalTransferCancelConfirmViewController::createFields() {
     const QColor black(Qt::black);
-    lblTranferNo_ = createFrameLabel(15, 114, 128, 22, 17, black, 0);
+    // Sixteen digits of an order number fit the box one size down.
+    lblTranferNo_ = createFrameLabel(15, 114, 128, 22, 16, black, 0);
     lblAmount_ = createFrameLabel(15, 142, 128, 22, 17, black, 0);
     lblCreationDate_ = createFrameLabel(15, 170, 128, 22, 17, black, 0);
     lblExpirationDate_ = createFrameLabel(15, 200, 128, 22, 17, black, 0);

@@ -54,6 +54,7 @@ void WithDrawalTransferViewController::createTextFields() {
     using Kind = EntryRule::Kind;
     // The card has no length of its own here: the check wants sixteen digits.
     setEntryRule(txtCardNo_, {Kind::Digits});
+    fitDigits(txtCardNo_, 16);
     setEntryRule(txtAmount_, {Kind::Amount, kAmountDigits});
     setEntryRule(txtCardPass_, {Kind::Secret, kCardPassLength});
     setEntryRule(txtOTP_, {Kind::Secret, kPinLength, kPinLength});

@@ -1,5 +1,7 @@
 #include "features/cheques/ChequeBookTypeViewController.h"
 
+#include <algorithm>
+
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "replies/ChequeBookConfirmDAO.h"
@@ -44,9 +46,15 @@ QString ChequeBookTypeViewController::titleForCode(int code) {
 
 void ChequeBookTypeViewController::createTypeButtons() {
     // Whole two-digit codes only: a last odd character is no code.
+    // The rows keep above the back button: a list longer than the column
+    // holds at full size closes its rows up, all alike.
+    constexpr int kTop = 50, kStep = 22, kHeight = 20, kBottom = 268;
+    const int rows = int(chequeTypes_.size() / 2);
+    const int step = rows > 0 ? std::min(kStep, (kBottom - kTop + kStep - kHeight) / rows) : kStep;
+    const int height = std::min(kHeight, step - (kStep - kHeight));
     for (int i = 0, k = 0; i + 2 <= chequeTypes_.size(); i += 2, ++k) {
         const int code = Utility::stringToInt(chequeTypes_.mid(i, 2));
-        Button* b = ImageUtil::createButton(40, 50 + 22 * k, 165, 20, QStringLiteral("buttonnumbers_up.png"),
+        Button* b = ImageUtil::createButton(40, kTop + step * k, 165, height, QStringLiteral("buttonnumbers_up.png"),
                                             QStringLiteral("buttonnumbers_down.png"));
         b->setTitle(titleForCode(code), 0);
         b->setTitleColor(QColor(Qt::white), 0);
