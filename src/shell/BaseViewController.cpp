@@ -407,8 +407,9 @@ void BaseViewController::setEntryRule(TextField* field, EntryRule rule) {
     fitLongestEntry(field, rule);
 }
 
-void BaseViewController::fitDigits(TextField* field, int digits) {
-    if (field && digits > 0) fitText(field, QString(digits, QChar(0x06F8)));
+void BaseViewController::fitDigits(TextField* field, int digits, bool grouped) {
+    if (field && digits > 0)
+        fitText(field, widestEntry({grouped ? EntryRule::Kind::Amount : EntryRule::Kind::Digits, digits}));
 }
 
 const EntryRule* BaseViewController::entryRule(const TextField* field) const {

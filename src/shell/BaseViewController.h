@@ -156,7 +156,8 @@ public:
     // Steps the field's font down until `digits` of the widest digit fit its
     // width (setEntryRule does it for a field with a length); for the card
     // numbers that have no typing limit of their own.
-    static void fitDigits(TextField* field, int digits);
+    // With `grouped`, the digits are shown in groups of three, as amounts are.
+    static void fitDigits(TextField* field, int digits, bool grouped = false);
     // The rule of a field; nullptr for a field without one.
     const EntryRule* entryRule(const TextField* field) const;
     // The text an insertion leaves in `field` under `rule`, as the forms compose

@@ -310,27 +310,56 @@ protected:
 
     // Taps every entry of the panel on top; each screen it opens is checked,
     // and a panel it opens is walked in turn.
-    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth) {
+    // Opens the panel at the end of the route (main-menu tag, then entry tags)
+    // again, after an entry closed it; answers whether it is on top.
+    bool reopen(const QList<int>& route, ViewController* panel) {
+        dismissAlerts();
+        navigation()->popToViewController(mainMenu(), false);
+        driver().settle();
+        for (int i = 0; i < route.size(); ++i) {
+            if (i == 0) {
+                if (!tapMainMenu(route[0])) return false;
+            } else {
+                auto* entry = qobject_cast<Button*>(top()->view()->viewWithTag(route[i]));
+                if (!entry || !driver().tap(entry)) return false;
+            }
+            driver().settle();
+        }
+        return top() == panel;
+    }
+
+    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth, const QList<int>& route) {
         check(panel, path);
         if (depth > 3) return;
         // The last entry of a column is the panel's back button.
         QList<int> tags = buttonTags(panel->view(), 1);
         if (!tags.isEmpty()) tags.removeLast();
         for (int tag : tags) {
+            if (top() != panel && !reopen(route, panel)) {
+                ADD_FAILURE() << path.toStdString() << " could not be opened again";
+                return;
+            }
             auto* entry = qobject_cast<Button*>(panel->view()->viewWithTag(tag));
-            if (!entry || !driver().isVisible(entry)) continue;
+            if (!entry || !driver().isVisible(entry)) {
+                ADD_FAILURE() << path.toStdString() << ": entry " << tag << " does not show";
+                continue;
+            }
             Globals::setPendingCommand(QString());
             Globals::setPendingMessage(QString());
             if (!driver().tap(entry)) continue;
             // An entry that sends at once (a report, an inquiry) shows its answer when the send is done.
             waitForSend();
             ViewController* now = top();
+            if (qEnvironmentVariableIsSet("FIT_DEBUG"))
+                std::fprintf(stderr, "walk %s entry %d -> top %s presented %s\n", qPrintable(path), tag,
+                             now ? now->metaObject()->className() : "-",
+                             now && now->presentedViewController() ? now->presentedViewController()->metaObject()->className() : "-");
             if (now && now != panel) {
                 const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
                 if (auto* sub = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                     if (!seen_.contains(sub)) {
                         seen_.insert(sub);
-                        walk(sub, name, depth + 1);
+                        walk(sub, name, depth + 1, route + QList<int>{tag});
                     }
                 } else {
                     check(now, name + QStringLiteral(" #") + QString::number(tag));
@@ -340,7 +369,7 @@ protected:
                 measureAlerts(path + QStringLiteral(" #") + QString::number(tag));
             }
             dismissAlerts();
-            navigation()->popToViewController(panel, false);
+            if (navigation()->viewControllers().contains(panel)) navigation()->popToViewController(panel, false);
             driver().settle();
         }
     }
@@ -353,7 +382,7 @@ protected:
             const QString name = QString::fromLatin1(now->metaObject()->className());
             if (auto* panel = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                 seen_.insert(panel);
-                walk(panel, name, 0);
+                walk(panel, name, 0, {tag});
             } else {
                 check(now, name);
             }

@@ -63,7 +63,8 @@ void DelRegularFacilityPaymentConfirmVIewControl::viewDidLoad() {
         "شده "
         "است)"));
     createBackSendRow(33, 275, 0, 1);
-    contractNo_ = createFrameLabel(21, 82, 110, 17, 17, QColor(Qt::black), 1);
+    // An 18-digit contract number fits the box at this size.
+    contractNo_ = createFrameLabel(21, 82, 110, 17, 12, QColor(Qt::black), 1);
     paymentNo_ = ImageUtil::createNumeralTextField(21, 112, 110, 17);
     paymentNo_->setTextAlignment(1);
     view()->addSubview(paymentNo_);

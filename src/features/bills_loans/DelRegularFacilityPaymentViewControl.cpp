@@ -36,6 +36,7 @@ void DelRegularFacilityPaymentViewControl::viewDidLoad() {
     txtContractNo_ = createDigitField(28, 149, 90, 22);
     // No typing limit; the check bounds the contract to the 18 digits it goes out as.
     setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
+    fitDigits(txtContractNo_, 18);
     Button* favourites = ImageUtil::createButton(115, 148, 18, 18, QStringLiteral("favorites_up.png"),
                                                  QStringLiteral("favorites_down.png"));
     favourites->setTag(3);

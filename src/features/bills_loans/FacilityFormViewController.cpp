@@ -90,6 +90,9 @@ void FacilityFormViewController::setContractAndAmountRules() {
     // Neither field has a typing limit; the checks bound both before a send.
     setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
     setEntryRule(txtAmount_, {EntryRule::Kind::Amount});
+    // Both show the longest the checks let through whole.
+    fitDigits(txtContractNo_, kContractDigits);
+    fitDigits(txtAmount_, kAmountDigits, true);
 }
 
 void FacilityFormViewController::getFacilities(int kind) {
