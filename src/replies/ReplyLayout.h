@@ -144,34 +144,25 @@ bool readGroup(ReplyCursor& cursor, R& record, const Field<R> (&fields)[N]) {
 // record names its type and account properties where they are not
 // `accountType` and `accountNumber`.
 
+// The 13-character head: the code read as `Code`, the account with `AccountFlags`.
+template <class R, Kind Code, unsigned AccountFlags, auto Type, auto Account>
+inline constexpr Field<R> kHead13[] = {
+    {0, 2, Code, 0, &R::command},
+    {2, 1, Kind::Dec, 0, Type},
+    {3, 10, Kind::Raw, AccountFlags, Account},
+};
 // Code "70" read as 7, else two hexadecimal digits; account without leading zeros.
 template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
-inline constexpr Field<R> kHeldHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, Type},
-    {3, 10, Kind::Raw, Nz, Account},
-};
+inline constexpr const auto& kHeldHead = kHead13<R, Kind::HeldCode, Nz, Type, Account>;
 // As kHeldHead, the account as received.
 template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
-inline constexpr Field<R> kHeldHeadAsSent[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, Type},
-    {3, 10, Kind::Raw, 0, Account},
-};
+inline constexpr const auto& kHeldHeadAsSent = kHead13<R, Kind::HeldCode, 0, Type, Account>;
 // Code of two hexadecimal digits; account without leading zeros.
 template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
-inline constexpr Field<R> kHexHead[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Dec, 0, Type},
-    {3, 10, Kind::Raw, Nz, Account},
-};
+inline constexpr const auto& kHexHead = kHead13<R, Kind::Hex, Nz, Type, Account>;
 // As kHexHead, the account as received: a record that sends its fields back.
 template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
-inline constexpr Field<R> kHexHeadAsSent[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Dec, 0, Type},
-    {3, 10, Kind::Raw, 0, Account},
-};
+inline constexpr const auto& kHexHeadAsSent = kHead13<R, Kind::Hex, 0, Type, Account>;
 // As kHexHead with one character after the code that no property keeps (14
 // characters in all).
 template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
