@@ -8,11 +8,14 @@
 #include <zint.h>
 #include <zlib.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 
 #include "BillsLoansTestSupport.h"
+#include "FileDialogChecks.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "platform/ui/Image.h"
@@ -328,6 +331,38 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
     EXPECT_EQ(form->lblAccountNo()->tag(), 4);
+}
+
+// The picture button's file dialog: over the reader, in Persian, right to
+// left; cancelled, the reader stays; a picture chosen in it is read.
+TEST_F(BillsLoansBarcodeTest, ThePictureDialogOpensOverTheAppInPersian) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    const QString png = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
+    ZBarReaderViewController* reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    for (const QString& answer : {QString(), png}) {
+        SCOPED_TRACE(answer.isEmpty() ? "cancelled" : "a picture chosen");
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        QFileDialog* dialog = driver.fileDialog();
+        file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
+        if (answer.isEmpty() && dialog) {
+            const QString under = driver.savePng(QStringLiteral("bills_reader_under_dialog"));
+            dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/bills_reader_dialog.png"));
+        }
+        // The reader under it takes no input meanwhile.
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        ASSERT_TRUE(driver.answerFileDialog(answer));
+        EXPECT_EQ(driver.fileDialog(), nullptr);
+    }
+    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
 }
 
 // With a camera present, a named picture (--barcode-image) is read at once,

@@ -149,7 +149,8 @@ TEST_F(TransfersMoreTest, IbanOfATypedAccountAndItsReceipt) {
     ASSERT_NE(receipt, nullptr);
     QStringList groups;
     for (Label* l : receipt->lblSheba()) groups.append(l->text());
-    EXPECT_EQ(groups, (QStringList{"IR۱۲", "۰۱۷۰", "۰۰۰۰", "۰۰۰۱", "۰۰۲۰", "۰۳۰۰", "۰۱"}));
+    // The IBAN of the account asked for.
+    EXPECT_EQ(groups, (QStringList{"IR۶۸", "۰۱۷۰", "۰۰۰۰", "۰۰۰۰", "۰۱۲۳", "۴۵۶۷", "۰۱"}));
     EXPECT_EQ(receipt->lblAccountOwnerName()->text(), QStringLiteral("علي رضايي"));
     EXPECT_EQ(receipt->lblAccountNO()->text(), QStringLiteral("۱۲۳۴۵۶۷"));
     driver.savePng(QStringLiteral("transfers_iban_receipt"));
