@@ -113,7 +113,8 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
     EXPECT_EQ(field(78, QStringLiteral("iban")), QStringLiteral("120170000000012345678901"));
     EXPECT_EQ(field(78, QStringLiteral("amount")), QStringLiteral("3000000"));
     EXPECT_EQ(field(78, QStringLiteral("date")), QStringLiteral("050101"));
-    EXPECT_EQ(field(78, QStringLiteral("orderID")), QStringLiteral("000000222"));
+    // The cancellation is of the transfer chosen, whose order the bank named back.
+    EXPECT_EQ(field(78, QStringLiteral("orderID")), QStringLiteral("000000555"));
     ASSERT_EQ(ArchiveService::getArchiveCountID(), 1);
 
     auto* receipt = qobject_cast<PayaCancelReceiptViewController*>(openNewestArchived());
