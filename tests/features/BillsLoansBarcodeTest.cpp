@@ -377,10 +377,13 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     ASSERT_TRUE(writeJpeg(page, photo));
     ZBarReaderViewController::setDefaultImagePath(photo);
     tapButton(driver, form, 4);
+    // On a busy machine the photo may be read, and the reader gone, before
+    // the tap returns; while it is up it must not use the camera, and the
+    // camera's module is never loaded.
     ZBarReaderViewController* reader = form->reader();
-    ASSERT_NE(reader, nullptr);
-    EXPECT_FALSE(reader->usesCamera());
+    if (reader) EXPECT_FALSE(reader->usesCamera());
     ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 30000));
+    EXPECT_FALSE(MediaModule::isLoaded());
     ASSERT_TRUE(readerClosed(driver));
     EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
     EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
