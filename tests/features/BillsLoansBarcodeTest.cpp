@@ -381,7 +381,9 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     // the tap returns; while it is up it must not use the camera, and the
     // camera's module is never loaded.
     ZBarReaderViewController* reader = form->reader();
-    if (reader) EXPECT_FALSE(reader->usesCamera());
+    if (reader) {
+        EXPECT_FALSE(reader->usesCamera());
+    }
     ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 30000));
     EXPECT_FALSE(MediaModule::isLoaded());
     ASSERT_TRUE(readerClosed(driver));
