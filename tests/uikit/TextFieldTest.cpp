@@ -206,7 +206,9 @@ TEST_F(TextFieldTest, ADisabledFieldTakesNoFocusAndKeepsItsLook) {
             disabled->setEnabled(false);
         };
         driver.show(screen);
-        if (c.otherEditing) ASSERT_TRUE(driver.type(other, QStringLiteral("1")));
+        if (c.otherEditing) {
+            ASSERT_TRUE(driver.type(other, QStringLiteral("1")));
+        }
         log.clear();
         const QImage before = disabled->grab().toImage();
 
