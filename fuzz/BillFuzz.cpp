@@ -22,10 +22,10 @@ void requireAcceptedIsWellFormed(const QString& billId, const QString& paymentId
     if (!Bill::checkBillInfo(kAccount, billId, paymentId, amount).isEmpty()) return;
     FUZZ_REQUIRE(billId.size() >= 6 && billId.size() <= 13 && Utility::isLatinDigits(billId));
     FUZZ_REQUIRE(paymentId.size() >= 1 && paymentId.size() <= 13 && Utility::isLatinDigits(paymentId));
-    FUZZ_REQUIRE(Bill::paddedBillId(billId).size() == 13);
-    FUZZ_REQUIRE(Utility::isValidBillCheckDigit(Bill::paddedBillId(billId)));
+    FUZZ_REQUIRE(Utility::paddedBillId(billId).size() == 13);
+    FUZZ_REQUIRE(Utility::isValidBillCheckDigit(Utility::paddedBillId(billId)));
     FUZZ_REQUIRE(Bill::isValidPayNo(paymentId, billId, amount));
-    const int type = Bill::billType(billId);
+    const int type = Utility::billType(billId);
     FUZZ_REQUIRE(type >= 0 && type <= 9);
     FUZZ_REQUIRE(Utility::getBillTypeName(type, true).size() == 2);
 }
@@ -41,7 +41,7 @@ void checkDigits(const QString& text) {
     }
     const int type = Utility::getBillId(text);
     FUZZ_REQUIRE(text.size() >= 2 || type == -1);
-    const QString padded = Bill::paddedBillId(text);
+    const QString padded = Utility::paddedBillId(text);
     FUZZ_REQUIRE(padded.size() == ((text.size() >= 6 && text.size() <= 12) ? 13 : text.size()));
 }
 

@@ -1,8 +1,6 @@
 #include "replies/BalanceDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = BalanceDTO;
@@ -15,17 +13,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-BalanceDTO BalanceDAO::getBalance(int archiveId) {
-    return getBalance(DataBaseEngine::archiveRead(archiveId));
-}
-
 BalanceDTO BalanceDAO::getBalance(const CommonResponseDTO& reply) {
-    R r;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

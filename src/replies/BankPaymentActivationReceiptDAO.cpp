@@ -1,7 +1,6 @@
 #include "replies/BankPaymentActivationReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankPaymentActivationReceiptDTO;
@@ -22,18 +21,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankPaymentActivationReceiptDTO BankPaymentActivationReceiptDAO::getBankPaymentActivationReceipt(
-    int archiveId) {
-    return getBankPaymentActivationReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankPaymentActivationReceiptDTO BankPaymentActivationReceiptDAO::getBankPaymentActivationReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

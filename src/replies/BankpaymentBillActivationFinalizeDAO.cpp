@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = BankpaymentBillActivationFinalizeDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 // The bill id is read without a test, every later field only while the reply
 // has a character for it.
 const Field<R> kLayout[] = {
@@ -27,8 +22,5 @@ const Field<R> kLayout[] = {
 
 BankpaymentBillActivationFinalizeDTO
 BankpaymentBillActivationFinalizeDAO::getBankpaymentBillActivationFinalize(const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    return readHeld(reply, kHexHead<R>, kLayout);
 }

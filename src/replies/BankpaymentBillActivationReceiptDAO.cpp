@@ -1,7 +1,6 @@
 #include "replies/BankpaymentBillActivationReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankpaymentBillActivationReceiptDTO;
@@ -22,16 +21,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankpaymentBillActivationReceiptDTO BankpaymentBillActivationReceiptDAO::getBankpaymentBillActivationReceipt(
-    int archiveId) {
-    return getBankpaymentBillActivationReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankpaymentBillActivationReceiptDTO BankpaymentBillActivationReceiptDAO::getBankpaymentBillActivationReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

@@ -1,7 +1,6 @@
 #include "replies/BankpaymentBillReportReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankpaymentBillReportReceiptDTO;
@@ -17,18 +16,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankpaymentBillReportReceiptDTO BankpaymentBillReportReceiptDAO::getBankpaymentBillReportReceipt(
-    int archiveId) {
-    return getBankpaymentBillReportReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankpaymentBillReportReceiptDTO BankpaymentBillReportReceiptDAO::getBankpaymentBillReportReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

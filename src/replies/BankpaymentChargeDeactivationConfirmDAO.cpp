@@ -6,12 +6,6 @@ using namespace replylayout;
 using R = BankpaymentChargeDeactivationConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Skip, 0, {}},
-    {3, 1, Kind::Dec, 0, &R::accountType},
-    {4, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 // Every field is read only while the reply has a character for it.
 const Field<R> kLayout[] = {
     {0, 3, Kind::Raw, IfData, &R::mobileOpratorCode},
@@ -27,8 +21,5 @@ const Field<R> kLayout[] = {
 
 BankpaymentChargeDeactivationConfirmDTO
 BankpaymentChargeDeactivationConfirmDAO::getBankpaymentChargeDeactivationConfirm(const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 14);
-    return r;
+    return readHeld(reply, kHexHeadSpaced<R>, kLayout);
 }

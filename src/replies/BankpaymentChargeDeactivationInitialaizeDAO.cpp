@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = BankpaymentChargeDeactivationInitialaizeDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 const Field<R> kOrder[] = {
     {-1, 1, Kind::Dvar1, 0, &R::transNO},
 };
@@ -21,7 +16,7 @@ BankpaymentChargeDeactivationInitialaizeDAO::getBankpaymentChargeDeactivationIni
     const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    if (!readFields(c, r, kHead)) return r;
+    if (!readFields(c, r, kHeldHead<R>)) return r;
     const std::optional<int> count = c.takeDec(1);
     if (!count) return r;
     // The count is that of the tracking numbers read whole.

@@ -1,7 +1,6 @@
 #include "replies/BankpaymentChargeDeactivationReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankpaymentChargeDeactivationReceiptDTO;
@@ -16,18 +15,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankpaymentChargeDeactivationReceiptDTO
-BankpaymentChargeDeactivationReceiptDAO::getBankPaymentActivationReceipt(int archiveId) {
-    return getBankPaymentActivationReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankpaymentChargeDeactivationReceiptDTO
 BankpaymentChargeDeactivationReceiptDAO::getBankPaymentActivationReceipt(const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = BankpaymentChargeEditionFinalaizeDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, 0, &R::accountNumber},
-};
 // Every field is read only while the reply has a character for it.
 const Field<R> kLayout[] = {
     {0, 3, Kind::Raw, IfData, &R::operatorCode},
@@ -26,8 +21,5 @@ const Field<R> kLayout[] = {
 
 BankpaymentChargeEditionFinalaizeDTO
 BankpaymentChargeEditionFinalaizeDAO::getBankpaymentChargeEditionFinalaize(const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    return readHeld(reply, kHexHeadAsSent<R>, kLayout);
 }

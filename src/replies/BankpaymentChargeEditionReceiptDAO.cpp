@@ -1,7 +1,6 @@
 #include "replies/BankpaymentChargeEditionReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankpaymentChargeEditionReceiptDTO;
@@ -17,18 +16,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankpaymentChargeEditionReceiptDTO BankpaymentChargeEditionReceiptDAO::getBankpaymentChargeEditionReceipt(
-    int archiveId) {
-    return getBankpaymentChargeEditionReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankpaymentChargeEditionReceiptDTO BankpaymentChargeEditionReceiptDAO::getBankpaymentChargeEditionReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

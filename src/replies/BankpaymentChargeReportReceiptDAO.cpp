@@ -1,7 +1,6 @@
 #include "replies/BankpaymentChargeReportReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = BankpaymentChargeReportReceiptDTO;
@@ -17,18 +16,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 BankpaymentChargeReportReceiptDTO BankpaymentChargeReportReceiptDAO::getBankpaymentChargeReportReceipt(
-    int archiveId) {
-    return getBankpaymentChargeReportReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
-BankpaymentChargeReportReceiptDTO BankpaymentChargeReportReceiptDAO::getBankpaymentChargeReportReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

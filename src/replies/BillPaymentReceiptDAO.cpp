@@ -1,8 +1,6 @@
 #include "replies/BillPaymentReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = BillPaymentReceiptDTO;
@@ -16,17 +14,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-BillPaymentReceiptDTO BillPaymentReceiptDAO::getBillPaymentReciept(int archiveId) {
-    return getBillPaymentReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 BillPaymentReceiptDTO BillPaymentReceiptDAO::getBillPaymentReciept(const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

@@ -1,8 +1,6 @@
 #include "replies/BouncedChequeReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = BouncedChequeReceiptDTO;
@@ -17,18 +15,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-BouncedChequeReceiptDTO BouncedChequeReceiptDAO::getBouncedChequeReceipt(int archiveId) {
-    return getBouncedChequeReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 BouncedChequeReceiptDTO BouncedChequeReceiptDAO::getBouncedChequeReceipt(const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -1,8 +1,6 @@
 #include "replies/BouncedChequeReportReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = BouncedChequeReportReceiptDTO;
@@ -15,19 +13,7 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-BouncedChequeReportReceiptDTO BouncedChequeReportReceiptDAO::getBouncedChequeReportReceipt(int archiveId) {
-    return getBouncedChequeReportReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 BouncedChequeReportReceiptDTO BouncedChequeReportReceiptDAO::getBouncedChequeReportReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -1,8 +1,6 @@
 #include "replies/CardSecondaryAccountConnectionReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = CardSecondaryAccountConnectionReceiptDTO;
@@ -17,19 +15,7 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 CardSecondaryAccountConnectionReceiptDTO
-CardSecondaryAccountConnectionReceiptDAO::getCardSecondaryAccountConnectivityReciept(int archiveId) {
-    return getCardSecondaryAccountConnectivityReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
-CardSecondaryAccountConnectionReceiptDTO
 CardSecondaryAccountConnectionReceiptDAO::getCardSecondaryAccountConnectivityReciept(
     const CommonResponseDTO& reply) {
-    R r;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

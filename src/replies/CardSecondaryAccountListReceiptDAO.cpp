@@ -1,8 +1,6 @@
 #include "replies/CardSecondaryAccountListReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = CardSecondaryAccountListReceiptDTO;
@@ -14,17 +12,9 @@ const Field<R> kAccount[] = {
 }  // namespace
 
 CardSecondaryAccountListReceiptDTO CardSecondaryAccountListReceiptDAO::getCardSecondaryAccountListReciept(
-    int archiveId) {
-    return getCardSecondaryAccountListReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
-CardSecondaryAccountListReceiptDTO CardSecondaryAccountListReceiptDAO::getCardSecondaryAccountListReciept(
     const CommonResponseDTO& reply) {
     R r;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
+    takeArchivedHead(r, reply, AccountTrimmed);
     ReplyCursor c(reply.nextSegment);
     const std::optional<int> count = c.takeHex(1);
     if (!count) return r;

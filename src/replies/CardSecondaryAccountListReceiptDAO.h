@@ -1,12 +1,14 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/CardSecondaryAccountListReceiptDTO.h"
 
 // Reads the list of a card's secondary accounts (reply 63).
 class CardSecondaryAccountListReceiptDAO {
 public:
-    static CardSecondaryAccountListReceiptDTO getCardSecondaryAccountListReciept(int archiveId);
+    static CardSecondaryAccountListReceiptDTO getCardSecondaryAccountListReciept(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getCardSecondaryAccountListReciept);
+    }
     static CardSecondaryAccountListReceiptDTO getCardSecondaryAccountListReciept(
         const CommonResponseDTO& reply);
 };

@@ -1,8 +1,6 @@
 #include "replies/ChargeBuyRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = ChargeBuyRecieptDTO;
@@ -16,17 +14,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-ChargeBuyRecieptDTO ChargeBuyRecieptDAO::getChargeBuyReciept(int archiveId) {
-    return getChargeBuyReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChargeBuyRecieptDTO ChargeBuyRecieptDAO::getChargeBuyReciept(const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

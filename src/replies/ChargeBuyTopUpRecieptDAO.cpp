@@ -1,8 +1,6 @@
 #include "replies/ChargeBuyTopUpRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = ChargeBuyTopUpRecieptDTO;
@@ -15,17 +13,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-ChargeBuyTopUpRecieptDTO ChargeBuyTopUpRecieptDAO::getChargeBuyReciept(int archiveId) {
-    return getChargeBuyReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChargeBuyTopUpRecieptDTO ChargeBuyTopUpRecieptDAO::getChargeBuyReciept(const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

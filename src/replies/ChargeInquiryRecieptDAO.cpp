@@ -1,7 +1,6 @@
 #include "replies/ChargeInquiryRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = ChargeInquiryRecieptDTO;
@@ -15,14 +14,9 @@ const Field<R> kPurchase[] = {
 };
 }  // namespace
 
-ChargeInquiryRecieptDTO ChargeInquiryRecieptDAO::getChargeInquiryReciept(int archiveId) {
-    return getChargeInquiryReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChargeInquiryRecieptDTO ChargeInquiryRecieptDAO::getChargeInquiryReciept(const CommonResponseDTO& reply) {
     R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
+    takeArchivedHead(r, reply, AccountAsSent);
     ReplyCursor c(reply.nextSegment);
     // An empty payload announces no purchase.
     const int count = c.hasData() ? *c.takeHex(1) : 0;

@@ -1,8 +1,6 @@
 #include "replies/ChequeBookReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = ChequeBookReceiptDTO;
@@ -13,18 +11,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-ChequeBookReceiptDTO ChequeBookReceiptDAO::getChequeBookRequestReceipt(int archiveId) {
-    return getChequeBookRequestReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChequeBookReceiptDTO ChequeBookReceiptDAO::getChequeBookRequestReceipt(const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -1,7 +1,6 @@
 #include "replies/ChequeConfirmRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = ChequeConfirmRecieptDTO;
@@ -15,16 +14,9 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-ChequeConfirmRecieptDTO ChequeConfirmRecieptDAO::getChargeConfirmReciept(int archiveId) {
-    return getChargeConfirmReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChequeConfirmRecieptDTO ChequeConfirmRecieptDAO::getChargeConfirmReciept(const CommonResponseDTO& reply) {
     R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
+    takeArchivedHead(r, reply, AccountAsSent);
     ReplyCursor c(reply.nextSegment);
     if (!readFields(c, r, kLayout) || !c.hasData()) return r;
     const int length = *c.takeHex(1);

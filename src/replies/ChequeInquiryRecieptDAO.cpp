@@ -1,7 +1,6 @@
 #include "replies/ChequeInquiryRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = ChequeInquiryRecieptDTO;
@@ -15,16 +14,9 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-ChequeInquiryRecieptDTO ChequeInquiryRecieptDAO::getChargeInquiryReciept(int archiveId) {
-    return getChargeInquiryReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 ChequeInquiryRecieptDTO ChequeInquiryRecieptDAO::getChargeInquiryReciept(const CommonResponseDTO& reply) {
     R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
+    takeArchivedHead(r, reply, AccountAsSent);
     ReplyCursor c(reply.nextSegment);
     if (!readFields(c, r, kLayout) || !c.hasData()) return r;
     // The verifier's amount is "" when its length ends the reply.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/ChequeInquiryRecieptDTO.h"
 
 // Reads the cheque inquiry receipt (19).
 class ChequeInquiryRecieptDAO {
 public:
-    static ChequeInquiryRecieptDTO getChargeInquiryReciept(int archiveId);
+    static ChequeInquiryRecieptDTO getChargeInquiryReciept(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getChargeInquiryReciept);
+    }
     static ChequeInquiryRecieptDTO getChargeInquiryReciept(const CommonResponseDTO& reply);
 };

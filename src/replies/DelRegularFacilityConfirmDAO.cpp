@@ -1,18 +1,12 @@
 #include "replies/DelRegularFacilityConfirmDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = DelRegularFacilityConfirmDTO;
 using Payment = RegularFacilityPaymentRecieptDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::account},
-};
 const Field<R> kContract[] = {
     {0, 18, Kind::Raw, Nz, &R::contractNumber},
 };
@@ -32,7 +26,8 @@ const Field<Payment> kReceipt[] = {
 DelRegularFacilityConfirmDTO DelRegularFacilityConfirmDAO::getDelConfirm(const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    if (!readFields(c, r, kHead) || !readFields(c, r, kContract, 13)) return r;
+    if (!readFields(c, r, kHeldHead<R, &R::accountType, &R::account>) || !readFields(c, r, kContract, 13))
+        return r;
     const std::optional<int> count = c.takeDec(1);
     if (!count) return r;
     // Only whole standing payments are listed.
@@ -46,17 +41,6 @@ DelRegularFacilityConfirmDTO DelRegularFacilityConfirmDAO::getDelConfirm(const Q
     return r;
 }
 
-RegularFacilityPaymentRecieptDTO DelRegularFacilityConfirmDAO::getDelReciept(int archiveId) {
-    return getDelReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 RegularFacilityPaymentRecieptDTO DelRegularFacilityConfirmDAO::getDelReciept(const CommonResponseDTO& reply) {
-    Payment r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kReceipt);
-    return r;
+    return readArchived<Payment>(reply, kReceipt, AccountAsSent);
 }

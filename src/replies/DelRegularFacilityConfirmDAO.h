@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/DelRegularFacilityConfirmDTO.h"
 #include "replies/RegularFacilityPaymentRecieptDTO.h"
 
@@ -11,6 +11,8 @@
 class DelRegularFacilityConfirmDAO {
 public:
     static DelRegularFacilityConfirmDTO getDelConfirm(const QString& reply);
-    static RegularFacilityPaymentRecieptDTO getDelReciept(int archiveId);
+    static RegularFacilityPaymentRecieptDTO getDelReciept(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getDelReciept);
+    }
     static RegularFacilityPaymentRecieptDTO getDelReciept(const CommonResponseDTO& reply);
 };

@@ -1,7 +1,6 @@
 #include "replies/FacilityPaymentRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 #include "util/Utility.h"
 
 using namespace replylayout;
@@ -19,18 +18,8 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-FacilityPaymentRecieptDTO FacilityPaymentRecieptDAO::getChargeConfirmReciept(int archiveId) {
-    return getChargeConfirmReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 FacilityPaymentRecieptDTO FacilityPaymentRecieptDAO::getChargeConfirmReciept(const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
+    R r = readArchived<R>(reply, kLayout, AccountAsSent);
     // The payment is the sum of the amounts that were read (an amount not
     // read counts 0). Each has at most 15 digits, so the sum fits.
     qint64 total = 0;

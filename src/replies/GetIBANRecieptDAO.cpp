@@ -1,8 +1,6 @@
 #include "replies/GetIBANRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = GetIBANRecieptDTO;
@@ -14,17 +12,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-GetIBANRecieptDTO GetIBANRecieptDAO::getIBANReciept(int archiveId) {
-    return getIBANReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 GetIBANRecieptDTO GetIBANRecieptDAO::getIBANReciept(const CommonResponseDTO& reply) {
-    R r;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed);
 }

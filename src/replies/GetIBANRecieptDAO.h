@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/GetIBANRecieptDTO.h"
 
 // Reads the IBAN reply (35).
 class GetIBANRecieptDAO {
 public:
-    static GetIBANRecieptDTO getIBANReciept(int archiveId);
+    static GetIBANRecieptDTO getIBANReciept(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getIBANReciept);
+    }
     static GetIBANRecieptDTO getIBANReciept(const CommonResponseDTO& reply);
 };

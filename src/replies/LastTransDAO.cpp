@@ -1,8 +1,6 @@
 #include "replies/LastTransDAO.h"
 
-#include "messaging/CommonResponseDAO.h"
 #include "replies/ReplyLayout.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = LastTransDTO;
@@ -21,16 +19,9 @@ const Field<R> kTransaction[] = {
 };
 }  // namespace
 
-LastTransDTO LastTransDAO::getLastTenTranse(int archiveId) {
-    return getLastTenTranse(CommonResponseDAO::getCommonResponse(archiveId));
-}
-
 LastTransDTO LastTransDAO::getLastTenTranse(const CommonResponseDTO& reply) {
     R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
+    takeArchivedHead(r, reply, AccountTrimmed);
     const bool tenFields = reply.commandType == 49;
     if (!tenFields && reply.commandType != 5) return r;
 

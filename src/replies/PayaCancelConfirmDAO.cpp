@@ -7,11 +7,6 @@ using namespace replylayout;
 using R = PayaCancelConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 const Field<R> kLayout[] = {
     {0, 24, Kind::Raw, 0, &R::iBan},       {24, 1, Kind::Var1, Nz, &R::amount},
     {-1, 6, Kind::Raw, 0, &R::date},       {-1, 9, Kind::Raw, Nz, &R::OrderID},
@@ -22,7 +17,7 @@ const Field<R> kLayout[] = {
 PayaCancelConfirmDTO PayaCancelConfirmDAO::getPayaConfirm(const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
+    r.readWhole = readFields(c, r, kHeldHead<R>) && readFields(c, r, kLayout, 13);
     if (r.readWhole) r.payerID = TransferPayer::readPaya(c, Nz);
     return r;
 }

@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = PayaCancelDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 const Field<R> kTransfer[] = {
     {-1, 2, Kind::Dvar2, 0, &R::TransactionNumber},
     {-1, 9, Kind::Raw, Nz, &R::OrderID},
@@ -20,7 +15,7 @@ const Field<R> kTransfer[] = {
 PayaCancelDTO PayaCancelDAO::getPayaCancelConfirm(const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    if (!readFields(c, r, kHead)) return r;
+    if (!readFields(c, r, kHeldHead<R>)) return r;
     const std::optional<int> count = c.takeDec(1);
     if (!count) return r;
     // Only whole transfers are listed, and the count says how many were.

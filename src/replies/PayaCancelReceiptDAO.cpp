@@ -1,8 +1,6 @@
 #include "replies/PayaCancelReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = PayaCancelReceiptDTO;
@@ -16,18 +14,6 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-PayaCancelReceiptDTO PayaCancelReceiptDAO::getPayaCancelReceipt(int archiveId) {
-    return getPayaCancelReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 PayaCancelReceiptDTO PayaCancelReceiptDAO::getPayaCancelReceipt(const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

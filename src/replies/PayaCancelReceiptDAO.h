@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/PayaCancelReceiptDTO.h"
 
 // Reads the Paya cancellation receipt (79).
 class PayaCancelReceiptDAO {
 public:
-    static PayaCancelReceiptDTO getPayaCancelReceipt(int archiveId);
+    static PayaCancelReceiptDTO getPayaCancelReceipt(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getPayaCancelReceipt);
+    }
     static PayaCancelReceiptDTO getPayaCancelReceipt(const CommonResponseDTO& reply);
 };

@@ -7,11 +7,6 @@ using namespace replylayout;
 using R = PayaConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 const Field<R> kLayout[] = {
     {0, 24, Kind::Raw, 0, &R::iban},
     {24, 1, Kind::Var1, Nz, &R::amount},
@@ -23,7 +18,7 @@ const Field<R> kLayout[] = {
 PayaConfirmDTO PayaConfirmDAO::getPayaConfirm(const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
+    r.readWhole = readFields(c, r, kHeldHead<R>) && readFields(c, r, kLayout, 13);
     if (r.readWhole) r.payerID = TransferPayer::readPaya(c, Nz);
     return r;
 }

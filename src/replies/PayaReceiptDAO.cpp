@@ -2,8 +2,6 @@
 
 #include "replies/ReplyLayout.h"
 #include "replies/TransferPayer.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = PayaReceiptDTO;
@@ -16,17 +14,9 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-PayaReceiptDTO PayaReceiptDAO::getPayaReceipt(int archiveId) {
-    return getPayaReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 PayaReceiptDTO PayaReceiptDAO::getPayaReceipt(const CommonResponseDTO& reply) {
     R r;
-    r.command = reply.commandType;
-    r.ReceiveDate = reply.receiveDate;
-    r.ReceiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = Utility::removeLeftZero(reply.accountNumber);
+    takeArchivedHead(r, reply, AccountTrimmed | KeepsCommand);
     ReplyCursor c(reply.nextSegment);
     r.readWhole = readFields(c, r, kLayout);
     if (r.readWhole) r.payerID = TransferPayer::readPaya(c, Nz);

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/PayaReceiptDTO.h"
 
 // Reads the Paya transfer receipt (73).
 class PayaReceiptDAO {
 public:
-    static PayaReceiptDTO getPayaReceipt(int archiveId);
+    static PayaReceiptDTO getPayaReceipt(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getPayaReceipt);
+    }
     static PayaReceiptDTO getPayaReceipt(const CommonResponseDTO& reply);
 };

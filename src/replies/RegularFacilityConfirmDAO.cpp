@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = RegularFacilityConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, Nz, &R::accountNumber},
-};
 const Field<R> kLayout[] = {
     {0, 18, Kind::Raw, Nz, &R::contractNumber}, {18, 1, Kind::Var1, Nz, &R::amount},
     {-1, 6, Kind::Raw, En, &R::fDate},          {-1, 6, Kind::Raw, En, &R::sDate},
@@ -19,8 +14,5 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 RegularFacilityConfirmDTO RegularFacilityConfirmDAO::getRegularFacilityConfirm(const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    return readHeld(reply, kHeldHead<R>, kLayout);
 }

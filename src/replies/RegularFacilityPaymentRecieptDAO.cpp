@@ -1,7 +1,6 @@
 #include "replies/RegularFacilityPaymentRecieptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
 
 using namespace replylayout;
 using R = RegularFacilityPaymentRecieptDTO;
@@ -20,18 +19,6 @@ const Field<R> kLayout[] = {
 }  // namespace
 
 RegularFacilityPaymentRecieptDTO RegularFacilityPaymentRecieptDAO::getRegularFacilityPaymentReciept(
-    int archiveId) {
-    return getRegularFacilityPaymentReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
-RegularFacilityPaymentRecieptDTO RegularFacilityPaymentRecieptDAO::getRegularFacilityPaymentReciept(
     const CommonResponseDTO& reply) {
-    R r;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNumber = reply.accountNumber;
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountAsSent);
 }

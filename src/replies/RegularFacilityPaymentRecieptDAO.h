@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/RegularFacilityPaymentRecieptDTO.h"
 
 // Reads the standing loan payment receipt (57).
 class RegularFacilityPaymentRecieptDAO {
 public:
-    static RegularFacilityPaymentRecieptDTO getRegularFacilityPaymentReciept(int archiveId);
+    static RegularFacilityPaymentRecieptDTO getRegularFacilityPaymentReciept(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getRegularFacilityPaymentReciept);
+    }
     static RegularFacilityPaymentRecieptDTO getRegularFacilityPaymentReciept(const CommonResponseDTO& reply);
 };

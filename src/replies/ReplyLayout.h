@@ -8,6 +8,7 @@
 #include <span>
 #include <variant>
 
+#include "messaging/CommonResponseDTO.h"
 #include "replies/ReplyCursor.h"
 
 // Reply layouts as data: each reply's payload is a table of fields (position,
@@ -134,6 +135,113 @@ bool readFields(ReplyCursor& cursor, R& record, const Field<R> (&fields)[N], int
 template <class R, std::size_t N>
 bool readGroup(ReplyCursor& cursor, R& record, const Field<R> (&fields)[N]) {
     return readGroup(cursor, record, std::span<const Field<R>>(fields));
+}
+
+// ---- Heads ---------------------------------------------------------------------
+// A held reply (the first step of a two-step operation) starts with a head of
+// the reply code, the account type and the 10 account characters; its layout
+// positions count from the end of the head. One table per kind of head; the
+// record names its type and account properties where they are not
+// `accountType` and `accountNumber`.
+
+// The 13-character head: the code read as `Code`, the account with `AccountFlags`.
+template <class R, Kind Code, unsigned AccountFlags, auto Type, auto Account>
+inline constexpr Field<R> kHead13[] = {
+    {0, 2, Code, 0, &R::command},
+    {2, 1, Kind::Dec, 0, Type},
+    {3, 10, Kind::Raw, AccountFlags, Account},
+};
+// Code "70" read as 7, else two hexadecimal digits; account without leading zeros.
+template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
+inline constexpr const auto& kHeldHead = kHead13<R, Kind::HeldCode, Nz, Type, Account>;
+// As kHeldHead, the account as received.
+template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
+inline constexpr const auto& kHeldHeadAsSent = kHead13<R, Kind::HeldCode, 0, Type, Account>;
+// Code of two hexadecimal digits; account without leading zeros.
+template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
+inline constexpr const auto& kHexHead = kHead13<R, Kind::Hex, Nz, Type, Account>;
+// As kHexHead, the account as received: a record that sends its fields back.
+template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
+inline constexpr const auto& kHexHeadAsSent = kHead13<R, Kind::Hex, 0, Type, Account>;
+// As kHexHead with one character after the code that no property keeps (14
+// characters in all).
+template <class R, auto Type = &R::accountType, auto Account = &R::accountNumber>
+inline constexpr Field<R> kHexHeadSpaced[] = {
+    {0, 2, Kind::Hex, 0, &R::command},
+    {2, 1, Kind::Skip, 0, {}},
+    {3, 1, Kind::Dec, 0, Type},
+    {4, 10, Kind::Raw, Nz, Account},
+};
+
+// A held reply read with its head and one layout: readWhole when both were
+// read whole.
+template <class R, std::size_t H, std::size_t N>
+R readHeld(const QString& reply, const Field<R> (&head)[H], const Field<R> (&layout)[N]) {
+    R r;
+    ReplyCursor c(reply);
+    const Field<R>& last = head[H - 1];
+    r.readWhole = readFields(c, r, head) && readFields(c, r, layout, last.pos + last.width);
+    return r;
+}
+
+// What the record of an archived reply takes from the archive row besides the
+// payload: the arrival date and time, the account type and the account, under
+// whichever spelling the record gives them (receiveDate, reciveDate or
+// ReceiveDate; accountNumber, accountNo or sourceAccountNumber; accountType or
+// sourceAccountType), and the reply code where the record keeps it.
+enum ArchivedHead : unsigned {
+    AccountAsSent = 0,         // the head's 10 account characters as received
+    AccountTrimmed = 1u << 0,  // the account without its leading zeros
+    KeepsCommand = 1u << 1,    // `command` takes the reply code
+};
+
+template <class R>
+void takeArchivedHead(R& r, const CommonResponseDTO& reply, unsigned head) {
+    static_assert(int(requires { r.receiveDate; }) + int(requires { r.reciveDate; }) +
+                          int(requires { r.ReceiveDate; }) <=
+                      1,
+                  "one spelling of the arrival date");
+    static_assert(int(requires { r.accountNumber; }) + int(requires { r.accountNo; }) +
+                          int(requires { r.sourceAccountNumber; }) <=
+                      1,
+                  "one spelling of the account");
+    if constexpr (requires { r.command; }) {
+        if (head & KeepsCommand) r.command = reply.commandType;
+    } else {
+        Q_ASSERT_X(!(head & KeepsCommand), "takeArchivedHead", "the record keeps no reply code");
+    }
+    if constexpr (requires { r.receiveDate; }) {
+        r.receiveDate = reply.receiveDate;
+        r.receiveTime = reply.receiveTime;
+    } else if constexpr (requires { r.reciveDate; }) {
+        r.reciveDate = reply.receiveDate;
+        r.reciveTime = reply.receiveTime;
+    } else if constexpr (requires { r.ReceiveDate; }) {
+        r.ReceiveDate = reply.receiveDate;
+        r.ReceiveTime = reply.receiveTime;
+    }
+    if constexpr (requires { r.accountType; })
+        r.accountType = reply.accountType;
+    else if constexpr (requires { r.sourceAccountType; })
+        r.sourceAccountType = reply.accountType;
+    const unsigned accountFlags = (head & AccountTrimmed) ? unsigned(Nz) : 0u;
+    if constexpr (requires { r.accountNumber; })
+        r.accountNumber = convert(reply.accountNumber, accountFlags);
+    else if constexpr (requires { r.accountNo; })
+        r.accountNo = convert(reply.accountNumber, accountFlags);
+    else if constexpr (requires { r.sourceAccountNumber; })
+        r.sourceAccountNumber = convert(reply.accountNumber, accountFlags);
+}
+
+// An archived reply read with its head and one layout over the payload:
+// readWhole when the layout was read whole.
+template <class R>
+R readArchived(const CommonResponseDTO& reply, std::span<const Field<R>> layout, unsigned head) {
+    R r;
+    takeArchivedHead(r, reply, head);
+    ReplyCursor c(reply.nextSegment);
+    r.readWhole = readFields(c, r, layout);
+    return r;
 }
 
 }  // namespace replylayout

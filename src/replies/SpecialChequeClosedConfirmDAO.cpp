@@ -7,11 +7,6 @@ using R = SpecialChequeClosedConfirmDTO;
 
 namespace {
 // The confirmation keeps its fields as received: the second step sends them back.
-const Field<R> kHead[] = {
-    {0, 2, Kind::Hex, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, 0, &R::accountNumber},
-};
 const Field<R> kLayout[] = {
     {0, 6, Kind::Raw, 0, &R::seri},           {6, 8, Kind::Raw, 0, &R::serial},
     {14, 6, Kind::Raw, 0, &R::chequeDate},    {20, 1, Kind::Var1, 0, &R::amount},
@@ -23,8 +18,5 @@ const Field<R> kLayout[] = {
 
 SpecialChequeClosedConfirmDTO SpecialChequeClosedConfirmDAO::getpecialChequeClosedConfirm(
     const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    return readHeld(reply, kHexHeadAsSent<R>, kLayout);
 }

@@ -1,8 +1,6 @@
 #include "replies/SpecialChequeClosedReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = SpecialChequeClosedReceiptDTO;
@@ -16,19 +14,7 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-SpecialChequeClosedReceiptDTO SpecialChequeClosedReceiptDAO::getSpecialChequeClosedReceipt(int archiveId) {
-    return getSpecialChequeClosedReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 SpecialChequeClosedReceiptDTO SpecialChequeClosedReceiptDAO::getSpecialChequeClosedReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNo = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

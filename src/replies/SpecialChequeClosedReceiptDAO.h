@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/SpecialChequeClosedReceiptDTO.h"
 
 // Reads the special-cheque amount reservation receipt (117).
 class SpecialChequeClosedReceiptDAO {
 public:
-    static SpecialChequeClosedReceiptDTO getSpecialChequeClosedReceipt(int archiveId);
+    static SpecialChequeClosedReceiptDTO getSpecialChequeClosedReceipt(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getSpecialChequeClosedReceipt);
+    }
     static SpecialChequeClosedReceiptDTO getSpecialChequeClosedReceipt(const CommonResponseDTO& reply);
 };

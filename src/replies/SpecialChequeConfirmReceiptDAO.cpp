@@ -1,8 +1,6 @@
 #include "replies/SpecialChequeConfirmReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = SpecialChequeConfirmReceiptDTO;
@@ -21,19 +19,7 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-SpecialChequeConfirmReceiptDTO SpecialChequeConfirmReceiptDAO::getSpecialChequeConfirmReceipt(int archiveId) {
-    return getSpecialChequeConfirmReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 SpecialChequeConfirmReceiptDTO SpecialChequeConfirmReceiptDAO::getSpecialChequeConfirmReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNo = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "messaging/CommonResponseDTO.h"
+#include "replies/ArchiveRead.h"
 #include "replies/SpecialChequeEditReceiptDTO.h"
 
 // Reads the special-cheque edit receipt (135).
 class SpecialChequeEditReceiptDAO {
 public:
-    static SpecialChequeEditReceiptDTO getSpecialChequeEditReceipt(int archiveId);
+    static SpecialChequeEditReceiptDTO getSpecialChequeEditReceipt(int archiveId) {
+        return ArchiveRead::parsed(archiveId, getSpecialChequeEditReceipt);
+    }
     static SpecialChequeEditReceiptDTO getSpecialChequeEditReceipt(const CommonResponseDTO& reply);
 };

@@ -1,8 +1,6 @@
 #include "replies/SpecialChequeReportReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = SpecialChequeReportReceiptDTO;
@@ -19,19 +17,7 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-SpecialChequeReportReceiptDTO SpecialChequeReportReceiptDAO::getSpecialChequeReportReceipt(int archiveId) {
-    return getSpecialChequeReportReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 SpecialChequeReportReceiptDTO SpecialChequeReportReceiptDAO::getSpecialChequeReportReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNo = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -8,11 +8,6 @@ using namespace replylayout;
 using R = TransferConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::sourceAccountType},
-    {3, 10, Kind::Raw, Nz, &R::sourceAccountNumber},
-};
 // Reply 7 carries the bank's date and time of the inquiry; reply 27 does not.
 const Field<R> kAccount7[] = {
     {0, 1, Kind::Dec, 0, &R::destinationAccountType},
@@ -46,7 +41,7 @@ const Field<R> kDexalRest[] = {
 TransferConfirmDTO TransferConfirmDAO::getTransferConfirm(const QString& reply) {
     R r;
     ReplyCursor c(reply);
-    if (!readFields(c, r, kHead)) return r;
+    if (!readFields(c, r, kHeldHead<R, &R::sourceAccountType, &R::sourceAccountNumber>)) return r;
     bool whole = false;
     if (r.command == 173) {
         r.sourceAccountNumber = QStringLiteral("601947") + r.sourceAccountNumber;

@@ -2,7 +2,6 @@
 
 #include "replies/ReplyLayout.h"
 #include "replies/TransferPayer.h"
-#include "store/DataBaseEngine.h"
 #include "util/Utility.h"
 
 using namespace replylayout;
@@ -31,17 +30,9 @@ const Field<R> kDexalRest[] = {
 };
 }  // namespace
 
-TransferReceiptDTO TransferReceiptDAO::getTransferReciept(int archiveId) {
-    return getTransferReciept(DataBaseEngine::archiveRead(archiveId));
-}
-
 TransferReceiptDTO TransferReceiptDAO::getTransferReciept(const CommonResponseDTO& reply) {
     R r;
-    r.command = reply.commandType;
-    r.reciveDate = reply.receiveDate;
-    r.reciveTime = reply.receiveTime;
-    r.sourceAccountType = reply.accountType;
-    r.sourceAccountNumber = Utility::removeLeftZero(reply.accountNumber);
+    takeArchivedHead(r, reply, AccountTrimmed | KeepsCommand);
     ReplyCursor c(reply.nextSegment);
     bool whole = false;
     if (reply.commandType == 175) {

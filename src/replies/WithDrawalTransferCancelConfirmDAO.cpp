@@ -6,11 +6,6 @@ using namespace replylayout;
 using R = WithDrawalTransferCancelConfirmDTO;
 
 namespace {
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accType},
-    {3, 10, Kind::Raw, 0, &R::accNum},
-};
 const Field<R> kLayout[] = {
     {0, 16, Kind::Raw, 0, &R::coreReqId},      {16, 1, Kind::Var1, 0, &R::amount},
     {-1, 6, Kind::Raw, 0, &R::activationDate}, {-1, 4, Kind::Raw, 0, &R::activationTime},
@@ -22,8 +17,5 @@ const Field<R> kLayout[] = {
 
 WithDrawalTransferCancelConfirmDTO WithDrawalTransferCancelConfirmDAO::getWithDrawalTransferCancelConfirm(
     const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    return readHeld(reply, kHeldHeadAsSent<R, &R::accType, &R::accNum>, kLayout);
 }

@@ -6,12 +6,6 @@ using namespace replylayout;
 using R = WithDrawalTransferConfirmDTO;
 
 namespace {
-// The head's account field carries the card, without its prefix.
-const Field<R> kHead[] = {
-    {0, 2, Kind::HeldCode, 0, &R::command},
-    {2, 1, Kind::Dec, 0, &R::accountType},
-    {3, 10, Kind::Raw, 0, &R::pan},
-};
 const Field<R> kLayout[] = {
     {0, 10, Kind::Raw, Nz, &R::accountNumber},
     {10, 1, Kind::Var1, Nz, &R::amount},
@@ -25,8 +19,6 @@ const Field<R> kLayout[] = {
 
 WithDrawalTransferConfirmDTO WithDrawalTransferConfirmDAO::getWithDrawalTransferConfirm(
     const QString& reply) {
-    R r;
-    ReplyCursor c(reply);
-    r.readWhole = readFields(c, r, kHead) && readFields(c, r, kLayout, 13);
-    return r;
+    // The head's account field carries the card, without its prefix.
+    return readHeld(reply, kHeldHeadAsSent<R, &R::accountType, &R::pan>, kLayout);
 }

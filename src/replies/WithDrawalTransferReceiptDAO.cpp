@@ -1,8 +1,6 @@
 #include "replies/WithDrawalTransferReceiptDAO.h"
 
 #include "replies/ReplyLayout.h"
-#include "store/DataBaseEngine.h"
-#include "util/Utility.h"
 
 using namespace replylayout;
 using R = WithDrawalTransferReceiptDTO;
@@ -16,19 +14,7 @@ const Field<R> kLayout[] = {
 };
 }  // namespace
 
-WithDrawalTransferReceiptDTO WithDrawalTransferReceiptDAO::getWithDrawalTransferReceipt(int archiveId) {
-    return getWithDrawalTransferReceipt(DataBaseEngine::archiveRead(archiveId));
-}
-
 WithDrawalTransferReceiptDTO WithDrawalTransferReceiptDAO::getWithDrawalTransferReceipt(
     const CommonResponseDTO& reply) {
-    R r;
-    r.command = reply.commandType;
-    r.receiveDate = reply.receiveDate;
-    r.receiveTime = reply.receiveTime;
-    r.accountType = reply.accountType;
-    r.accountNo = Utility::removeLeftZero(reply.accountNumber);
-    ReplyCursor c(reply.nextSegment);
-    r.readWhole = readFields(c, r, kLayout);
-    return r;
+    return readArchived<R>(reply, kLayout, AccountTrimmed | KeepsCommand);
 }

@@ -153,6 +153,13 @@ public:
     static QStringList getBillTypeName(int type, bool imageGray);
     // The digit second from the right; a text shorter than 2 gives -1 (no type).
     static int getBillId(const QString& billId);
+    // A bill id of 6 to 12 digits stands for itself behind zeros, 13 in all;
+    // any other text comes back as it is.
+    static QString paddedBillId(const QString& billId);
+    // The bill type digit of a bill id, Persian digits read as Latin ones:
+    // index 11 of the padded id; -1 when the id is shorter than 6 digits or
+    // the character is no digit.
+    static int billType(const QString& billId);
     // Mod-11 check digit, weights 2..7 repeating from the rightmost digit
     // (texts beyond 36 digits keep the cycle); "" gives 0.
     static int calculateBillCheckDigit(const QString& digits);

@@ -191,6 +191,19 @@ int Utility::getBillId(const QString& billId) {
     return stringToInt(billId.mid(billId.size() - 2, 1));
 }
 
+QString Utility::paddedBillId(const QString& billId) {
+    if (billId.size() >= 6 && billId.size() <= 12)
+        return paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true);
+    return billId;
+}
+
+int Utility::billType(const QString& billId) {
+    const QString padded = paddedBillId(persianToEnglishDigit(billId));
+    if (padded.size() < 13) return -1;
+    const QChar c = padded.at(11);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.digitValue() : -1;
+}
+
 int Utility::calculateBillCheckDigit(const QString& digits) {
     qint64 sum = 0;
     int weight = 2;

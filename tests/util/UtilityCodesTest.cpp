@@ -117,6 +117,30 @@ TEST(UtilityCodes, BillTypes) {
     EXPECT_EQ(Utility::getBillId(u""_s), -1);
 }
 
+// A bill id is padded to 13 digits only from 6 to 12; its type is the digit
+// at index 11 of the padded id.
+TEST(UtilityCodes, BillIdRules) {
+    struct Case {
+        QString billId;
+        QString padded;
+        int type;
+    };
+    const Case cases[] = {
+        {u"12345"_s, u"12345"_s, -1},                 // too short to pad or to type
+        {u"123456"_s, u"0000000123456"_s, 5},         // shortest padded
+        {u"123456789012"_s, u"0123456789012"_s, 1},   // longest padded
+        {u"1234567890123"_s, u"1234567890123"_s, 2},  // already 13
+        {u"12345678901234"_s, u"12345678901234"_s, 2},
+        {u"۱۲۳۴۵۶"_s, u"0000000۱۲۳۴۵۶"_s, 5},   // the type reads Persian digits
+        {u"1234x6"_s, u"00000001234x6"_s, -1},  // no digit at index 11
+        {u""_s, u""_s, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utility::paddedBillId(c.billId), c.padded) << c.billId.toStdString();
+        EXPECT_EQ(Utility::billType(c.billId), c.type) << c.billId.toStdString();
+    }
+}
+
 TEST(UtilityCodes, BillCheckDigit) {
     // Weighted sums worked by hand: weights 2, 3, 4, 5, 6, 7, 2, ... from the right.
     const std::pair<QString, int> cases[] = {

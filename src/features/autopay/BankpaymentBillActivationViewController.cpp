@@ -2,7 +2,6 @@
 
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
-#include "features/bills_loans/BillPaymentViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -179,9 +178,9 @@ void BankpaymentBillActivationViewController::textFieldDidEndEditing(TextField* 
 }
 
 void BankpaymentBillActivationViewController::setBillTypeImageLabel() {
-    const QString padded = BillPaymentViewController::paddedBillId(latin(txtBillId_->text()));
+    const QString padded = Utility::paddedBillId(latin(txtBillId_->text()));
     if (padded.size() < 13) return;
-    const int type = BillPaymentViewController::billType(padded);
+    const int type = Utility::billType(padded);
     if (type < 0) return;
     BillId_ = type;
     const QStringList nameAndPicture = Utility::getBillTypeName(type, true);

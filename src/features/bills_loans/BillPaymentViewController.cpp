@@ -33,19 +33,6 @@ BillPaymentViewController::~BillPaymentViewController() = default;
 
 // ---- The rules -------------------------------------------------------------------------
 
-QString BillPaymentViewController::paddedBillId(const QString& billId) {
-    if (billId.size() >= 6 && billId.size() <= 12)
-        return Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true);
-    return billId;
-}
-
-int BillPaymentViewController::billType(const QString& billId) {
-    const QString padded = paddedBillId(latin(billId));
-    if (padded.size() < 13) return -1;
-    const QChar c = padded.at(11);
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.digitValue() : -1;
-}
-
 qint64 BillPaymentViewController::billServiceCost(const QString& paymentId) {
     return Utility::stringToLong(latin(paymentId)) / 100000 * 1000;
 }
@@ -55,13 +42,13 @@ bool BillPaymentViewController::isValidPayNo(const QString& paymentId, const QSt
     const QString tail = paymentId.mid(s.size());
     if (tail.size() == 4) return false;
     if (tail.size() == 5 && !Utility::isValidBillCheckDigit(paymentId.chopped(1))) return false;
-    if (!Utility::isValidBillCheckDigit(paddedBillId(billId) + paymentId)) return false;
+    if (!Utility::isValidBillCheckDigit(Utility::paddedBillId(billId) + paymentId)) return false;
     return paymentId.startsWith(s);
 }
 
 QString BillPaymentViewController::checkBillInfo(const QString& account, const QString& billId,
                                                  const QString& paymentId, qint64 amount) {
-    const QString padded = paddedBillId(billId);
+    const QString padded = Utility::paddedBillId(billId);
     if (account.isEmpty()) return kNoAccount;
     if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId)) return kBillIdLength;
     if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
@@ -190,9 +177,9 @@ void BillPaymentViewController::dismissKeyboard() {
 }
 
 void BillPaymentViewController::setBillTypeImageLabel() {
-    const QString padded = paddedBillId(latin(txtBillIdentity_->text()));
+    const QString padded = Utility::paddedBillId(latin(txtBillIdentity_->text()));
     if (padded.size() < 13) return;
-    const int type = billType(padded);
+    const int type = Utility::billType(padded);
     const QStringList nameAndPicture = Utility::getBillTypeName(type, true);
     lblBillType_->setText(nameAndPicture.value(0));
     const QString picture = nameAndPicture.value(1);

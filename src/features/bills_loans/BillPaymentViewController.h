@@ -46,11 +46,6 @@ public:
     ZBarReaderViewController* reader() const { return reader_.data(); }
 
     // ---- The rules, apart from the screen (Latin digits in) -------------------
-    // A bill id of 6 to 12 digits stands for itself behind zeros, 13 in all.
-    static QString paddedBillId(const QString& billId);
-    // The bill type digit of a bill id (index 11 of the padded id), -1 when the
-    // id is shorter than 6 digits or the character is no digit.
-    static int billType(const QString& billId);
     // The amount in rials a payment id carries: all but its last five digits,
     // in thousands.
     static qint64 billServiceCost(const QString& paymentId);
