@@ -309,7 +309,9 @@ TEST_F(DemoBankEchoTest, RepliesCarryWhatTheCustomerSent) {
         EXPECT_TRUE(seen.last().layoutMatched);
         // A first-step reply is held for its confirmation; any other is archived.
         const bool held = !Globals::pendingCommand().isEmpty();
-        if (!held) ASSERT_EQ(archiveCount(), archived + 1);
+        if (!held) {
+            ASSERT_EQ(archiveCount(), archived + 1);
+        }
         c.check(held ? Globals::pendingCommand() : QString(), held ? CommonResponseDTO() : newestReply());
     }
 }
