@@ -181,6 +181,13 @@ protected:
         EXPECT_EQ(driver.window()->visibleViewController(), reader);
         return reader;
     }
+    // The reader has filled the form with the test bill and closed.
+    void expectTestBillRead(ScreenDriver& driver, BillPaymentViewController* form, int limitMs = 15000) {
+        ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, limitMs));
+        ASSERT_TRUE(readerClosed(driver));
+        EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+        EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
             driver.waitFor([&] { return top() && driver.window()->visibleViewController() == top(); }, 15000);
@@ -325,10 +332,7 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
     ZBarReaderViewController::setDefaultImagePath(png);
     tapButton(driver, form, 4);
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
-    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
     EXPECT_EQ(form->lblAccountNo()->tag(), 4);
 }
@@ -359,10 +363,7 @@ TEST_F(BillsLoansBarcodeTest, ThePictureDialogOpensOverTheAppInPersian) {
         ASSERT_TRUE(driver.answerFileDialog(answer));
         EXPECT_EQ(driver.fileDialog(), nullptr);
     }
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
-    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
 }
 
 // With a camera present, a named picture (--barcode-image) is read at once,
@@ -384,11 +385,8 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     if (reader) {
         EXPECT_FALSE(reader->usesCamera());
     }
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 30000));
     EXPECT_FALSE(MediaModule::isLoaded());
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
-    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
 
     // A picture that cannot be read says so, and the picture button stays.
     const QString broken = dir_.file(QStringLiteral("broken.jpg"));
@@ -446,9 +444,7 @@ TEST_F(BillsLoansBarcodeTest, WithoutTheMediaModuleThePictureRouteReadsTheBill) 
     ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
     ZBarReaderViewController::setDefaultImagePath(png);
     tapButton(driver, form, 4);
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
 }
 
 TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {

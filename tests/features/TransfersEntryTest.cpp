@@ -78,6 +78,19 @@ protected:
         EXPECT_TRUE(tapButton(driver(), menuTag));
         return topAs<TransferViewController>(driver());
     }
+    // A Dexal transfer sent from its form: the confirmation whose send asks
+    // for the CVV2 panel.
+    TransferConfirmViewController* openDexalConfirmation() {
+        showMainMenu(driver());
+        TransferViewController* form = openTransferForm(2);
+        if (!form) return nullptr;
+        pick(2, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+        driver().type(form->txtTo(), QStringLiteral("6037991234567890"));
+        driver().type(form->txtCost(), QStringLiteral("1000"));
+        EXPECT_TRUE(tapButton(driver(), 1));
+        EXPECT_TRUE(waitForSend(driver(), form, 1));
+        return topAs<TransferConfirmViewController>(driver());
+    }
     PayaViewController* openPayaForm() {
         if (!qobject_cast<TransferPanelViewController*>(top(driver()))) {
             EXPECT_TRUE(tapButton(driver(), MainViewController::kTransfer));
@@ -235,15 +248,7 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
 
 // The fields of the second steps; the bank only brings the screens up.
 TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
-    showMainMenu(driver());
-    TransferViewController* form = openTransferForm(2);
-    ASSERT_NE(form, nullptr);
-    pick(2, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
-    driver().type(form->txtTo(), QStringLiteral("6037991234567890"));
-    driver().type(form->txtCost(), QStringLiteral("1000"));
-    EXPECT_TRUE(tapButton(driver(), 1));
-    EXPECT_TRUE(waitForSend(driver(), form, 1));
-    auto* confirm = topAs<TransferConfirmViewController>(driver());
+    TransferConfirmViewController* confirm = openDexalConfirmation();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(tapButton(driver(), 1));  // the reply asks for the CVV2 panel
     ASSERT_NE(confirm->panel(), nullptr);
@@ -315,15 +320,7 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
 // The CVV2 panel's fields have no box: a click on a caption or a line gives
 // its row's field the keys.
 TEST_F(TransfersEntryTest, AClickOnACaptionOrLineOfTheCvv2PanelEditsItsField) {
-    showMainMenu(driver());
-    TransferViewController* form = openTransferForm(2);
-    ASSERT_NE(form, nullptr);
-    pick(2, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
-    driver().type(form->txtTo(), QStringLiteral("6037991234567890"));
-    driver().type(form->txtCost(), QStringLiteral("1000"));
-    EXPECT_TRUE(tapButton(driver(), 1));
-    EXPECT_TRUE(waitForSend(driver(), form, 1));
-    auto* confirm = topAs<TransferConfirmViewController>(driver());
+    TransferConfirmViewController* confirm = openDexalConfirmation();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(tapButton(driver(), 1));
     View* panel = confirm->panel();
