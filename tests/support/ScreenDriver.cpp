@@ -69,7 +69,11 @@ void ScreenDriver::flushDeletes() const {
 }
 
 void ScreenDriver::settle(double maxSeconds) {
-    constexpr double kFrame = 1.0 / 60.0;
+    // The clock's own advance still runs every animation at 60 frames a
+    // second; only the painting between steps is sparse. Painting each of a
+    // page curl's 30 frames under the sanitizers cost a screen test most of
+    // its time and told it nothing the last frame does not.
+    constexpr double kFrame = 1.0 / 8.0;
     int quiet = 0;
     for (double t = 0; t <= maxSeconds; t += kFrame) {
         QCoreApplication::processEvents();
