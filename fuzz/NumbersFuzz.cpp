@@ -33,7 +33,8 @@ void numbers(const QString& t) {
     FUZZ_REQUIRE(std::isfinite(d));
     if (l > 0) FUZZ_REQUIRE(d >= 1.0);
     if (l < 0) FUZZ_REQUIRE(d <= -1.0);
-    if (l == 0) FUZZ_REQUIRE(d > -1.0 && d < 1.0);
+    // A fraction of enough nines rounds to a whole one as a double.
+    if (l == 0) FUZZ_REQUIRE(d >= -1.0 && d <= 1.0);
 
     const QString persian = Utility::englishToPersianDigit(t);
     const QString latin = Utility::persianToEnglishDigit(t);

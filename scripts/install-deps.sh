@@ -11,6 +11,7 @@ PKGS=(
   libsqlite3-dev zlib1g-dev libssl-dev libzbar-dev libzint-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-farsiweb fontconfig
+  qt6-translations-l10n  # Qt's own Persian, for its file dialogs
   openssl sqlite3
   curl
 )

@@ -8,11 +8,14 @@
 #include <zint.h>
 #include <zlib.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 
 #include "BillsLoansTestSupport.h"
+#include "FileDialogChecks.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "platform/ui/Image.h"
@@ -178,6 +181,13 @@ protected:
         EXPECT_EQ(driver.window()->visibleViewController(), reader);
         return reader;
     }
+    // The reader has filled the form with the test bill and closed.
+    void expectTestBillRead(ScreenDriver& driver, BillPaymentViewController* form, int limitMs = 15000) {
+        ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, limitMs));
+        ASSERT_TRUE(readerClosed(driver));
+        EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+        EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
             driver.waitFor([&] { return top() && driver.window()->visibleViewController() == top(); }, 15000);
@@ -322,12 +332,38 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
     ZBarReaderViewController::setDefaultImagePath(png);
     tapButton(driver, form, 4);
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
-    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
     EXPECT_EQ(form->lblAccountNo()->tag(), 4);
+}
+
+// The picture button's file dialog: over the reader, in Persian, right to
+// left; cancelled, the reader stays; a picture chosen in it is read.
+TEST_F(BillsLoansBarcodeTest, ThePictureDialogOpensOverTheAppInPersian) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    const QString png = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
+    ZBarReaderViewController* reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    for (const QString& answer : {QString(), png}) {
+        SCOPED_TRACE(answer.isEmpty() ? "cancelled" : "a picture chosen");
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        QFileDialog* dialog = driver.fileDialog();
+        file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
+        if (answer.isEmpty() && dialog) {
+            const QString under = driver.savePng(QStringLiteral("bills_reader_under_dialog"));
+            dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/bills_reader_dialog.png"));
+        }
+        // The reader under it takes no input meanwhile.
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        ASSERT_TRUE(driver.answerFileDialog(answer));
+        EXPECT_EQ(driver.fileDialog(), nullptr);
+    }
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
 }
 
 // With a camera present, a named picture (--barcode-image) is read at once,
@@ -349,11 +385,8 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     if (reader) {
         EXPECT_FALSE(reader->usesCamera());
     }
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 30000));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 30000));
     EXPECT_FALSE(MediaModule::isLoaded());
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
-    EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
 
     // A picture that cannot be read says so, and the picture button stays.
     const QString broken = dir_.file(QStringLiteral("broken.jpg"));
@@ -411,9 +444,7 @@ TEST_F(BillsLoansBarcodeTest, WithoutTheMediaModuleThePictureRouteReadsTheBill) 
     ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(png));
     ZBarReaderViewController::setDefaultImagePath(png);
     tapButton(driver, form, 4);
-    ASSERT_TRUE(driver.waitFor([&] { return !form->txtPaymentIdentity()->text().isEmpty(); }, 15000));
-    ASSERT_TRUE(readerClosed(driver));
-    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
 }
 
 TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {

@@ -169,7 +169,9 @@ TEST_F(BillsLoansLoanTest, InstalmentIsConfirmedAndItsReceiptSumsTheParts) {
     ASSERT_NE(receipt, nullptr);
     EXPECT_EQ(receipt->lblReceiveAmount()->text(), QStringLiteral("۱۰۶,۲۰۰"));
     EXPECT_EQ(receipt->lblInstallmentAmount()->text(), QStringLiteral("۱"));
-    EXPECT_EQ(receipt->lblMainAmount()->text(), QStringLiteral("۸۰,۰۰۰"));
+    // The bank books a fifth as profit and the rest as principal.
+    EXPECT_EQ(receipt->lblGainAmount()->text(), QStringLiteral("۲۱,۲۴۰"));
+    EXPECT_EQ(receipt->lblMainAmount()->text(), QStringLiteral("۸۴,۹۶۰"));
     EXPECT_EQ(receipt->lblContractNo()->text(), QStringLiteral("۱۲۳۴۵"));
     EXPECT_EQ(receipt->lblTransactionNo()->text(), QStringLiteral("۴۷۱۱"));
     EXPECT_EQ(receipt->lblOwnerName()->text(), kShownName);

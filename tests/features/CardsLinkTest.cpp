@@ -106,8 +106,32 @@ TEST_F(CardsLinkTest, FieldsTakeDigitsUpToTheirLimitsAndTheFeeAccountOnlyByPicke
     driver().tap(form->txtAccountNumberCommision());
     driver().settle();
     EXPECT_FALSE(form->txtAccountNumberCommision()->isFirstResponder());
+    // The account field keeps the keys (it is full, so they change nothing).
+    EXPECT_EQ(driver().focusedField(), form->txtAccountNumber());
     driver().typeKeys(QStringLiteral("123"));
     EXPECT_EQ(form->txtAccountNumberCommision()->text(), QString());
+    EXPECT_EQ(form->txtAccountNumber()->text(), QStringLiteral("۱۲۳۴۵۶۷۸۹۰"));
+}
+
+TEST_F(CardsLinkTest, TheFeeAccountTakesNoFocusOrCaretAndItsPickerFillsIt) {
+    auto* form = openForm<CardSecondaryAccountConnectionViewController>(2);
+    ASSERT_NE(form, nullptr);
+    TextField* fee = form->txtAccountNumberCommision();
+    for (const bool filled : {false, true}) {
+        SCOPED_TRACE(filled ? "picked" : "empty");
+        if (filled) pick(form, 5, QStringLiteral("۲۰۰۳۰۰۴۰۰"));
+        const QImage before = fee->grab().toImage();
+        ASSERT_TRUE(driver().tap(fee));
+        driver().settle();
+        EXPECT_FALSE(fee->isFirstResponder());
+        // No field has the keys: typing lands nowhere.
+        EXPECT_EQ(driver().focusedField(), nullptr);
+        // Drawn as before: no caret, the picked number as readable as it was.
+        EXPECT_EQ(fee->grab().toImage(), before);
+        EXPECT_EQ(fee->text(), filled ? QStringLiteral("۲۰۰۳۰۰۴۰۰") : QString());
+    }
+    EXPECT_EQ(fee->tag(), 2);
+    driver().savePng(QStringLiteral("cards_link_fee_tapped"));
 }
 
 TEST_F(CardsLinkTest, ChecksRefuseInOrderAndKeepTheFields) {

@@ -1,9 +1,11 @@
 // The contacts picker of the top-up form: what each way out of it leaves in
 // the mobile field, and a long name list that scrolls.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFileInfo>
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "FileDialogChecks.h"
 #include "TopupTestSupport.h"
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
 
@@ -100,6 +102,38 @@ TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
     ASSERT_EQ(top(driver), form);
     EXPECT_TRUE(form->txtMobile()->text().isEmpty());
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+}
+
+// Without a stand-in, the picker asks with the file dialog: over the app, in
+// Persian, right to left. Cancelled, the form is back as it was; a file
+// chosen there gives its person, and its folder is remembered.
+TEST_F(TopupContactsPickerTest, TheFileDialogOpensOverTheAppInPersian) {
+    ScreenDriver& driver = this->driver();
+    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+    const QString path = writeFile(QStringLiteral("one.vcf"), card("A", "09121111111"));
+    struct Case {
+        const char* name;
+        QString answer;  // "" cancels
+        const char* mobile;
+    };
+    const Case cases[] = {{"cancelled", QString(), "۰۹۱۲۴۴۴۴۴۴۴"}, {"a file chosen", path, "۰۹۱۲۱۱۱۱۱۱۱"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tapTag(driver, 7));
+        ASSERT_TRUE(driver.waitFor([&] { return driver.fileDialog() != nullptr; }, 15000));
+        QFileDialog* dialog = driver.fileDialog();
+        file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        ASSERT_TRUE(driver.answerFileDialog(c.answer));
+        driver.settle();
+        ASSERT_EQ(top(driver), form);
+        EXPECT_FALSE(driver.isVisible(form->picker()->view()));
+        EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
+    }
+    EXPECT_EQ(Settings::value(QString::fromLatin1(ContactsPicker::kLastFolderKey), QString()),
+              QFileInfo(path).absolutePath());
 }
 
 TEST_F(TopupContactsPickerTest, ALongListScrolls) {

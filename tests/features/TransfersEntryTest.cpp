@@ -2,6 +2,8 @@
 // longer than the field, a paste over a selected part, Persian digits typed,
 // letters pasted), and what the bank reads when every field is at its most:
 // the digits the screen shows, up to the forms' own changes.
+#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 #include "TransfersTestSupport.h"
@@ -75,6 +77,19 @@ protected:
         EXPECT_NE(topAs<TransferPanelViewController>(driver()), nullptr);
         EXPECT_TRUE(tapButton(driver(), menuTag));
         return topAs<TransferViewController>(driver());
+    }
+    // A Dexal transfer sent from its form: the confirmation whose send asks
+    // for the CVV2 panel.
+    TransferConfirmViewController* openDexalConfirmation() {
+        showMainMenu(driver());
+        TransferViewController* form = openTransferForm(2);
+        if (!form) return nullptr;
+        pick(2, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
+        driver().type(form->txtTo(), QStringLiteral("6037991234567890"));
+        driver().type(form->txtCost(), QStringLiteral("1000"));
+        EXPECT_TRUE(tapButton(driver(), 1));
+        EXPECT_TRUE(waitForSend(driver(), form, 1));
+        return topAs<TransferConfirmViewController>(driver());
     }
     PayaViewController* openPayaForm() {
         if (!qobject_cast<TransferPanelViewController*>(top(driver()))) {
@@ -233,15 +248,7 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
 
 // The fields of the second steps; the bank only brings the screens up.
 TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
-    showMainMenu(driver());
-    TransferViewController* form = openTransferForm(2);
-    ASSERT_NE(form, nullptr);
-    pick(2, QStringLiteral("۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰"));
-    driver().type(form->txtTo(), QStringLiteral("6037991234567890"));
-    driver().type(form->txtCost(), QStringLiteral("1000"));
-    EXPECT_TRUE(tapButton(driver(), 1));
-    EXPECT_TRUE(waitForSend(driver(), form, 1));
-    auto* confirm = topAs<TransferConfirmViewController>(driver());
+    TransferConfirmViewController* confirm = openDexalConfirmation();
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(tapButton(driver(), 1));  // the reply asks for the CVV2 panel
     ASSERT_NE(confirm->panel(), nullptr);
@@ -310,6 +317,74 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
 // - a Paya payer id is padded with "0" to eighteen digits;
 // - the confirmation shows the destination without its leading zeros.
 
+// The CVV2 panel's fields have no box: a click on a caption or a line gives
+// its row's field the keys.
+TEST_F(TransfersEntryTest, AClickOnACaptionOrLineOfTheCvv2PanelEditsItsField) {
+    TransferConfirmViewController* confirm = openDexalConfirmation();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(tapButton(driver(), 1));
+    View* panel = confirm->panel();
+    ASSERT_NE(panel, nullptr);
+    const QImage look = panel->grab().toImage();
+
+    // The panel's captions and lines, top to bottom.
+    Label *cvv2Caption = nullptr, *passCaption = nullptr, *title = nullptr;
+    QList<Label*> lines;
+    for (View* v : panel->subviews()) {
+        auto* l = qobject_cast<Label*>(v);
+        if (!l) continue;
+        if (l->text() == QStringLiteral(":CVV2")) cvv2Caption = l;
+        if (l->text() == QStringLiteral("رمزاینترنتی:")) passCaption = l;
+        if (l->text().contains(QStringLiteral("حواله"))) title = l;
+        if (l->text().isEmpty()) lines.append(l);
+    }
+    ASSERT_TRUE(cvv2Caption && passCaption && title);
+    ASSERT_EQ(lines.size(), 2);
+    std::sort(lines.begin(), lines.end(), [](Label* a, Label* b) { return a->y() < b->y(); });
+    const auto centre = [this](const View* v) {
+        return QRectF(QPointF(v->mapTo(driver().window(), QPoint(0, 0))), QSizeF(v->size())).center();
+    };
+
+    TextField* cvv2 = confirm->txtCVV2();
+    TextField* pass = confirm->txtInternetPass();
+    struct Case {
+        const char* name;
+        QPointF at;         // in the window
+        TextField* edited;  // the field that takes the keys, none for the bare panel
+        TextField* before;  // the field being edited before the click
+    };
+    const QList<Case> cases = {
+        {"the CVV2 caption", centre(cvv2Caption), cvv2, pass},
+        {"the CVV2 line", centre(lines[0]), cvv2, pass},
+        {"just under the CVV2 line", centre(lines[0]) + QPointF(0, 2), cvv2, pass},
+        {"the password caption", centre(passCaption), pass, cvv2},
+        {"the password line", centre(lines[1]), pass, cvv2},
+        {"the password caption, already edited", centre(passCaption), pass, pass},
+        {"the title", centre(title), nullptr, cvv2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(driver().tap(c.before));
+        ASSERT_EQ(driver().focusedField(), c.before);
+        driver().tapAt(c.at);
+        driver().settle();
+        EXPECT_EQ(driver().focusedField(), c.edited);
+        EXPECT_EQ(View::currentFirstResponder(), c.edited);
+        if (!c.edited) continue;
+        const qsizetype had = c.edited->text().size();
+        ASSERT_TRUE(driver().typeKeys(QStringLiteral("1")));
+        EXPECT_EQ(c.edited->text().size(), had + 1);
+    }
+    // The panel is drawn as before (the keys went to the fields; empty them).
+    driver().tapAt(centre(title));
+    ASSERT_TRUE(driver().clear(cvv2));
+    ASSERT_TRUE(driver().clear(pass));
+    driver().tapAt(centre(title));
+    driver().settle();
+    EXPECT_EQ(panel->grab().toImage(), look);
+    EXPECT_TRUE(tapTitle(driver(), QStringLiteral("انصراف")));
+}
+
 TEST_F(TransfersEntryTest, TaveshAtItsMostReachesTheBankAsShown) {
     struct Case {
         const char* name;
@@ -321,7 +396,7 @@ TEST_F(TransfersEntryTest, TaveshAtItsMostReachesTheBankAsShown) {
         QString confirmNumber;  // the destination on the confirmation
     };
     const QList<Case> cases = {
-        {"an account", "9876543210", "999999999999", "123456789012345678", "9876543210", 0, "۹۸۷۶۵۴۳۲۱۰"},
+        {"an account", "9876543210", "999999999999", "923456789012345678", "9876543210", 0, "۹۸۷۶۵۴۳۲۱۰"},
         {"a card of 16: its prefix goes", "6019477123456789", "100000000", "", "7123456789", 5, "۷۱۲۳۴۵۶۷۸۹"},
         {"ten digits beginning 601947495: whole", "6019474951", "30000000", "1", "6019474951", 0,
          "۶۰۱۹۴۷۴۹۵۱"},
@@ -357,7 +432,10 @@ TEST_F(TransfersEntryTest, TaveshAtItsMostReachesTheBankAsShown) {
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->lbltargetNumber()->text(), c.confirmNumber);
         EXPECT_EQ(confirm->lblamount()->text(), Utility::commaSeparaetdCurrency(c.cost, true));
-        // The confirmation goes at once (transfer type 0) with what the reply held.
+        // The bank echoes the payer id (its first digit is the transfer type).
+        EXPECT_EQ(confirm->labels().at(2)->text(),
+                  persian(QString(c.payer).remove(QRegularExpression("^0+"))));
+        // The confirmation goes at once (transfer type 0 or 9) with what the reply held.
         EXPECT_TRUE(tapButton(driver(), 1));
         EXPECT_TRUE(waitForSend(driver(), confirm, ++received));
         EXPECT_EQ(field(28, QStringLiteral("desAccount")), c.bankDestination);

@@ -113,7 +113,8 @@ TEST_F(TransfersMoreTest, PayaCancellationByRadioAndByTypedNumber) {
     EXPECT_EQ(field(78, QStringLiteral("iban")), QStringLiteral("120170000000012345678901"));
     EXPECT_EQ(field(78, QStringLiteral("amount")), QStringLiteral("3000000"));
     EXPECT_EQ(field(78, QStringLiteral("date")), QStringLiteral("050101"));
-    EXPECT_EQ(field(78, QStringLiteral("orderID")), QStringLiteral("000000222"));
+    // The cancellation is of the transfer chosen, whose order the bank named back.
+    EXPECT_EQ(field(78, QStringLiteral("orderID")), QStringLiteral("000000555"));
     ASSERT_EQ(ArchiveService::getArchiveCountID(), 1);
 
     auto* receipt = qobject_cast<PayaCancelReceiptViewController*>(openNewestArchived());
@@ -149,7 +150,8 @@ TEST_F(TransfersMoreTest, IbanOfATypedAccountAndItsReceipt) {
     ASSERT_NE(receipt, nullptr);
     QStringList groups;
     for (Label* l : receipt->lblSheba()) groups.append(l->text());
-    EXPECT_EQ(groups, (QStringList{"IR۱۲", "۰۱۷۰", "۰۰۰۰", "۰۰۰۱", "۰۰۲۰", "۰۳۰۰", "۰۱"}));
+    // The IBAN of the account asked for.
+    EXPECT_EQ(groups, (QStringList{"IR۶۸", "۰۱۷۰", "۰۰۰۰", "۰۰۰۰", "۰۱۲۳", "۴۵۶۷", "۰۱"}));
     EXPECT_EQ(receipt->lblAccountOwnerName()->text(), QStringLiteral("علي رضايي"));
     EXPECT_EQ(receipt->lblAccountNO()->text(), QStringLiteral("۱۲۳۴۵۶۷"));
     driver.savePng(QStringLiteral("transfers_iban_receipt"));

@@ -177,7 +177,8 @@ TEST_F(TransfersPayaTest, PayaFromTheMenuToItsReceipt) {
     ASSERT_NE(receipt, nullptr);
     QStringList texts;
     for (Label* l : receipt->labels()) texts.append(l->text());
-    EXPECT_EQ(texts.mid(0, 9), (QStringList{"قرض الحسنه", "۲۰۰۳۰۰۴۰۰", "", "علي رضايي", "بانک سپه",
+    // The owner's name as confirmed.
+    EXPECT_EQ(texts.mid(0, 9), (QStringList{"قرض الحسنه", "۲۰۰۳۰۰۴۰۰", "", "ALI", "بانک سپه",
                                             Utility::dateStringAddDashSixDig(today, true), "دارد",
                                             "۳,۰۰۰,۰۰۰", "۱۲۳۴۵۶۷۸۹۰"}));
     shown.clear();

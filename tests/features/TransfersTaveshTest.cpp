@@ -235,10 +235,12 @@ TEST_F(TransfersTaveshTest, AnInquiryAnsweredWithSevenIsConfirmedWithEight) {
     pickSource(driver, form, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
     driver.type(form->txtTo(), QStringLiteral("0100200300"));
     driver.type(form->txtCost(), QStringLiteral("2500000"));
+    driver.type(form->txtIdentity(), QStringLiteral("67890"));
     send(driver, form, 1);
     auto* confirm = topAs<TransferConfirmViewController>(driver);
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->transferConfirmDTO().command, 7);
+    EXPECT_EQ(confirm->transferConfirmDTO().payerID, QStringLiteral("۶۷۸۹۰"));
     EXPECT_TRUE(confirm->transferConfirmDTO().readWhole);
     EXPECT_EQ(confirm->lbltargetAccount()->text(), QStringLiteral("زوب"));
     // The demo bank answers with the destination and amount it was asked for.

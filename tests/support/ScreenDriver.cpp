@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -68,7 +69,11 @@ void ScreenDriver::flushDeletes() const {
 }
 
 void ScreenDriver::settle(double maxSeconds) {
-    constexpr double kFrame = 1.0 / 60.0;
+    // The clock's own advance still runs every animation at 60 frames a
+    // second; only the painting between steps is sparse. Painting each of a
+    // page curl's 30 frames under the sanitizers cost a screen test most of
+    // its time and told it nothing the last frame does not.
+    constexpr double kFrame = 1.0 / 8.0;
     int quiet = 0;
     for (double t = 0; t <= maxSeconds; t += kFrame) {
         QCoreApplication::processEvents();
@@ -346,6 +351,44 @@ bool ScreenDriver::type(TextField* field, const QString& text) {
         if (!sendKey(code, key, mods, guard.data(), "type")) return false;
     }
     return true;
+}
+
+QFileDialog* ScreenDriver::fileDialog() const {
+    for (QFileDialog* dialog : window_->findChildren<QFileDialog*>())
+        if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+bool ScreenDriver::answerFileDialog(const QString& path) {
+    QPointer<QFileDialog> dialog = fileDialog();
+    if (!dialog) {
+        ADD_FAILURE() << "answerFileDialog: no file dialog shows over the window";
+        return false;
+    }
+    QWindow* handle = dialog->windowHandle();
+    if (!handle) return false;
+    const auto click = [&](QWindow* to, Qt::Key key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Click, to, key, text, Qt::NoModifier);
+        QCoreApplication::processEvents();
+    };
+    if (!path.isEmpty()) {
+        if (!qobject_cast<QLineEdit*>(dialog->focusWidget())) {
+            ADD_FAILURE() << "answerFileDialog: the dialog's focus is on " << describe(dialog->focusWidget());
+            return false;
+        }
+        for (QChar c : path) {
+            if (!dialog) return false;
+            // Printable ASCII keys have their character's code (upper case).
+            const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+            click(handle, key, QString(c));
+        }
+        if (QWidget* popup = QApplication::activePopupWidget())
+            if (popup->windowHandle()) click(popup->windowHandle(), Qt::Key_Escape, QString());
+    }
+    if (!dialog) return false;
+    click(handle, path.isEmpty() ? Qt::Key_Escape : Qt::Key_Return, QString());
+    settle();
+    return !dialog || !dialog->isVisible();
 }
 
 bool ScreenDriver::typeKeys(const QString& text) {

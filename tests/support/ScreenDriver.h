@@ -13,6 +13,7 @@ class View;
 class ViewController;
 class Window;
 class QWidget;
+class QFileDialog;
 
 // Runs screens offscreen for tests, as a user would, and nothing more than a
 // user could: a tap is a press and a release sent to the window at a point, so
@@ -100,6 +101,14 @@ public:
     bool pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The text field whose editor has the application's focus, or none.
     TextField* focusedField() const;
+
+    // The file dialog showing over the window, or none.
+    QFileDialog* fileDialog() const;
+    // Answers it as a customer would, with keys to the dialog's focus (its
+    // name field): the path typed and Enter; an empty path is Escape. A
+    // completion list that opens on the way is closed first. Answers whether
+    // the dialog closed.
+    bool answerFileDialog(const QString& path);
 
     // The texts of every visible label, in view-tree order.
     QStringList visibleLabels() const;

@@ -186,3 +186,64 @@ TEST_F(TextFieldTest, ATapRecogniserHearsTapsWithoutTakingThem) {
     EXPECT_EQ(dismissals, 1);
     EXPECT_FALSE(field->isFirstResponder());
 }
+
+TEST_F(TextFieldTest, ADisabledFieldTakesNoFocusAndKeepsItsLook) {
+    struct Case {
+        const char* name;
+        bool otherEditing;  // another field is being edited when the disabled one is tapped
+    };
+    const Case cases[] = {{"nothing edited", false}, {"another field edited", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        ScreenDriver driver;
+        auto* screen = new FieldScreen(&log);
+        TextField *other = nullptr, *disabled = nullptr;
+        screen->onLoad = [&](TestScreen* s) {
+            other = addField(s->view(), 1, 100, screen);
+            disabled = addField(s->view(), 2, 150, screen);
+            disabled->setText(QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+            disabled->setEnabled(false);
+        };
+        driver.show(screen);
+        if (c.otherEditing) {
+            ASSERT_TRUE(driver.type(other, QStringLiteral("1")));
+        }
+        log.clear();
+        const QImage before = disabled->grab().toImage();
+
+        ASSERT_TRUE(driver.tap(disabled));  // the tap lands on the field, which ignores it
+        driver.settle();
+        EXPECT_FALSE(disabled->isFirstResponder());
+        EXPECT_FALSE(disabled->editor()->hasFocus());
+        EXPECT_FALSE(disabled->editor()->hasSelectedText());
+        EXPECT_TRUE(log.isEmpty()) << log.join('|').toStdString();
+        // No caret, and the text drawn as before.
+        EXPECT_EQ(disabled->grab().toImage(), before);
+        EXPECT_EQ(disabled->editor()->cursor().shape(), Qt::ArrowCursor);
+        if (c.otherEditing) {
+            // The field being edited keeps the editing and the keys.
+            EXPECT_EQ(driver.focusedField(), other);
+            EXPECT_TRUE(other->isFirstResponder());
+            ASSERT_TRUE(driver.typeKeys(QStringLiteral("2")));
+            EXPECT_EQ(other->text(), QStringLiteral("12"));
+            // Tab passes it by.
+            ASSERT_TRUE(driver.pressTab());
+            EXPECT_EQ(driver.focusedField(), other);
+        } else {
+            EXPECT_EQ(driver.focusedField(), nullptr);  // a key would reach no field
+        }
+        EXPECT_EQ(disabled->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+
+        // Enabled again, a tap edits it as any field.
+        disabled->setEnabled(true);
+        ASSERT_TRUE(driver.type(disabled, QStringLiteral("4")));
+        EXPECT_EQ(disabled->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰4"));
+        EXPECT_EQ(disabled->editor()->cursor().shape(), Qt::IBeamCursor);
+        // Disabled while it is edited: the editing ends and the keys go nowhere.
+        disabled->setEnabled(false);
+        EXPECT_FALSE(disabled->isFirstResponder());
+        EXPECT_EQ(View::currentFirstResponder(), nullptr);
+        EXPECT_EQ(driver.focusedField(), nullptr);
+    }
+}

@@ -67,6 +67,18 @@ QString Gateway::bankTime() {
     return tehranNow().time().toString(QStringLiteral("HHmm"));
 }
 
+QString Gateway::iban(const QString& account) {
+    // The demo bank's IBANs: its code 017, seven zeros, the ten-digit account
+    // and "01", after two check digits that make the whole IBAN ("IR"
+    // included) leave 1 when divided by 97.
+    const QString bban = QStringLiteral("0170000000") +
+                         account.rightJustified(10, QLatin1Char('0')).right(10) + QStringLiteral("01");
+    // "IR" is 18 27; the check digits stand in as 00 while they are worked out.
+    int rest = 0;
+    for (QChar c : bban + QStringLiteral("182700")) rest = (rest * 10 + c.digitValue()) % 97;
+    return QStringLiteral("%1").arg(98 - rest, 2, 10, QLatin1Char('0')) + bban;
+}
+
 QString Gateway::bytesAsText(const QByteArray& bytes) {
     static const char kHex[] = "0123456789ABCDEF";
     QString s;
@@ -267,13 +279,24 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     out.replace(QLatin1String("{date}"), bankDate());
     out.replace(QLatin1String("{time}"), bankTime());
     out.replace(QLatin1String("{mobile}"), mobile);
+    out.replace(QLatin1String("{iban}"), iban(seen.account));
     // A field the bank read, by its layout name: {field:NAME} its value as it
     // came, {len:NAME} its length as one hexadecimal digit, {var:NAME} both
     // (a reply's variable-length number: length digit, then at most 15
     // digits), {last10:NAME} its last ten characters (a card's digits after
     // the prefix, as reply heads carry a card), {hex:NAME} its value (0 to
-    // 15) as one hexadecimal digit.
-    static const QRegularExpression named(QStringLiteral("\\{(field|len|var|last10|hex):([A-Za-z0-9]+)\\}"));
+    // 15) as one hexadecimal digit, {pad18:NAME} its value left-padded with
+    // "0" to 18 characters (a payer id as replies carry it), {limit:NAME} a
+    // maximum as replies carry it (a lone "0" for none, else as {var}), and
+    // {instalment:NAME} an instalment amount split as the bank books it: the
+    // other amounts and the penalty 0, a fifth profit, the rest principal,
+    // each as {var}. "|TEXT" before the closing brace gives TEXT instead
+    // when the request left the field out or sent only zeros in it.
+    static const QRegularExpression named(QStringLiteral(
+        "\\{(field|len|var|last10|hex|pad18|limit|instalment):([A-Za-z0-9]+)(?:\\|([^}]*))?\\}"));
+    const auto asVar = [](const QString& digits) {
+        return QString::number(qMin(digits.size(), qsizetype(15)), 16).toUpper() + digits.left(15);
+    };
     QString expanded;
     qsizetype at = 0;
     for (QRegularExpressionMatchIterator it = named.globalMatch(out); it.hasNext();) {
@@ -282,19 +305,33 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
         for (const auto& [name, text] : seen.fields)
             if (name == m.captured(2)) value = text;
         const QString kind = m.captured(1);
-        const QString length = QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
         expanded += out.mid(at, m.capturedStart() - at);
+        at = m.capturedEnd();
+        static const QRegularExpression notZero(QStringLiteral("[^0]"));
+        const bool given = value.contains(notZero);
+        if (!given && m.capturedLength(3) > 0) {
+            expanded += m.captured(3);
+            continue;
+        }
         if (kind == QLatin1String("len"))
-            expanded += length;
+            expanded += QString::number(qMin(value.size(), qsizetype(15)), 16).toUpper();
         else if (kind == QLatin1String("var"))
-            expanded += length + value.left(15);
+            expanded += asVar(value);
         else if (kind == QLatin1String("last10"))
             expanded += value.right(10);
         else if (kind == QLatin1String("hex"))
             expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
-        else
+        else if (kind == QLatin1String("pad18"))
+            expanded += value.isEmpty() ? value : value.rightJustified(18, QLatin1Char('0'));
+        else if (kind == QLatin1String("limit"))
+            expanded += given ? asVar(value) : QStringLiteral("0");
+        else if (kind == QLatin1String("instalment")) {
+            const qint64 amount = value.left(15).toLongLong();
+            const qint64 profit = amount / 5;
+            expanded += asVar(QStringLiteral("0")) + asVar(QStringLiteral("0")) +
+                        asVar(QString::number(profit)) + asVar(QString::number(amount - profit));
+        } else
             expanded += value;
-        at = m.capturedEnd();
     }
     expanded += out.mid(at);
     return expanded;

@@ -49,6 +49,8 @@ public:
     static QString bankTime();
     // Request bytes as reply text: 0-15 as one hex digit, anything else as "=".
     static QString bytesAsText(const QByteArray& bytes);
+    // The 24 digits after "IR" of the account's IBAN at the demo bank.
+    static QString iban(const QString& account);
 
 private:
     ReceivedRequest describe(const HttpRequest& request) const;

@@ -28,7 +28,15 @@ namespace demobank {
 //              {var:NAME} the length digit, then the value (at most 15);
 //              {last10:NAME} its last ten characters (a card's digits
 //              after the prefix); {hex:NAME} the value (0 to 15) as one
-//              hex digit
+//              hex digit; {pad18:NAME} the value left-padded with "0" to 18
+//              (a payer id); {limit:NAME} a maximum ("0" for none, else as
+//              {var}); {instalment:NAME} an instalment amount split into the
+//              four amounts of the instalment receipt (other 0, penalty 0,
+//              a fifth profit, the rest principal), each as {var}
+//   {KIND:NAME|TEXT}  TEXT instead when the request left the field out or
+//              sent only zeros in it
+//   {iban}     the 24 digits after "IR" of the head account's IBAN (the
+//              bank's code 017, the account, valid check digits)
 struct ReplyRow {
     int op = -1;
     QString account;  // "*" for any

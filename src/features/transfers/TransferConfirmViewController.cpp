@@ -16,6 +16,52 @@
 #include "uikit/Palette.h"
 #include "util/Utility.h"
 
+#include <QMouseEvent>
+
+namespace {
+
+// The CVV2 panel. Its fields are drawn with no box, only a caption beside and
+// a line under each, so a click on a row's caption or line (or just beside
+// them) gives that row's field the editing, as a click into the field does.
+class SecondPassPanel : public View {
+public:
+    using View::View;
+    // `area` in the panel's own coordinates.
+    void addRow(TextField* field, const QRectF& area) { rows_.append({field, area}); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = e->button() == Qt::LeftButton ? rowAt(e->position()) : nullptr;
+        if (pressed_)
+            e->accept();
+        else
+            e->ignore();
+    }
+    // On the release, after the screen's own tap handling has closed the
+    // keyboard, so the field keeps the editing it takes here.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        e->accept();
+        TextField* field = e->button() == Qt::LeftButton ? rowAt(e->position()) : nullptr;
+        if (field && field == pressed_ && field->isEnabled()) field->becomeFirstResponder();
+        pressed_ = nullptr;
+    }
+
+private:
+    TextField* rowAt(const QPointF& p) const {
+        for (const Row& r : rows_)
+            if (r.field && r.area.contains(p)) return r.field;
+        return nullptr;
+    }
+    struct Row {
+        QPointer<TextField> field;
+        QRectF area;
+    };
+    QList<Row> rows_;
+    QPointer<TextField> pressed_;
+};
+
+}  // namespace
+
 TransferConfirmViewController::TransferConfirmViewController(QObject* parent)
     : FeatureConfirmViewController(parent) {}
 
@@ -128,7 +174,9 @@ void TransferConfirmViewController::addToFavoriteAccount() {
 
 void TransferConfirmViewController::chequeLegal() {
     removePanel();
-    v_ = ImageUtil::createView(200, 130);
+    // The white panel of 200 x 130, as the kit makes it, with the rows' clicks.
+    v_ = new SecondPassPanel(ImageUtil::grid().background(200, 130));
+    v_->setBackgroundColor(Qt::white);
     // The panel's pieces stand between grid y 80 and 210: the white panel lies under all of them.
     v_->setFrame(ImageUtil::grid().scaledRect(18, 78, 205, 137));
     view()->addSubview(v_);
@@ -165,6 +213,14 @@ void TransferConfirmViewController::createLabels2() {
     add(ImageUtil::createLabel(148, 150, 59, 20, 15, font, Palette::clear(), Qt::black, 0,
                                QStringLiteral("رمزاینترنتی:")));
     add(ImageUtil::createLabel(34, 170, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
+    // Each row reaches from its field to its caption and down to its line, with
+    // a few points of slack above and below (the rows stay apart).
+    const auto row = [this](TextField* field, int top) {
+        const QRectF area = ImageUtil::grid().scaledRect(34, top - 4, 173, 29);
+        static_cast<SecondPassPanel*>(v_.data())->addRow(field, area.translated(-v_->frame().topLeft()));
+    };
+    row(txtCVV2_, 120);
+    row(txtInternetPass_, 150);
     // The panel takes at most 4 CVV2 digits and 12 characters of the internet password.
     setEntryRule(txtCVV2_, {EntryRule::Kind::Digits, 4});
     setEntryRule(txtInternetPass_, {EntryRule::Kind::Secret, 12});

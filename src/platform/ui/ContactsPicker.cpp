@@ -1,6 +1,5 @@
 #include "platform/ui/ContactsPicker.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
@@ -9,6 +8,7 @@
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -116,21 +116,29 @@ void ContactsPicker::viewDidAppear(bool animated) {
         this, [this] { chooseFile(); }, Qt::QueuedConnection);
 }
 
-QString ContactsPicker::askForPath() {
+void ContactsPicker::chooseFile() {
+    std::optional<QString> hooked;
     {
         QMutexLocker locker(&hookLock);
-        if (testHook) return testHook->path;
+        if (testHook) hooked = testHook->path;
+    }
+    if (hooked) {
+        readFile(*hooked);
+        return;
     }
     const QString folder = Settings::value(QString::fromLatin1(kLastFolderKey), QString());
-    const QString path = QFileDialog::getOpenFileName(view()->window(), QStringLiteral("مخاطبین"), folder,
-                                                      QStringLiteral("vCard (*.vcf *.vcard);;* (*)"));
-    if (!path.isEmpty())
-        Settings::setValue(QString::fromLatin1(kLastFolderKey), QFileInfo(path).absolutePath());
-    return path;
+    QPointer<ContactsPicker> self(this);
+    FileDialog::openFile(view(), QStringLiteral("مخاطبین"), folder,
+                         QStringLiteral("vCard (*.vcf *.vcard);;* (*)"), [self](const QString& path) {
+                             if (!self) return;
+                             if (!path.isEmpty())
+                                 Settings::setValue(QString::fromLatin1(kLastFolderKey),
+                                                    QFileInfo(path).absolutePath());
+                             self->readFile(path);
+                         });
 }
 
-void ContactsPicker::chooseFile() {
-    const QString path = askForPath();
+void ContactsPicker::readFile(const QString& path) {
     if (path.isEmpty()) {
         cancel();
         return;

@@ -60,11 +60,12 @@ public:
     static constexpr const char* kLastFolderKey = "contactsPickerFolder";
 
 private:
+    // Asks for the file (the picker stays until it is chosen), then reads it.
     void chooseFile();
+    void readFile(const QString& path);  // "" is a cancel
     void showPeople();
     void choose(int index);
     void cancel();
-    QString askForPath();
 
     ContactsPickerDelegate* delegate_ = nullptr;
     QList<VCard> people_;

@@ -106,27 +106,33 @@ protected:
         if (!e->commitString().isEmpty()) owner_->insertText(e->commitString());
     }
 
+    // A disabled field takes the tap and does nothing with it: no caret, no
+    // selection, and the field that was being edited stays so.
     void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) {
-            e->accept();  // no middle-click paste
-            return;
-        }
-        if (!owner_->isEnabled()) {
-            e->accept();
+        if (e->button() != Qt::LeftButton || !owner_->isEnabled()) {
+            e->accept();  // and no middle-click paste
             return;
         }
         if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
         QLineEdit::mousePressEvent(e);
     }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!owner_->isEnabled()) {
+            e->accept();
+            return;
+        }
+        QLineEdit::mouseMoveEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) {
+        if (e->button() != Qt::LeftButton || !owner_->isEnabled()) {
             e->accept();
             return;
         }
         QLineEdit::mouseReleaseEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton) QLineEdit::mouseDoubleClickEvent(e);
+        e->accept();
+        if (e->button() == Qt::LeftButton && owner_->isEnabled()) QLineEdit::mouseDoubleClickEvent(e);
     }
     void focusOutEvent(QFocusEvent* e) override {
         // Editing ends only when the app says so, not when the window loses focus.
@@ -242,6 +248,17 @@ void TextField::setSecureTextEntry(bool secure) {
     secure_ = secure;
     editor_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
     centreText();
+}
+
+void TextField::setEnabled(bool enabled) {
+    // A disabled field is drawn as it was (its text must stay readable), but
+    // a click gives its editor no keyboard focus, so no caret shows there and
+    // the focus stays where it was. Its editing, if any, ends.
+    if (!enabled) resignFirstResponder();
+    Control::setEnabled(enabled);
+    editor_->setFocusPolicy(enabled ? Qt::ClickFocus : Qt::NoFocus);
+    editor_->setCursor(enabled ? Qt::IBeamCursor : Qt::ArrowCursor);
+    if (!enabled && editor_->hasFocus()) editor_->clearFocus();
 }
 
 void TextField::setBorderStyle(int style) {

@@ -98,6 +98,10 @@ public:
 
     QLineEdit* editor() const;
 
+    // A disabled field keeps its look but takes neither the editing nor the
+    // keyboard focus; a tap on it changes nothing. Code may still set its text.
+    void setEnabled(bool enabled) override;
+
 private:
     bool applyChange(TextRange range, const QString& replacement);
     void placeEditor();

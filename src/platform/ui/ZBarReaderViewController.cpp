@@ -3,7 +3,6 @@
 #include <zbar.h>
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
@@ -13,6 +12,7 @@
 
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -314,7 +314,9 @@ void ZBarReaderViewController::closeTapped() {
 }
 
 void ZBarReaderViewController::chooseTapped() {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QStringLiteral("تصویر بارکد"), QString(),
-                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));
-    if (!path.isEmpty()) scanImageFile(path);
+    QPointer<ZBarReaderViewController> self(this);
+    FileDialog::openFile(view(), QStringLiteral("تصویر بارکد"), QString(),
+                         QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"), [self](const QString& path) {
+                             if (self && !path.isEmpty()) self->scanImageFile(path);
+                         });
 }
