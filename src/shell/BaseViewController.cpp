@@ -353,15 +353,16 @@ namespace {
 // of dots) and free text (names wrap nothing and vary).
 QString widestEntry(const EntryRule& rule) {
     using Kind = EntryRule::Kind;
-    if (rule.maxLength <= 0) return QString();
+    const int length = rule.maxLength > 0 ? rule.maxLength : rule.longest;
+    if (length <= 0) return QString();
     const QChar widest(0x06F8);
     switch (rule.kind) {
         case Kind::Digits:
-            return QString(rule.maxLength, widest);
+            return QString(length, widest);
         case Kind::Amount: {
             QString grouped;
-            for (int i = 0; i < rule.maxLength; ++i) {
-                if (i > 0 && (rule.maxLength - i) % 3 == 0) grouped += QLatin1Char(',');
+            for (int i = 0; i < length; ++i) {
+                if (i > 0 && (length - i) % 3 == 0) grouped += QLatin1Char(',');
                 grouped += widest;
             }
             return grouped;
@@ -405,11 +406,6 @@ void BaseViewController::setEntryRule(TextField* field, EntryRule rule) {
     if (!field) return;
     entryRules_.insert(field, rule);
     fitLongestEntry(field, rule);
-}
-
-void BaseViewController::fitDigits(TextField* field, int digits, bool grouped) {
-    if (field && digits > 0)
-        fitText(field, widestEntry({grouped ? EntryRule::Kind::Amount : EntryRule::Kind::Digits, digits}));
 }
 
 const EntryRule* BaseViewController::entryRule(const TextField* field) const {

@@ -35,6 +35,9 @@ struct EntryRule {
     Kind kind = Kind::Digits;
     int maxLength = -1;    // the most characters (digits for Amount and Date); -1: no limit
     int exactLength = -1;  // the length a send needs, where the form has one (checked at send)
+    // For a field without a typing limit: the longest entry its form's check
+    // lets through, which the field is sized to show whole.
+    int longest = -1;
 };
 
 // The base of every screen: the full-screen background, the header of three
@@ -152,12 +155,9 @@ public:
     // ---- Field rules --------------------------------------------------------------------
     // A form declares each field's rule once; the screen's filter
     // (shouldChangeCharactersInRange) then holds every edit of that field to it.
+    // It also steps the field's font down until its longest entry (the typing
+    // limit, else `longest`) fits the field's width.
     void setEntryRule(TextField* field, EntryRule rule);
-    // Steps the field's font down until `digits` of the widest digit fit its
-    // width (setEntryRule does it for a field with a length); for the card
-    // numbers that have no typing limit of their own.
-    // With `grouped`, the digits are shown in groups of three, as amounts are.
-    static void fitDigits(TextField* field, int digits, bool grouped = false);
     // The rule of a field; nullptr for a field without one.
     const EntryRule* entryRule(const TextField* field) const;
     // The text an insertion leaves in `field` under `rule`, as the forms compose

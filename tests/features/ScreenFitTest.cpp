@@ -229,8 +229,9 @@ protected:
             if (!field || field->isHidden() || !field->isEnabled() || !field->isUserInteractionEnabled()) continue;
             const EntryRule* rule = form->entryRule(field);
             if (!rule) continue;
-            // A field without a length of its own gets the longest the form checks for.
-            const int length = rule->maxLength > 0 ? rule->maxLength : 16;
+            // A field without a typing limit gets the longest its form's check
+            // lets through, or 16 digits where the form names none.
+            const int length = rule->maxLength > 0 ? rule->maxLength : rule->longest > 0 ? rule->longest : 16;
             const QString widest =
                 rule->kind == EntryRule::Kind::Text ? QString(length, QChar(0x0645)) : QString(length, u'8');
             if (!driver().reaches(field)) continue;

@@ -35,8 +35,7 @@ void DelRegularFacilityPaymentViewControl::viewDidLoad() {
     }
     txtContractNo_ = createDigitField(28, 149, 90, 22);
     // No typing limit; the check bounds the contract to the 18 digits it goes out as.
-    setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
-    fitDigits(txtContractNo_, 18);
+    setEntryRule(txtContractNo_, {.kind = EntryRule::Kind::Digits, .longest = 18});
     Button* favourites = ImageUtil::createButton(115, 148, 18, 18, QStringLiteral("favorites_up.png"),
                                                  QStringLiteral("favorites_down.png"));
     favourites->setTag(3);

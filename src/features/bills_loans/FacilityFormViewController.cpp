@@ -88,11 +88,9 @@ void FacilityFormViewController::createFavouritesButton(int left, int top, int t
 
 void FacilityFormViewController::setContractAndAmountRules() {
     // Neither field has a typing limit; the checks bound both before a send.
-    setEntryRule(txtContractNo_, {EntryRule::Kind::Digits});
-    setEntryRule(txtAmount_, {EntryRule::Kind::Amount});
     // Both show the longest the checks let through whole.
-    fitDigits(txtContractNo_, kContractDigits);
-    fitDigits(txtAmount_, kAmountDigits, true);
+    setEntryRule(txtContractNo_, {.kind = EntryRule::Kind::Digits, .longest = kContractDigits});
+    setEntryRule(txtAmount_, {.kind = EntryRule::Kind::Amount, .longest = kAmountDigits});
 }
 
 void FacilityFormViewController::getFacilities(int kind) {

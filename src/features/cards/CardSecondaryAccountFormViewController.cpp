@@ -19,9 +19,8 @@ TextField* CardSecondaryAccountFormViewController::addField(int left, int top, i
     field->setPlaceholder(placeholder);
     field->setTag(-1);
     fields_.append(field);
-    setEntryRule(field, {EntryRule::Kind::Digits, limit});
     // A card number has no typing limit here; it shows its sixteen digits whole.
-    if (limit < 0) fitDigits(field, 16);
+    setEntryRule(field, {.kind = EntryRule::Kind::Digits, .maxLength = limit, .longest = 16});
     return field;
 }
 

@@ -53,8 +53,7 @@ void WithDrawalTransferViewController::createTextFields() {
     txtMobileNo_ = add(ImageUtil::createNumeralTextField(16, 238, 130, 20));
     using Kind = EntryRule::Kind;
     // The card has no length of its own here: the check wants sixteen digits.
-    setEntryRule(txtCardNo_, {Kind::Digits});
-    fitDigits(txtCardNo_, 16);
+    setEntryRule(txtCardNo_, {.kind = Kind::Digits, .longest = 16});
     setEntryRule(txtAmount_, {Kind::Amount, kAmountDigits});
     setEntryRule(txtCardPass_, {Kind::Secret, kCardPassLength});
     setEntryRule(txtOTP_, {Kind::Secret, kPinLength, kPinLength});
