@@ -7,7 +7,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "shell/FeatureRegistry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -88,17 +87,11 @@ void BankPaymentActivationViewController::createVerticakButtons() {
 
 void BankPaymentActivationViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* accounts = accountListViewController();
-    if (accounts && accounts->backFromAccountList()) {
-        if (!accounts->accountNumber().isEmpty()) {
-            lblAccountNumber_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(accounts->accountNumber())));
-            lblAccountNumber_->setTag(accounts->accType());
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            lblAccountNumber_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(pick->number)));
+            lblAccountNumber_->setTag(pick->accType);
         }
-        accounts->setAccountNumber(QString());
-        accounts->setAccType(0);
-        accounts->setDestination(false);
-        accounts->setBackFromAccountList(false);
     } else if (!takeOperatorPick()) {
         takeChargeTypePick();
     }

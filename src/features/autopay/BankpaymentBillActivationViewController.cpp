@@ -9,7 +9,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -112,19 +111,14 @@ void BankpaymentBillActivationViewController::createVerticakButtons() {
 
 void BankpaymentBillActivationViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
     auto* chooser = qobject_cast<BankpaymentBillPaymentTimeViewController*>(
         bankpaymentBillPaymentTimeViewController_.data());
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
             lblAccountNumber_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            lblAccountNumber_->setTag(picker->accType());
+                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(pick->number))));
+            lblAccountNumber_->setTag(pick->accType);
         }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
     } else if (chooser && !chooser->billPaymentTime().isEmpty()) {
         billPaymentTime_ = chooser->billPaymentTime();
         lblPaymentTime_->setText(chooser->billPaymentTimeDesc());

@@ -9,7 +9,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -129,15 +128,11 @@ void BillPaymentViewController::emptyForm() {
 
 void BillPaymentViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            lblAccountNo_->setText(picker->accountNumber());
-            lblAccountNo_->setTag(picker->accType());
-            picker->setAccountNumber(QString());
-            picker->setAccType(-1);
+    if (const auto pick = takeClosedAccountPick()) {
+        if (!pick->number.isEmpty()) {
+            lblAccountNo_->setText(pick->number);
+            lblAccountNo_->setTag(pick->accType);
         }
-        picker->setBackFromAccountList(false);
     } else if (!Globals::keepFormOnReturn() && !backFromBarcode() && !readerOpen_ && !ValidationError()) {
         // A failed check and the barcode reader leave the form as it was.
         emptyForm();

@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -37,18 +36,13 @@ FacilityViewController* FacilityFormViewController::facilityViewController() con
 
 void FacilityFormViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
     FacilityViewController* loans = facilityViewController_.data();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            lblAccount_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            lblAccount_->setTag(picker->accType());
-            picker->setAccountNumber(QString());
-            picker->setAccType(0);
-            picker->setDestination(false);
+    // The picker opens with Destination NO here, so resetting it at every close is the same.
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            lblAccount_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(latin(pick->number))));
+            lblAccount_->setTag(pick->accType);
         }
-        picker->setBackFromAccountList(false);
     } else if (loans && loans->backFromFacilityList()) {
         if (!loans->facilityNo().isEmpty()) {
             txtContractNo_->setText(Utility::englishToPersianDigit(loans->facilityNo()));

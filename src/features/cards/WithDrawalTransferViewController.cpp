@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -71,17 +70,11 @@ void WithDrawalTransferViewController::createVerticakButtons() {
 
 void WithDrawalTransferViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            txtCardNo_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            txtCardNo_->setTag(picker->accType());
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            txtCardNo_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(latin(pick->number))));
+            txtCardNo_->setTag(pick->accType);
         }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
     } else if (!Globals::favoritesMessageShown() && !Globals::keepFormOnReturn() && !ValidationError()) {
         // Every fresh opening starts from the registered mobile number.
         makeNull();

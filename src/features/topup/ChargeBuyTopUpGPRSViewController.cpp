@@ -108,7 +108,7 @@ void ChargeBuyTopUpGPRSViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    topup::takeAccountPick(accounts, lblAccountNo_);
+    topup::takeAccountPick(this, lblAccountNo_);
     if (types && !types->chargeType().isEmpty()) {
         takeChargeType(types->chargeType());
         types->setChargeType(QString());

@@ -76,7 +76,7 @@ void ChargeBuyViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    topup::takeAccountPick(accounts, lblAccountNo_);
+    topup::takeAccountPick(this, lblAccountNo_);
     if (operators && !operators->CompanyCode().isEmpty()) {
         lblOperator_->setText(Utility::getChargeBuyCompanyName(operators->CompanyCode()));
         CompanyCode_ = operators->CompanyCode();
