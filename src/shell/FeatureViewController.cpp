@@ -281,7 +281,7 @@ bool FeatureViewController::passesCheck(const QString& checkMessage) {
 
 QString FeatureViewController::fieldDigits(const TextField* field, int width) {
     const QString digits = Utility::persianToEnglishDigit(field ? field->text() : QString());
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+    return Utility::zeroPadded(digits, width);
 }
 
 int FeatureViewController::fieldAccountType(const TextField* field) {

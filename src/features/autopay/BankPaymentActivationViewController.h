@@ -26,8 +26,6 @@ public:
     void btnClicked(Button* sender) override;
     void back() override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     void makeNull();

@@ -26,8 +26,6 @@ public:
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
     void back() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     // Leaving the bill id by Tab, Enter or a click elsewhere shows its type.
     void textFieldDidEndEditing(TextField* field) override;
 

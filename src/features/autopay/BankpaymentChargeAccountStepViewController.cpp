@@ -48,9 +48,8 @@ void BankpaymentChargeAccountStepViewController::sendAccount() {
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = requestCode();
-    request.bytes =
-        buildRequest(std::max(0, lblAccountNumber_->tag()),
-                     Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true));
+    // The request's head pads the account to its ten digits.
+    request.bytes = buildRequest(std::max(0, lblAccountNumber_->tag()), account);
     Progress(request);
 }
 

@@ -18,8 +18,6 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
 
     // "" when the edited order may be sent, else the first failing check's message.
     QString isValiData();

@@ -138,5 +138,5 @@ QString ChequeFormViewController::rowAccount(const Label* row) {
 }
 
 QString ChequeFormViewController::padded(const QString& latinDigits, int width) {
-    return Utility::paddingString(latinDigits, width - int(latinDigits.size()), QStringLiteral("0"), true);
+    return Utility::zeroPadded(latinDigits, width);
 }

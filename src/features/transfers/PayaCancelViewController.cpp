@@ -51,9 +51,8 @@ void PayaCancelViewController::getPayaCancel() {
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = 74;
-    request.bytes = GenerateMessage::getPayaCancel(
-        std::max(0, lblAccountNumber_->tag()),
-        Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true), userPass());
+    request.bytes =
+        GenerateMessage::getPayaCancel(std::max(0, lblAccountNumber_->tag()), account, userPass());
     Progress(request);
 }
 
