@@ -279,6 +279,19 @@ bool FeatureViewController::passesCheck(const QString& checkMessage) {
     return false;
 }
 
+QString FeatureViewController::formCheck() {
+    return QString();
+}
+
+bool FeatureViewController::passesFormCheck() {
+    return passesCheck(formCheck());
+}
+
+bool FeatureViewController::passesFormCheck(const QString& checkMessage) {
+    setValidationError(!checkMessage.isEmpty());
+    return passesCheck(checkMessage);
+}
+
 QString FeatureViewController::fieldDigits(const TextField* field, int width) {
     const QString digits = Utility::persianToEnglishDigit(field ? field->text() : QString());
     return Utility::zeroPadded(digits, width);

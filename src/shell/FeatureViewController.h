@@ -172,6 +172,15 @@ public:
     // A failed check: its message on the notice page, nothing sent, the
     // screen stays. Answers whether `checkMessage` is "" (all is well).
     bool passesCheck(const QString& checkMessage);
+    // The form's check: "" when the form may be sent, else the message of its
+    // first failing rule. A form whose check has a name of its own (say
+    // isValiData) answers through it; the frame's answers "".
+    virtual QString formCheck();
+    // passesCheck on the form's check.
+    bool passesFormCheck();
+    // As passesCheck, with the screen's ValidationError set exactly when
+    // `checkMessage` is not "" (so that the form keeps its input on return).
+    bool passesFormCheck(const QString& checkMessage);
     // A field's digits in Latin form, left-padded with "0" to `width`.
     static QString fieldDigits(const TextField* field, int width);
     // The account type a field received from the picker, else 0.

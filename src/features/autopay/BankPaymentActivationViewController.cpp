@@ -247,7 +247,7 @@ QByteArray BankPaymentActivationViewController::buildRequest() const {
 }
 
 void BankPaymentActivationViewController::bankPaymentChargeActivationSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     Request request;
     request.cmd = 96;
     request.bytes = buildRequest();

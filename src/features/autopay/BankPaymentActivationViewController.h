@@ -31,6 +31,7 @@ public:
     void makeNull();
     // "" when the order may be sent, else the message of the first failing check.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     // The request bytes of operation 96 from what the form shows.
     QByteArray buildRequest() const;
     void bankPaymentChargeActivationSend();

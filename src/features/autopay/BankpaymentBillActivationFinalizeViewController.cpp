@@ -110,7 +110,7 @@ QString BankpaymentBillActivationFinalizeViewController::isValiData() const {
 void BankpaymentBillActivationFinalizeViewController::bankpaymentBillActivationConfirm() {
     // A reply cut short is never confirmed: its fields would be made up.
     if (!checkRecordReadWhole()) return;
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     account = padField(FieldWidth::Account, account);
     // The request pads the bill id to its thirteen digits.

@@ -206,7 +206,7 @@ QString BankpaymentBillActivationViewController::isValiData() {
 }
 
 void BankpaymentBillActivationViewController::bankPaymentBillActivationSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     const int type = lblAccountNumber_->tag() >= 1 ? lblAccountNumber_->tag() : 0;
     QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     account = padField(FieldWidth::Account, account);

@@ -34,6 +34,7 @@ public:
     // "" when the form may be sent, else the first failing check's message
     // (which also sets ValidationError).
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     void bankPaymentBillActivationSend();
 
     // ---- The checks, apart from the screen (Latin digits in) ---------------------

@@ -153,7 +153,7 @@ QString BankpaymentBillReportViewController::isValiData() {
 }
 
 void BankpaymentBillReportViewController::getBankpaymentBillReportSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     QString billId = Utility::persianToEnglishDigit(txtBillNo_->text());
     QString reqNo = Utility::persianToEnglishDigit(txtReqNo_->text());
     if (rbReqNo_->isSelected()) {

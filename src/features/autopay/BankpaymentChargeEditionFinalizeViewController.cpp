@@ -119,7 +119,7 @@ void BankpaymentChargeEditionFinalizeViewController::btnClicked(Button* sender) 
 }
 
 void BankpaymentChargeEditionFinalizeViewController::bankpaymentBillActivationConfirm() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     if (!checkRecordReadWhole()) return;
     Request request;
     request.cmd = 108;

@@ -21,6 +21,7 @@ public:
 
     // "" when the edited order may be sent, else the first failing check's message.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     QByteArray buildRequest() const;
     void bankpaymentBillActivationConfirm();
 

@@ -106,7 +106,7 @@ QString BankpaymentChargeReportViewController::isValiData() {
 }
 
 void BankpaymentChargeReportViewController::getBankPaymentChargeReport() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     Request request;
     request.cmd = 122;
     request.bytes = buildRequest();

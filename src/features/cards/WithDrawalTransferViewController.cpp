@@ -167,7 +167,7 @@ QString WithDrawalTransferViewController::isValiData() {
 }
 
 void WithDrawalTransferViewController::withdrawalTransferSend() {
-    const QString checkMessage = isValiData();
+    const QString checkMessage = formCheck();
     const QString card = Utility::persianToEnglishDigit(txtCardNo_->text());
     txtCardNo_->setTag(prefixTag(card, txtCardNo_->tag()));
     if (!passesCheck(checkMessage)) return;

@@ -71,11 +71,6 @@ void ChequeFormViewController::makeNull() {
     for (TextField* field : fields_) field->setText(QString());
 }
 
-bool ChequeFormViewController::passesFormCheck(const QString& checkMessage) {
-    setValidationError(!checkMessage.isEmpty());
-    return passesCheck(checkMessage);
-}
-
 void ChequeFormViewController::emptyUnlessKept() {
     if (!Globals::keepFormOnReturn() && !ValidationError()) makeNull();
     setValidationError(false);

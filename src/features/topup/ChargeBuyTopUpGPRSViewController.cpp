@@ -271,11 +271,7 @@ void ChargeBuyTopUpGPRSViewController::btnClicked(Button* sender) {
             break;
         case 2: {
             dismissKeyboard();
-            const QString problem = checkValidation();
-            if (!problem.isEmpty()) {
-                message(problem);
-                return;
-            }
+            if (!passesFormCheck()) return;
             Request request;
             request.cmd = 36;  // the sender needs any code but 252; the bank sees 68
             request.bytes = buildRequest();

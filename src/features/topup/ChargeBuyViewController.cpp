@@ -124,7 +124,7 @@ void ChargeBuyViewController::btnClicked(Button* sender) {
             back();
             break;
         case 2: {
-            const QString problem = checkValidation();
+            const QString problem = formCheck();
             if (!problem.isEmpty()) {
                 setValidationError(true);
                 message(problem);

@@ -232,7 +232,7 @@ QString PayaViewController::isValiData() {
 }
 
 void PayaViewController::payaSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     const QString pass = userPass();
     const QString iban = joinedIban();
     // The bank's name is asked for first when the bank table does not know it.

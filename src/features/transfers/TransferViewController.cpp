@@ -242,7 +242,7 @@ QString TransferViewController::isValiData() {
 }
 
 void TransferViewController::transferSend() {
-    const QString checkMessage = isValiData();
+    const QString checkMessage = formCheck();
     const QString to = Utility::persianToEnglishDigit(txtTo_->text());
     txtTo_->setTag(prefixTag(to, txtTo_->tag()));
     if (!passesCheck(checkMessage)) return;
