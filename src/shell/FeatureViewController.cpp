@@ -168,9 +168,13 @@ void showPick(Field* field, const FeatureViewController::AccountPick& pick) {
 
 }  // namespace
 
-void FeatureViewController::emptyField(TextField* field, int tag) { emptyTextView(field, tag); }
+void FeatureViewController::emptyField(TextField* field, int tag) {
+    emptyTextView(field, tag);
+}
 
-void FeatureViewController::emptyField(Label* field, int tag) { emptyTextView(field, tag); }
+void FeatureViewController::emptyField(Label* field, int tag) {
+    emptyTextView(field, tag);
+}
 
 bool FeatureViewController::keepsFormOnReturn(const TakeBackRule& rule) const {
     return Globals::keepFormOnReturn() || (rule.keepOnValidationError && ValidationError()) ||

@@ -112,7 +112,7 @@ public:
     static void emptyField(Label* field, int tag = -1);
     // A pick of the account picker as a value.
     struct AccountPick {
-        QString number;   // "" when the picker closed without a pick
+        QString number;  // "" when the picker closed without a pick
         int accType = 0;
     };
     // When the picker holds a pick: the pick, and the picker reset (number
