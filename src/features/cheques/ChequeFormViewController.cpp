@@ -79,10 +79,9 @@ void ChequeFormViewController::emptyUnlessKept() {
 
 void ChequeFormViewController::takeAccountPickOrEmpty(Label* row, Label* destinationRow) {
     AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(destinationRow && picker->Destination() ? destinationRow : row, picker->accountNumber(),
-                 picker->accType());
-        picker->setBackFromAccountList(false);
+    const bool destination = picker && picker->Destination();
+    if (const auto pick = takeClosedAccountPick()) {
+        takePick(destinationRow && destination ? destinationRow : row, pick->number, pick->accType);
         setValidationError(false);
         Globals::setKeepFormOnReturn(false);
     } else {

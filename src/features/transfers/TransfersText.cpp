@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "shell/FeatureViewController.h"
 #include "util/Utility.h"
 
 namespace TransfersText {
