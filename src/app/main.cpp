@@ -3,10 +3,8 @@
 
 #include "app/StartupProbe.h"
 #include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayBillFeatures.h"
 #include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
-#include "features/cards/CardlessFeatures.h"
 #include "features/cards/CardsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
@@ -57,9 +55,7 @@ int main(int argc, char** argv) {
     registerChequesFeatures();
     registerTopupFeatures();
     registerCardsFeatures();
-    registerCardlessFeatures();
     registerAutopayFeatures();
-    registerAutopayBillFeatures();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate]() -> QWidget* {

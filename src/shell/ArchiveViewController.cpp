@@ -18,55 +18,6 @@
 
 namespace {
 
-struct ReadImage {
-    int replyCode;
-    const char* name;
-};
-
-// The image a reply shows once it has been opened.
-constexpr ReadImage kReadImages[] = {
-    {15, "archive_message_up.jpg"},
-    {1, "archive_message_up.jpg"},
-    {17, "archive_message_up.jpg"},
-    {53, "archive_message_up.jpg"},
-    {121, "archive_button_enfesal_up.png"},
-    {3, "archive_balance_up.jpg"},
-    {5, "archive_lasttrans_up.jpg"},
-    {49, "archive_lasttrans_up.jpg"},
-    {35, "archive_iban_up.png"},
-    {63, "archive_button-Secondary_List_up.png"},
-    {67, "archive_button_etesal_up.png"},
-    {9, "archive_transfer_up.jpg"},
-    {175, "archive_transfer_dexal_up.png"},
-    {73, "archive_paya_up.png"},
-    {79, "archive_cancel_paya_up.png"},
-    {83, "archive_otp_card_up.png"},
-    {87, "archive_otp_card_cancel_up.png"},
-    {13, "archive_cheque_up.jpg"},
-    {19, "t_archive_chequeinquiry_up.jpg"},
-    {89, "t_archive_bounced_cheque_up.jpg"},
-    {91, "t_archive_bounced_cheque_report_up.jpg"},
-    {95, "t_archive_chequebook_up.jpg"},
-    {113, "archive_specialchequeconfirm_up.png"},
-    {117, "archive_specialchequeclosed_up.png"},
-    {119, "archive_specialchequereport_up.png"},
-    {135, "archive_specialchequeedit_up.png"},
-    {139, "archive_specialchequedelete_up.png"},
-    {11, "archive_bill_up.jpg"},
-    {47, "archive_facilities_up.png"},
-    {57, "archive_facilities_sort_up.png"},
-    {61, "del_fac_archive_button_up.png"},
-    {41, "archive_chargebuy_up.png"},
-    {43, "archive_inquiry_chargebuy_up.jpg"},
-    {69, "archive_topup_up.png"},
-    {97, "archive_bankpayment_charge_activation_up.png"},
-    {103, "archive_bankpayment_charge_deactivation_up.png"},
-    {109, "archive_bankpayment_charge_edition_up.png"},
-    {123, "archive_bankpayment_charge_report_up.png"},
-    {129, "archive_bankpayment_bill_activation_up.png"},
-    {131, "archive_bankpayment_bill_report_up.png"},
-};
-
 const QString kGroupChanged = QString::fromLatin1(TNCheckBoxGroup::kGroupChanged);
 const QString kMarkAll = QStringLiteral("MARK_ALL");
 
@@ -102,12 +53,6 @@ ArchiveViewController* ArchiveViewController::initWidthIndex(int index) {
     auto* page = new ArchiveViewController();
     page->startIndex_ = index;
     return page;
-}
-
-QString ArchiveViewController::readImageName(int replyCode) {
-    for (const ReadImage& r : kReadImages)
-        if (r.replyCode == replyCode) return QString::fromLatin1(r.name);
-    return QString();
 }
 
 QString ArchiveViewController::noticeText(const CommonResponseDTO& reply) {
@@ -347,7 +292,7 @@ void ArchiveViewController::btnClicked(Button* sender) {
 
     const QString notice = noticeText(commonResponseDTO_);
     if (!notice.isEmpty()) {
-        if (code != 0) setReadButton(readImageName(code), sender, ID);
+        if (code != 0) setReadButton(ArchiveService::readImageName(code), sender, ID);
         message(notice);
         return;
     }
@@ -358,7 +303,7 @@ void ArchiveViewController::openReceipt(int replyCode, Button* sender, int ID) {
     // A reply whose receipt screen is not part of this build opens nothing and stays unread.
     const std::optional<FeatureRegistry::Receipt> receipt = FeatureRegistry::receipt(replyCode);
     if (!receipt || !receipt->make) return;
-    const QString image = readImageName(replyCode);
+    const QString image = ArchiveService::readImageName(replyCode);
     if (image.isEmpty()) return;
 
     QPointer<ViewController>& kept = receipts_[receipt->name];

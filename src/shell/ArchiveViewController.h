@@ -73,8 +73,6 @@ public:
     // taken by empty slots and the header.
     static constexpr int kBackButtonTag = -100;
     static constexpr int kPageSize = 20;
-    // The image a reply shows once read; "" for codes that open nothing.
-    static QString readImageName(int replyCode);
     // The notice of a reply that carries only a notice ("" for other codes),
     // with its receive time line where the reply has one.
     static QString noticeText(const CommonResponseDTO& reply);

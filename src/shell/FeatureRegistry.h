@@ -16,8 +16,8 @@ class BaseViewController;
 // receipt screens by reply code, the confirm screens of held first-step
 // replies by reply code, the favourites picker, and the screens one feature
 // area opens in another by the screen's name. Each feature area fills
-// it in one registration function (e.g. registerAccountsFeatures()) that the
-// app calls at start-up; an entry nobody registered stays inert.
+// it in its one registration function (e.g. registerAccountsFeatures()) that
+// the app calls at start-up; an entry nobody registered stays inert.
 //
 // An opener keeps the screen it makes (one per `name`: reply codes that share
 // a screen share one instance), so `make` runs on first use only; `make` gets
@@ -76,6 +76,28 @@ public:
         std::function<void(ViewController* screen, bool selectable, int type, const QString& pan)> open;
         std::function<std::optional<FavoritesPick>(ViewController* screen)> take = {};
     };
+
+    // The usual receipt entry of screen class S: named after the class, made
+    // with S(parent), and given the archive row id before each push.
+    template <class S>
+    static Receipt receiptOf() {
+        return {QString::fromLatin1(S::staticMetaObject.className()),
+                [](QObject* parent) -> ViewController* { return new S(parent); },
+                [](ViewController* screen, int archiveID) {
+                    if (auto* receipt = qobject_cast<S*>(screen)) receipt->setArchiveID(archiveID);
+                }};
+    }
+    // The usual confirm entry of screen class S: named after the class, made
+    // with S(parent), and given the held reply text before each push (the
+    // reply code is not its concern).
+    template <class S>
+    static Confirm confirmOf() {
+        return {QString::fromLatin1(S::staticMetaObject.className()),
+                [](QObject* parent) -> ViewController* { return new S(parent); },
+                [](ViewController* screen, const QString& inputCommand, int) {
+                    if (auto* confirm = qobject_cast<S*>(screen)) confirm->setInputCommand(inputCommand);
+                }};
+    }
 
     static void registerMenu(int tag, const Menu& menu);
     static std::optional<Menu> menu(int tag);

@@ -9,6 +9,8 @@ struct ArchiveIcon {
     int replyCode;
     const char* base;
     const char* extension;
+    // The image an item shows once opened, where it is not the "_up" one.
+    const char* read = nullptr;
 };
 
 // The archive's icon of each reply code: base + "_up" / "_down" / "_over" + extension.
@@ -35,7 +37,7 @@ constexpr ArchiveIcon kIcons[] = {
     {61, "del_fac_archive_button", "png"},
     {63, "archive_button-Secondary_List", "png"},
     {67, "archive_button_etesal", "png"},
-    {69, "archive_chargebuy", "png"},
+    {69, "archive_chargebuy", "png", "archive_topup_up.png"},
     {73, "archive_paya", "png"},
     {79, "archive_cancel_paya", "png"},
     {83, "archive_otp_card", "png"},
@@ -61,12 +63,17 @@ constexpr ArchiveIcon kIcons[] = {
 constexpr int kMinimumRows = 20;
 const char* const kEmptyIcon = "archive_empty.jpg";
 
+const ArchiveIcon* iconOf(int replyCode) {
+    for (const ArchiveIcon& icon : kIcons)
+        if (icon.replyCode == replyCode) return &icon;
+    return nullptr;
+}
+
 void appendIcon(QStringList& names, int replyCode) {
-    for (const ArchiveIcon& icon : kIcons) {
-        if (icon.replyCode != replyCode) continue;
+    if (const ArchiveIcon* icon = iconOf(replyCode)) {
         for (const char* state : {"_up.", "_down.", "_over."})
-            names.append(QString::fromLatin1(icon.base) + QLatin1String(state) +
-                         QString::fromLatin1(icon.extension));
+            names.append(QString::fromLatin1(icon->base) + QLatin1String(state) +
+                         QString::fromLatin1(icon->extension));
         return;
     }
     for (int i = 0; i < 3; ++i) names.append(QString::fromLatin1(kEmptyIcon));
@@ -106,4 +113,11 @@ QStringList ArchiveService::findImageNameBasedCMD(const QList<QStringList>& rows
     }
     for (int i = count; i < kMinimumRows; ++i) appendIcon(names, 0);
     return names;
+}
+
+QString ArchiveService::readImageName(int replyCode) {
+    const ArchiveIcon* icon = iconOf(replyCode);
+    if (!icon) return QString();
+    if (icon->read) return QString::fromLatin1(icon->read);
+    return QString::fromLatin1(icon->base) + QLatin1String("_up.") + QString::fromLatin1(icon->extension);
 }

@@ -20,4 +20,8 @@ public:
     // "archive_empty.jpg" three times for a code without an icon), for the
     // first `count` rows, then "archive_empty.jpg" rows up to 20 rows.
     static QStringList findImageNameBasedCMD(const QList<QStringList>& rows, int count);
+    // The image an item of `replyCode` shows once opened: its "_up" name
+    // (a top-up receipt, 69, has "archive_topup_up.png" instead); "" for a
+    // code without an icon.
+    static QString readImageName(int replyCode);
 };

@@ -8,7 +8,6 @@
 
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayBillFeatures.h"
 #include "features/autopay/AutopayFeatures.h"
 #include "features/autopay/BankPaymentPanelViewController.h"
 #include "features/autopay/BankpaymentBillActivationViewController.h"
@@ -31,7 +30,6 @@ protected:
         registerAccountsFeatures();
         registerTopupFeatures();
         registerAutopayFeatures();
-        registerAutopayBillFeatures();
     }
 
     // The bill panel through the automatic-payment menu's opener: no button

@@ -2,7 +2,7 @@
 // loopback, through the cheque-and-card menu: the order form's checks, the
 // held replies confirmed from the cardless menu, and both receipts.
 #include "BankScreenSupport.h"
-#include "features/cards/CardlessFeatures.h"
+#include "features/cards/CardsFeatures.h"
 #include "features/cards/WithDrawalTransferCancelConfirmViewController.h"
 #include "features/cards/WithDrawalTransferCancelReceiptViewController.h"
 #include "features/cards/WithDrawalTransferCancelViewController.h"
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         BankScreenTest::SetUp();
         registerChequesFeatures();
-        registerCardlessFeatures();
+        registerCardsFeatures();
     }
 
     // The screen's own visible button with `tag` (fields carry tags too).

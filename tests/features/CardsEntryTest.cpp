@@ -11,7 +11,6 @@
 #include "features/cards/CardSecondaryAccountConnectionViewController.h"
 #include "features/cards/CardSecondaryAccountListViewController.h"
 #include "features/cards/CardSecondaryAccountSeparationViewController.h"
-#include "features/cards/CardlessFeatures.h"
 #include "features/cards/WithDrawalTransferCancelConfirmViewController.h"
 #include "features/cards/WithDrawalTransferCancelViewController.h"
 #include "features/cards/WithDrawalTransferConfirmViewController.h"
@@ -164,10 +163,6 @@ namespace {
 
 class CardsEntrySendTest : public CardScreenTest {
 protected:
-    void SetUp() override {
-        CardScreenTest::SetUp();
-        registerCardlessFeatures();
-    }
     WithDrawalTransferPanelViewController* openCardlessMenu() {
         ChequeCardViewController* menu = openChequeCardMenu();
         EXPECT_NE(menu, nullptr);

@@ -10,10 +10,8 @@
 
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayBillFeatures.h"
 #include "features/autopay/AutopayFeatures.h"
 #include "features/bills_loans/BillsLoansFeatures.h"
-#include "features/cards/CardlessFeatures.h"
 #include "features/cards/CardsFeatures.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/topup/TopupFeatures.h"
@@ -205,9 +203,7 @@ protected:
         registerChequesFeatures();
         registerTopupFeatures();
         registerCardsFeatures();
-        registerCardlessFeatures();
         registerAutopayFeatures();
-        registerAutopayBillFeatures();
         // The contacts file dialog stands cancelled: its list is no screen of the app's.
         ContactsPicker::setTestHook(ContactsPicker::TestHook{QString(), std::nullopt});
     }

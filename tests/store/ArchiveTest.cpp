@@ -145,6 +145,32 @@ TEST_F(StoreTest, ArchiveIconNames) {
     EXPECT_EQ(names[74], "archive_balance_over.jpg");
 }
 
+// An opened item shows its code's "_up" image, except a top-up receipt, whose
+// list icon is the charge one but whose read image is its own.
+TEST_F(StoreTest, ArchiveReadImageNames) {
+    struct Case {
+        int code;
+        const char* read;
+        const char* listed;  // the list's "_up" name of the same code
+    };
+    const Case cases[] = {
+        {15, "archive_message_up.jpg", "archive_message_up.jpg"},
+        {121, "archive_button_enfesal_up.png", "archive_button_enfesal_up.png"},
+        {5, "archive_lasttrans_up.jpg", "archive_lasttrans_up.jpg"},
+        {41, "archive_chargebuy_up.png", "archive_chargebuy_up.png"},
+        {69, "archive_topup_up.png", "archive_chargebuy_up.png"},
+        {131, "archive_bankpayment_bill_report_up.png", "archive_bankpayment_bill_report_up.png"},
+        {0, "", "archive_empty.jpg"},
+        {21, "", "archive_empty.jpg"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ArchiveService::readImageName(c.code), QString::fromLatin1(c.read)) << c.code;
+        const QStringList names =
+            ArchiveService::findImageNameBasedCMD({{QString::number(c.code), "1", "1"}}, 1);
+        EXPECT_EQ(names.value(0), QString::fromLatin1(c.listed)) << c.code;
+    }
+}
+
 TEST_F(StoreTest, ArchiveInsertsAndReadsFromTwoThreadsLoseNothing) {
     createWithMobile();
     constexpr int kInserts = 200;

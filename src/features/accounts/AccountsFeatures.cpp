@@ -5,13 +5,7 @@
 #include "shell/FeatureRegistry.h"
 
 void registerAccountsFeatures() {
-    FeatureRegistry::registerReceipt(
-        {3}, {QStringLiteral("BalanceViewController"),
-              [](QObject* parent) -> ViewController* { return new BalanceViewController(parent); },
-              [](ViewController* screen, int archiveID) {
-                  if (auto* receipt = qobject_cast<BalanceViewController*>(screen))
-                      receipt->setArchiveID(archiveID);
-              }});
+    FeatureRegistry::registerReceipt({3}, FeatureRegistry::receiptOf<BalanceViewController>());
     FeatureRegistry::registerReceipt(
         {5, 49}, {QStringLiteral("LastTransViewController"),
                   [](QObject* parent) -> ViewController* { return new LastTransViewController(parent); },

@@ -2,6 +2,10 @@
 
 #include "features/autopay/BankPaymentActivationReceiptViewController.h"
 #include "features/autopay/BankPaymentPanelViewController.h"
+#include "features/autopay/BankpaymentBillActivationFinalizeViewController.h"
+#include "features/autopay/BankpaymentBillActivationReceiptViewController.h"
+#include "features/autopay/BankpaymentBillPanelViewController.h"
+#include "features/autopay/BankpaymentBillReportReceiptViewController.h"
 #include "features/autopay/BankpaymentChargeDeactivationEditionConfirmViewController.h"
 #include "features/autopay/BankpaymentChargeDeactivationFinalizeViewController.h"
 #include "features/autopay/BankpaymentChargeDeactivationReceiptViewController.h"
@@ -9,26 +13,6 @@
 #include "features/autopay/BankpaymentChargeEditionReceiptViewController.h"
 #include "features/autopay/BankpaymentChargeReportReceiptViewController.h"
 #include "shell/FeatureRegistry.h"
-
-namespace {
-
-template <class Receipt>
-FeatureRegistry::Receipt receiptEntry(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Receipt(parent); },
-            [](ViewController* screen, int archiveID) {
-                if (auto* receipt = qobject_cast<Receipt*>(screen)) receipt->setArchiveID(archiveID);
-            }};
-}
-
-template <class Step>
-FeatureRegistry::Confirm stepEntry(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Step(parent); },
-            [](ViewController* screen, const QString& inputCommand, int) {
-                if (auto* step = qobject_cast<Step*>(screen)) step->setInputCommand(inputCommand);
-            }};
-}
-
-}  // namespace
 
 void registerAutopayFeatures() {
     FeatureRegistry::registerMenu(
@@ -49,17 +33,29 @@ void registerAutopayFeatures() {
                  step->setCommand(replyCode);
              }
          }});
-    FeatureRegistry::registerConfirm({101}, stepEntry<BankpaymentChargeDeactivationFinalizeViewController>(
-                                                "BankpaymentChargeDeactivationFinalizeViewController"));
-    FeatureRegistry::registerConfirm({107}, stepEntry<BankpaymentChargeEditionFinalizeViewController>(
-                                                "BankpaymentChargeEditionFinalizeViewController"));
+    FeatureRegistry::registerConfirm(
+        {101}, FeatureRegistry::confirmOf<BankpaymentChargeDeactivationFinalizeViewController>());
+    FeatureRegistry::registerConfirm(
+        {107}, FeatureRegistry::confirmOf<BankpaymentChargeEditionFinalizeViewController>());
 
-    FeatureRegistry::registerReceipt({97}, receiptEntry<BankPaymentActivationReceiptViewController>(
-                                               "BankPaymentActivationReceiptViewController"));
-    FeatureRegistry::registerReceipt({103}, receiptEntry<BankpaymentChargeDeactivationReceiptViewController>(
-                                                "BankpaymentChargeDeactivationReceiptViewController"));
-    FeatureRegistry::registerReceipt({109}, receiptEntry<BankpaymentChargeEditionReceiptViewController>(
-                                                "BankpaymentChargeEditionReceiptViewController"));
-    FeatureRegistry::registerReceipt({123}, receiptEntry<BankpaymentChargeReportReceiptViewController>(
-                                                "BankpaymentChargeReportReceiptViewController"));
+    FeatureRegistry::registerReceipt(
+        {97}, FeatureRegistry::receiptOf<BankPaymentActivationReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {103}, FeatureRegistry::receiptOf<BankpaymentChargeDeactivationReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {109}, FeatureRegistry::receiptOf<BankpaymentChargeEditionReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {123}, FeatureRegistry::receiptOf<BankpaymentChargeReportReceiptViewController>());
+
+    // Automatic bill payment. Its panel takes no arguments: it opens as it was left.
+    FeatureRegistry::registerScreen(
+        QStringLiteral("BankpaymentBillPanelViewController"),
+        {[](QObject* parent) -> ViewController* { return new BankpaymentBillPanelViewController(parent); },
+         [](ViewController*, const QVariantMap&) {}});
+    FeatureRegistry::registerConfirm(
+        {125}, FeatureRegistry::confirmOf<BankpaymentBillActivationFinalizeViewController>());
+    FeatureRegistry::registerReceipt(
+        {129}, FeatureRegistry::receiptOf<BankpaymentBillActivationReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {131}, FeatureRegistry::receiptOf<BankpaymentBillReportReceiptViewController>());
 }

@@ -5,19 +5,12 @@
 #include "features/cards/CardSecondaryAccountListReceiptViewController.h"
 #include "features/cards/CardSecondaryAccountPanelViewController.h"
 #include "features/cards/DisableCardViewController.h"
+#include "features/cards/WithDrawalTransferCancelConfirmViewController.h"
+#include "features/cards/WithDrawalTransferCancelReceiptViewController.h"
+#include "features/cards/WithDrawalTransferConfirmViewController.h"
+#include "features/cards/WithDrawalTransferPanelViewController.h"
+#include "features/cards/WithDrawalTransferReceiptViewController.h"
 #include "shell/FeatureRegistry.h"
-
-namespace {
-
-template <class Screen>
-FeatureRegistry::Receipt receipt(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, int archiveID) {
-                if (auto* s = qobject_cast<Screen*>(screen)) s->setArchiveID(archiveID);
-            }};
-}
-
-}  // namespace
 
 void registerCardsFeatures() {
     FeatureRegistry::registerScreen(
@@ -36,17 +29,25 @@ void registerCardsFeatures() {
                                      [](ViewController*, const QVariantMap&) {}});
 
     FeatureRegistry::registerConfirm(
-        {65}, {QStringLiteral("CardSecondaryAccountConnectionConfirmViewController"),
-               [](QObject* parent) -> ViewController* {
-                   return new CardSecondaryAccountConnectionConfirmViewController(parent);
-               },
-               [](ViewController* screen, const QString& inputCommand, int) {
-                   if (auto* s = qobject_cast<CardSecondaryAccountConnectionConfirmViewController*>(screen))
-                       s->setInputCommand(inputCommand);
-               }});
+        {65}, FeatureRegistry::confirmOf<CardSecondaryAccountConnectionConfirmViewController>());
 
-    FeatureRegistry::registerReceipt({63}, receipt<CardSecondaryAccountListReceiptViewController>(
-                                               "CardSecondaryAccountListReceiptViewController"));
-    FeatureRegistry::registerReceipt({67}, receipt<CardSecondaryAccountConnectionReceiptViewController>(
-                                               "CardSecondaryAccountConnectionReceiptViewController"));
+    FeatureRegistry::registerReceipt(
+        {63}, FeatureRegistry::receiptOf<CardSecondaryAccountListReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {67}, FeatureRegistry::receiptOf<CardSecondaryAccountConnectionReceiptViewController>());
+
+    // Cardless withdrawal: its menu by name (the cheque-and-card menu opens it),
+    // the confirmations of the held replies 81 and 85, the receipts of 83 and 87.
+    FeatureRegistry::registerScreen(
+        QStringLiteral("WithDrawalTransferPanelViewController"),
+        {[](QObject* parent) -> ViewController* { return new WithDrawalTransferPanelViewController(parent); },
+         [](ViewController*, const QVariantMap&) {}});
+    FeatureRegistry::registerConfirm({81},
+                                     FeatureRegistry::confirmOf<WithDrawalTransferConfirmViewController>());
+    FeatureRegistry::registerConfirm(
+        {85}, FeatureRegistry::confirmOf<WithDrawalTransferCancelConfirmViewController>());
+    FeatureRegistry::registerReceipt({83},
+                                     FeatureRegistry::receiptOf<WithDrawalTransferReceiptViewController>());
+    FeatureRegistry::registerReceipt(
+        {87}, FeatureRegistry::receiptOf<WithDrawalTransferCancelReceiptViewController>());
 }

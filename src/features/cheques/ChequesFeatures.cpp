@@ -16,63 +16,35 @@
 #include "features/cheques/SpecialChequeEditConfirmViewController.h"
 #include "features/cheques/SpecialChequeEditReceiptViewController.h"
 #include "features/cheques/SpecialChequeReportReceiptViewController.h"
-#include "shell/FeatureConfirmViewController.h"
-#include "shell/FeatureReceiptViewController.h"
 #include "shell/FeatureRegistry.h"
-
-namespace {
-
-template <class Screen>
-FeatureRegistry::Receipt receipt(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, int archiveID) {
-                if (auto* r = qobject_cast<FeatureReceiptViewController*>(screen)) r->setArchiveID(archiveID);
-            }};
-}
-
-template <class Screen>
-FeatureRegistry::Confirm confirm(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, const QString& inputCommand, int /*replyCode*/) {
-                if (auto* c = qobject_cast<FeatureConfirmViewController*>(screen))
-                    c->setInputCommand(inputCommand);
-            }};
-}
-
-}  // namespace
 
 void registerChequesFeatures() {
     FeatureRegistry::registerMenu(
         7, {QStringLiteral("ChequeCardViewController"),
             [](QObject* parent) -> ViewController* { return new ChequeCardViewController(parent); }});
-    FeatureRegistry::registerConfirm(
-        {93}, confirm<ChqueBookConfirmViewController>("ChqueBookConfirmViewController"));
-    FeatureRegistry::registerConfirm({111}, confirm<SpecialChequeConfirmConfirmViewController>(
-                                                "SpecialChequeConfirmConfirmViewController"));
-    FeatureRegistry::registerConfirm(
-        {115}, confirm<SpecialChequeClosedConfirmViewController>("SpecialChequeClosedConfirmViewController"));
-    FeatureRegistry::registerConfirm(
-        {133}, confirm<SpecialChequeEditConfirmViewController>("SpecialChequeEditConfirmViewController"));
-    FeatureRegistry::registerConfirm(
-        {137}, confirm<SpecialChequeDeleteConfirmViewController>("SpecialChequeDeleteConfirmViewController"));
-    FeatureRegistry::registerReceipt(
-        {13}, receipt<ChequeConfirmRecieptViewController>("ChequeConfirmRecieptViewController"));
-    FeatureRegistry::registerReceipt(
-        {19}, receipt<ChequeInquiryRecieptViewController>("ChequeInquiryRecieptViewController"));
-    FeatureRegistry::registerReceipt(
-        {89}, receipt<BouncedChequeReceiptViewController>("BouncedChequeReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {91}, receipt<BouncedChequeReportReceiptViewController>("BouncedChequeReportReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {95}, receipt<ChequeBookReceiptViewController>("ChequeBookReceiptViewController"));
-    FeatureRegistry::registerReceipt({113}, receipt<SpecialChequeConfirmReceiptViewController>(
-                                                "SpecialChequeConfirmReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {117}, receipt<SpecialChequeClosedReceiptViewController>("SpecialChequeClosedReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {119}, receipt<SpecialChequeReportReceiptViewController>("SpecialChequeReportReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {135}, receipt<SpecialChequeEditReceiptViewController>("SpecialChequeEditReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {139}, receipt<SpecialChequeDeleteReceiptViewController>("SpecialChequeDeleteReceiptViewController"));
+    FeatureRegistry::registerConfirm({93}, FeatureRegistry::confirmOf<ChqueBookConfirmViewController>());
+    FeatureRegistry::registerConfirm({111},
+                                     FeatureRegistry::confirmOf<SpecialChequeConfirmConfirmViewController>());
+    FeatureRegistry::registerConfirm({115},
+                                     FeatureRegistry::confirmOf<SpecialChequeClosedConfirmViewController>());
+    FeatureRegistry::registerConfirm({133},
+                                     FeatureRegistry::confirmOf<SpecialChequeEditConfirmViewController>());
+    FeatureRegistry::registerConfirm({137},
+                                     FeatureRegistry::confirmOf<SpecialChequeDeleteConfirmViewController>());
+    FeatureRegistry::registerReceipt({13}, FeatureRegistry::receiptOf<ChequeConfirmRecieptViewController>());
+    FeatureRegistry::registerReceipt({19}, FeatureRegistry::receiptOf<ChequeInquiryRecieptViewController>());
+    FeatureRegistry::registerReceipt({89}, FeatureRegistry::receiptOf<BouncedChequeReceiptViewController>());
+    FeatureRegistry::registerReceipt({91},
+                                     FeatureRegistry::receiptOf<BouncedChequeReportReceiptViewController>());
+    FeatureRegistry::registerReceipt({95}, FeatureRegistry::receiptOf<ChequeBookReceiptViewController>());
+    FeatureRegistry::registerReceipt({113},
+                                     FeatureRegistry::receiptOf<SpecialChequeConfirmReceiptViewController>());
+    FeatureRegistry::registerReceipt({117},
+                                     FeatureRegistry::receiptOf<SpecialChequeClosedReceiptViewController>());
+    FeatureRegistry::registerReceipt({119},
+                                     FeatureRegistry::receiptOf<SpecialChequeReportReceiptViewController>());
+    FeatureRegistry::registerReceipt({135},
+                                     FeatureRegistry::receiptOf<SpecialChequeEditReceiptViewController>());
+    FeatureRegistry::registerReceipt({139},
+                                     FeatureRegistry::receiptOf<SpecialChequeDeleteReceiptViewController>());
 }

@@ -12,47 +12,21 @@
 #include "features/transfers/TransferReceiptViewController.h"
 #include "shell/FeatureRegistry.h"
 
-namespace {
-
-template <class Screen>
-FeatureRegistry::Receipt receipt(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, int archiveID) {
-                if (auto* s = qobject_cast<Screen*>(screen)) s->setArchiveID(archiveID);
-            }};
-}
-
-template <class Screen>
-FeatureRegistry::Confirm confirm(const char* name) {
-    return {QString::fromLatin1(name), [](QObject* parent) -> ViewController* { return new Screen(parent); },
-            [](ViewController* screen, const QString& inputCommand, int replyCode) {
-                Q_UNUSED(replyCode);
-                if (auto* s = qobject_cast<Screen*>(screen)) s->setInputCommand(inputCommand);
-            }};
-}
-
-}  // namespace
-
 void registerTransfersFeatures() {
     FeatureRegistry::registerMenu(
         3, {QStringLiteral("TransferPanelViewController"),
             [](QObject* parent) -> ViewController* { return new TransferPanelViewController(parent); }});
 
     FeatureRegistry::registerConfirm({7, 27, 173},
-                                     confirm<TransferConfirmViewController>("TransferConfirmViewController"));
-    FeatureRegistry::registerConfirm({71}, confirm<PayaConfirmViewController>("PayaConfirmViewController"));
-    FeatureRegistry::registerConfirm(
-        {75}, confirm<PayaCancelEnterTransViewController>("PayaCancelEnterTransViewController"));
-    FeatureRegistry::registerConfirm(
-        {77}, confirm<PayaCancelConfirmViewController>("PayaCancelConfirmViewController"));
+                                     FeatureRegistry::confirmOf<TransferConfirmViewController>());
+    FeatureRegistry::registerConfirm({71}, FeatureRegistry::confirmOf<PayaConfirmViewController>());
+    FeatureRegistry::registerConfirm({75}, FeatureRegistry::confirmOf<PayaCancelEnterTransViewController>());
+    FeatureRegistry::registerConfirm({77}, FeatureRegistry::confirmOf<PayaCancelConfirmViewController>());
 
-    FeatureRegistry::registerReceipt({9, 175},
-                                     receipt<TransferReceiptViewController>("TransferReceiptViewController"));
-    FeatureRegistry::registerReceipt({35},
-                                     receipt<GetIBANRecieptViewController>("GetIBANRecieptViewController"));
-    FeatureRegistry::registerReceipt({73}, receipt<PayaReceiptViewController>("PayaReceiptViewController"));
-    FeatureRegistry::registerReceipt(
-        {79}, receipt<PayaCancelReceiptViewController>("PayaCancelReceiptViewController"));
+    FeatureRegistry::registerReceipt({9, 175}, FeatureRegistry::receiptOf<TransferReceiptViewController>());
+    FeatureRegistry::registerReceipt({35}, FeatureRegistry::receiptOf<GetIBANRecieptViewController>());
+    FeatureRegistry::registerReceipt({73}, FeatureRegistry::receiptOf<PayaReceiptViewController>());
+    FeatureRegistry::registerReceipt({79}, FeatureRegistry::receiptOf<PayaCancelReceiptViewController>());
 
     FeatureRegistry::registerFavoritesPicker(
         {[](QObject* parent) -> ViewController* { return new FavoritesAccountViewController(parent); },
