@@ -22,6 +22,7 @@
 #include "store/AccountListDTO.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -47,25 +48,12 @@ struct Shown {
 class AccountPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         // The stored values are kept under a key made from the mobile number.
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        FeatureRegistry::clear();
-        Utility::cleanUserDefault();
-    }
-
+    void TearDown() override { resetAppState(); }
     static void store(int type, const QString& number) {
         ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
     }

@@ -20,6 +20,7 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -47,24 +48,12 @@ public:
 class ArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         // The stored values are kept under a key made from the mobile number.
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        FeatureRegistry::clear();
-        Utility::cleanUserDefault();
-    }
-
+    void TearDown() override { resetAppState(); }
     // Stores `count` replies with codes taken in turn from `codes`; answers their ids, oldest first.
     static QList<int> storeReplies(int count, const QList<int>& codes = {3}) {
         QList<int> ids;

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "demo-bank/DemoBank.h"
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
@@ -32,6 +32,7 @@
 #include "store/UserInfoDTO.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
 
@@ -85,67 +86,13 @@ QList<EditCase> exchangeKeyEdits(const char* name, TextField* field) {
     };
 }
 
-class ShellFormsEntryTest : public ::testing::Test {
+class ShellFormsEntryTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         DatabaseSqlHelper::createDatabase();
         // The demo customer, registered (not yet activated).
-        UserInfoDTO::setUserPass(kPassword);
-        UserInfoDTO::setmobileNo(kMobile);
-        UserInfoDTO::setDesKey(kExchangeKey);
-        UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(kExchangeKey));
-    }
-    void TearDown() override {
-        bank_.reset();
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        FeatureRegistry::clear();
-    }
-    void startBank() {
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-
-    // `screen` as the app's only screen.
-    template <class T>
-    T* show(ScreenDriver& driver, T* screen) {
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(screen, false);
-        driver.show(nav_);
-        return screen;
-    }
-    template <class T>
-    T* top() const {
-        return qobject_cast<T*>(nav_->topViewController());
-    }
-    template <class T>
-    T* waitForTop(ScreenDriver& driver) {
-        // A send waits at most the gateway's own limit.
-        const bool ok = driver.waitFor([this] { return top<T>() != nullptr; }, 35000);
-        driver.settle();
-        return ok ? top<T>() : nullptr;
-    }
-    QString noticeText() const {
-        auto* page = top<MessageViewController>();
-        return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
+        registerTestUser();
     }
     QList<demobank::ReceivedRequest> received(const char* endpoint) const {
         QList<demobank::ReceivedRequest> out;
@@ -153,11 +100,7 @@ protected:
             if (r.endpoint == QLatin1String(endpoint)) out.append(r);
         return out;
     }
-    static QString field(const demobank::ReceivedRequest& r, const char* name) {
-        for (const auto& [key, value] : r.fields)
-            if (key == QLatin1String(name)) return value;
-        return QStringLiteral("<none>");
-    }
+    static QString field(const demobank::ReceivedRequest& r, const char* name) { return requestField(r, name); }
 
     static void runEdits(ScreenDriver& driver, const QList<EditCase>& cases) {
         for (const EditCase& c : cases) {
@@ -188,10 +131,6 @@ protected:
             }
         }
     }
-
-    TempDataDir dir_;
-    std::unique_ptr<demobank::DemoBank> bank_;
-    NavigationController* nav_ = nullptr;
 };
 
 }  // namespace
