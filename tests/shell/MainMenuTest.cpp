@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/UserDefaults.h"
@@ -39,30 +40,19 @@ const QString kMenuHelp = QStringLiteral(
 const QString kAccountsMissing =
     QStringLiteral("اطلاعات حسابها موجود نیست.با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        resetAppState();
+        ShellScreenTest::SetUp();
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
         UserInfoDTO::setUserPass(QStringLiteral("1234"));
     }
-    void TearDown() override { resetAppState(); }
-    MainViewController* showMenu(ScreenDriver& driver) {
-        auto* menu = new MainViewController();
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(menu, false);
-        driver.show(nav_);
-        return menu;
-    }
-    ViewController* top() const { return nav_->topViewController(); }
+    MainViewController* showMenu(ScreenDriver& driver) { return show(driver, new MainViewController()); }
     int depth() const { return int(nav_->viewControllers().size()); }
     void backTo(ScreenDriver& driver, ViewController* screen) {
         nav_->popToViewController(screen, false);
         driver.settle();
     }
-
-    TempDataDir dir_;
-    NavigationController* nav_ = nullptr;
 };
 
 TEST_F(MainMenuTest, NineButtonsInOneColumn) {

@@ -30,6 +30,7 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/FieldEdit.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "support/TestUser.h"
@@ -46,8 +47,6 @@ const QString kExchangeKey = QStringLiteral("abcd1234efgh5678");
 const QString kNotSent = QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
 const QString kThanks = QStringLiteral(
     "با تشکر از انتخاب محصول قبل از هر اقدام با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
-
-enum class Edit { Type, Paste, PasteOverLast2 };
 
 // One edit of one field: `before` typed key by key into the emptied field,
 // then the edit; the field must then hold `after`. `alert`: the Latin-only
@@ -106,22 +105,7 @@ protected:
         for (const EditCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ": " + c.before.toStdString() + " + " + c.input.toStdString());
             AlertPresenter::clearRecord();
-            ASSERT_TRUE(driver.clear(c.field));
-            if (!c.before.isEmpty()) {
-                ASSERT_TRUE(driver.type(c.field, c.before));
-            }
-            switch (c.edit) {
-                case Edit::Type:
-                    driver.type(c.field, c.input);
-                    break;
-                case Edit::Paste:
-                    ASSERT_TRUE(driver.paste(c.field, c.input));
-                    break;
-                case Edit::PasteOverLast2:
-                    ASSERT_TRUE(driver.selectLast(c.field, 2));
-                    ASSERT_TRUE(driver.paste(c.field, c.input));
-                    break;
-            }
+            ASSERT_NO_FATAL_FAILURE(editField(driver, c.field, c.before, c.edit, c.input));
             driver.settle();
             EXPECT_EQ(c.field->text(), c.after);
             EXPECT_EQ(AlertPresenter::recorded().size(), c.alert ? 1u : 0u);
