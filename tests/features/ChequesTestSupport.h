@@ -6,7 +6,9 @@
 #include <QHash>
 
 #include "BankScreenSupport.h"
+#include "features/cheques/ChequeCardViewController.h"
 #include "features/cheques/ChequesFeatures.h"
+#include "features/cheques/SpecialChequePanleViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
@@ -63,6 +65,19 @@ protected:
         auto* archive = topAs<ArchiveViewController>();
         ASSERT_NE(archive, nullptr);
         ASSERT_TRUE(tapButton(archive, ArchiveViewController::kBackButtonTag));
+    }
+    // Back to the main menu through each screen's own back button.
+    void backToMainMenu() {
+        while (top() && top() != mainMenu()) {
+            ViewController* screen = top();
+            int backTag = 0;
+            if (qobject_cast<ChequeCardViewController*>(screen)) backTag = 9;
+            if (qobject_cast<SpecialChequePanleViewController*>(screen)) backTag = 5;
+            if (screen->metaObject()->className() == QByteArray("BouncedChequePanelViewController"))
+                backTag = 3;
+            ASSERT_TRUE(tapButton(screen, backTag));
+            ASSERT_NE(top(), screen);
+        }
     }
     static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);
