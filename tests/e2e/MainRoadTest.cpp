@@ -51,6 +51,9 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
+#include "support/DemoBankStarter.h"
+#include "support/PngCopy.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -139,42 +142,18 @@ Shown shownMoment(const QDateTime& moment) {
 
 class MainRoadTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetProcessState(); }
+    void SetUp() override { resetAppState(); }
     void TearDown() override {
         stopApp();
         bank_.reset();
-        resetProcessState();
+        resetAppState();
         PersianCalendar::setNowForTesting(QDateTime());
     }
 
-    // Everything a process holds in memory and a new process starts without:
-    // the class-level user record and account lists, the globals, the feature
-    // registry, the design-grid scale, the alert and sound records, and the
-    // command-line overrides of the settings, the store's open connection,
-    // the settings and user defaults held in memory, and the gateway client's
-    // CA list and TLS session. What lies in the data folder (database, user
-    // defaults, settings) stays.
-    static void resetProcessState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        FeatureRegistry::clear();
-        ImageUtil::resetScaleForTesting();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        Settings::clearOverrides();
-        DataBaseEngine::closeDatabase();
-        UserDefaults::dropCache();
-        Settings::dropCache();
-        GPRS::resetTransportCache();
-    }
-
     void startBank() {
-        demobank::DemoBankOptions options;
-        options.caOutPath = QDir(bankDir_.path()).filePath(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
+        // The app is pointed at it the way main() does it, in startApp.
+        bank_ = startDemoBank(QDir(bankDir_.path()).filePath(QStringLiteral("bank-ca.pem")), PointClient::No);
+        ASSERT_NE(bank_, nullptr);
     }
 
     // What main() does after reading its command line (--gateway, --ca-file):
@@ -222,12 +201,7 @@ protected:
     // <build>/png/NN_name.png, numbered in the order of the road.
     void savePng(const QString& name) {
         const QString numbered = QStringLiteral("%1_%2").arg(++pngCount_, 2, 10, QLatin1Char('0')).arg(name);
-        const QString shot = driver_->savePng(QStringLiteral("e2e_") + numbered);
-        QDir dir(qEnvironmentVariable("TAVESH_BINARY_DIR"));
-        dir.mkpath(QStringLiteral("png"));
-        const QString copy = dir.filePath(QStringLiteral("png/") + numbered + QStringLiteral(".png"));
-        QFile::remove(copy);
-        EXPECT_TRUE(QFile::copy(shot, copy)) << copy.toStdString();
+        EXPECT_TRUE(savePngCopy(*driver_, QStringLiteral("e2e_") + numbered, numbered)) << numbered.toStdString();
     }
 
     // The account buttons of the picker as shown, top to bottom: title and tag (the group).
@@ -541,14 +515,14 @@ TEST_F(MainRoadTest, RegisterActivateBalanceArchiveReceiptsThenLogInAgain) {
 
     // ---- A new process on the same data folder ------------------------------------------
     // The app's objects and window go, and with them everything the process held
-    // in memory (resetProcessState); the clock is the machine's again. The bank
+    // in memory (resetAppState); the clock is the machine's again. The bank
     // keeps running, as it would between two runs of the app.
     QPointer<ViewController> oldMenu(menu.data());
     QPointer<ViewController> oldArchive(archive);
     stopApp();
     EXPECT_TRUE(oldMenu.isNull());
     EXPECT_TRUE(oldArchive.isNull());
-    resetProcessState();
+    resetAppState();
     PersianCalendar::setNowForTesting(QDateTime());
     ASSERT_FALSE(UserInfoDTO::getUserPass().has_value());
     ASSERT_TRUE(AccountListDTO::getAccountZub().isEmpty());

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "AccountsTestSupport.h"
-#include "demo-bank/DemoBank.h"
 #include "features/accounts/AccountsFeatures.h"
 #include "features/accounts/BalanceViewController.h"
 #include "features/accounts/LastTransViewController.h"
@@ -18,6 +17,7 @@
 #include "shell/ArchiveViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/ArchiveService.h"
+#include "support/DemoBankStarter.h"
 #include "uikit/MBProgressHUD.h"
 #include "util/CryptoGraphy.h"
 
@@ -30,18 +30,10 @@ protected:
     void SetUp() override {
         FeatureScreenTest::SetUp();
         registerAccountsFeatures();
-        registerUser();
-        for (const auto& [type, number] : QList<QPair<int, QString>>{
-                 {1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}, {5, "1234567890"}})
-            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
+        registerWithAccounts();
 
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
+        bank_ = startDemoBank(dir_.file(QStringLiteral("bank-ca.pem")));
+        ASSERT_NE(bank_, nullptr);
     }
     void TearDown() override {
         bank_.reset();

@@ -21,8 +21,11 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
+#include "support/VisibleButton.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
 #include "util/Utility.h"
@@ -66,40 +69,22 @@ public:
 class FeatureScreenTest : public ::testing::Test {
 protected:
     static constexpr const char* kMobile = "9121234567";
-    static constexpr const char* kPassword = "1234";
-    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
-
-    // The demo customer, registered and not yet activated: the exchange key
-    // carries the requests.
-    static void registerUser() {
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
-    }
 
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         // The stored values are kept under a key made from the mobile number.
         UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        FeatureRegistry::clear();
-        Utility::cleanUserDefault();
+    void TearDown() override { resetAppState(); }
+
+    // The demo customer registered, with four accounts stored (Zub, savings,
+    // interest-free and a card) as the bank knows them.
+    static void registerWithAccounts() {
+        registerTestUser();
+        for (const auto& [type, number] : QList<QPair<int, QString>>{
+                 {1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}, {5, "1234567890"}})
+            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
     }
 
     // An archived reply as the reply intake stores it; answers its id.

@@ -70,16 +70,9 @@ protected:
         ASSERT_EQ(top(), form);
     }
 
-    // A button of the screen by its tag (labels may carry the same tags).
-    static Button* button(ViewController* screen, int tag) {
-        if (!screen) return nullptr;
-        for (Button* b : screen->view()->findChildren<Button*>())
-            if (b->tag() == tag && !b->isHidden()) return b;
-        return nullptr;
-    }
     // Taps the screen's button `tag` and lets the screens settle.
     void tapButton(ViewController* screen, int tag) {
-        Button* b = button(screen, tag);
+        Button* b = visibleButton(driver(), screen, tag);
         ASSERT_NE(b, nullptr) << "no button tagged " << tag;
         EXPECT_TRUE(driver().tap(b)) << "tap on button " << tag << " did not land";
         driver().settle();
@@ -102,18 +95,6 @@ protected:
         ASSERT_NE(page, nullptr);
         tapButton(page, 1);
     }
-    QList<demobank::ReceivedRequest> executed(int op) const {
-        QList<demobank::ReceivedRequest> out;
-        for (const auto& r : received())
-            if (r.endpoint == QLatin1String("execute") && r.op == op) out.append(r);
-        return out;
-    }
-    static QString field(const demobank::ReceivedRequest& r, const QString& name) {
-        for (const auto& [n, v] : r.fields)
-            if (n == name) return v;
-        return QStringLiteral("<none>");
-    }
-    int executedCount() const { return int(receivedOps().size()); }
 
     QPointer<BankpaymentBillPanelViewController> panel_;
 };

@@ -58,22 +58,22 @@ TEST_F(AutopayChargeActivationTest, PrepaidAmazingChargeFromTheMenuToItsReceipt)
 
     // The operator chooser offers Irancell only; the SIM-type chooser two texts.
     ASSERT_TRUE(tapTag(3));
-    EXPECT_NE(buttonWithTag(1), nullptr);
-    EXPECT_EQ(buttonWithTag(2), nullptr);
+    EXPECT_NE(visibleButton(driver(), 1), nullptr);
+    EXPECT_EQ(visibleButton(driver(), 2), nullptr);
     driver().savePng(QStringLiteral("autopay_operator_chooser"));
     ASSERT_TRUE(tapTag(1));
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->lblOperator()->text(), QStringLiteral("ایرانسل"));
     EXPECT_EQ(form->CompanyCode(), QStringLiteral("936"));
     ASSERT_TRUE(tapTag(4));
-    EXPECT_EQ(buttonWithTag(1), nullptr);
+    EXPECT_EQ(visibleButton(driver(), 1), nullptr);
     driver().savePng(QStringLiteral("autopay_simtype_chooser"));
     ASSERT_TRUE(tapText(QStringLiteral("اعتباری")));
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->lblSimType()->text(), QStringLiteral("اعتباری"));
     ASSERT_TRUE(tapTag(5));
     // No internet package among automatic charges.
-    EXPECT_EQ(buttonWithTag(3), nullptr);
+    EXPECT_EQ(visibleButton(driver(), 3), nullptr);
     driver().savePng(QStringLiteral("autopay_chargetype_chooser"));
     ASSERT_TRUE(tapTag(2));
     ASSERT_EQ(top(), form);

@@ -21,12 +21,6 @@ protected:
         FeatureScreenTest::SetUp();
         registerAutopayFeatures();
     }
-    // The screen's own button tagged `tag` (labels and fields carry tags too).
-    static View* button(ViewController* screen, int tag) {
-        for (View* v : screen->view()->subviews())
-            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag) return b;
-        return nullptr;
-    }
     static void expectReachable(ScreenDriver& driver, ViewController* screen, const QList<View*>& views) {
         for (View* v : views) {
             ASSERT_NE(v, nullptr);
@@ -41,32 +35,32 @@ TEST_F(AutopayChargeSmallScreenTest, FormsOnA480PointScreen) {
     auto* panel = new BankpaymentChargePanelViewController;
     driver.show(new NavigationController(panel));
 
-    ASSERT_TRUE(driver.tap(button(panel, 1)));
+    ASSERT_TRUE(driver.tap(visibleButton(driver, panel, 1)));
     driver.settle();
     auto* form = qobject_cast<BankPaymentActivationViewController*>(
         panel->navigationController()->topViewController());
     ASSERT_NE(form, nullptr);
     expectReachable(driver, form,
                     {form->txtMobileNo(), form->txtAmount(), form->txtExpireDate(), form->txtAMountLimitted(),
-                     form->btnContact(), button(form, 0), button(form, 1)});
+                     form->btnContact(), visibleButton(driver, form, 0), visibleButton(driver, form, 1)});
     driver.savePng(QStringLiteral("autopay_activation_480"));
-    ASSERT_TRUE(driver.tap(button(form, 0)));
+    ASSERT_TRUE(driver.tap(visibleButton(driver, form, 0)));
     driver.settle();
 
-    ASSERT_TRUE(driver.tap(button(panel, 4)));
+    ASSERT_TRUE(driver.tap(visibleButton(driver, panel, 4)));
     driver.settle();
     auto* report = qobject_cast<BankpaymentChargeReportViewController*>(
         panel->navigationController()->topViewController());
     ASSERT_NE(report, nullptr);
-    expectReachable(driver, report, {report->txtTransNo(), button(report, 2)});
+    expectReachable(driver, report, {report->txtTransNo(), visibleButton(driver, report, 2)});
     driver.savePng(QStringLiteral("autopay_report_480"));
-    ASSERT_TRUE(driver.tap(button(report, 1)));
+    ASSERT_TRUE(driver.tap(visibleButton(driver, report, 1)));
     driver.settle();
 
     // A held order to edit: the panel opens the last step of the edition.
     Globals::setPendingReply(QStringLiteral("6B10100200300936019351234567550000050630620000000000000123"),
                              107);
-    ASSERT_TRUE(driver.tap(button(panel, 5)));
+    ASSERT_TRUE(driver.tap(visibleButton(driver, panel, 5)));
     driver.settle();
     auto* again = new BankpaymentChargePanelViewController;
     driver.show(new NavigationController(again));

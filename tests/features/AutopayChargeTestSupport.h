@@ -34,20 +34,9 @@ protected:
         BankScreenTest::TearDown();
     }
 
-    // The topmost visible button tagged `tag` (labels carry account types as
-    // tags; a radio button's own button is not one of the screen's buttons).
-    Button* buttonWithTag(int tag) const {
-        QList<View*> all{driver_->rootView()};
-        for (int i = 0; i < all.size(); ++i) all.append(all[i]->subviews());
-        for (int i = int(all.size()) - 1; i >= 0; --i)
-            if (auto* b = qobject_cast<Button*>(all[i]);
-                b && b->tag() == tag && driver_->isVisible(b) && !qobject_cast<RadioButton*>(b->superview()))
-                return b;
-        return nullptr;
-    }
     // Taps a button of the top screen by tag (or a view by its text) and lets the screens settle.
     bool tapTag(int tag) {
-        Button* button = buttonWithTag(tag);
+        Button* button = visibleButton(*driver_, tag);
         if (!button) {
             ADD_FAILURE() << "no visible button tagged " << tag;
             return false;
@@ -69,7 +58,7 @@ protected:
     // Taps the send button (no settling: the send is waited for) and waits
     // until the send is over.
     bool send(int sendTag) {
-        Button* button = buttonWithTag(sendTag);
+        Button* button = visibleButton(*driver_, sendTag);
         if (!button || !driver_->tap(button)) return false;
         return waitForSend();
     }
@@ -114,19 +103,6 @@ protected:
         if (stack.size() > 1) under = stack.at(stack.size() - 2);
         ASSERT_TRUE(tapTag(1));
         EXPECT_EQ(top(), under);
-    }
-
-    static QString field(const demobank::ReceivedRequest& r, const char* name) {
-        for (const auto& [key, value] : r.fields)
-            if (key == QLatin1String(name)) return value;
-        return QStringLiteral("<none>");
-    }
-    QString writeFile(const QString& name, const QByteArray& text) {
-        const QString path = dir_.file(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
     }
     static QString fa(const char* latin) { return Utility::englishToPersianDigit(QString::fromUtf8(latin)); }
 };

@@ -7,12 +7,14 @@
 //
 // Each test registers the feature areas it needs in its own SetUp (after
 // BankScreenTest::SetUp), e.g. registerTransfersFeatures().
+#include <QAnyStringView>
+#include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <memory>
 #include <optional>
 
 #include "AccountsTestSupport.h"
-#include "demo-bank/DemoBank.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -21,6 +23,8 @@
 #include "shell/ArchiveViewController.h"
 #include "shell/FeatureViewController.h"
 #include "shell/MainViewController.h"
+#include "shell/MessageViewController.h"
+#include "support/DemoBankStarter.h"
 #include "uikit/AMSmoothAlertView.h"
 #include "uikit/MBProgressHUD.h"
 #include "util/CryptoGraphy.h"
@@ -31,18 +35,10 @@ class BankScreenTest : public accounts_test::FeatureScreenTest {
 protected:
     void SetUp() override {
         FeatureScreenTest::SetUp();
-        registerUser();
-        for (const auto& [type, number] : QList<QPair<int, QString>>{
-                 {1, "0100200300"}, {2, "0200300400"}, {4, "0400500600"}, {5, "1234567890"}})
-            ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
+        registerWithAccounts();
 
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
+        bank_ = startDemoBank(dir_.file(QStringLiteral("bank-ca.pem")));
+        ASSERT_NE(bank_, nullptr);
 
         driver_ = std::make_unique<ScreenDriver>(windowSize_);
         menu_ = new MainViewController();
@@ -168,6 +164,28 @@ protected:
         return closed;
     }
 
+    // A real click on the screen's button `tag` (the nearest to the screen
+    // first), then the screens settle. A missing button is a test failure.
+    bool tapButton(ViewController* screen, int tag) {
+        Button* b = visibleButton(driver(), screen, tag);
+        EXPECT_NE(b, nullptr) << "no button tagged " << tag;
+        if (!b) return false;
+        const bool hit = driver().tap(b);
+        driver().settle();
+        return hit;
+    }
+    // The text of the notice page on top, "" when none is.
+    QString shownMessage() const {
+        auto* page = topAs<MessageViewController>();
+        return page ? page->message() : QString();
+    }
+    // Back from the notice page on top.
+    void leaveMessage() {
+        auto* page = topAs<MessageViewController>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(tapButton(page, 1));
+    }
+
     // What the bank read, in arrival order; the last request of operation `op`.
     QList<demobank::ReceivedRequest> received() const { return bank_->received(); }
     std::optional<demobank::ReceivedRequest> lastReceived(int op) const {
@@ -175,6 +193,37 @@ protected:
         for (auto it = all.crbegin(); it != all.crend(); ++it)
             if (it->endpoint == QLatin1String("execute") && it->op == op) return *it;
         return std::nullopt;
+    }
+    // The fields the bank read from its last request `op`, by name, and the head.
+    QHash<QString, QString> lastFields(int op) const {
+        const std::optional<demobank::ReceivedRequest> r = lastReceived(op);
+        EXPECT_TRUE(r.has_value()) << "no request " << op;
+        QHash<QString, QString> out;
+        if (!r) return out;
+        EXPECT_TRUE(r->layoutMatched);
+        for (const auto& [name, value] : r->fields) out.insert(name, value);
+        out.insert(QStringLiteral("head.accountType"), QString::number(r->accountType));
+        out.insert(QStringLiteral("head.account"), r->account);
+        return out;
+    }
+    // The requests the bank served through its execute endpoint, of operation
+    // `op` or (none named) all of them.
+    QList<demobank::ReceivedRequest> executed(std::optional<int> op = std::nullopt) const {
+        QList<demobank::ReceivedRequest> out;
+        for (const demobank::ReceivedRequest& r : bank_->received())
+            if (r.endpoint == QLatin1String("execute") && (!op || r.op == *op)) out.append(r);
+        return out;
+    }
+    int executedCount() const { return int(receivedOps().size()); }
+    // The value the bank read for the field `name` of a request.
+    static QString field(const demobank::ReceivedRequest& r, QAnyStringView name) { return requestField(r, name); }
+    // A file in the test's folder (a vCard, a photo...); answers its path.
+    QString writeFile(const QString& name, const QByteArray& text) {
+        const QString path = dir_.file(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
     }
     // The operation codes the bank read, in arrival order.
     QList<int> receivedOps() const {

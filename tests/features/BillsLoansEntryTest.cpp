@@ -51,20 +51,6 @@ const QString kContract19 = QStringLiteral("1234567890123456789");
 const QString kAmount12 = QStringLiteral("123456789012");
 const QString kAmount13 = QStringLiteral("1234567890123");
 
-// A date `months` months after today's month, on `day`, as yyMMdd.
-QString monthsAhead(int months, int day) {
-    const QCalendar jalali(QCalendar::System::Jalali);
-    const QCalendar::YearMonthDay today =
-        jalali.partsFromDate(QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tehran")).date());
-    int month = today.month - 1 + months;
-    const int year = today.year + month / 12;
-    month = month % 12 + 1;
-    return QStringLiteral("%1%2%3")
-        .arg(year % 100, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
-
 QString persian(const QString& latin) {
     return Utility::englishToPersianDigit(latin);
 }

@@ -30,20 +30,6 @@ namespace {
 const QString kName = QStringLiteral("KQV=CH1VV").leftJustified(40, QLatin1Char('='));
 const QString kShownName = QStringLiteral("علي رضايي");
 
-// A date `months` months after today's month, on `day`, as yyMMdd.
-QString monthsAhead(int months, int day) {
-    const QCalendar jalali(QCalendar::System::Jalali);
-    const QCalendar::YearMonthDay today =
-        jalali.partsFromDate(QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tehran")).date());
-    int month = today.month - 1 + months;
-    const int year = today.year + month / 12;
-    month = month % 12 + 1;
-    return QStringLiteral("%1%2%3")
-        .arg(year % 100, 2, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
-
 class BillsLoansLoanTest : public BillsLoansScreenTest {
 protected:
     template <class Form>

@@ -3,7 +3,10 @@
 // loopback TLS, registered customer, the real main menu), with the few
 // helpers this area's tests add: buttons by tag, the account picker, the
 // notice page and the requests the bank read.
+#include <QCalendar>
+#include <QDateTime>
 #include <QPointer>
+#include <QTimeZone>
 
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
@@ -17,6 +20,21 @@
 #include "store/ArchiveService.h"
 
 namespace bills_test {
+
+// A date `months` months after today's month (on the Persian calendar, in
+// Tehran), on `day`, as yyMMdd.
+inline QString monthsAhead(int months, int day) {
+    const QCalendar jalali(QCalendar::System::Jalali);
+    const QCalendar::YearMonthDay today =
+        jalali.partsFromDate(QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Tehran")).date());
+    int month = today.month - 1 + months;
+    const int year = today.year + month / 12;
+    month = month % 12 + 1;
+    return QStringLiteral("%1%2%3")
+        .arg(year % 100, 2, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
 
 class BillsLoansScreenTest : public bank_screen_test::BankScreenTest {
 protected:
@@ -32,16 +50,9 @@ protected:
     // The main menu is already shown by the fixture.
     void showMainMenu(ScreenDriver&) {}
 
-    // A button of the screen by its tag (labels may carry the same tags).
-    static Button* button(ViewController* screen, int tag) {
-        if (!screen) return nullptr;
-        for (Button* b : screen->view()->findChildren<Button*>())
-            if (b->tag() == tag && !b->isHidden()) return b;
-        return nullptr;
-    }
     // Taps the screen's button `tag` and lets the screens settle.
     void tapButton(ScreenDriver& driver, ViewController* screen, int tag) {
-        Button* b = button(screen, tag);
+        Button* b = visibleButton(driver, screen, tag);
         ASSERT_NE(b, nullptr) << "no button tagged " << tag;
         EXPECT_TRUE(driver.tap(b)) << "tap on button " << tag << " did not land";
         driver.settle();
@@ -79,18 +90,6 @@ protected:
         tapButton(driver, page, 1);
     }
     ViewController* openNewestFromArchive(ScreenDriver&) { return openNewestArchived(); }
-    QList<demobank::ReceivedRequest> executed(int op) const {
-        QList<demobank::ReceivedRequest> out;
-        for (const auto& r : received())
-            if (r.endpoint == QLatin1String("execute") && r.op == op) out.append(r);
-        return out;
-    }
-    static QString field(const demobank::ReceivedRequest& r, const QString& name) {
-        for (const auto& [n, v] : r.fields)
-            if (n == name) return v;
-        return QStringLiteral("<none>");
-    }
-    int executedCount() const { return int(receivedOps().size()); }
 
     demobank::DemoBank* bank_ = nullptr;
     QPointer<MainViewController> main_;

@@ -44,34 +44,6 @@ protected:
         registerCardsFeatures();
     }
 
-    // The screen's own visible button with `tag` (fields carry tags too).
-    static Button* buttonOf(ViewController* screen, int tag) {
-        if (!screen) return nullptr;
-        QList<View*> todo = screen->view()->subviews();
-        while (!todo.isEmpty()) {
-            View* v = todo.takeFirst();
-            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag && !b->isHidden()) return b;
-            todo += v->subviews();
-        }
-        return nullptr;
-    }
-    bool tapButton(ViewController* screen, int tag) {
-        Button* b = buttonOf(screen, tag);
-        EXPECT_NE(b, nullptr) << "no button tagged " << tag;
-        if (!b) return false;
-        const bool hit = driver().tap(b);
-        driver().settle();
-        return hit;
-    }
-    QString shownMessage() const {
-        auto* page = topAs<MessageViewController>();
-        return page ? page->message() : QString();
-    }
-    void leaveMessage() {
-        auto* page = topAs<MessageViewController>();
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(tapButton(page, 1));
-    }
     // Main menu -> cheque-and-card menu -> its cardless row.
     WithDrawalTransferPanelViewController* openCardlessMenu() {
         EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
@@ -86,18 +58,6 @@ protected:
         if (!panel) return nullptr;
         EXPECT_TRUE(tapButton(panel, 1));
         return topAs<WithDrawalTransferViewController>();
-    }
-    // The fields the bank read from its last request `op`, by name, and the head.
-    QHash<QString, QString> lastFields(int op) const {
-        const std::optional<demobank::ReceivedRequest> r = lastReceived(op);
-        EXPECT_TRUE(r.has_value()) << "no request " << op;
-        QHash<QString, QString> out;
-        if (!r) return out;
-        EXPECT_TRUE(r->layoutMatched);
-        for (const auto& [name, value] : r->fields) out.insert(name, value);
-        out.insert(QStringLiteral("head.accountType"), QString::number(r->accountType));
-        out.insert(QStringLiteral("head.account"), r->account);
-        return out;
     }
     static QStringList texts(const QList<Label*>& labels) {
         QStringList out;

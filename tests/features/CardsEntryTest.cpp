@@ -54,21 +54,11 @@ struct FieldRow {
 
 class CardsEntryTest : public accounts_test::FeatureScreenTest {
 protected:
-    // The screen's own button with `tag` (its view carries tag 0 too).
-    static Button* buttonOf(ViewController* screen, int tag) {
-        QList<View*> todo = screen->view()->subviews();
-        while (!todo.isEmpty()) {
-            View* v = todo.takeFirst();
-            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag && !b->isHidden()) return b;
-            todo += v->subviews();
-        }
-        return nullptr;
-    }
     // Opens each row's form from `panel`, drives the four edits, and goes back.
     static void runRows(ScreenDriver& driver, ViewController* panel, const QList<FieldRow>& rows) {
         for (const FieldRow& row : rows) {
             SCOPED_TRACE(row.name);
-            ASSERT_TRUE(driver.tap(buttonOf(panel, row.panelRow)));
+            ASSERT_TRUE(driver.tap(visibleButton(driver, panel, row.panelRow)));
             driver.settle();
             ViewController* form = panel->navigationController()->topViewController();
             ASSERT_NE(form, panel);
@@ -94,7 +84,7 @@ protected:
             ASSERT_TRUE(driver.paste(field, QStringLiteral("12ab")));
             EXPECT_EQ(field->text(), row.beforeShown) << "letters pasted";
 
-            ASSERT_TRUE(driver.tap(buttonOf(form, row.backTag)));
+            ASSERT_TRUE(driver.tap(visibleButton(driver, form, row.backTag)));
             driver.settle();
             ASSERT_EQ(panel->navigationController()->topViewController(), panel);
         }

@@ -44,19 +44,6 @@ protected:
         for (int tag : rules.path) EXPECT_TRUE(tapButton(top(), tag));
         return topAs<ChequeFormViewController>();
     }
-    // Back to the main menu for the next row.
-    void backToMainMenu() {
-        while (top() != mainMenu()) {
-            ViewController* screen = top();
-            int backTag = 0;
-            if (qobject_cast<ChequeCardViewController*>(screen)) backTag = 9;
-            if (qobject_cast<SpecialChequePanleViewController*>(screen)) backTag = 5;
-            if (screen->metaObject()->className() == QByteArray("BouncedChequePanelViewController"))
-                backTag = 3;
-            ASSERT_TRUE(tapButton(screen, backTag));
-            ASSERT_NE(top(), screen);
-        }
-    }
     void checkAmount(TextField* amount, int cap) {
         ScreenDriver& d = driver();
         d.type(amount, QStringLiteral("1234"));

@@ -61,18 +61,6 @@ protected:
         EXPECT_TRUE(tapButton(top(), 7));
         return topAs<SpecialChequeEditConfirmViewController>();
     }
-    void backToMainMenu() {
-        while (top() && top() != mainMenu()) {
-            ViewController* screen = top();
-            int backTag = 0;
-            if (qobject_cast<ChequeCardViewController*>(screen)) backTag = 9;
-            if (qobject_cast<SpecialChequePanleViewController*>(screen)) backTag = 5;
-            if (screen->metaObject()->className() == QByteArray("BouncedChequePanelViewController"))
-                backTag = 3;
-            ASSERT_TRUE(tapButton(screen, backTag));
-            ASSERT_NE(top(), screen);
-        }
-    }
 };
 
 using FieldOf = std::function<TextField*(ViewController*)>;

@@ -6,7 +6,9 @@
 #include <QHash>
 
 #include "BankScreenSupport.h"
+#include "features/cheques/ChequeCardViewController.h"
 #include "features/cheques/ChequesFeatures.h"
+#include "features/cheques/SpecialChequePanleViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
@@ -32,25 +34,6 @@ protected:
         ASSERT_TRUE(SeedTable::seed(SeedTable::Kind::ChequeBookTypes, QByteArray(kChequeBookTypes)));
     }
 
-    // The screen's own button with `tag` (labels and fields carry tags too).
-    static Button* buttonOf(ViewController* screen, int tag) {
-        if (!screen) return nullptr;
-        QList<View*> todo = screen->view()->subviews();
-        while (!todo.isEmpty()) {
-            View* v = todo.takeFirst();
-            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag && !b->isHidden()) return b;
-            todo += v->subviews();
-        }
-        return nullptr;
-    }
-    bool tapButton(ViewController* screen, int tag) {
-        Button* b = buttonOf(screen, tag);
-        EXPECT_NE(b, nullptr) << "no button tagged " << tag;
-        if (!b) return false;
-        const bool hit = driver().tap(b);
-        driver().settle();
-        return hit;
-    }
     // Opens the account picker with the form's picker button and taps `title`.
     void pick(ViewController* form, int pickerTag, const QString& title) {
         ASSERT_TRUE(tapButton(form, pickerTag));
@@ -83,31 +66,22 @@ protected:
         ASSERT_NE(archive, nullptr);
         ASSERT_TRUE(tapButton(archive, ArchiveViewController::kBackButtonTag));
     }
-    // Back from a notice page.
-    void leaveMessage() {
-        auto* page = topAs<MessageViewController>();
-        ASSERT_NE(page, nullptr);
-        ASSERT_TRUE(tapButton(page, 1));
-    }
-    // The fields the bank read from its last request `op`, by name, and the head.
-    QHash<QString, QString> lastFields(int op) const {
-        const std::optional<demobank::ReceivedRequest> r = lastReceived(op);
-        EXPECT_TRUE(r.has_value()) << "no request " << op;
-        QHash<QString, QString> out;
-        if (!r) return out;
-        EXPECT_TRUE(r->layoutMatched);
-        for (const auto& [name, value] : r->fields) out.insert(name, value);
-        out.insert(QStringLiteral("head.accountType"), QString::number(r->accountType));
-        out.insert(QStringLiteral("head.account"), r->account);
-        return out;
+    // Back to the main menu through each screen's own back button.
+    void backToMainMenu() {
+        while (top() && top() != mainMenu()) {
+            ViewController* screen = top();
+            int backTag = 0;
+            if (qobject_cast<ChequeCardViewController*>(screen)) backTag = 9;
+            if (qobject_cast<SpecialChequePanleViewController*>(screen)) backTag = 5;
+            if (screen->metaObject()->className() == QByteArray("BouncedChequePanelViewController"))
+                backTag = 3;
+            ASSERT_TRUE(tapButton(screen, backTag));
+            ASSERT_NE(top(), screen);
+        }
     }
     static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);
         driver.type(field, text);
-    }
-    QString shownMessage() const {
-        auto* page = topAs<MessageViewController>();
-        return page ? page->message() : QString();
     }
 };
 

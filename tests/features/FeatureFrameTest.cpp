@@ -18,6 +18,7 @@
 #include "store/BankDAO.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/FavoritesAccountsDTO.h"
+#include "support/FieldEdit.h"
 
 using namespace accounts_test;
 
@@ -969,7 +970,6 @@ TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
     ScreenDriver driver;
     auto* form = new EntryRuleForm;
     driver.show(new NavigationController(form));
-    enum class Edit { Type, Paste, PasteOverLast2, PasteOverAll };
     struct Case {
         const char* name;
         TextField* EntryRuleForm::*field;
@@ -1014,26 +1014,7 @@ TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextField* field = form->*(c.field);
-        ASSERT_TRUE(driver.clear(field));
-        if (!c.before.isEmpty()) {
-            ASSERT_TRUE(driver.type(field, c.before));
-        }
-        switch (c.edit) {
-            case Edit::Type:
-                driver.type(field, c.input);
-                break;
-            case Edit::Paste:
-                ASSERT_TRUE(driver.paste(field, c.input));
-                break;
-            case Edit::PasteOverLast2:
-                ASSERT_TRUE(driver.selectLast(field, 2));
-                ASSERT_TRUE(driver.paste(field, c.input));
-                break;
-            case Edit::PasteOverAll:
-                ASSERT_TRUE(driver.selectAll(field));
-                ASSERT_TRUE(driver.paste(field, c.input));
-                break;
-        }
+        ASSERT_NO_FATAL_FAILURE(editField(driver, field, c.before, c.edit, c.input));
         EXPECT_EQ(field->text(), c.after);
     }
 }

@@ -37,7 +37,7 @@ protected:
     QStringList choiceTitles(int firstTag, int lastTag) {
         QStringList out;
         for (int tag = firstTag; tag <= lastTag; ++tag)
-            if (buttonWithTag(driver(), tag)) out << QString::number(tag);
+            if (visibleButton(driver(), tag)) out << QString::number(tag);
         return out;
     }
 };
@@ -155,7 +155,7 @@ TEST_F(TopupChoosersTest, AmountChooserScreens) {
     driver.settle();
     ASSERT_EQ(top(driver), chooser);
     EXPECT_TRUE(chooser->amountButtons().isEmpty());
-    EXPECT_NE(buttonWithTag(driver, 0), nullptr);
+    EXPECT_NE(visibleButton(driver, 0), nullptr);
     driver.savePng(QStringLiteral("topup_amount_chooser_911"));
     // Its back button keeps the form's fields.
     ASSERT_TRUE(tapTag(driver, 0));

@@ -2,6 +2,7 @@
 // selection as much as a key, to the text it would leave; and a top-up with
 // both at their most reaches the bank as the form showed them.
 #include "TopupTestSupport.h"
+#include "support/FieldEdit.h"
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
 #include "features/topup/ChargeBuyViewController.h"
 #include "features/topup/ChargeOpratorsViewController.h"
@@ -28,7 +29,6 @@ TEST_F(TopupEntryTest, TheAmountAndMobileHoldEveryEdit) {
     ChargeBuyTopUpGPRSViewController* form = openForm(driver);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->txtAmount()->isEnabled());
-    enum class Edit { Type, Paste, PasteOverLast2 };
     struct Case {
         const char* name;
         TextField* field;
@@ -55,22 +55,7 @@ TEST_F(TopupEntryTest, TheAmountAndMobileHoldEveryEdit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(driver.clear(c.field));
-        if (!c.before.isEmpty()) {
-            ASSERT_TRUE(driver.type(c.field, c.before));
-        }
-        switch (c.edit) {
-            case Edit::Type:
-                driver.type(c.field, c.input);
-                break;
-            case Edit::Paste:
-                ASSERT_TRUE(driver.paste(c.field, c.input));
-                break;
-            case Edit::PasteOverLast2:
-                ASSERT_TRUE(driver.selectLast(c.field, 2));
-                ASSERT_TRUE(driver.paste(c.field, c.input));
-                break;
-        }
+        ASSERT_NO_FATAL_FAILURE(editField(driver, c.field, c.before, c.edit, c.input));
         EXPECT_EQ(c.field->text(), c.after);
     }
 }

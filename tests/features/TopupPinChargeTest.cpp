@@ -81,7 +81,7 @@ TEST_F(TopupPinChargeTest, PinChargeFromTheMenuToItsReceipt) {
     ASSERT_TRUE(tapTag(driver, 4));
     auto* operators = topAs<ChargeOpratorsViewController>(driver);
     ASSERT_NE(operators, nullptr);
-    EXPECT_NE(buttonWithTag(driver, 5), nullptr);
+    EXPECT_NE(visibleButton(driver, 5), nullptr);
     driver.savePng(QStringLiteral("topup_operator_chooser_normal"));
     ASSERT_TRUE(tapTag(driver, 2));
     ASSERT_EQ(top(driver), form);

@@ -44,17 +44,8 @@ protected:
         return BankScreenTest::topAs<T>();
     }
 
-    // The topmost visible button tagged `tag` (labels carry account types as tags).
-    static Button* buttonWithTag(ScreenDriver& driver, int tag) {
-        QList<View*> all{driver.rootView()};
-        for (int i = 0; i < all.size(); ++i) all.append(all[i]->subviews());
-        for (int i = int(all.size()) - 1; i >= 0; --i)
-            if (auto* b = qobject_cast<Button*>(all[i]); b && b->tag() == tag && driver.isVisible(b))
-                return b;
-        return nullptr;
-    }
     // Taps a button without letting the screens settle (a send is to be waited for).
-    static bool tapButton(ScreenDriver& driver, int tag) { return driver.tap(buttonWithTag(driver, tag)); }
+    static bool tapButton(ScreenDriver& driver, int tag) { return driver.tap(visibleButton(driver, tag)); }
     // Taps a button of the top screen by tag, or a view by text, and lets the screens settle.
     bool tapTag(ScreenDriver& driver, int tag) {
         const bool hit = tapButton(driver, tag);
@@ -82,27 +73,6 @@ protected:
     }
     ViewController* openNewestFromArchive(ScreenDriver&) { return openNewestArchived(); }
 
-    // The requests the bank served through its execute endpoint.
-    QList<demobank::ReceivedRequest> executed() const {
-        QList<demobank::ReceivedRequest> out;
-        for (const demobank::ReceivedRequest& r : bank_->received())
-            if (r.endpoint == QLatin1String("execute")) out.append(r);
-        return out;
-    }
-    static QString field(const demobank::ReceivedRequest& r, const char* name) {
-        for (const auto& [key, value] : r.fields)
-            if (key == QLatin1String(name)) return value;
-        return QStringLiteral("<none>");
-    }
-
-    // A vCard file in the test's folder.
-    QString writeFile(const QString& name, const QByteArray& text) {
-        const QString path = dir_.file(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return path;
-    }
 };
 
 }  // namespace topup_test

@@ -137,8 +137,8 @@ TEST_F(TopupTopUpTest, AnEmptyMobileTopsUpThePhonesOwnSim) {
     ASSERT_TRUE(tapTag(driver, 5));
     // Direct top-up operators only.
     ASSERT_NE(topAs<ChargeOpratorsViewController>(driver), nullptr);
-    EXPECT_NE(buttonWithTag(driver, 2), nullptr);
-    EXPECT_EQ(buttonWithTag(driver, 3), nullptr);
+    EXPECT_NE(visibleButton(driver, 2), nullptr);
+    EXPECT_EQ(visibleButton(driver, 3), nullptr);
     driver.savePng(QStringLiteral("topup_operator_chooser_direct"));
     ASSERT_TRUE(tapTag(driver, 2));
     ASSERT_EQ(top(driver), form);

@@ -15,7 +15,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/MainViewController.h"
-#include "support/VisibleButton.h"
 
 using namespace accounts_test;
 
@@ -27,11 +26,8 @@ protected:
         FeatureScreenTest::SetUp();
         registerTransfersFeatures();
     }
-    Button* button(ScreenDriver& driver, int tag) {
-        return visibleButtonTagged(driver, nav(driver)->topViewController()->view(), tag);
-    }
     bool tap(ScreenDriver& driver, int tag) {
-        Button* b = button(driver, tag);
+        Button* b = visibleButton(driver, nav(driver)->topViewController(), tag);
         const bool landed = b && driver.tap(b);
         driver.settle();
         return landed;

@@ -13,7 +13,6 @@
 #include "shell/MainViewController.h"
 #include "shell/MessageViewController.h"
 #include "store/ArchiveService.h"
-#include "support/VisibleButton.h"
 
 namespace transfers_test {
 
@@ -34,13 +33,8 @@ protected:
     T* topAs(ScreenDriver& driver) {
         return qobject_cast<T*>(top(driver));
     }
-    // The first visible button tagged `tag` on the top screen (fields carry
-    // account types in their tags, so a plain tag search could find a field).
-    Button* buttonTagged(ScreenDriver& driver, int tag) {
-        return visibleButtonTagged(driver, top(driver)->view(), tag);
-    }
     bool tapButton(ScreenDriver& driver, int tag) {
-        Button* b = buttonTagged(driver, tag);
+        Button* b = visibleButton(driver, top(driver), tag);
         const bool landed = b && driver.tap(b);
         driver.settle();
         return landed;

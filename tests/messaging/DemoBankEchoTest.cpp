@@ -57,7 +57,7 @@ bool ibanValid(const QString& digits) {
 class DemoBankEchoTest : public GatewayTest {};
 
 TEST_F(DemoBankEchoTest, RepliesCarryWhatTheCustomerSent) {
-    registerUser();
+    registerTestUser();
     const auto transfer = [](int op, int type, const char* source, const char* payer) {
         return Sent{QString(),
                     GenerateMessage::getAccountTransfer(op, type, 1, kPin, QString::fromLatin1(source),

@@ -1,11 +1,6 @@
 // The demo bank itself: its cipher agrees with the client's (two separate
 // implementations), its reply table and fault switch read as documented, and
 // the `demo-bank` program serves the road and keeps activations in its folder.
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-
 #include "MessagingTestSupport.h"
 #include "demo-bank/BankCipher.h"
 #include "demo-bank/ReplyTable.h"
@@ -155,57 +150,17 @@ TEST(DemoBankFaults, TruncateTextsAndWhatTheyCut) {
 class DemoBankProgramTest : public MessagingTest {
 protected:
     void TearDown() override {
-        stopBank();
+        program_.stop();
         MessagingTest::TearDown();
     }
+    bool startBank() { return program_.start(dir_.path()); }
+    void stopBank() { program_.stop(); }
 
-    bool startBank() {
-#ifdef DEMO_BANK_PROGRAM
-        const QString program = QStringLiteral(DEMO_BANK_PROGRAM);
-#else
-        const QString program = QDir(qEnvironmentVariable("TAVESH_BINARY_DIR"))
-                                    .filePath(QStringLiteral("tools/demo-bank/demo-bank"));
-#endif
-        if (!QFile::exists(program)) {
-            ADD_FAILURE() << "demo-bank not built at " << program.toStdString();
-            return false;
-        }
-        process_ = std::make_unique<QProcess>();
-        process_->setProgram(program);
-        process_->setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ca-out"),
-                                dir_.file(QStringLiteral("ca.pem")), QStringLiteral("--state"),
-                                dir_.file(QStringLiteral("bank-state"))});
-        process_->start();
-        if (!process_->waitForStarted(10000)) return false;
-        // The first line names the port.
-        QByteArray out;
-        const QRegularExpression portLine(QStringLiteral("demo-bank: port (\\d+)"));
-        for (int i = 0; i < 100 && !portLine.match(QString::fromUtf8(out)).hasMatch(); ++i) {
-            process_->waitForReadyRead(200);
-            out += process_->readAllStandardOutput();
-        }
-        const auto m = portLine.match(QString::fromUtf8(out));
-        if (!m.hasMatch()) return false;
-        Settings::setGatewayBaseUrl(QStringLiteral("https://127.0.0.1:%1/ms/").arg(m.captured(1)));
-        Settings::setCaFile(dir_.file(QStringLiteral("ca.pem")));
-        return true;
-    }
-
-    void stopBank() {
-        if (!process_) return;
-        process_->terminate();
-        if (!process_->waitForFinished(5000)) {
-            process_->kill();
-            process_->waitForFinished(5000);
-        }
-        process_.reset();
-    }
-
-    std::unique_ptr<QProcess> process_;
+    DemoBankProgram program_;
 };
 
 TEST_F(DemoBankProgramTest, ActivationSurvivesARestart) {
-    registerUser();
+    registerTestUser();
     ASSERT_TRUE(startBank());
     EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
               GPRS::Verification::Outcome::Accepted);

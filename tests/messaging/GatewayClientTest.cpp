@@ -46,7 +46,7 @@ const QString kActivationData = QStringLiteral("123456") + QStringLiteral("11111
 }  // namespace
 
 TEST_F(GatewayTest, VerifyActivateAndABalanceLandsInTheArchive) {
-    registerUser();
+    registerTestUser();
 
     const GPRS::Verification verification = GPRS().sendVerification(QString::fromLatin1(kMobile));
     EXPECT_EQ(verification.outcome, GPRS::Verification::Outcome::Accepted);
@@ -107,7 +107,7 @@ TEST_F(GatewayTest, VerifyActivateAndABalanceLandsInTheArchive) {
 }
 
 TEST_F(GatewayTest, BeforeActivationTheExchangeKeyCarriesTheRequest) {
-    registerUser();
+    registerTestUser();
     ASSERT_TRUE(GPRS().Req(
         GenerateMessage::getUserAccounts(QStringLiteral("1234"), Utility::fillCustomerInfos()), 0));
     const auto seen = bank_->received();
@@ -124,7 +124,7 @@ TEST_F(GatewayTest, BeforeActivationTheExchangeKeyCarriesTheRequest) {
 }
 
 TEST_F(GatewayTest, FirstStepReplyIsHeldNotArchived) {
-    registerUser();
+    registerTestUser();
     const QByteArray request = GenerateMessage::getSecondaryAccountConnectivity(
         QStringLiteral("6019471234567890123"), 1, QStringLiteral("0100200300"), QStringLiteral("1234"),
         QStringLiteral("0200300400"));
@@ -151,7 +151,7 @@ TEST_F(GatewayTest, FirstStepReplyIsHeldNotArchived) {
 }
 
 TEST_F(GatewayTest, PasswordChangeTakesEffectOnBothSides) {
-    registerUser();
+    registerTestUser();
     ASSERT_TRUE(
         GPRS().Req(GenerateMessage::getChangePassword(QStringLiteral("1234"), QStringLiteral("54321")), 14));
     EXPECT_EQ(UserInfoDTO::getUserPass(), std::optional<QString>(QStringLiteral("54321")));
@@ -162,7 +162,7 @@ TEST_F(GatewayTest, PasswordChangeTakesEffectOnBothSides) {
 }
 
 TEST_F(GatewayTest, BankNameReplyIsStoredSilently) {
-    registerUser();
+    registerTestUser();
     // Bank 12, named in wire text "2SO=RQ4" and blanks.
     bank_->addReply(252, QStringLiteral("*"),
                     QStringLiteral("FD0012") + QStringLiteral("2SO=RQ4") + QString(43, QLatin1Char('=')));
@@ -175,7 +175,7 @@ TEST_F(GatewayTest, BankNameReplyIsStoredSilently) {
 }
 
 TEST_F(GatewayTest, SoundSwitchedOffStaysQuiet) {
-    registerUser();
+    registerTestUser();
     UserDefaults::setString(QStringLiteral("sound"), QStringLiteral("off"));
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
     EXPECT_EQ(SoundPlayer::playCount(), 0);
@@ -196,7 +196,7 @@ struct FaultCase {
 // Answers are read up to 64 KiB: a longer one, whatever its status, fails as
 // a connection error of its own number, and nothing of it is kept.
 TEST_F(GatewayTest, AnAnswerOver64KiBFailsAndIsNotKept) {
-    registerUser();
+    registerTestUser();
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
     const struct {
         const char* name;
@@ -233,7 +233,7 @@ TEST_F(GatewayTest, AnAnswerOver64KiBFailsAndIsNotKept) {
 }
 
 TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
-    registerUser();
+    registerTestUser();
     // One good reply first, so there is something to keep intact.
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
     ASSERT_EQ(archiveCount(), 1);
@@ -314,7 +314,7 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
 }
 
 TEST_F(GatewayTest, VerificationOutcomes) {
-    registerUser();
+    registerTestUser();
     bank_->addCustomer(
         {QStringLiteral("9350000000"), QStringLiteral("1111"), QStringLiteral("lockedlocked1234"), true});
 
@@ -364,7 +364,7 @@ TEST_F(GatewayTest, VerificationOutcomes) {
 }
 
 TEST_F(GatewayTest, ActivationAnswersAndFailures) {
-    registerUser();
+    registerTestUser();
     // No case here waits for the time-out: it only keeps a stuck exchange from
     // holding the run for the full half minute, with room for a loaded machine.
     GPRS::setTimeoutForTesting(5000);
@@ -401,7 +401,7 @@ TEST_F(GatewayTest, ActivationAnswersAndFailures) {
 // as the gateway, the CA setting and the CA file are the ones it was made under.
 TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
     GPRS::resetTransportCache();
-    registerUser();
+    registerTestUser();
     const QString mobile = QString::fromLatin1(kMobile);
     ASSERT_EQ(GPRS().sendVerification(mobile).outcome, GPRS::Verification::Outcome::Accepted);
     ASSERT_TRUE(GPRS().Req(balanceRequest(), 2));
@@ -446,7 +446,7 @@ TEST_F(GatewayTest, TheNextExchangeResumesTheTlsSessionUnderTheSameTrust) {
 // send resumes the first one's TLS session.
 TEST_F(GatewayTest, SendsFromThreadsOfTheirOwnShareOneManagerAndResumeTheSession) {
     GPRS::resetTransportCache();
-    registerUser();
+    registerTestUser();
     bank_->clearReceived();
     QList<bool> results;
     for (int i = 0; i < 2; ++i) {
@@ -473,7 +473,7 @@ TEST_F(GatewayTest, SendsFromThreadsOfTheirOwnShareOneManagerAndResumeTheSession
 // request out) fails as a lost connection, and the request is never sent
 // again; nothing is stored. The next send goes through.
 TEST_F(GatewayTest, ASendCutMidReplyIsNotSentAgain) {
-    registerUser();
+    registerTestUser();
     bank_->clearReceived();
     AlertPresenter::clearRecord();
     setFault(QStringLiteral("cut"));
@@ -494,7 +494,7 @@ TEST_F(GatewayTest, ASendCutMidReplyIsNotSentAgain) {
 }
 
 TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {
-    registerUser();
+    registerTestUser();
     GPRS::setTimeoutForTesting(5000);  // as above: a guard, not a case
     const QString earlier = QStringLiteral("an earlier notice");
     for (const char* fault : {"status:500", "garbage", "drop", "untrusted"}) {
@@ -520,7 +520,7 @@ TEST_F(GatewayTest, AQuietExchangeRaisesNothingAndLeavesTheNotice) {
 }
 
 TEST_F(GatewayTest, TheTruncateSwitchCutsOneOperationsReply) {
-    registerUser();
+    registerTestUser();
     const QString account = QStringLiteral("0400500600");
     // Head (13 characters) and the first five of the balance "B98765432100".
     setFault(QStringLiteral("truncate:2:18"));

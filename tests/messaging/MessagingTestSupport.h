@@ -18,41 +18,23 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
+#include "support/DemoBankStarter.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
 #include "util/CryptoGraphy.h"
 
 class MessagingTest : public ::testing::Test {
 protected:
     static constexpr const char* kMobile = "9121234567";
     static constexpr const char* kPassword = "1234";
-    static constexpr const char* kExchangeKey = "abcd1234efgh5678";
 
     void SetUp() override {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
     }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-    }
-
-    // The registered user of the demo bank, before activation: the record
-    // stored, the working key derived from the exchange key.
-    void registerUser() {
-        UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
-        UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
-        UserInfoDTO::setDesKey(QString::fromLatin1(kExchangeKey));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(DataBaseEngine::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(QString::fromLatin1(kExchangeKey)));
-    }
+    void TearDown() override { resetAppState(); }
 
     static int archiveCount() { return DataBaseEngine::getArchiveCountID(); }
     // The newest archived reply.
@@ -71,25 +53,15 @@ class GatewayTest : public MessagingTest {
 protected:
     void SetUp() override {
         MessagingTest::SetUp();
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        ASSERT_NE(bank_->port(), 0);
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
+        bank_ = startDemoBank(dir_.file(QStringLiteral("bank-ca.pem")));
+        ASSERT_NE(bank_, nullptr);
     }
     void TearDown() override {
         bank_.reset();
         MessagingTest::TearDown();
     }
 
-    void setFault(const QString& fault) {
-        auto setting = demobank::FaultSetting::parse(fault);
-        ASSERT_TRUE(setting.has_value()) << fault.toStdString();
-        bank_->setFault(*setting);
-    }
+    void setFault(const QString& fault) { setDemoBankFault(*bank_, fault); }
 
     std::unique_ptr<demobank::DemoBank> bank_;
 };

@@ -925,7 +925,7 @@ TEST(RequestReader, BytesThatDoNotMatchTheLayout) {
 // A few requests of each builder family through the real client and the real
 // bank over TLS: the bank's log of received requests carries the fields read.
 TEST_F(GatewayTest, TheBankLogsTheFieldsItRead) {
-    registerUser();
+    registerTestUser();
     // A reply for each, so that every send is served: the reply code (two hex
     // digits), the request's type and account, and a payload digit.
     const struct {

@@ -9,6 +9,7 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/TempDataDir.h"
 
 using namespace replytest;
@@ -17,11 +18,11 @@ namespace {
 class ArchivedReplies : public ::testing::Test {
 protected:
     void SetUp() override {
-        UserInfoDTO::clear();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         UserInfoDTO::setmobileNo(QStringLiteral("9123456789"));
     }
-    void TearDown() override { UserInfoDTO::clear(); }
+    void TearDown() override { resetAppState(); }
 
     int store(int code, const QString& account, const QString& payload) {
         EXPECT_TRUE(DataBaseEngine::archiveInsert(archived(code, 1, account, payload)));

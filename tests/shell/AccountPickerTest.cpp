@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "store/AccountListDTO.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -44,28 +46,14 @@ struct Shown {
     int tag;
 };
 
-class AccountPickerTest : public ::testing::Test {
+class AccountPickerTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         DatabaseSqlHelper::createDatabase();
         // The stored values are kept under a key made from the mobile number.
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        FeatureRegistry::clear();
-        Utility::cleanUserDefault();
-    }
-
     static void store(int type, const QString& number) {
         ASSERT_TRUE(AccountListDAO::insertAccount(type, number));
     }
@@ -105,8 +93,6 @@ protected:
             if (auto* i = qobject_cast<ImageView*>(v)) out.append(i->image().name());
         return out;
     }
-
-    TempDataDir dir_;
 };
 
 }  // namespace

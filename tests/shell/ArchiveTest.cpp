@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include "ShellTestSupport.h"
 #include "messaging/CommonResponseDTO.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
@@ -20,6 +21,7 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -44,27 +46,14 @@ public:
     void setData() override { shownIds.append(archiveID()); }
 };
 
-class ArchiveTest : public ::testing::Test {
+class ArchiveTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         DatabaseSqlHelper::createDatabase();
         // The stored values are kept under a key made from the mobile number.
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        FeatureRegistry::clear();
-        Utility::cleanUserDefault();
-    }
-
     // Stores `count` replies with codes taken in turn from `codes`; answers their ids, oldest first.
     static QList<int> storeReplies(int count, const QList<int>& codes = {3}) {
         QList<int> ids;
@@ -110,8 +99,6 @@ protected:
     static void tick(ScreenDriver& driver, TNCheckBoxGroup* group, int index) {
         ASSERT_TRUE(driver.tap(group->radioButtons().at(index)->btnHidden()));
     }
-
-    TempDataDir dir_;
     QPointer<Host> host_;
 };
 

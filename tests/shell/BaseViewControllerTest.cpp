@@ -23,6 +23,7 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -70,16 +71,10 @@ public:
 class BaseScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
     }
-    void TearDown() override {
-        AccountListDTO::clear();
-        ImageUtil::resetScaleForTesting();
-    }
+    void TearDown() override { resetAppState(); }
     // The screen on a stack of its own, shown.
     PlainScreen* show(ScreenDriver& driver) {
         nav_ = new AppNavigationController();

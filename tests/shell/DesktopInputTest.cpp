@@ -21,8 +21,10 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
 #include "util/Utility.h"
@@ -34,27 +36,12 @@ const QString kExchangeKey = QStringLiteral("abcd1234efgh5678");
 class DesktopInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         // A registered user: the key-change screen shows the stored key.
-        UserInfoDTO::setUserPass(QStringLiteral("1234"));
-        UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
-        UserInfoDTO::setDesKey(kExchangeKey);
-        UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(kExchangeKey));
+        registerTestUser();
     }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        Globals::reset();
-        ImageUtil::resetScaleForTesting();
-    }
+    void TearDown() override { resetAppState(); }
     template <class T>
     T* show(ScreenDriver& driver) {
         auto* screen = new T();

@@ -14,6 +14,7 @@
 #include "store/AccountListDTO.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -30,10 +31,7 @@ const QString kNoticeHelp = QStringLiteral("در اين قسمت, پیامهای
 class LoginScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
+        resetAppState();
         DatabaseSqlHelper::createDatabase();
         // The record as loaded at start-up by a registered, activated user.
         UserInfoDTO::setUserPass(QStringLiteral("1234"));
@@ -41,10 +39,7 @@ protected:
         UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
         UserInfoDTO::setVerificationCode(QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef"));
     }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        ImageUtil::resetScaleForTesting();
-    }
+    void TearDown() override { resetAppState(); }
     LoginViewController* show(ScreenDriver& driver) {
         nav_ = new AppNavigationController();
         auto* login = new LoginViewController();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/UserDefaults.h"
@@ -22,6 +23,8 @@
 #include "store/AccountListDTO.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
+#include "support/PngCopy.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -37,51 +40,19 @@ const QString kMenuHelp = QStringLiteral(
 const QString kAccountsMissing =
     QStringLiteral("اطلاعات حسابها موجود نیست.با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
 
-void savePng(ScreenDriver& driver, const QString& name) {
-    const QString shot = driver.savePng(name);
-    QDir dir(qEnvironmentVariable("TAVESH_BINARY_DIR"));
-    dir.mkpath(QStringLiteral("png"));
-    const QString copy = dir.filePath(QStringLiteral("png/") + name + QStringLiteral(".png"));
-    QFile::remove(copy);
-    QFile::copy(shot, copy);
-}
-
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         UserInfoDTO::setmobileNo(QStringLiteral("9121234567"));
         UserInfoDTO::setUserPass(QStringLiteral("1234"));
     }
-    void TearDown() override {
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        FeatureRegistry::clear();
-    }
-
-    MainViewController* showMenu(ScreenDriver& driver) {
-        auto* menu = new MainViewController();
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(menu, false);
-        driver.show(nav_);
-        return menu;
-    }
-    ViewController* top() const { return nav_->topViewController(); }
+    MainViewController* showMenu(ScreenDriver& driver) { return show(driver, new MainViewController()); }
     int depth() const { return int(nav_->viewControllers().size()); }
     void backTo(ScreenDriver& driver, ViewController* screen) {
         nav_->popToViewController(screen, false);
         driver.settle();
     }
-
-    TempDataDir dir_;
-    NavigationController* nav_ = nullptr;
 };
 
 TEST_F(MainMenuTest, NineButtonsInOneColumn) {
@@ -111,7 +82,7 @@ TEST_F(MainMenuTest, NineButtonsInOneColumn) {
     EXPECT_FALSE(menu->btnSound()->isHidden());
     EXPECT_FALSE(menu->btnHelp()->isHidden());
     EXPECT_TRUE(menu->btnMessage()->isHidden());
-    savePng(driver, QStringLiteral("shell_main_menu"));
+    savePngCopy(driver, QStringLiteral("shell_main_menu"));
 }
 
 TEST_F(MainMenuTest, BalanceAndLastTransactionsOpenTheAccountPicker) {
@@ -241,7 +212,7 @@ TEST_F(MainMenuTest, AWaitingNoticeIsShownUntilTheUserLeavesIt) {
     auto* notice = qobject_cast<MessageViewController*>(top());
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->lblMsg()->text(), QStringLiteral("اطلاعات مورد نظر موجود نمی باشد."));
-    savePng(driver, QStringLiteral("shell_main_menu_notice"));
+    savePngCopy(driver, QStringLiteral("shell_main_menu_notice"));
     ASSERT_TRUE(driver.tapTag(1));
     driver.settle();
     EXPECT_EQ(top(), menu);

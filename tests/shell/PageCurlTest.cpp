@@ -10,6 +10,7 @@
 #include "shell/SettingViewController.h"
 #include "store/AccountListDTO.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -18,17 +19,8 @@ namespace {
 
 class PageCurlTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-    }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        Globals::reset();
-        ImageUtil::resetScaleForTesting();
-    }
+    void SetUp() override { resetAppState(); }
+    void TearDown() override { resetAppState(); }
     TempDataDir dir_;
 };
 

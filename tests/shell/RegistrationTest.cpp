@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "demo-bank/DemoBank.h"
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
@@ -31,6 +31,7 @@
 #include "store/StoreSchema.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/PngCopy.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -76,73 +77,11 @@ std::optional<QString> storedRow(int key) {
     return st.columnText(0);
 }
 
-void savePng(ScreenDriver& driver, const QString& name) {
-    const QString shot = driver.savePng(name);
-    QDir dir(qEnvironmentVariable("TAVESH_BINARY_DIR"));
-    dir.mkpath(QStringLiteral("png"));
-    const QString copy = dir.filePath(QStringLiteral("png/") + name + QStringLiteral(".png"));
-    QFile::remove(copy);
-    QFile::copy(shot, copy);
-}
-
-class RegistrationTest : public ::testing::Test {
+class RegistrationTest : public ShellScreenTest {
 protected:
-    void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
-    }
-    void TearDown() override {
-        bank_.reset();
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        FeatureRegistry::clear();
-    }
-
-    void startBank(const QList<demobank::Customer>& extra = {}) {
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        for (const demobank::Customer& c : extra) bank_->addCustomer(c);
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-    void setFault(const QString& fault) {
-        auto setting = demobank::FaultSetting::parse(fault);
-        ASSERT_TRUE(setting.has_value()) << fault.toStdString();
-        bank_->setFault(*setting);
-    }
-
     // The registration screen as the app's first screen.
     FirstLoginMobileViewController* showRegistration(ScreenDriver& driver) {
-        auto* screen = new FirstLoginMobileViewController();
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(screen, false);
-        driver.show(nav_);
-        return screen;
-    }
-    template <class T>
-    T* top() const {
-        return qobject_cast<T*>(nav_->topViewController());
-    }
-    // Waits for a screen of type T on top (a send runs on its own thread), then settles.
-    template <class T>
-    T* waitForTop(ScreenDriver& driver, int timeoutMs = 20000) {
-        const bool ok = driver.waitFor([this] { return top<T>() != nullptr; }, timeoutMs);
-        driver.settle();
-        return ok ? top<T>() : nullptr;
-    }
-    QString noticeText() const {
-        auto* page = top<MessageViewController>();
-        return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
+        return show(driver, new FirstLoginMobileViewController());
     }
 
     // As a user fills the form: a click into each field, Ctrl+A and Backspace
@@ -159,10 +98,6 @@ protected:
         }
         driver.settle();
     }
-
-    TempDataDir dir_;
-    std::unique_ptr<demobank::DemoBank> bank_;
-    NavigationController* nav_ = nullptr;
 };
 
 // ---- The rules on their own ------------------------------------------------------
@@ -269,7 +204,7 @@ TEST_F(RegistrationTest, LoadingWipesTheUserDefaultsAndCreatesTheDatabase) {
     EXPECT_EQ(screen->txtKey()->keyboardType(), KeyboardType::Default);
     EXPECT_TRUE(screen->btnMessage()->isHidden());
     ASSERT_NE(driver.findByTag(2), nullptr);
-    savePng(driver, QStringLiteral("shell_registration_empty"));
+    savePngCopy(driver, QStringLiteral("shell_registration_empty"));
 }
 
 TEST_F(RegistrationTest, TypingRulesOfTheFourFields) {
@@ -353,7 +288,7 @@ TEST_F(RegistrationTest, EachRuleShowsItsNoticeAndNothingIsStored) {
     }
     EXPECT_FALSE(storedRow(kRowPassword).has_value());
     EXPECT_TRUE(bank_->received().isEmpty());
-    savePng(driver, QStringLiteral("shell_registration_refilled"));
+    savePngCopy(driver, QStringLiteral("shell_registration_refilled"));
 }
 
 TEST_F(RegistrationTest, AFailedStoreKeepsTheOldRecordAndSendsNothing) {
@@ -394,7 +329,7 @@ TEST_F(RegistrationTest, RegisterVerifyActivateStoresTheRecordAndTheVerification
     FirstLoginMobileViewController* s = showRegistration(driver);
     // The key typed in capitals gives the same channel key as in lower case.
     fill(driver, s, kPassword, kPassword, kExchangeKey.toUpper(), kMobileTyped);
-    savePng(driver, QStringLiteral("shell_registration_filled"));
+    savePngCopy(driver, QStringLiteral("shell_registration_filled"));
     ASSERT_TRUE(driver.tapTag(2));
     ActivationViewController* activation = waitForTop<ActivationViewController>(driver);
     ASSERT_NE(activation, nullptr) << noticeText().toStdString();
@@ -412,7 +347,7 @@ TEST_F(RegistrationTest, RegisterVerifyActivateStoresTheRecordAndTheVerification
     EXPECT_EQ(storedRow(kRowRawKey), Manipulation::manipulationIn(kExchangeKey));
     EXPECT_NE(storedRow(kRowRawKey), kExchangeKey);
     EXPECT_FALSE(storedRow(kRowVerificationCode).has_value());
-    savePng(driver, QStringLiteral("shell_activation"));
+    savePngCopy(driver, QStringLiteral("shell_activation"));
 
     // A 7th digit is refused; the SMS code activates.
     driver.type(activation->verification(), QStringLiteral("1234567"));
@@ -454,7 +389,7 @@ TEST_F(RegistrationTest, AWrongSmsCodeIsShownAndNothingIsStored) {
     driver.settle();
     // The bank's answer as it said it, without the cipher's fill.
     EXPECT_EQ(noticeText(), QStringLiteral("WRONGCODE"));
-    savePng(driver, QStringLiteral("shell_activation_wrong_code"));
+    savePngCopy(driver, QStringLiteral("shell_activation_wrong_code"));
     EXPECT_FALSE(UserInfoDTO::getVerificationCode().has_value());
     EXPECT_FALSE(storedRow(kRowVerificationCode).has_value());
     // Back on the activation screen, the code is still there.
@@ -476,7 +411,7 @@ TEST_F(RegistrationTest, VerificationRefusedLocksThePhone) {
     UserInfoDTO::clear();
     ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
     EXPECT_EQ(UserInfoDTO::getUserLock(), QStringLiteral("true"));
-    savePng(driver, QStringLiteral("shell_registration_locked"));
+    savePngCopy(driver, QStringLiteral("shell_registration_locked"));
     // The lock notice's button ends the app.
     ASSERT_TRUE(driver.tapTag(1));
     driver.settle();

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "demo-bank/DemoBank.h"
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
@@ -31,8 +31,10 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/PngCopy.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
 #include "util/Utility.h"
@@ -55,73 +57,21 @@ const QString kSaved = QStringLiteral("اطلاعات ذخيره شد");
 const QString kKeyLength = QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد");
 const QString kMessagesHelp = QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید");
 
-void savePng(ScreenDriver& driver, const QString& name) {
-    const QString shot = driver.savePng(name);
-    QDir dir(qEnvironmentVariable("TAVESH_BINARY_DIR"));
-    dir.mkpath(QStringLiteral("png"));
-    const QString copy = dir.filePath(QStringLiteral("png/") + name + QStringLiteral(".png"));
-    QFile::remove(copy);
-    QFile::copy(shot, copy);
-}
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         DatabaseSqlHelper::createDatabase();
-        // The demo customer, registered (not yet activated): record stored, working key derived.
-        UserInfoDTO::setUserPass(kPassword);
-        UserInfoDTO::setmobileNo(kMobile);
-        UserInfoDTO::setDesKey(kExchangeKey);
-        UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(kExchangeKey));
-    }
-    void TearDown() override {
-        bank_.reset();
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        FeatureRegistry::clear();
-    }
-    void startBank() {
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-    void setFault(const QString& fault) {
-        auto setting = demobank::FaultSetting::parse(fault);
-        ASSERT_TRUE(setting.has_value()) << fault.toStdString();
-        bank_->setFault(*setting);
+        // The demo customer, registered (not yet activated).
+        registerTestUser();
     }
 
     // The main menu with the settings menu opened from it.
     SettingViewController* showSettings(ScreenDriver& driver) {
-        menu_ = new MainViewController();
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(menu_, false);
-        driver.show(nav_);
+        menu_ = show(driver, new MainViewController());
         EXPECT_TRUE(driver.tapTag(MainViewController::kSetting));
         driver.settle();
         return qobject_cast<SettingViewController*>(top());
-    }
-    ViewController* top() const { return nav_->topViewController(); }
-    QString noticeText() const {
-        auto* page = qobject_cast<MessageViewController*>(top());
-        return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
     }
     // A click on each shown alert's first button.
     static void dismissAlerts(ScreenDriver& driver) {
@@ -133,9 +83,6 @@ protected:
         EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
     }
 
-    TempDataDir dir_;
-    std::unique_ptr<demobank::DemoBank> bank_;
-    NavigationController* nav_ = nullptr;
     MainViewController* menu_ = nullptr;
 };
 
@@ -166,7 +113,7 @@ TEST_F(SettingsTest, FiveButtonsAndTheHelpText) {
         EXPECT_EQ(b->backgroundImageForState(Button::Highlighted).name(), QString::fromLatin1(rows[i].down));
         EXPECT_EQ(b->frame(), frames.at(i));
     }
-    savePng(driver, QStringLiteral("shell_settings"));
+    savePngCopy(driver, QStringLiteral("shell_settings"));
 }
 
 TEST_F(SettingsTest, UpdateAccountsStoresTheBanksAccountList) {
@@ -254,7 +201,7 @@ TEST_F(SettingsTest, PasswordChangeScreenRefusesAndSends) {
     // At most 8 characters.
     driver.type(page->txtPass(), QStringLiteral("123456789"));
     EXPECT_EQ(page->txtPass()->text(), QStringLiteral("12345678"));
-    savePng(driver, QStringLiteral("shell_change_password"));
+    savePngCopy(driver, QStringLiteral("shell_change_password"));
 
     // Too short: the registration's notice; the fields are emptied on return.
     struct Refusal {
@@ -312,7 +259,7 @@ TEST_F(SettingsTest, ExchangeKeyIsShownLowerCasedAndStored) {
     EXPECT_FALSE(page->txtDESKey()->isSecureTextEntry());
     EXPECT_EQ(page->txtDESKey()->editor()->displayText(), kExchangeKey);
     EXPECT_EQ(page->txtDESKey()->text(), kExchangeKey);
-    savePng(driver, QStringLiteral("shell_exchange_key"));
+    savePngCopy(driver, QStringLiteral("shell_exchange_key"));
 
     // Typing: ASCII letters and digits only, at most 16.
     AlertPresenter::clearRecord();
@@ -377,7 +324,7 @@ TEST_F(SettingsTest, VersionPageShowsTheVersionInPersianDigits) {
         page->strHelpMessage(),
         QStringLiteral(
             "در این صفحه شماره نسخه برنامه قابل مشاهده است.این شماره پس از هر بروز رسانی افزایش می یابد"));
-    savePng(driver, QStringLiteral("shell_version"));
+    savePngCopy(driver, QStringLiteral("shell_version"));
     ASSERT_TRUE(driver.tapTag(1));
     driver.settle();
     EXPECT_EQ(top(), settings);
@@ -391,7 +338,7 @@ TEST_F(SettingsTest, MessagesPageHasItsHelpText) {
     nav_->pushViewController(page, false);
     driver.settle();
     EXPECT_EQ(page->strHelpMessage(), kMessagesHelp);
-    savePng(driver, QStringLiteral("shell_messages_page"));
+    savePngCopy(driver, QStringLiteral("shell_messages_page"));
 }
 
 }  // namespace

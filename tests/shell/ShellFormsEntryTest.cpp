@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "demo-bank/DemoBank.h"
+#include "ShellTestSupport.h"
 #include "messaging/Globals.h"
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
@@ -30,8 +30,10 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/FieldEdit.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
+#include "support/TestUser.h"
 #include "uikit/ImageUtil.h"
 #include "util/CryptoGraphy.h"
 
@@ -45,8 +47,6 @@ const QString kExchangeKey = QStringLiteral("abcd1234efgh5678");
 const QString kNotSent = QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
 const QString kThanks = QStringLiteral(
     "با تشکر از انتخاب محصول قبل از هر اقدام با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
-
-enum class Edit { Type, Paste, PasteOverLast2 };
 
 // One edit of one field: `before` typed key by key into the emptied field,
 // then the edit; the field must then hold `after`. `alert`: the Latin-only
@@ -85,67 +85,13 @@ QList<EditCase> exchangeKeyEdits(const char* name, TextField* field) {
     };
 }
 
-class ShellFormsEntryTest : public ::testing::Test {
+class ShellFormsEntryTest : public ShellScreenTest {
 protected:
     void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        resetState();
+        ShellScreenTest::SetUp();
         DatabaseSqlHelper::createDatabase();
         // The demo customer, registered (not yet activated).
-        UserInfoDTO::setUserPass(kPassword);
-        UserInfoDTO::setmobileNo(kMobile);
-        UserInfoDTO::setDesKey(kExchangeKey);
-        UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
-        UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-        UserInfoDTO::setUserLock(QStringLiteral("false"));
-        ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
-        UserInfoDTO::setDesKey(CryptoGraphy::GetDESedeKey(kExchangeKey));
-    }
-    void TearDown() override {
-        bank_.reset();
-        resetState();
-        ImageUtil::resetScaleForTesting();
-    }
-    static void resetState() {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-        AlertPresenter::clearRecord();
-        SoundPlayer::resetRecord();
-        FeatureRegistry::clear();
-    }
-    void startBank() {
-        demobank::DemoBankOptions options;
-        options.caOutPath = dir_.file(QStringLiteral("bank-ca.pem"));
-        bank_ = std::make_unique<demobank::DemoBank>(options);
-        QString why;
-        ASSERT_TRUE(bank_->start(&why)) << why.toStdString();
-        Settings::setGatewayBaseUrl(bank_->baseUrl());
-        Settings::setCaFile(bank_->caPath());
-    }
-
-    // `screen` as the app's only screen.
-    template <class T>
-    T* show(ScreenDriver& driver, T* screen) {
-        nav_ = new AppNavigationController();
-        nav_->pushViewController(screen, false);
-        driver.show(nav_);
-        return screen;
-    }
-    template <class T>
-    T* top() const {
-        return qobject_cast<T*>(nav_->topViewController());
-    }
-    template <class T>
-    T* waitForTop(ScreenDriver& driver) {
-        // A send waits at most the gateway's own limit.
-        const bool ok = driver.waitFor([this] { return top<T>() != nullptr; }, 35000);
-        driver.settle();
-        return ok ? top<T>() : nullptr;
-    }
-    QString noticeText() const {
-        auto* page = top<MessageViewController>();
-        return page ? page->lblMsg()->text() : QStringLiteral("<no notice page>");
+        registerTestUser();
     }
     QList<demobank::ReceivedRequest> received(const char* endpoint) const {
         QList<demobank::ReceivedRequest> out;
@@ -153,32 +99,13 @@ protected:
             if (r.endpoint == QLatin1String(endpoint)) out.append(r);
         return out;
     }
-    static QString field(const demobank::ReceivedRequest& r, const char* name) {
-        for (const auto& [key, value] : r.fields)
-            if (key == QLatin1String(name)) return value;
-        return QStringLiteral("<none>");
-    }
+    static QString field(const demobank::ReceivedRequest& r, const char* name) { return requestField(r, name); }
 
     static void runEdits(ScreenDriver& driver, const QList<EditCase>& cases) {
         for (const EditCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ": " + c.before.toStdString() + " + " + c.input.toStdString());
             AlertPresenter::clearRecord();
-            ASSERT_TRUE(driver.clear(c.field));
-            if (!c.before.isEmpty()) {
-                ASSERT_TRUE(driver.type(c.field, c.before));
-            }
-            switch (c.edit) {
-                case Edit::Type:
-                    driver.type(c.field, c.input);
-                    break;
-                case Edit::Paste:
-                    ASSERT_TRUE(driver.paste(c.field, c.input));
-                    break;
-                case Edit::PasteOverLast2:
-                    ASSERT_TRUE(driver.selectLast(c.field, 2));
-                    ASSERT_TRUE(driver.paste(c.field, c.input));
-                    break;
-            }
+            ASSERT_NO_FATAL_FAILURE(editField(driver, c.field, c.before, c.edit, c.input));
             driver.settle();
             EXPECT_EQ(c.field->text(), c.after);
             EXPECT_EQ(AlertPresenter::recorded().size(), c.alert ? 1u : 0u);
@@ -188,10 +115,6 @@ protected:
             }
         }
     }
-
-    TempDataDir dir_;
-    std::unique_ptr<demobank::DemoBank> bank_;
-    NavigationController* nav_ = nullptr;
 };
 
 }  // namespace

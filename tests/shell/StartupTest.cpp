@@ -21,6 +21,7 @@
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -61,16 +62,8 @@ const QString kCode = QStringLiteral("0123456789abcdef0123456789abcdef0123456789
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ImageUtil::resetScaleForTesting();
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        Globals::reset();
-    }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        ImageUtil::resetScaleForTesting();
-    }
+    void SetUp() override { resetAppState(); }
+    void TearDown() override { resetAppState(); }
     TempDataDir data_;
 };
 

@@ -12,6 +12,7 @@
 #include "store/DataBaseEngine.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDTO.h"
+#include "support/AppState.h"
 #include "support/TempDataDir.h"
 
 // Reads and writes the database file with plain SQLite calls, apart from the
@@ -60,15 +61,8 @@ private:
 // A fresh data folder and a launch-state app for every test.
 class StoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-        AlertPresenter::clearRecord();
-    }
-    void TearDown() override {
-        UserInfoDTO::clear();
-        AccountListDTO::clear();
-    }
+    void SetUp() override { resetAppState(); }
+    void TearDown() override { resetAppState(); }
 
     // A created database with the given mobile number as the stored-value key.
     void createWithMobile(const QString& mobileNo = QStringLiteral("9123456789")) {

@@ -1,6 +1,7 @@
 #include "StoreTestSupport.h"
 #include "store/Manipulation.h"
 #include "store/UserInfoDAO.h"
+#include "support/TestUser.h"
 #include "util/CryptoGraphy.h"
 
 namespace {
@@ -15,14 +16,8 @@ QString storedForm(const QByteArray& plainText, const QString& phrase = kPhrase)
     return CryptoGraphy::encrypt(plainText, CryptoGraphy::GetDESedeKey(phrase));
 }
 
-void registerUser() {
-    UserInfoDTO::setUserPass(QStringLiteral("1234"));
-    UserInfoDTO::setmobileNo(kMobile);
-    UserInfoDTO::setDesKey(QStringLiteral("abcdefgh12345678"));
-    UserInfoDTO::setServerTransferType(QStringLiteral("GPRS"));
-    UserInfoDTO::setVerifyStatus(QStringLiteral("VERIFY"));
-    UserInfoDTO::setUserLock(QStringLiteral("false"));
-}
+// The user these tests register (the record in memory, stored by each test).
+const TestUser kUser{.mobile = kMobile, .exchangeKey = QStringLiteral("abcdefgh12345678")};
 
 }  // namespace
 
@@ -83,7 +78,7 @@ TEST_F(StoreTest, StoredValueEncryption) {
 
 TEST_F(StoreTest, UserRecordSaveAndLoad) {
     DatabaseSqlHelper::createDatabase();
-    registerUser();
+    fillTestUser(kUser);
     ASSERT_TRUE(UserInfoDAO::replaceUserInfoSec());
     UserInfoDTO::setVerificationCode(QString(48, u'e'));
     ASSERT_TRUE(UserInfoDAO::saveVerificationCode());
@@ -114,7 +109,7 @@ TEST_F(StoreTest, UserRecordSaveAndLoad) {
 
 TEST_F(StoreTest, UserRecordChanges) {
     DatabaseSqlHelper::createDatabase();
-    registerUser();
+    fillTestUser(kUser);
     ASSERT_TRUE(UserInfoDAO::replaceUserInfoSec());
     ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
     auto db = raw();
@@ -135,7 +130,7 @@ TEST_F(StoreTest, UserRecordChanges) {
 
 TEST_F(StoreTest, UserRecordDeleteKeepsCodeAndLock) {
     DatabaseSqlHelper::createDatabase();
-    registerUser();
+    fillTestUser(kUser);
     UserInfoDTO::setVerificationCode(QString(48, u'1'));
     ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
     ASSERT_TRUE(UserInfoDAO::saveVerificationCode());
@@ -149,7 +144,7 @@ TEST_F(StoreTest, UserRecordDeleteKeepsCodeAndLock) {
     EXPECT_EQ(UserInfoDAO::getDesKey(), "");
 
     // A later record replaces the lock row that stayed: one row per key.
-    registerUser();
+    fillTestUser(kUser);
     UserInfoDTO::setUserLock(QStringLiteral("true"));
     ASSERT_TRUE(UserInfoDAO::setUserInfoSec());
     UserInfoDTO::clear();
@@ -161,7 +156,7 @@ TEST_F(StoreTest, UserRecordDeleteKeepsCodeAndLock) {
 
 TEST_F(StoreTest, UserRecordRowsAreReplacedNotAdded) {
     DatabaseSqlHelper::createDatabase();
-    registerUser();
+    fillTestUser(kUser);
     UserInfoDTO::setVerificationCode(QString(48, u'1'));
     auto db = raw();
     for (int i = 0; i < 5; ++i) {
@@ -217,7 +212,7 @@ TEST_F(StoreTest, UserRecordPartialRowsAndUnreadableValues) {
 
 TEST_F(StoreTest, FailedRegistrationKeepsTheOldRecord) {
     DatabaseSqlHelper::createDatabase();
-    registerUser();
+    fillTestUser(kUser);
     ASSERT_TRUE(UserInfoDAO::replaceUserInfoSec());
     const auto before = raw()->rows("SELECT aT, bA FROM _0 ORDER BY rowid");
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/ui/ViewController.h"
+#include "support/AppState.h"
 #include "support/ScreenDriver.h"
 #include "support/TempDataDir.h"
 #include "uikit/ImageUtil.h"
@@ -40,10 +41,11 @@ private:
     QStringList* log_;
 };
 
-// Every UI test: a fresh data folder, the design grid computed afresh.
+// Every UI test: a fresh data folder, the launch state of the process (the
+// design grid computed afresh among it).
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override { ImageUtil::resetScaleForTesting(); }
-    void TearDown() override { ImageUtil::resetScaleForTesting(); }
+    void SetUp() override { resetAppState(); }
+    void TearDown() override { resetAppState(); }
     TempDataDir data_;
 };

@@ -1,0 +1,109 @@
+#pragma once
+// The demo bank for the tests that talk to it over HTTPS on loopback: in this
+// process, or as its own program.
+#include <gtest/gtest.h>
+
+#include <QAnyStringView>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <memory>
+
+#include "demo-bank/DemoBank.h"
+#include "platform/core/Settings.h"
+
+enum class PointClient { Yes, No };
+
+// The bank in this process on a free loopback port, its CA certificate
+// written to `caPath`; with PointClient::Yes the gateway URL and CA file
+// settings name it. Null, with a test failure, when it did not start.
+inline std::unique_ptr<demobank::DemoBank> startDemoBank(const QString& caPath,
+                                                         PointClient point = PointClient::Yes) {
+    demobank::DemoBankOptions options;
+    options.caOutPath = caPath;
+    auto bank = std::make_unique<demobank::DemoBank>(options);
+    QString why;
+    if (!bank->start(&why) || bank->port() == 0) {
+        ADD_FAILURE() << "the demo bank did not start: " << why.toStdString();
+        return nullptr;
+    }
+    if (point == PointClient::Yes) {
+        Settings::setGatewayBaseUrl(bank->baseUrl());
+        Settings::setCaFile(bank->caPath());
+    }
+    return bank;
+}
+
+// Applies a fault given as the bank's command line takes it ("http:500",
+// "truncate:27:4"...); one it cannot read is a test failure.
+inline void setDemoBankFault(demobank::DemoBank& bank, const QString& fault) {
+    auto setting = demobank::FaultSetting::parse(fault);
+    ASSERT_TRUE(setting.has_value()) << fault.toStdString();
+    bank.setFault(*setting);
+}
+
+// The value the bank read for the field `name` of a request, "<none>" when
+// the request had no such field.
+inline QString requestField(const demobank::ReceivedRequest& r, QAnyStringView name) {
+    for (const auto& [key, value] : r.fields)
+        if (QAnyStringView::equal(key, name)) return value;
+    return QStringLiteral("<none>");
+}
+
+// The demo-bank program, started on a port of its own choosing with its CA
+// certificate and its state in `folder`; the client's settings name it. It is
+// stopped when this goes.
+class DemoBankProgram {
+public:
+    DemoBankProgram() = default;
+    ~DemoBankProgram() { stop(); }
+    DemoBankProgram(const DemoBankProgram&) = delete;
+    DemoBankProgram& operator=(const DemoBankProgram&) = delete;
+
+    bool start(const QString& folder) {
+#ifdef DEMO_BANK_PROGRAM
+        const QString program = QStringLiteral(DEMO_BANK_PROGRAM);
+#else
+        const QString program = QDir(qEnvironmentVariable("TAVESH_BINARY_DIR"))
+                                    .filePath(QStringLiteral("tools/demo-bank/demo-bank"));
+#endif
+        if (!QFile::exists(program)) {
+            ADD_FAILURE() << "demo-bank not built at " << program.toStdString();
+            return false;
+        }
+        const QString caPath = QDir(folder).filePath(QStringLiteral("ca.pem"));
+        process_ = std::make_unique<QProcess>();
+        process_->setProgram(program);
+        process_->setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ca-out"), caPath,
+                                QStringLiteral("--state"), QDir(folder).filePath(QStringLiteral("bank-state"))});
+        process_->start();
+        if (!process_->waitForStarted(10000)) return false;
+        // The first line names the port.
+        QByteArray out;
+        const QRegularExpression portLine(QStringLiteral("demo-bank: port (\\d+)"));
+        for (int i = 0; i < 100 && !portLine.match(QString::fromUtf8(out)).hasMatch(); ++i) {
+            process_->waitForReadyRead(200);
+            out += process_->readAllStandardOutput();
+        }
+        const auto m = portLine.match(QString::fromUtf8(out));
+        if (!m.hasMatch()) return false;
+        Settings::setGatewayBaseUrl(QStringLiteral("https://127.0.0.1:%1/ms/").arg(m.captured(1)));
+        Settings::setCaFile(caPath);
+        return true;
+    }
+
+    void stop() {
+        if (!process_) return;
+        process_->terminate();
+        if (!process_->waitForFinished(5000)) {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
+        process_.reset();
+    }
+
+private:
+    std::unique_ptr<QProcess> process_;
+};

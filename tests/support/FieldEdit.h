@@ -1,0 +1,42 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "platform/ui/TextField.h"
+#include "support/ScreenDriver.h"
+
+// An edit of a field as a customer makes it.
+enum class Edit {
+    Type,            // key by key (a key the field refuses is no failure)
+    Paste,           // a paste where the cursor stands
+    PasteOverLast2,  // the last two characters selected, then a paste
+    PasteOverAll,    // all of it selected, then a paste
+};
+
+// Empties `field` (click, Ctrl+A, Backspace), types `before` key by key, then
+// makes the edit with `input`. A step the driver could not make is a fatal
+// test failure: wrap the call in ASSERT_NO_FATAL_FAILURE to stop there.
+inline void editField(ScreenDriver& driver, TextField* field, const QString& before, Edit edit,
+                      const QString& input) {
+    ASSERT_TRUE(driver.clear(field));
+    if (!before.isEmpty()) {
+        ASSERT_TRUE(driver.type(field, before));
+    }
+    switch (edit) {
+        case Edit::Type:
+            driver.type(field, input);
+            break;
+        case Edit::Paste:
+            ASSERT_TRUE(driver.paste(field, input));
+            break;
+        case Edit::PasteOverLast2:
+            ASSERT_TRUE(driver.selectLast(field, 2));
+            ASSERT_TRUE(driver.paste(field, input));
+            break;
+        case Edit::PasteOverAll:
+            ASSERT_TRUE(driver.selectAll(field));
+            ASSERT_TRUE(driver.paste(field, input));
+            break;
+    }
+}
