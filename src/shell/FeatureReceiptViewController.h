@@ -30,6 +30,12 @@ public:
     static bool alertUnlessReadWhole(bool readWhole, const QString& button = QStringLiteral("برگشت"));
     static QString extractionErrorText();
 
+    // Every one-line label under `root` whose text is wider than its box is
+    // drawn smaller, a pixel at a time down to two thirds of its own size,
+    // rather than cut: a fifteen-digit amount or a long name must be read
+    // whole. A label fitted before starts again from its own size.
+    static void fitValues(View* root);
+
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.
     static QString receiveStamp(const QString& date, const QString& time,
                                 const QString& separator = QStringLiteral("-"));
