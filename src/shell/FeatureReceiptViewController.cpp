@@ -2,9 +2,12 @@
 
 #include "messaging/Globals.h"
 #include <QFontMetricsF>
+#include <cmath>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "uikit/Art.h"
 #include "util/Utility.h"
 
 FeatureReceiptViewController::FeatureReceiptViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -15,6 +18,7 @@ void FeatureReceiptViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     setData();
     fitValues(view());
+    alignValuesToCaptions(view());
     Globals::setKeepFormOnReturn(false);
 }
 
@@ -56,4 +60,52 @@ bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QS
 QString FeatureReceiptViewController::receiveStamp(const QString& date, const QString& time,
                                                    const QString& separator) {
     return Utility::dateStringAddDash(date, true) + separator + Utility::timeStringAddPoint(time, true);
+}
+
+void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
+    struct Line {
+        double baseline, left, right;
+    };
+    static const char* const kOwnTop = "taveshOwnTop";
+    QList<View*> todo{root};
+    QList<Line> lines;
+    QList<Label*> labels;
+    while (!todo.isEmpty()) {
+        View* v = todo.takeFirst();
+        if (v->isHidden()) continue;
+        todo += v->subviews();
+        if (auto* label = qobject_cast<Label*>(v); label && label->numberOfLines() == 1) labels.append(label);
+        auto* image = qobject_cast<ImageView*>(v);
+        if (!image) continue;
+        const QList<Art::CaptionLine> captions = Art::captionLines(image->image().name());
+        if (captions.isEmpty()) continue;
+        const QPointF at = v->mapTo(root, QPoint(0, 0));
+        const QSizeF size = v->bounds().size();
+        for (const Art::CaptionLine& c : captions)
+            lines.append({at.y() + c.baseline * size.height(), at.x() + c.left * size.width(),
+                          at.x() + c.right * size.width()});
+    }
+    if (lines.isEmpty()) return;
+    for (Label* label : labels) {
+        QRectF frame = label->frame();
+        const QVariant own = label->property(kOwnTop);
+        if (own.isValid()) frame.moveTop(own.toDouble());
+        const QFontMetricsF fm(label->font());
+        // Where drawContent puts the baseline of a single line.
+        const double inBox = (frame.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const QPointF at = label->parentWidget() ? QPointF(label->parentWidget()->mapTo(root, QPoint(0, 0)))
+                                                 : QPointF();
+        const double baseline = at.y() + frame.top() + inBox;
+        const double right = at.x() + frame.right();
+        const Line* best = nullptr;
+        for (const Line& l : lines) {
+            if (l.left < right - 2 || std::abs(l.baseline - baseline) > frame.height() * 0.75) continue;
+            if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
+        }
+        if (!best) continue;
+        label->setProperty(kOwnTop, frame.top());
+        // A whole point: the view is placed on whole points.
+        frame.moveTop(std::round(frame.top() + best->baseline - baseline));
+        if (frame != label->frame()) label->setFrame(frame);
+    }
 }

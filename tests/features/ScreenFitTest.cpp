@@ -19,12 +19,14 @@
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
 #include "platform/ui/ContactsPicker.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "replies/ReplyLayout.h"
 #include "shell/ArchiveViewController.h"
 #include "store/DataBaseEngine.h"
+#include "uikit/Art.h"
 #include "util/Utility.h"
 #include "shell/FeatureMenuPanelViewController.h"
 #include "shell/FeatureRegistry.h"
@@ -135,16 +137,52 @@ bool isInside(const View* v, const View* ancestor) {
     return false;
 }
 
+// A value printed beside a caption of a receipt panel's art sits on the
+// caption's line. The receipts move their values onto their captions'
+// baselines; a value drawn smaller to fit its box, and the account-turnover
+// rows, still land up to three points off, so the check allows that much
+// (the values used to sit several points above their captions).
+constexpr double kBaselineSlack = 3.5;
+void measureBaselines(const QString& screen, const QList<View*>& visible, QList<Problem>& out) {
+    struct Line {
+        double baseline, left;
+    };
+    QList<Line> lines;
+    for (View* v : visible)
+        if (auto* image = qobject_cast<ImageView*>(v)) {
+            const QRectF box = inWindow(image);
+            for (const Art::CaptionLine& c : Art::captionLines(image->image().name()))
+                lines.append({box.top() + c.baseline * box.height(), box.left() + c.left * box.width()});
+        }
+    for (View* v : visible) {
+        auto* label = qobject_cast<Label*>(v);
+        if (!label || label->numberOfLines() != 1 || label->text().isEmpty()) continue;
+        const QRectF box = inWindow(label);
+        const QFontMetricsF fm(label->font());
+        const double baseline = box.top() + (box.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const Line* best = nullptr;
+        for (const Line& l : lines) {
+            if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75) continue;
+            if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
+        }
+        if (best && std::abs(best->baseline - baseline) > kBaselineSlack)
+            out.append({screen, describe(label) + QStringLiteral(" (baseline off its caption's)"), baseline,
+                        best->baseline, label->text()});
+    }
+}
+
 // Every visible text of the screen: that it fits its box, stays inside the
 // window, and no tappable button or field lies over it.
 void measure(const QString& screen, View* root, const QRectF& window, QList<Problem>& out) {
     QList<View*> todo{root};
     QList<View*> texts;
     QList<View*> interactive;
+    QList<View*> visible;
     while (!todo.isEmpty()) {
         View* v = todo.takeFirst();
         if (v->isHidden() || v->effectiveAlpha() < 0.01) continue;
         todo += v->subviews();
+        visible.append(v);
         if (v == root) continue;
         if (isInteractive(v)) interactive.append(v);
         const bool hasText = (qobject_cast<Label*>(v) && !static_cast<Label*>(v)->text().isEmpty()) ||
@@ -158,6 +196,7 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
         if (auto* f = qobject_cast<TextField*>(v)) measureField(screen, f, out);
         if (auto* b = qobject_cast<Button*>(v)) measureButton(screen, b, out);
     }
+    measureBaselines(screen, visible, out);
     for (View* v : texts) {
         auto* label = qobject_cast<Label*>(v);
         if (!label || label->numberOfLines() != 1) continue;
