@@ -21,6 +21,12 @@ FieldRule fixed(int width) {
 FieldRule exact(int width) {
     return {K::FixedExact, width};
 }
+FieldRule fixed(FieldWidth kind) {
+    return fixed(widthOf(kind));
+}
+FieldRule exact(FieldWidth kind) {
+    return exact(widthOf(kind));
+}
 FieldRule latin(FieldRule rule) {
     rule.latin = true;
     return rule;
@@ -62,10 +68,11 @@ const std::vector<RequestLayout>& layouts() {
         // ---- Accounts and cards -------------------------------------------------
         {48, H::AsGiven, {}},
         {62, H::LatinPadded, {as("card", exact(19))}},
-        {64, H::LatinPadded, {as("card", exact(19)), as("account to link", exact(10))}},
+        {64, H::LatinPadded, {as("card", exact(19)), as("account to link", exact(FieldWidth::Account))}},
         {66,
          H::LatinPadded,
-         {as("card", fixed(19)), as("fee", cut(fixed(6))), as("account to link", cut(exact(10)))}},
+         {as("card", fixed(19)), as("fee", cut(fixed(6))),
+          as("account to link", cut(exact(FieldWidth::Account)))}},
         {120, H::LatinPadded, {as("card", exact(19))}},
 
         // ---- Transfers -----------------------------------------------------------
@@ -74,17 +81,20 @@ const std::vector<RequestLayout>& layouts() {
         // builder, so it is taken exactly.
         {26,
          H::LatinPadded,
-         {as("destination type", byte), as("destination", exact(10)), as("amount", variable), as("CVV2", fixed(3)),
-          as("internet password", variable), as("payer id", whenFilled(fixed(18)))}},
+         {as("destination type", byte), as("destination", exact(FieldWidth::Account)), as("amount", variable),
+          as("CVV2", fixed(3)), as("internet password", variable),
+          as("payer id", whenFilled(fixed(FieldWidth::PayerId)))}},
         // Its confirmations send the destination and payer id back from the held reply.
         {28,
          H::LatinPadded,
-         {as("destination type", byte), as("destination", cut(exact(10))), as("amount", variable),
-          as("CVV2", fixed(3)), as("internet password", variable), as("payer id", cut(whenFilled(fixed(18))))}},
+         {as("destination type", byte), as("destination", cut(exact(FieldWidth::Account))),
+          as("amount", variable), as("CVV2", fixed(3)), as("internet password", variable),
+          as("payer id", cut(whenFilled(fixed(FieldWidth::PayerId))))}},
         {8,
          H::LatinPadded,
-         {as("destination type", byte), as("destination", cut(exact(10))), as("amount", variable),
-          as("CVV2", fixed(3)), as("internet password", variable), as("payer id", cut(whenFilled(fixed(18))))}},
+         {as("destination type", byte), as("destination", cut(exact(FieldWidth::Account))),
+          as("amount", variable), as("CVV2", fixed(3)), as("internet password", variable),
+          as("payer id", cut(whenFilled(fixed(FieldWidth::PayerId))))}},
         // Dexal card to card: inquiry and confirmation.
         {172, H::LatinPadded, {as("card", latin(fixed(19))), as("amount", variable), as("payer id", digits)}},
         {174,
@@ -95,51 +105,59 @@ const std::vector<RequestLayout>& layouts() {
         // Paya transfer, confirmation, cancellation steps.
         {70,
          H::LatinPadded,
-         {as("IBAN", exact(24)), as("amount", variable), as("date", exact(6)), as("payer id", whenFilled(exact(18)))}},
+         {as("IBAN", exact(24)), as("amount", variable), as("date", exact(FieldWidth::Date)),
+          as("payer id", whenFilled(exact(FieldWidth::PayerId)))}},
         {72,
          H::LatinPadded,
          {as("IBAN", cut(latin(exact(24)))), as("owner's name", name(15)), as("amount", variable),
-          as("date", cut(latin(exact(6)))), as("payer id", cut(fixed(18)))}},
+          as("date", cut(latin(exact(FieldWidth::Date)))), as("payer id", cut(fixed(FieldWidth::PayerId)))}},
         {74, H::LatinPadded, {}},
-        {76, H::LatinPadded, {as("tracking number", exact(19)), as("order id", cut(exact(9)))}},
+        {76,
+         H::LatinPadded,
+         {as("tracking number", exact(FieldWidth::PayaTracking)),
+          as("order id", cut(exact(FieldWidth::OrderId)))}},
         {78,
          H::LatinPadded,
-         {as("IBAN", cut(exact(24))), as("amount", variable), as("date", cut(exact(6))),
-          as("order id", cut(exact(9)))}},
+         {as("IBAN", cut(exact(24))), as("amount", variable), as("date", cut(exact(FieldWidth::Date))),
+          as("order id", cut(exact(FieldWidth::OrderId)))}},
         // Cardless withdrawal: order, confirmation, cancellation steps.
         {80,
          H::LatinPadded,
-         {as("amount", variable), as("e-password", variable), as("one-time code", exact(4)), as("mobile", exact(10))}},
+         {as("amount", variable), as("e-password", variable), as("one-time code", exact(4)),
+          as("mobile", exact(10))}},
         {82,
          H::LatinPadded,
          {as("withdrawal PIN", cut(exact(10))), as("amount", variable), as("e-password", variable),
           as("one-time code", exact(4)), as("mobile", exact(10))}},
-        {84, H::AsGiven, {as("request number", exact(16))}},
+        {84, H::AsGiven, {as("request number", exact(FieldWidth::CardlessRequest))}},
         {86,
          H::LatinPadded,
-         {as("request number", cut(exact(16))), as("amount", variable), as("activation date", digits),
-          as("activation time", digits), as("expiry date", digits), as("expiry time", digits),
-          as("log id", variable), as("service id", cut(fixed(5))), as("mobile", exact(10))}},
+         {as("request number", cut(exact(FieldWidth::CardlessRequest))), as("amount", variable),
+          as("activation date", digits), as("activation time", digits), as("expiry date", digits),
+          as("expiry time", digits), as("log id", variable), as("service id", cut(fixed(5))),
+          as("mobile", exact(10))}},
 
         // ---- Cheques ---------------------------------------------------------------
         {12,
          H::AsGiven,
-         {as("series", exact(6)), as("serial", fixed(8)), as("date", exact(6)), as("amount", chequeAmount)}},
+         {as("series", exact(6)), as("serial", fixed(8)), as("date", exact(FieldWidth::Date)),
+          as("amount", chequeAmount)}},
         {18, H::Padded, {as("series", fixed(6)), as("serial", fixed(8))}},
         {88,
          H::LatinPadded,
-         {as("series", exact(6)), as("serial", fixed(8)), as("supplying type", byte), as("supplying account", exact(10)),
-          as("amount", variable)}},
+         {as("series", exact(6)), as("serial", fixed(8)), as("supplying type", byte),
+          as("supplying account", exact(FieldWidth::Account)), as("amount", variable)}},
         {90, H::LatinPadded, {as("series", exact(6)), as("serial", fixed(8))}},
         {92, H::LatinPadded, {}},
         {94, H::LatinPadded, {as("chequebook type", fixed(2))}},
         {110,
          H::AsGiven,
-         {as("series", fixed(6)), as("serial", fixed(8)), as("date", exact(6)), as("amount", chequeAmount),
-          as("national code", exact(10)), as("mobile", exact(10)), as("permission", byte)}},
+         {as("series", fixed(6)), as("serial", fixed(8)), as("date", exact(FieldWidth::Date)),
+          as("amount", chequeAmount), as("national code", exact(10)), as("mobile", exact(10)),
+          as("permission", byte)}},
         {112,
          H::AsGiven,
-         {as("series", cut(fixed(6))), as("serial", cut(fixed(8))), as("date", cut(exact(6))),
+         {as("series", cut(fixed(6))), as("serial", cut(fixed(8))), as("date", cut(exact(FieldWidth::Date))),
           as("amount", chequeAmount), as("national code", cut(exact(10))), as("mobile", cut(exact(10))),
           as("permission", byte)}},
         {114, H::Padded, {as("series", fixed(6)), as("serial", fixed(8)), as("amount", variable)}},
@@ -151,65 +169,84 @@ const std::vector<RequestLayout>& layouts() {
         {132, H::Padded, {as("series", fixed(4)), as("serial", fixed(8))}},
         {134,
          H::Padded,
-         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", exact(6)), as("amount", variable)}},
+         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", exact(FieldWidth::Date)),
+          as("amount", variable)}},
         {136, H::Padded, {as("series", fixed(4)), as("serial", fixed(8))}},
         {138,
          H::Padded,
-         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", cut(exact(6))),
+         {as("series", cut(fixed(4))), as("serial", cut(fixed(8))), as("date", cut(exact(FieldWidth::Date))),
           as("amount", variable)}},
 
         // ---- Bills and loans -------------------------------------------------------
-        {10, H::AsGiven, {as("bill id", fixed(13)), as("payment id", fixed(13)), as("amount", variable)}},
-        {44, H::AsGiven, {as("loan number", exact(18)), as("amount", variable)}},
+        {10,
+         H::AsGiven,
+         {as("bill id", fixed(FieldWidth::BillId)), as("payment id", fixed(13)), as("amount", variable)}},
+        {44, H::AsGiven, {as("loan number", exact(FieldWidth::Loan)), as("amount", variable)}},
         {46,
          H::AsGiven,
-         {as("loan number", exact(18)), as("amount", variable), as("contract unit", cut(exact(6))),
-          as("loan type", cut(exact(6))), as("customer id", cut(fixed(6)))}},
+         {as("loan number", exact(FieldWidth::Loan)), as("amount", variable),
+          as("contract unit", cut(exact(6))), as("loan type", cut(exact(6))),
+          as("customer id", cut(fixed(6)))}},
         {54,
          H::AsGiven,
-         {as("loan number", exact(18)), as("amount", variable), as("first date", exact(6)), as("second date", exact(6))}},
+         {as("loan number", exact(FieldWidth::Loan)), as("amount", variable),
+          as("first date", exact(FieldWidth::Date)), as("second date", exact(FieldWidth::Date))}},
         {56,
          H::AsGiven,
-         {as("loan number", exact(18)), as("amount", variable), as("first date", exact(6)), as("second date", exact(6))}},
+         {as("loan number", exact(FieldWidth::Loan)), as("amount", variable),
+          as("first date", exact(FieldWidth::Date)), as("second date", exact(FieldWidth::Date))}},
 
         // ---- Mobile top-up and automatic payments ----------------------------------
         {68,
          H::LatinPadded,
-         {as("operator", fixed(3)), as("product code", wholeValue), as("profile id", exact(2)), as("phone", exact(11)),
+         {as("operator", fixed(3)), as("product code", wholeValue),
+          as("profile id", exact(FieldWidth::ProfileId)), as("phone", exact(FieldWidth::Phone)),
           as("amount", variable)}},
         {96,
          H::LatinPadded,
-         {as("operator", exact(3)), as("SIM type", firstDigit), as("charge type", firstDigit), as("mobile", exact(10)),
-          as("amount", variable), as("expiry", exact(6)), as("limit", limitAmount)}},
+         {as("operator", exact(3)), as("SIM type", firstDigit), as("charge type", firstDigit),
+          as("mobile", exact(10)), as("amount", variable), as("expiry", exact(FieldWidth::Date)),
+          as("limit", limitAmount)}},
         {98, H::LatinPadded, {}},
         // The tracking number of 100 and 106 may be typed: held to its width, never cut.
-        {100, H::LatinPadded, {as("tracking number", fixed(12))}},
+        {100, H::LatinPadded, {as("tracking number", fixed(FieldWidth::TrackingNumber))}},
         {102,
          H::LatinPadded,
-         {as("tracking number", cut(fixed(12))), as("SIM type", firstDigit), as("charge type", firstDigit),
-          as("mobile", cut(exact(10))), as("amount", variable), as("operator", cut(exact(3)))}},
+         {as("tracking number", cut(fixed(FieldWidth::TrackingNumber))), as("SIM type", firstDigit),
+          as("charge type", firstDigit), as("mobile", cut(exact(10))), as("amount", variable),
+          as("operator", cut(exact(3)))}},
         {104, H::LatinPadded, {}},
-        {106, H::LatinPadded, {as("tracking number", exact(12))}},
+        {106, H::LatinPadded, {as("tracking number", exact(FieldWidth::TrackingNumber))}},
         {108,
          H::LatinPadded,
-         {as("tracking number", cut(fixed(12))), as("SIM type", firstDigit), as("charge type", firstDigit),
-          as("mobile", cut(exact(10))), as("amount", variable), as("operator", cut(exact(3))),
-          as("expiry", exact(6)), as("limit", limitAmount)}},
-        {122, H::LatinPadded, {as("request type", byte), as("tracking number", exact(12))}},
+         {as("tracking number", cut(fixed(FieldWidth::TrackingNumber))), as("SIM type", firstDigit),
+          as("charge type", firstDigit), as("mobile", cut(exact(10))), as("amount", variable),
+          as("operator", cut(exact(3))), as("expiry", exact(FieldWidth::Date)), as("limit", limitAmount)}},
+        {122,
+         H::LatinPadded,
+         {as("request type", byte), as("tracking number", exact(FieldWidth::TrackingNumber))}},
         {124,
          H::AsGiven,
-         {as("bill id", fixed(13)), as("payment time", wholeValue), as("expiry", exact(6)), as("limit", limitAmount)}},
+         {as("bill id", fixed(FieldWidth::BillId)), as("payment time", wholeValue),
+          as("expiry", exact(FieldWidth::Date)), as("limit", limitAmount)}},
         {128,
          H::AsGiven,
-         {as("bill id", cut(fixed(13))), as("bill type", firstDigit), as("payment time", wholeValue),
-          as("company code", cut(exact(3))), as("expiry", exact(6)), as("limit", limitAmount),
+         {as("bill id", cut(fixed(FieldWidth::BillId))), as("bill type", firstDigit),
+          as("payment time", wholeValue), as("company code", cut(exact(3))),
+          as("expiry", exact(FieldWidth::Date)), as("limit", limitAmount),
           as("extra amount", cut(exact(5)))}},
-        {130, H::LatinPadded, {as("bill id", exact(13)), as("request number", exact(12))}},
+        {130,
+         H::LatinPadded,
+         {as("bill id", exact(FieldWidth::BillId)), as("request number", exact(FieldWidth::TrackingNumber))}},
     };
     return table;
 }
 
 }  // namespace
+
+QString padField(FieldWidth kind, const QString& digits) {
+    return Utility::zeroPadded(digits, widthOf(kind));
+}
 
 const RequestLayout* RequestLayout::forCode(int code) {
     for (const RequestLayout& layout : layouts())
@@ -229,11 +266,10 @@ QString RequestLayout::headAccount(HeadAccount mode, const QString& account) {
         case HeadAccount::AsGiven:
             return account;
         case HeadAccount::Padded:
-            return Utility::paddingString(account, 10 - int(account.size()), u"0"_s, true);
+            return padField(FieldWidth::Account, account);
         case HeadAccount::LatinPadded:
             // Conversion keeps the length: each Persian digit is one unit, like its Latin one.
-            return Utility::paddingString(Utility::persianToEnglishDigit(account), 10 - int(account.size()),
-                                          u"0"_s, true);
+            return padField(FieldWidth::Account, Utility::persianToEnglishDigit(account));
     }
     return account;
 }

@@ -9,6 +9,30 @@
 // field. `build` walks the rows; the `GenerateMessage` builders only hand their
 // arguments over in row order.
 
+// The kinds of value a form left-pads with "0" before a request (or a
+// screen) takes it, each by the width of its field in the layouts below. The
+// layouts pad a `fixed` field and the head's account themselves; an `exact`
+// field takes the value as the form padded it.
+enum class FieldWidth {
+    ProfileId = 2,
+    Date = 6,  // yymmdd
+    OrderId = 9,
+    Account = 10,
+    Phone = 11,
+    TrackingNumber = 12,  // an automatic payment's
+    BillId = 13,
+    CardlessRequest = 16,
+    Loan = 18,
+    PayerId = 18,
+    PayaTracking = 19,
+};
+constexpr int widthOf(FieldWidth kind) {
+    return static_cast<int>(kind);
+}
+// `digits` left-padded with "0" to the width of `kind`; a longer value comes
+// back as it is (a request refuses it).
+QString padField(FieldWidth kind, const QString& digits);
+
 // How a builder's account argument becomes the head's account.
 enum class HeadAccount {
     AsGiven,      // unchanged

@@ -4,6 +4,7 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -264,8 +265,7 @@ void AccountListViewController::Progress() {
 std::optional<FeatureViewController::Request> AccountListViewController::balanceAccNumber(
     int cmd, const QString& account, int accountType) {
     QString number = Utility::persianToEnglishDigit(account);
-    if (number.size() <= 9)
-        number = Utility::paddingString(number, 10 - int(number.size()), QStringLiteral("0"), true);
+    if (number.size() <= 9) number = padField(FieldWidth::Account, number);
     Request request;
     request.cmd = cmd;
     if (cmd == 2)

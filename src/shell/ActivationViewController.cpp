@@ -158,9 +158,7 @@ void ActivationViewController::ProgressActive() {
     }
     const QString mobile = UserInfoDTO::getmobileNo().value_or(QString());
     const QString version = Utility::getVersion();
-    qCDebug(lcActivation) << "version"
-                          << Utility::paddingString(version, 6 - int(version.size()), QStringLiteral("0"),
-                                                    true);
+    qCDebug(lcActivation) << "version" << Utility::zeroPadded(version, 6);
     const QString data = activationData(verification_->text(), Application::systemMajorVersion(), version);
     showProgress([this, mobile, data] { sendActivate(mobile, data); });
 }

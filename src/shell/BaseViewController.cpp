@@ -35,6 +35,7 @@ const QString kOn = QStringLiteral("on");
 const QString kOff = QStringLiteral("off");
 const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
+constexpr int kDateDigits = 6;  // yymmdd
 }  // namespace
 
 BaseViewController::BaseViewController(QObject* parent) : ViewController(parent) {}
@@ -408,6 +409,12 @@ void BaseViewController::setEntryRule(TextField* field, EntryRule rule) {
     fitLongestEntry(field, rule);
 }
 
+void BaseViewController::setDateEntry(TextField* field, TextField* next) {
+    if (!field) return;
+    setEntryRule(field, {EntryRule::Kind::Date, kDateDigits, kDateDigits});
+    dateNext_.insert(field, next);
+}
+
 const EntryRule* BaseViewController::entryRule(const TextField* field) const {
     const auto it = entryRules_.constFind(field);
     return it == entryRules_.constEnd() ? nullptr : &it.value();
@@ -464,6 +471,9 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
             field->setText(composed->size() <= 2
                                ? Utility::englishToPersianDigit(*composed)
                                : Utility::SeparaetdString(*composed, 2, QStringLiteral("/"), true));
+            if (composed->size() == kDateDigits) {
+                if (TextField* next = dateNext_.value(field)) next->becomeFirstResponder();
+            }
             return EntryResult::Applied;
         case Kind::Secret:
             field->setText(field->text() + replacement);

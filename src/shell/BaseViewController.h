@@ -158,6 +158,10 @@ public:
     // It also steps the field's font down until its longest entry (the typing
     // limit, else `longest`) fits the field's width.
     void setEntryRule(TextField* field, EntryRule rule);
+    // A date field: six digits shown as yy/mm/dd (the Date rule, six digits
+    // needed at send). Once an edit leaves the date whole the focus moves on to
+    // `next`, when there is one.
+    void setDateEntry(TextField* field, TextField* next = nullptr);
     // The rule of a field; nullptr for a field without one.
     const EntryRule* entryRule(const TextField* field) const;
     // The text an insertion leaves in `field` under `rule`, as the forms compose
@@ -229,4 +233,5 @@ private:
     QPointer<QObject> accountListViewController_;
     QPointer<ViewController> favoritesAccountViewController_;
     QHash<const TextField*, EntryRule> entryRules_;
+    QHash<const TextField*, QPointer<TextField>> dateNext_;  // where a whole date hands the focus on
 };

@@ -57,6 +57,12 @@ bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QS
     return readWhole;
 }
 
+bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, UnreadAlert kind) {
+    if (kind == UnreadAlert::System) return alertUnlessReadWhole(readWhole);
+    if (!readWhole) Utility::alert(extractionErrorText());
+    return readWhole;
+}
+
 QString FeatureReceiptViewController::receiveStamp(const QString& date, const QString& time,
                                                    const QString& separator) {
     return Utility::dateStringAddDash(date, true) + separator + Utility::timeStringAddPoint(time, true);

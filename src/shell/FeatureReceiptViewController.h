@@ -28,6 +28,9 @@ public:
     // "پیام سیستم"), with the button "برگشت" unless the area's receipts name
     // another. Answers `readWhole`.
     static bool alertUnlessReadWhole(bool readWhole, const QString& button = QStringLiteral("برگشت"));
+    // The charge receipts say it with the app's own alert and its back button instead.
+    enum class UnreadAlert { System, App };
+    static bool alertUnlessReadWhole(bool readWhole, UnreadAlert kind);
     static QString extractionErrorText();
 
     // Every one-line label under `root` whose text is wider than its box is

@@ -150,10 +150,30 @@ bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, Text
 
 // ---- Taking back a pick ------------------------------------------------------------------
 
-void FeatureViewController::emptyField(TextField* field, int tag) {
+namespace {
+
+template <typename Field>
+void emptyTextView(Field* field, int tag) {
     if (!field) return;
     field->setText(QString());
     field->setTag(tag);
+}
+
+template <typename Field>
+void showPick(Field* field, const FeatureViewController::AccountPick& pick) {
+    if (!field) return;
+    field->setText(pick.number);
+    field->setTag(pick.accType);
+}
+
+}  // namespace
+
+void FeatureViewController::emptyField(TextField* field, int tag) {
+    emptyTextView(field, tag);
+}
+
+void FeatureViewController::emptyField(Label* field, int tag) {
+    emptyTextView(field, tag);
 }
 
 bool FeatureViewController::keepsFormOnReturn(const TakeBackRule& rule) const {
@@ -172,37 +192,54 @@ void endTakeBack(FeatureViewController* form, const FeatureTakeBackRule& rule) {
 
 }  // namespace
 
-void FeatureViewController::takeAccountPick(TextField* field, const TakeBackRule& rule) {
+std::optional<FeatureViewController::AccountPick> FeatureViewController::takePickedAccount(
+    const TakeBackRule& rule) {
     AccountListViewController* picker = accountListViewController();
-    if (picker && !picker->accountNumber().isEmpty()) {
-        if (field) {
-            field->setText(picker->accountNumber());
-            field->setTag(picker->accType());
-        }
-        picker->setAccountNumber(QString());
-        picker->setAccType(rule.resetAccType);
-        if (rule.resetDestination) picker->setDestination(false);
-    } else if (!keepsFormOnReturn(rule)) {
-        emptyField(field, rule.emptyTag);
-    }
+    if (!picker || picker->accountNumber().isEmpty()) return std::nullopt;
+    const AccountPick pick{picker->accountNumber(), picker->accType()};
+    picker->setAccountNumber(QString());
+    picker->setAccType(rule.resetAccType);
+    if (rule.resetDestination) picker->setDestination(false);
+    if (rule.resetClosed) picker->setBackFromAccountList(false);
+    return pick;
+}
+
+std::optional<FeatureViewController::AccountPick> FeatureViewController::takeClosedAccountPick(
+    const TakeBackRule& rule) {
+    AccountListViewController* picker = accountListViewController();
+    if (!picker || !picker->backFromAccountList()) return std::nullopt;
+    const AccountPick pick = takePickedAccount(rule).value_or(AccountPick{});
+    if (rule.resetDestination) picker->setDestination(false);
+    picker->setBackFromAccountList(false);
+    return pick;
+}
+
+template <typename Field>
+void FeatureViewController::takeAccountPickInto(Field* field, const TakeBackRule& rule) {
+    if (const std::optional<AccountPick> pick = takePickedAccount(rule))
+        showPick(field, *pick);
+    else if (!keepsFormOnReturn(rule))
+        emptyTextView(field, rule.emptyTag);
     endTakeBack(this, rule);
+}
+
+void FeatureViewController::takeAccountPick(TextField* field, const TakeBackRule& rule) {
+    takeAccountPickInto(field, rule);
+}
+
+void FeatureViewController::takeAccountPick(Label* field, const TakeBackRule& rule) {
+    takeAccountPickInto(field, rule);
 }
 
 void FeatureViewController::takeAccountPickOrKeep(
     const std::function<TextField*(int cmd, bool destination)>& fieldFor, const QList<TextField*>& fields,
     const std::function<bool()>& takeOtherPick, const TakeBackRule& rule) {
     AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            if (TextField* field = fieldFor ? fieldFor(picker->CMD(), picker->Destination()) : nullptr) {
-                field->setText(picker->accountNumber());
-                field->setTag(picker->accType());
-            }
-            picker->setAccountNumber(QString());
-            picker->setAccType(rule.resetAccType);
-        }
-        if (rule.resetDestination) picker->setDestination(false);
-        picker->setBackFromAccountList(false);
+    // Which field the pick goes to is read before the take-back resets the picker.
+    const int cmd = picker ? picker->CMD() : 0;
+    const bool destination = picker && picker->Destination();
+    if (const std::optional<AccountPick> pick = takeClosedAccountPick(rule)) {
+        if (!pick->number.isEmpty()) showPick(fieldFor ? fieldFor(cmd, destination) : nullptr, *pick);
     } else if (takeOtherPick && takeOtherPick()) {
         // The other picker handed its pick (or nothing) back; the fields stay.
     } else if (!keepsFormOnReturn(rule)) {
@@ -246,9 +283,22 @@ bool FeatureViewController::passesCheck(const QString& checkMessage) {
     return false;
 }
 
+QString FeatureViewController::formCheck() {
+    return QString();
+}
+
+bool FeatureViewController::passesFormCheck() {
+    return passesCheck(formCheck());
+}
+
+bool FeatureViewController::passesFormCheck(const QString& checkMessage) {
+    setValidationError(!checkMessage.isEmpty());
+    return passesCheck(checkMessage);
+}
+
 QString FeatureViewController::fieldDigits(const TextField* field, int width) {
     const QString digits = Utility::persianToEnglishDigit(field ? field->text() : QString());
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+    return Utility::zeroPadded(digits, width);
 }
 
 int FeatureViewController::fieldAccountType(const TextField* field) {

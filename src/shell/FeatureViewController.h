@@ -39,6 +39,7 @@ struct FeatureTakeBackRule {
     int emptyTag = -1;              // the tag an emptied field gets
     int resetAccType = -1;          // the picker's accType after a pick was taken
     bool resetDestination = false;  // the picker's Destination goes back to NO
+    bool resetClosed = false;       // a pick taken also sets backFromAccountList NO
     // The fields also stay while the screen's ValidationError is set / while
     // favoritesMessageShown is set; the flag is reset to NO afterwards.
     bool keepOnValidationError = false;
@@ -108,6 +109,20 @@ public:
     using TakeBackRule = FeatureTakeBackRule;
     // An emptied field: "" and tag `tag`.
     static void emptyField(TextField* field, int tag = -1);
+    static void emptyField(Label* field, int tag = -1);
+    // A pick of the account picker as a value.
+    struct AccountPick {
+        QString number;  // "" when the picker closed without a pick
+        int accType = 0;
+    };
+    // When the picker holds a pick: the pick, and the picker reset (number
+    // "", accType rule.resetAccType, Destination NO and backFromAccountList
+    // NO when the rule says so). Else no value and the picker as it was.
+    std::optional<AccountPick> takePickedAccount(const TakeBackRule& rule = {});
+    // When the picker closed itself: its pick (number "" for none), taken as
+    // takePickedAccount takes it, Destination NO when the rule says so and
+    // backFromAccountList NO. Else no value and the picker as it was.
+    std::optional<AccountPick> takeClosedAccountPick(const TakeBackRule& rule = {});
     // Number variant (single-picker forms): a pick goes into `field` (its type
     // as the tag) and the picker's pick is reset (accType to
     // rule.resetAccType, Destination NO when the rule says so); else, unless
@@ -115,6 +130,7 @@ public:
     // the field is emptied. Ends with the flags the rule names NO and
     // keepFormOnReturn NO, whatever happened.
     void takeAccountPick(TextField* field, const TakeBackRule& rule = {});
+    void takeAccountPick(Label* field, const TakeBackRule& rule = {});
     // Flag variant (forms with several pickers): when the picker closed
     // itself, a pick goes into the field `fieldFor(CMD, Destination)` names
     // and the picker is reset as in the number variant (Destination NO
@@ -156,6 +172,15 @@ public:
     // A failed check: its message on the notice page, nothing sent, the
     // screen stays. Answers whether `checkMessage` is "" (all is well).
     bool passesCheck(const QString& checkMessage);
+    // The form's check: "" when the form may be sent, else the message of its
+    // first failing rule. A form whose check has a name of its own (say
+    // isValiData) answers through it; the frame's answers "".
+    virtual QString formCheck();
+    // passesCheck on the form's check.
+    bool passesFormCheck();
+    // As passesCheck, with the screen's ValidationError set exactly when
+    // `checkMessage` is not "" (so that the form keeps its input on return).
+    bool passesFormCheck(const QString& checkMessage);
     // A field's digits in Latin form, left-padded with "0" to `width`.
     static QString fieldDigits(const TextField* field, int width);
     // The account type a field received from the picker, else 0.
@@ -196,5 +221,9 @@ public:
     void sendAndClose(const Request& request);
 
 private:
+    // The number variant of the take-back, for either kind of text view.
+    template <typename Field>
+    void takeAccountPickInto(Field* field, const TakeBackRule& rule);
+
     QPointer<MBProgressHUD> HUD_;
 };

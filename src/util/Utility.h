@@ -34,12 +34,18 @@ public:
     // true when every character is an ASCII digit or a Persian digit (what the
     // number pads type); "" gives true.
     static bool isDigits(const QString& text);
+    // A typed amount as the wire carries it: Latin digits, without the "," of its grouping.
+    static QString amountDigits(const QString& shown);
+    // A typed date as the wire carries it: Latin digits, without its "/".
+    static QString dateDigits(const QString& shown);
 
     // ---- Padding, zeros, amounts and slices -----------------------------------
 
     // Adds `with` count times, on the left when `left`, else on the right; a
     // count below 1 gives the text unchanged.
     static QString paddingString(const QString& text, int count, const QString& with, bool left);
+    // `text` left-padded with "0" to `width` characters; a longer text unchanged.
+    static QString zeroPadded(const QString& text, int width);
     // Drops leading white space and the run of "0" after it; when no "0"
     // follows the white space the text comes back unchanged (white space too).
     static QString removeLeftZero(const QString& text);

@@ -119,6 +119,18 @@ QString Utility::paddingString(const QString& text, int count, const QString& wi
     return left ? pad + text : text + pad;
 }
 
+QString Utility::zeroPadded(const QString& text, int width) {
+    return paddingString(text, width - int(text.size()), QStringLiteral("0"), true);
+}
+
+QString Utility::amountDigits(const QString& shown) {
+    return persianToEnglishDigit(shown).remove(QLatin1Char(','));
+}
+
+QString Utility::dateDigits(const QString& shown) {
+    return persianToEnglishDigit(shown).remove(QLatin1Char('/'));
+}
+
 QString Utility::removeLeftZero(const QString& text) {
     int i = 0;
     while (i < text.size() && text[i].isSpace()) ++i;

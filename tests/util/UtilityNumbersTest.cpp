@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <climits>
+#include <tuple>
 
 #include "util/Utility.h"
 
@@ -83,6 +84,24 @@ TEST(UtilityNumbers, PaddingString) {
         {u"x"_s, 2, u"ab"_s, true, u"ababx"_s},
     };
     for (const Case& c : cases) EXPECT_EQ(Utility::paddingString(c.text, c.count, c.with, c.left), c.want);
+}
+
+TEST(UtilityNumbers, ZeroPaddedAndTypedDigits) {
+    // Padding to a width: shorter texts gain zeros on the left, a longer one stays whole.
+    const std::tuple<QString, int, QString> padded[] = {
+        {u"123"_s, 10, u"0000000123"_s}, {u""_s, 3, u"000"_s}, {u"12345"_s, 5, u"12345"_s}, {u"123456"_s, 4, u"123456"_s},
+    };
+    for (const auto& [text, width, want] : padded) EXPECT_EQ(Utility::zeroPadded(text, width), want);
+    // What the wire carries of a typed amount and a typed date.
+    const std::tuple<QString, QString, QString> typed[] = {
+        {u"۱,۲۳۴,۵۶۷"_s, u"1234567"_s, u"1,234,567"_s},
+        {u"۰۳/۱۲/۲۹"_s, u"03/12/29"_s, u"031229"_s},
+        {u""_s, u""_s, u""_s},
+    };
+    for (const auto& [shown, amount, date] : typed) {
+        EXPECT_EQ(Utility::amountDigits(shown), amount) << shown.toStdString();
+        EXPECT_EQ(Utility::dateDigits(shown), date) << shown.toStdString();
+    }
 }
 
 TEST(UtilityNumbers, RemoveLeftZero) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/LastTransDAO.h"
+#include "shell/FeatureReceiptViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -16,18 +17,6 @@ LastTransViewController* LastTransViewController::initWidthIndex(int page) {
     auto* screen = new LastTransViewController();
     screen->pageNO_ = page;
     return screen;
-}
-
-QString LastTransViewController::unreadableReplyText() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
-}
-
-QString LastTransViewController::alertTitle() {
-    return QStringLiteral("پیام سیستم");
-}
-
-QString LastTransViewController::alertButtonTitle() {
-    return QStringLiteral("برگشت");
 }
 
 void LastTransViewController::viewDidLoad() {
@@ -167,7 +156,7 @@ void LastTransViewController::setData() {
     }
     // A reply cut short is shown as far as it was read, with a warning in the
     // app's own words: no English of the app's making reaches the customer.
-    if (!r.readWhole) Utility::showAllert(alertTitle(), unreadableReplyText(), alertButtonTitle());
+    FeatureReceiptViewController::alertUnlessReadWhole(r.readWhole);
 }
 
 void LastTransViewController::nextClicked() {

@@ -41,11 +41,6 @@ public:
     // Transactions on page 1 at most, and rows laid out on a page.
     static constexpr int kFirstPageRows = 4;
     static constexpr int kRowsLaidOut = 6;
-    // The alert over a reply not read whole: title, text and button.
-    static QString alertTitle();
-    static QString unreadableReplyText();
-    static QString alertButtonTitle();
-
     Label* lblAccountType() const;
     Label* lblAccountNumber() const;
     Label* lblAccountBalance() const;

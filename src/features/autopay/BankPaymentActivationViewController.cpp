@@ -3,11 +3,11 @@
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "shell/FeatureRegistry.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -20,10 +20,6 @@ const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
 const QString kChargeTypeMode = QStringLiteral("BANKPAYMENTCHARGETYPE");
 const QString kWrongMobile = QStringLiteral("شماره تلفن همراه صحیح نمیباشد");
 const QString kMaximumBelow = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
-
-QString zeroPadded(const QString& digits, int width) {
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
-}
 
 }  // namespace
 
@@ -64,7 +60,7 @@ void BankPaymentActivationViewController::createTextFields() {
     // The mobile number: eleven digits with its "0", ten without (acceptsEntry).
     setEntryRule(txtMobileNo_, {EntryRule::Kind::Digits, 11});
     setEntryRule(txtAmount_, BankpaymentChargeEntry::amountRule());
-    setEntryRule(txtExpireDate_, BankpaymentChargeEntry::expiryRule());
+    setDateEntry(txtExpireDate_, txtAMountLimitted_);
     setEntryRule(txtAMountLimitted_, BankpaymentChargeEntry::maximumRule());
 }
 
@@ -88,17 +84,11 @@ void BankPaymentActivationViewController::createVerticakButtons() {
 
 void BankPaymentActivationViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* accounts = accountListViewController();
-    if (accounts && accounts->backFromAccountList()) {
-        if (!accounts->accountNumber().isEmpty()) {
-            lblAccountNumber_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(accounts->accountNumber())));
-            lblAccountNumber_->setTag(accounts->accType());
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            lblAccountNumber_->setText(Utility::englishToPersianDigit(Utility::removeLeftZero(pick->number)));
+            lblAccountNumber_->setTag(pick->accType);
         }
-        accounts->setAccountNumber(QString());
-        accounts->setAccType(0);
-        accounts->setDestination(false);
-        accounts->setBackFromAccountList(false);
     } else if (!takeOperatorPick()) {
         takeChargeTypePick();
     }
@@ -187,13 +177,6 @@ void BankPaymentActivationViewController::dismissKeyboard() {
 
 // ---- Typing ----------------------------------------------------------------------------------
 
-bool BankPaymentActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                        const QString& replacement) {
-    if (field == txtExpireDate_)
-        return BankpaymentChargeEntry::dateChange(this, field, range, replacement, txtAMountLimitted_);
-    return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
-}
-
 bool BankPaymentActivationViewController::acceptsEntry(TextField* field, const QString& composed) const {
     if (field != txtMobileNo_) return true;
     return composed.size() <= (composed.startsWith(QLatin1Char('0')) ? 11 : 10);
@@ -251,7 +234,7 @@ QByteArray BankPaymentActivationViewController::buildRequest() const {
         txtAmount_->text().isEmpty() ? QStringLiteral("0") : BankpaymentChargeEntry::amountDigits(txtAmount_);
     QString mobile = Utility::persianToEnglishDigit(txtMobileNo_->text());
     if (mobile.startsWith(QLatin1Char('0')) && mobile.size() == 11) mobile = mobile.mid(1);
-    const QString account = zeroPadded(Utility::persianToEnglishDigit(lblAccountNumber_->text()), 10);
+    const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     const QString maximum = txtAMountLimitted_->text().isEmpty()
                                 ? QStringLiteral("0")
                                 : BankpaymentChargeEntry::amountDigits(txtAMountLimitted_);
@@ -264,7 +247,7 @@ QByteArray BankPaymentActivationViewController::buildRequest() const {
 }
 
 void BankPaymentActivationViewController::bankPaymentChargeActivationSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     Request request;
     request.cmd = 96;
     request.bytes = buildRequest();
@@ -284,7 +267,7 @@ void BankPaymentActivationViewController::btnClicked(Button* sender) {
             break;
         case 2: {
             const QString shown = Utility::persianToEnglishDigit(lblAccountNumber_->text());
-            getAccountList(96, false, shown.isEmpty() ? QString() : zeroPadded(shown, 10));
+            getAccountList(96, false, shown.isEmpty() ? QString() : padField(FieldWidth::Account, shown));
             break;
         }
         case 3:

@@ -26,13 +26,12 @@ public:
     void btnClicked(Button* sender) override;
     void back() override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     void makeNull();
     // "" when the order may be sent, else the message of the first failing check.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     // The request bytes of operation 96 from what the form shows.
     QByteArray buildRequest() const;
     void bankPaymentChargeActivationSend();

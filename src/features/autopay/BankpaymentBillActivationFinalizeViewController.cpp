@@ -1,6 +1,7 @@
 #include "features/autopay/BankpaymentBillActivationFinalizeViewController.h"
 
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int kTop = 38;
 constexpr int kLeft = 18;
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
 
 // A maximum of 0 (or none at all) means the order has no limit.
 bool noLimit(const std::optional<QString>& maxAmount) {
@@ -94,7 +91,7 @@ void BankpaymentBillActivationFinalizeViewController::btnClicked(Button* sender)
 
 QString BankpaymentBillActivationFinalizeViewController::isValiData() const {
     if (lblAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
-    const QString billId = latin(lblBillId_->text());
+    const QString billId = Utility::persianToEnglishDigit(lblBillId_->text());
     if (billId.isEmpty()) return QStringLiteral("شناسه قبض وارد نشده است");
     if (billId.size() < 6 || billId.size() > 13)
         return QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
@@ -113,12 +110,11 @@ QString BankpaymentBillActivationFinalizeViewController::isValiData() const {
 void BankpaymentBillActivationFinalizeViewController::bankpaymentBillActivationConfirm() {
     // A reply cut short is never confirmed: its fields would be made up.
     if (!checkRecordReadWhole()) return;
-    if (!passesCheck(isValiData())) return;
-    QString account = latin(lblAccountNumber_->text());
-    account = Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
-    QString billId = latin(lblBillId_->text());
-    if (billId.size() < 10)
-        billId = Utility::paddingString(billId, 10 - int(billId.size()), QStringLiteral("0"), true);
+    if (!passesFormCheck()) return;
+    QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
+    account = padField(FieldWidth::Account, account);
+    // The request pads the bill id to its thirteen digits.
+    const QString billId = Utility::persianToEnglishDigit(lblBillId_->text());
     const QString time = lblPaymentTime_->text().isEmpty()
                              ? QStringLiteral("0")
                              : Utility::getPaymentTimeNo(dto_.paymentTime).value_or(QStringLiteral("0"));

@@ -22,6 +22,7 @@ public:
 
     // "" when the order may be confirmed, else the first failing check's message.
     QString isValiData() const;
+    QString formCheck() override { return isValiData(); }
     void bankpaymentBillActivationConfirm();
 
     const BankpaymentBillActivationFinalizeDTO& dto() const { return dto_; }

@@ -3,13 +3,13 @@
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -26,16 +26,6 @@ const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش 
 const QString kNoPaymentTime = QStringLiteral("زمان پرداخت وارد نشده است.");
 const QString kBadDate = QStringLiteral("تاريخ صحيح نمي باشد");
 const QString kBadLimit = QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
-
-QString without(const QString& text, QChar separator) {
-    QString out = text;
-    out.remove(separator);
-    return out;
-}
 
 }  // namespace
 
@@ -97,7 +87,7 @@ void BankpaymentBillActivationViewController::createTextFields() {
     txtExpireDate_->setTag(21);
     txtAmountLimitted_->setTag(22);
     setEntryRule(txtBillId_, {EntryRule::Kind::Digits, 13});
-    setEntryRule(txtExpireDate_, BankpaymentChargeEntry::expiryRule());
+    setDateEntry(txtExpireDate_, txtAmountLimitted_);
     setEntryRule(txtAmountLimitted_, {EntryRule::Kind::Amount, 15});
 }
 
@@ -112,19 +102,14 @@ void BankpaymentBillActivationViewController::createVerticakButtons() {
 
 void BankpaymentBillActivationViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
     auto* chooser = qobject_cast<BankpaymentBillPaymentTimeViewController*>(
         bankpaymentBillPaymentTimeViewController_.data());
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            lblAccountNumber_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            lblAccountNumber_->setTag(picker->accType());
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            lblAccountNumber_->setText(Utility::englishToPersianDigit(
+                Utility::removeLeftZero(Utility::persianToEnglishDigit(pick->number))));
+            lblAccountNumber_->setTag(pick->accType);
         }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
     } else if (chooser && !chooser->billPaymentTime().isEmpty()) {
         billPaymentTime_ = chooser->billPaymentTime();
         lblPaymentTime_->setText(chooser->billPaymentTimeDesc());
@@ -146,9 +131,8 @@ void BankpaymentBillActivationViewController::btnClicked(Button* sender) {
             bankPaymentBillActivationSend();
             break;
         case 2: {
-            QString shown = latin(lblAccountNumber_->text());
-            if (!shown.isEmpty())
-                shown = Utility::paddingString(shown, 10 - int(shown.size()), QStringLiteral("0"), true);
+            QString shown = Utility::persianToEnglishDigit(lblAccountNumber_->text());
+            if (!shown.isEmpty()) shown = padField(FieldWidth::Account, shown);
             getAccountList(96, false, shown);
             break;
         }
@@ -178,7 +162,7 @@ void BankpaymentBillActivationViewController::textFieldDidEndEditing(TextField* 
 }
 
 void BankpaymentBillActivationViewController::setBillTypeImageLabel() {
-    const QString padded = Utility::paddedBillId(latin(txtBillId_->text()));
+    const QString padded = Utility::paddedBillId(Utility::persianToEnglishDigit(txtBillId_->text()));
     if (padded.size() < 13) return;
     const int type = Utility::billType(padded);
     if (type < 0) return;
@@ -210,37 +194,32 @@ void BankpaymentBillActivationViewController::back() {
 
 // ---- Typing ----------------------------------------------------------------------------
 
-bool BankpaymentBillActivationViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                                                            const QString& replacement) {
-    if (field == txtExpireDate_)
-        return BankpaymentChargeEntry::dateChange(this, field, range, replacement, txtAmountLimitted_);
-    return FeatureViewController::shouldChangeCharactersInRange(field, range, replacement);
-}
-
 // ---- Send ------------------------------------------------------------------------------
 
 QString BankpaymentBillActivationViewController::isValiData() {
     const QString problem =
-        checkFields(lblAccountNumber_->text(), latin(txtBillId_->text()), lblPaymentTime_->text(),
-                    latin(without(txtExpireDate_->text(), u'/')),
-                    latin(without(txtAmountLimitted_->text(), u',')), Utility::getPersianDate());
+        checkFields(lblAccountNumber_->text(), Utility::persianToEnglishDigit(txtBillId_->text()),
+                    lblPaymentTime_->text(), Utility::dateDigits(txtExpireDate_->text()),
+                    Utility::amountDigits(txtAmountLimitted_->text()), Utility::getPersianDate());
     if (!problem.isEmpty()) setValidationError(true);
     return problem;
 }
 
 void BankpaymentBillActivationViewController::bankPaymentBillActivationSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     const int type = lblAccountNumber_->tag() >= 1 ? lblAccountNumber_->tag() : 0;
-    QString account = latin(lblAccountNumber_->text());
-    account = Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
-    const QString time = billPaymentTime_.isEmpty() ? QStringLiteral("0") : latin(billPaymentTime_);
+    QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
+    account = padField(FieldWidth::Account, account);
+    const QString time =
+        billPaymentTime_.isEmpty() ? QStringLiteral("0") : Utility::persianToEnglishDigit(billPaymentTime_);
     const QString expiry = txtExpireDate_->text().isEmpty() ? QStringLiteral("000000")
-                                                            : latin(without(txtExpireDate_->text(), u'/'));
+                                                            : Utility::dateDigits(txtExpireDate_->text());
     const QString maximum = txtAmountLimitted_->text().isEmpty()
                                 ? QStringLiteral("0")
-                                : latin(without(txtAmountLimitted_->text(), u','));
+                                : Utility::amountDigits(txtAmountLimitted_->text());
     Progress(Request{124,
                      {},
                      GenerateMessage::getBankpaymentBillActivationRequest(
-                         type, account, userPass(), latin(txtBillId_->text()), time, expiry, maximum)});
+                         type, account, userPass(), Utility::persianToEnglishDigit(txtBillId_->text()), time,
+                         expiry, maximum)});
 }

@@ -26,8 +26,6 @@ public:
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
     void back() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
     // Leaving the bill id by Tab, Enter or a click elsewhere shows its type.
     void textFieldDidEndEditing(TextField* field) override;
 
@@ -36,6 +34,7 @@ public:
     // "" when the form may be sent, else the first failing check's message
     // (which also sets ValidationError).
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     void bankPaymentBillActivationSend();
 
     // ---- The checks, apart from the screen (Latin digits in) ---------------------

@@ -2,6 +2,7 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
@@ -16,10 +17,6 @@ constexpr int kTop = 60;
 constexpr int kLeft = 18;
 // The most digits of a tracking number.
 constexpr int kReqNoDigits = 12;
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
 
 }  // namespace
 
@@ -140,8 +137,8 @@ void BankpaymentBillReportViewController::btnClicked(Button* sender) {
 
 QString BankpaymentBillReportViewController::isValiData() {
     QString problem;
-    const QString reqNo = latin(txtReqNo_->text());
-    const QString billNo = latin(txtBillNo_->text());
+    const QString reqNo = Utility::persianToEnglishDigit(txtReqNo_->text());
+    const QString billNo = Utility::persianToEnglishDigit(txtBillNo_->text());
     if (rbReqNo_->isSelected() && Utility::stringToLong(reqNo) == 0)
         problem = QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
     else if (rbBill_->isSelected() && Utility::stringToLong(billNo) == 0)
@@ -156,9 +153,9 @@ QString BankpaymentBillReportViewController::isValiData() {
 }
 
 void BankpaymentBillReportViewController::getBankpaymentBillReportSend() {
-    if (!passesCheck(isValiData())) return;
-    QString billId = latin(txtBillNo_->text());
-    QString reqNo = latin(txtReqNo_->text());
+    if (!passesFormCheck()) return;
+    QString billId = Utility::persianToEnglishDigit(txtBillNo_->text());
+    QString reqNo = Utility::persianToEnglishDigit(txtReqNo_->text());
     if (rbReqNo_->isSelected()) {
         billId = QStringLiteral("0000000000000");
     } else if (rbBill_->isSelected()) {
@@ -167,8 +164,8 @@ void BankpaymentBillReportViewController::getBankpaymentBillReportSend() {
         billId = QStringLiteral("0000000000000");
         reqNo = QStringLiteral("000000000000");
     }
-    billId = Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true);
-    reqNo = Utility::paddingString(reqNo, 12 - int(reqNo.size()), QStringLiteral("0"), true);
+    billId = padField(FieldWidth::BillId, billId);
+    reqNo = padField(FieldWidth::TrackingNumber, reqNo);
     Progress(Request{130,
                      {},
                      GenerateMessage::getBankpaymentBillReportRequest(0, QStringLiteral("0000000000"),

@@ -26,6 +26,7 @@ public:
     // "" when the report may be asked for, else the first failing check's
     // message; sets ValidationError accordingly.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     void getBankpaymentBillReportSend();
 
     TextField* txtReqNo() const { return txtReqNo_; }

@@ -1,9 +1,7 @@
 #include "features/autopay/BankpaymentChargeAccountStepViewController.h"
 
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 BankpaymentChargeAccountStepViewController::BankpaymentChargeAccountStepViewController(QObject* parent)
@@ -22,17 +20,7 @@ void BankpaymentChargeAccountStepViewController::viewDidLoad() {
 
 void BankpaymentChargeAccountStepViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && !picker->accountNumber().isEmpty()) {
-        lblAccountNumber_->setText(picker->accountNumber());
-        lblAccountNumber_->setTag(picker->accType());
-        picker->setAccountNumber(QString());
-        picker->setAccType(-1);
-    } else if (!Globals::keepFormOnReturn()) {
-        lblAccountNumber_->setText(QString());
-        lblAccountNumber_->setTag(-1);
-    }
-    Globals::setKeepFormOnReturn(false);
+    takeAccountPick(lblAccountNumber_);
 }
 
 void BankpaymentChargeAccountStepViewController::btnClicked(Button* sender) {
@@ -60,9 +48,8 @@ void BankpaymentChargeAccountStepViewController::sendAccount() {
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = requestCode();
-    request.bytes =
-        buildRequest(std::max(0, lblAccountNumber_->tag()),
-                     Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true));
+    // The request's head pads the account to its ten digits.
+    request.bytes = buildRequest(std::max(0, lblAccountNumber_->tag()), account);
     Progress(request);
 }
 

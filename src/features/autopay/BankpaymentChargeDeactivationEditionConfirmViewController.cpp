@@ -4,6 +4,7 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -120,7 +121,7 @@ void BankpaymentChargeDeactivationEditionConfirmViewController::sendDelete() {
         return;
     }
     if (!checkRecordReadWhole()) return;
-    const QString number = Utility::paddingString(typed, 12 - int(typed.size()), QStringLiteral("0"), true);
+    const QString number = padField(FieldWidth::TrackingNumber, typed);
     Request request;
     if (command_ == 105) {
         request.cmd = 106;

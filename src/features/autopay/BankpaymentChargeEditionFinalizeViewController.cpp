@@ -46,7 +46,7 @@ void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
     txtExpireDate_ = createDigitField(18, 218, 102, 17);
     txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
     setEntryRule(txtAmount_, Entry::amountRule());
-    setEntryRule(txtExpireDate_, Entry::expiryRule());
+    setDateEntry(txtExpireDate_, txtAMountLimitted_);
     setEntryRule(txtAMountLimitted_, Entry::maximumRule());
     createBackSendRow(33, 273, 0, 1);
 }
@@ -68,13 +68,6 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
     txtAMountLimitted_->setText(dto_.maxChargeAmount ? Entry::groupedAmount(*dto_.maxChargeAmount)
                                                      : QString());
     return dto_.readWhole;
-}
-
-bool BankpaymentChargeEditionFinalizeViewController::shouldChangeCharactersInRange(
-    TextField* field, TextRange range, const QString& replacement) {
-    if (field == txtExpireDate_)
-        return Entry::dateChange(this, field, range, replacement, txtAMountLimitted_);
-    return FeatureConfirmViewController::shouldChangeCharactersInRange(field, range, replacement);
 }
 
 void BankpaymentChargeEditionFinalizeViewController::dismissKeyboard() {
@@ -126,7 +119,7 @@ void BankpaymentChargeEditionFinalizeViewController::btnClicked(Button* sender) 
 }
 
 void BankpaymentChargeEditionFinalizeViewController::bankpaymentBillActivationConfirm() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     if (!checkRecordReadWhole()) return;
     Request request;
     request.cmd = 108;

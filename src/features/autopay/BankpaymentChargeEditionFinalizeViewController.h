@@ -18,11 +18,10 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
-    bool shouldChangeCharactersInRange(TextField* field, TextRange range,
-                                       const QString& replacement) override;
 
     // "" when the edited order may be sent, else the first failing check's message.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     QByteArray buildRequest() const;
     void bankpaymentBillActivationConfirm();
 

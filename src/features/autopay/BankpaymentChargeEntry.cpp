@@ -4,30 +4,12 @@
 #include "platform/ui/TextField.h"
 #include "util/Utility.h"
 
-namespace {
-
-QString without(const QString& text, QChar c) {
-    QString out = text;
-    out.remove(c);
-    return out;
-}
-
-}  // namespace
-
-bool BankpaymentChargeEntry::dateChange(FeatureViewController* form, TextField* field, TextRange range,
-                                        const QString& replacement, TextField* next) {
-    using Result = FeatureViewController::EntryResult;
-    const Result result = form->applyEntry(field, range, replacement);
-    if (result == Result::Applied && field->text().size() == 8 && next) next->becomeFirstResponder();
-    return result == Result::LetField || result == Result::NoRule;
-}
-
 QString BankpaymentChargeEntry::amountDigits(const TextField* field) {
-    return Utility::persianToEnglishDigit(without(field ? field->text() : QString(), u','));
+    return Utility::amountDigits(field ? field->text() : QString());
 }
 
 QString BankpaymentChargeEntry::dateDigits(const TextField* field) {
-    return Utility::persianToEnglishDigit(without(field ? field->text() : QString(), u'/'));
+    return Utility::dateDigits(field ? field->text() : QString());
 }
 
 qint64 BankpaymentChargeEntry::amountValue(const TextField* field) {

@@ -8,9 +8,8 @@ class Label;
 class TextField;
 
 // The field rules and display texts shared by the automatic-payment screens:
-// the charge amount, the monthly maximum and the expiry as the forms declare
-// them, the focus moving on once an expiry is whole, and the names of an
-// order's SIM type and charge type. Everything is shown in Persian digits.
+// the charge amount and the monthly maximum as the forms declare them, and the
+// names of an order's SIM type and charge type. Everything is shown in Persian digits.
 class BankpaymentChargeEntry {
 public:
     // The most digits of a charge amount and of a monthly maximum.
@@ -19,13 +18,6 @@ public:
     // The amount and the maximum grouped by ",".
     static EntryRule amountRule() { return {EntryRule::Kind::Amount, kAmountDigits}; }
     static EntryRule maximumRule() { return {EntryRule::Kind::Amount, kMaximumDigits}; }
-    // An expiry: six digits shown as yy/mm/dd.
-    static EntryRule expiryRule() { return {EntryRule::Kind::Date, 6, 6}; }
-
-    // The change filter's answer for an expiry field under `form`'s rule for
-    // it; once an edit leaves it showing yy/mm/dd the focus moves on to `next`.
-    static bool dateChange(FeatureViewController* form, TextField* field, TextRange range,
-                           const QString& replacement, TextField* next);
 
     // Latin digits of an amount without ",", of a date without "/".
     static QString amountDigits(const TextField* field);

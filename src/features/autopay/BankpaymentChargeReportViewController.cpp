@@ -2,6 +2,7 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -91,7 +92,7 @@ void BankpaymentChargeReportViewController::btnClicked(Button* sender) {
 QByteArray BankpaymentChargeReportViewController::buildRequest() const {
     const int requestType = rbCharge_->isSelected() ? 1 : 0;
     const QString typed = Utility::persianToEnglishDigit(txtTransNo_->text());
-    const QString number = Utility::paddingString(typed, 12 - int(typed.size()), QStringLiteral("0"), true);
+    const QString number = padField(FieldWidth::TrackingNumber, typed);
     return GenerateMessage::getBankpaymentChargeReport(0, QStringLiteral("0000000000"), userPass(), number,
                                                        requestType);
 }
@@ -105,7 +106,7 @@ QString BankpaymentChargeReportViewController::isValiData() {
 }
 
 void BankpaymentChargeReportViewController::getBankPaymentChargeReport() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     Request request;
     request.cmd = 122;
     request.bytes = buildRequest();

@@ -22,6 +22,7 @@ public:
     void setData();
     // "" when the report may be asked for, else the message; sets ValidationError.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     QByteArray buildRequest() const;
     void getBankPaymentChargeReport();
 

@@ -1,6 +1,6 @@
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 
-#include "features/bills_loans/BillsLoansReceiptAlert.h"
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -47,5 +47,5 @@ void BillPaymentReceiptViewController::setData() {
     // A reply cut before the bank's time shows no stamp rather than a lone "-".
     lblDateRTurn_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
     lblDateReceive_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertIfNotReadWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
 }

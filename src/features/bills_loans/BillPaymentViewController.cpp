@@ -3,21 +3,17 @@
 #include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
 
 const QString kNoAccount = BillsLoansTexts::noAccount();
 const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
@@ -34,7 +30,7 @@ BillPaymentViewController::~BillPaymentViewController() = default;
 // ---- The rules -------------------------------------------------------------------------
 
 qint64 BillPaymentViewController::billServiceCost(const QString& paymentId) {
-    return Utility::stringToLong(latin(paymentId)) / 100000 * 1000;
+    return Utility::stringToLong(Utility::persianToEnglishDigit(paymentId)) / 100000 * 1000;
 }
 
 bool BillPaymentViewController::isValidPayNo(const QString& paymentId, const QString& billId, qint64 amount) {
@@ -129,15 +125,11 @@ void BillPaymentViewController::emptyForm() {
 
 void BillPaymentViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            lblAccountNo_->setText(picker->accountNumber());
-            lblAccountNo_->setTag(picker->accType());
-            picker->setAccountNumber(QString());
-            picker->setAccType(-1);
+    if (const auto pick = takeClosedAccountPick()) {
+        if (!pick->number.isEmpty()) {
+            lblAccountNo_->setText(pick->number);
+            lblAccountNo_->setTag(pick->accType);
         }
-        picker->setBackFromAccountList(false);
     } else if (!Globals::keepFormOnReturn() && !backFromBarcode() && !readerOpen_ && !ValidationError()) {
         // A failed check and the barcode reader leave the form as it was.
         emptyForm();
@@ -177,7 +169,7 @@ void BillPaymentViewController::dismissKeyboard() {
 }
 
 void BillPaymentViewController::setBillTypeImageLabel() {
-    const QString padded = Utility::paddedBillId(latin(txtBillIdentity_->text()));
+    const QString padded = Utility::paddedBillId(Utility::persianToEnglishDigit(txtBillIdentity_->text()));
     if (padded.size() < 13) return;
     const int type = Utility::billType(padded);
     const QStringList nameAndPicture = Utility::getBillTypeName(type, true);
@@ -192,9 +184,10 @@ void BillPaymentViewController::setBillServiceCost() {
 }
 
 bool BillPaymentViewController::isTrueBillInfo() {
-    const QString amount = latin(lblAmount_->text()).remove(QLatin1Char(','));
-    const QString problem = checkBillInfo(lblAccountNo_->text(), latin(txtBillIdentity_->text()),
-                                          latin(txtPaymentIdentity_->text()), Utility::stringToLong(amount));
+    const QString amount = Utility::amountDigits(lblAmount_->text());
+    const QString problem = checkBillInfo(
+        lblAccountNo_->text(), Utility::persianToEnglishDigit(txtBillIdentity_->text()),
+        Utility::persianToEnglishDigit(txtPaymentIdentity_->text()), Utility::stringToLong(amount));
     if (problem.isEmpty()) return true;
     setValidationError(true);
     message(problem);
@@ -202,17 +195,15 @@ bool BillPaymentViewController::isTrueBillInfo() {
 }
 
 void BillPaymentViewController::getbillPayment() {
-    const QString billId = latin(txtBillIdentity_->text());
-    const QString account = latin(lblAccountNo_->text());
-    const QString amount = latin(lblAmount_->text()).remove(QLatin1Char(','));
+    const QString billId = Utility::persianToEnglishDigit(txtBillIdentity_->text());
+    const QString account = Utility::persianToEnglishDigit(lblAccountNo_->text());
+    const QString amount = Utility::amountDigits(lblAmount_->text());
     const int type = lblAccountNo_->tag() >= 1 ? lblAccountNo_->tag() : 0;
-    Progress(Request{
-        10,
-        {},
-        GenerateMessage::getBillPayment(
-            type, Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true),
-            userPass(), Utility::paddingString(billId, 13 - int(billId.size()), QStringLiteral("0"), true),
-            latin(txtPaymentIdentity_->text()), amount)});
+    Progress(Request{10,
+                     {},
+                     GenerateMessage::getBillPayment(
+                         type, padField(FieldWidth::Account, account), userPass(), billId,
+                         Utility::persianToEnglishDigit(txtPaymentIdentity_->text()), amount)});
 }
 
 // ---- The barcode reader ----------------------------------------------------------------

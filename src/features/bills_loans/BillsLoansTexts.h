@@ -9,6 +9,9 @@ inline QString noAccount() {
 inline QString chooseAccount() {
     return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
 }
+inline QString confirmTitle() {
+    return QStringLiteral("تایید");
+}
 inline QString favouritesChanged() {
     return QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت");
 }

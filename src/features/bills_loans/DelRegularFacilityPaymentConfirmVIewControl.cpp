@@ -3,6 +3,7 @@
 #include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/LoanScrollView.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -151,11 +152,9 @@ void DelRegularFacilityPaymentConfirmVIewControl::sendDelete() {
         message(kChoose);
         return;
     }
-    Progress(
-        Request{60,
-                GenerateMessage::getRegularFacilitiesDeleteConfirm(
-                    Utility::paddingString(contract, 18 - int(contract.size()), QStringLiteral("0"), true),
-                    Utility::paddingString(payment, 10 - int(payment.size()), QStringLiteral("0"), true),
-                    accpunType_, accountNumber_, userPass()),
-                {}});
+    Progress(Request{60,
+                     GenerateMessage::getRegularFacilitiesDeleteConfirm(
+                         padField(FieldWidth::Loan, contract), padField(FieldWidth::Account, payment),
+                         accpunType_, accountNumber_, userPass()),
+                     {}});
 }

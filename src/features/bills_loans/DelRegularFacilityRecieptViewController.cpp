@@ -1,6 +1,6 @@
 #include "features/bills_loans/DelRegularFacilityRecieptViewController.h"
 
-#include "features/bills_loans/BillsLoansReceiptAlert.h"
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/DelRegularFacilityPaymentConfirmVIewControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -55,5 +55,5 @@ void DelRegularFacilityRecieptViewController::setData() {
     lblAmount_->setText(Utility::commaSeparaetdCurrency(Utility::removeLeftZero(r.facilityAmount), true));
     lblFirstDate_->setText(DelRegularFacilityPaymentConfirmVIewControl::shownFirstDate(r.firstDate));
     lblReceiveTime_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertIfNotReadWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
 }

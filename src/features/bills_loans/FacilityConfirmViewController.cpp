@@ -2,6 +2,7 @@
 
 #include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -11,9 +12,8 @@
 #include "util/Utility.h"
 
 namespace {
-QString latinPadded(const QString& shown, int width) {
-    const QString digits = Utility::persianToEnglishDigit(shown).remove(QLatin1Char(','));
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+QString latinPadded(const QString& shown, FieldWidth kind) {
+    return padField(kind, Utility::amountDigits(shown));
 }
 }  // namespace
 
@@ -81,8 +81,8 @@ void FacilityConfirmViewController::getFacilityPayment() {
     Progress(Request{46,
                      {},
                      GenerateMessage::getFacilitiesPaymentFinalaize(
-                         r.accountType, latinPadded(lblSrcAccNo_->text(), 10), userPass(),
-                         latinPadded(lblFacilityNo_->text(), 18),
+                         r.accountType, latinPadded(lblSrcAccNo_->text(), FieldWidth::Account), userPass(),
+                         latinPadded(lblFacilityNo_->text(), FieldWidth::Loan),
                          Utility::persianToEnglishDigit(lblAmount_->text()).remove(QLatin1Char(',')),
                          r.ctrctOrgUntCd, r.fcltyTypCd, r.intCustID)});
 }

@@ -3,22 +3,14 @@
 #include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/FacilityViewController.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
-
-QString padded(const QString& digits, int width) {
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
-}
 
 constexpr int kContractDigits = 18;
 constexpr int kAmountDigits = 12;
@@ -37,18 +29,14 @@ FacilityViewController* FacilityFormViewController::facilityViewController() con
 
 void FacilityFormViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
     FacilityViewController* loans = facilityViewController_.data();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            lblAccount_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            lblAccount_->setTag(picker->accType());
-            picker->setAccountNumber(QString());
-            picker->setAccType(0);
-            picker->setDestination(false);
+    // The picker opens with Destination NO here, so resetting it at every close is the same.
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            lblAccount_->setText(Utility::englishToPersianDigit(
+                Utility::removeLeftZero(Utility::persianToEnglishDigit(pick->number))));
+            lblAccount_->setTag(pick->accType);
         }
-        picker->setBackFromAccountList(false);
     } else if (loans && loans->backFromFacilityList()) {
         if (!loans->facilityNo().isEmpty()) {
             txtContractNo_->setText(Utility::englishToPersianDigit(loans->facilityNo()));
@@ -101,7 +89,7 @@ QString FacilityFormViewController::checkFields(const QString& account, const QS
                                                 const QString& amount) {
     if (account.isEmpty()) return BillsLoansTexts::noAccount();
     if (contract.isEmpty()) return kContractWrong;
-    const QString amountDigits = latin(amount).remove(QLatin1Char(','));
+    const QString amountDigits = Utility::amountDigits(amount);
     if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") ||
         !Utility::isLatinDigits(amountDigits) || Utility::stringToLong(amountDigits) <= 0)
         return kAmountWrong;
@@ -110,11 +98,11 @@ QString FacilityFormViewController::checkFields(const QString& account, const QS
 
 QString FacilityFormViewController::checkBounds(const QString& contract, const QString& amount) {
     // A contract number goes out as 18 digits: a longer one is never cut to fit.
-    const QString contractDigits = latin(contract);
+    const QString contractDigits = Utility::persianToEnglishDigit(contract);
     if (contractDigits.size() > kContractDigits || !Utility::isLatinDigits(contractDigits))
         return kContractWrong;
     // The amount is held to the 12 digits the transfer forms take.
-    if (latin(amount).remove(QLatin1Char(',')).size() > kAmountDigits) return kAmountWrong;
+    if (Utility::amountDigits(amount).size() > kAmountDigits) return kAmountWrong;
     return QString();
 }
 
@@ -127,7 +115,7 @@ QString FacilityFormViewController::checkValidation(const QString& account, cons
 }
 
 QString FacilityFormViewController::accountDigits() const {
-    return padded(latin(lblAccount_->text()), 10);
+    return padField(FieldWidth::Account, Utility::persianToEnglishDigit(lblAccount_->text()));
 }
 
 int FacilityFormViewController::accountType() const {
@@ -135,9 +123,9 @@ int FacilityFormViewController::accountType() const {
 }
 
 QString FacilityFormViewController::contractDigits() const {
-    return padded(latin(txtContractNo_->text()), 18);
+    return padField(FieldWidth::Loan, Utility::persianToEnglishDigit(txtContractNo_->text()));
 }
 
 QString FacilityFormViewController::amountDigits() const {
-    return latin(txtAmount_->text()).remove(QLatin1Char(','));
+    return Utility::amountDigits(txtAmount_->text());
 }

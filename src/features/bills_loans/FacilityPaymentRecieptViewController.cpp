@@ -1,6 +1,6 @@
 #include "features/bills_loans/FacilityPaymentRecieptViewController.h"
 
-#include "features/bills_loans/BillsLoansReceiptAlert.h"
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -61,5 +61,5 @@ void FacilityPaymentRecieptViewController::setData() {
     lblOtherAmount_->setText(Utility::commaSeparaetdCurrency(r.otherAmount, true));
     // A reply cut before the bank's time shows no stamp rather than a lone "-".
     lblTurnTime_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
-    alertIfNotReadWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
 }

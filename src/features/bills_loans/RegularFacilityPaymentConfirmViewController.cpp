@@ -2,6 +2,7 @@
 
 #include "features/bills_loans/FacilityConfirmViewController.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -14,9 +15,8 @@ namespace {
 QString latin(const QString& shown) {
     return Utility::persianToEnglishDigit(shown).remove(QLatin1Char(',')).remove(QLatin1Char('/'));
 }
-QString latinPadded(const QString& shown, int width) {
-    const QString digits = latin(shown);
-    return Utility::paddingString(digits, width - int(digits.size()), QStringLiteral("0"), true);
+QString latinPadded(const QString& shown, FieldWidth kind) {
+    return padField(kind, latin(shown));
 }
 }  // namespace
 
@@ -85,10 +85,11 @@ void RegularFacilityPaymentConfirmViewController::btnClicked(Button* sender) {
 
 void RegularFacilityPaymentConfirmViewController::getRegularFacilityPayment() {
     if (!checkRecordReadWhole()) return;
-    Progress(Request{56,
-                     {},
-                     GenerateMessage::getRegularFacilitiesPaymentFinalaize(
-                         regularFacilityConfirmDTO_.accountType, latinPadded(lblSrcAccNo_->text(), 10),
-                         userPass(), latinPadded(lblFacilityNo_->text(), 18), latin(lblAmount_->text()),
-                         latin(lblFDate_->text()), latin(lblSDate_->text()))});
+    Progress(Request{
+        56,
+        {},
+        GenerateMessage::getRegularFacilitiesPaymentFinalaize(
+            regularFacilityConfirmDTO_.accountType, latinPadded(lblSrcAccNo_->text(), FieldWidth::Account),
+            userPass(), latinPadded(lblFacilityNo_->text(), FieldWidth::Loan), latin(lblAmount_->text()),
+            latin(lblFDate_->text()), latin(lblSDate_->text()))});
 }

@@ -1,6 +1,6 @@
 #include "features/bills_loans/RegularFacilityPaymentReceiptViewController.h"
 
-#include "features/bills_loans/BillsLoansReceiptAlert.h"
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -59,5 +59,5 @@ void RegularFacilityPaymentReceiptViewController::setData() {
     lblFirstDate_->setText(Utility::dateStringAddDash(r.firstDate, true));
     lblSecDate_->setText(Utility::dateStringAddDash(r.secDate, true));
     lblReceiveTime_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertIfNotReadWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
 }

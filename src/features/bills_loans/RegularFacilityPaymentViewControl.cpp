@@ -37,8 +37,8 @@ void RegularFacilityPaymentViewControl::viewDidLoad() {
     txtAmount_ = createDigitField(20, 197, 90, 17);
     setContractAndAmountRules();
     // Six digits each (yyMMdd), shown as yy/MM/dd.
-    setEntryRule(txtFirstDate_, {EntryRule::Kind::Date, 6, 6});
-    setEntryRule(txtLastDate_, {EntryRule::Kind::Date, 6, 6});
+    setDateEntry(txtFirstDate_, txtLastDate_);
+    setDateEntry(txtLastDate_, txtAmount_);
 }
 
 void RegularFacilityPaymentViewControl::btnClicked(Button* sender) {
@@ -81,16 +81,8 @@ bool RegularFacilityPaymentViewControl::shouldChangeCharactersInRange(TextField*
         case EntryResult::NoRule:
             return true;
         case EntryResult::Refused:
-            return false;
         case EntryResult::Applied:
             break;
-    }
-    // A whole date (yy/MM/dd) moves the focus on.
-    if (field->text().size() == 8) {
-        if (field == txtFirstDate_)
-            txtLastDate_->becomeFirstResponder();
-        else
-            txtAmount_->becomeFirstResponder();
     }
     return false;
 }

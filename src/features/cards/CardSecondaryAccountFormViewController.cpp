@@ -48,11 +48,6 @@ QString CardSecondaryAccountFormViewController::checkHeadAccount(const TextField
     return Utility::persianToEnglishDigit(field->text()).size() > kAccountLength ? checkMessage : QString();
 }
 
-bool CardSecondaryAccountFormViewController::passesFormCheck(const QString& checkMessage) {
-    setValidationError(!checkMessage.isEmpty());
-    return passesCheck(checkMessage);
-}
-
 FeatureViewController::TakeBackRule CardSecondaryAccountFormViewController::takeBackRule() {
     TakeBackRule rule;
     rule.keepOnValidationError = true;

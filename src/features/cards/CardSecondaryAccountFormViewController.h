@@ -36,9 +36,6 @@ protected:
     // A digit field of the form: `limit` characters at most (-1 none), a
     // light well behind it and `placeholder` while it is empty.
     TextField* addField(int left, int top, int width, int limit, const QString& placeholder);
-    // A check's answer: "" passes; a message is shown, nothing is sent, and
-    // the form remembers it (ValidationError) so its fields stay.
-    bool passesFormCheck(const QString& checkMessage);
     // How these forms take back a pick: the frame's rule, and the fields stay
     // after a validation message.
     static TakeBackRule takeBackRule();

@@ -1,6 +1,7 @@
 #include "features/cards/CardSecondaryAccountListReceiptViewController.h"
 
 #include "features/cards/CardSecondaryAccountFormViewController.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/CardSecondaryAccountListReceiptDAO.h"
@@ -31,8 +32,7 @@ void CardSecondaryAccountListReceiptViewController::setData() {
     const CardSecondaryAccountListReceiptDTO& r = record_;
     // The card's ten digits as the bank sent them: a card whose digits after
     // the prefix begin with zeros keeps them.
-    const QString ten =
-        Utility::paddingString(r.accountNumber, 10 - int(r.accountNumber.size()), QStringLiteral("0"), true);
+    const QString ten = padField(FieldWidth::Account, r.accountNumber);
     lblCardNO_->setText(
         Utility::englishToPersianDigit(CardSecondaryAccountFormViewController::cardPrefix() + ten));
     const int shown = qMin(int(r.seccondaryAccount.size()), kShownAccounts);

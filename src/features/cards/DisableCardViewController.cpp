@@ -4,6 +4,7 @@
 
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "util/Utility.h"
@@ -55,7 +56,7 @@ QString DisableCardViewController::cardForRequest(const QString& shownCard, int 
     // happen to begin with it, or contain it further on, are the card's own.
     const bool prefixed = number.size() > 10 && number.startsWith(kCardPrefix);
     QString own = prefixed ? number.mid(kCardPrefix.size()) : number;
-    if (own.size() < 10) own = Utility::paddingString(own, 10 - int(own.size()), QStringLiteral("0"), true);
+    if (own.size() < 10) own = padField(FieldWidth::Account, own);
     return accType == 5 && prefixed ? kCardPrefix + own : own;
 }
 

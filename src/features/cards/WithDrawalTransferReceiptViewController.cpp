@@ -1,6 +1,7 @@
 #include "features/cards/WithDrawalTransferReceiptViewController.h"
 
 #include "features/cards/CardlessTexts.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/WithDrawalTransferReceiptDAO.h"
@@ -27,13 +28,9 @@ void WithDrawalTransferReceiptViewController::setData() {
     const WithDrawalTransferReceiptDTO& r = dto_;
     // The cancellation form wants all sixteen digits: the number is shown as typed there.
     const QString orderNumber =
-        r.transferNo.isEmpty()
-            ? QString()
-            : Utility::paddingString(r.transferNo, 16 - int(r.transferNo.size()), QStringLiteral("0"), true);
+        r.transferNo.isEmpty() ? QString() : padField(FieldWidth::CardlessRequest, r.transferNo);
     // The parser drops the card digits' leading zeros; the card needs all ten behind its prefix.
-    const QString pan =
-        r.pan.isEmpty() ? QString()
-                        : Utility::paddingString(r.pan, 10 - int(r.pan.size()), QStringLiteral("0"), true);
+    const QString pan = r.pan.isEmpty() ? QString() : padField(FieldWidth::Account, r.pan);
     const QStringList texts = {
         Utility::englishToPersianDigit(Utility::removeLeftZero(r.accountNo)),
         Utility::englishToPersianDigit(QStringLiteral("601947") + pan),

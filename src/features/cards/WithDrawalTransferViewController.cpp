@@ -3,27 +3,13 @@
 #include "features/cards/CardlessTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
-#include "shell/AccountListViewController.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
-
-namespace {
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
-
-QString withoutCommas(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char(','));
-    return out;
-}
-
-}  // namespace
 
 WithDrawalTransferViewController::WithDrawalTransferViewController(QObject* parent)
     : FeatureViewController(parent) {}
@@ -71,17 +57,12 @@ void WithDrawalTransferViewController::createVerticakButtons() {
 
 void WithDrawalTransferViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        if (!picker->accountNumber().isEmpty()) {
-            txtCardNo_->setText(
-                Utility::englishToPersianDigit(Utility::removeLeftZero(latin(picker->accountNumber()))));
-            txtCardNo_->setTag(picker->accType());
+    if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
+        if (!pick->number.isEmpty()) {
+            txtCardNo_->setText(Utility::englishToPersianDigit(
+                Utility::removeLeftZero(Utility::persianToEnglishDigit(pick->number))));
+            txtCardNo_->setTag(pick->accType);
         }
-        picker->setAccountNumber(QString());
-        picker->setAccType(0);
-        picker->setDestination(false);
-        picker->setBackFromAccountList(false);
     } else if (!Globals::favoritesMessageShown() && !Globals::keepFormOnReturn() && !ValidationError()) {
         // Every fresh opening starts from the registered mobile number.
         makeNull();
@@ -102,11 +83,8 @@ void WithDrawalTransferViewController::btnClicked(Button* sender) {
             withdrawalTransferSend();
             break;
         case 2: {
-            const QString card = latin(txtCardNo_->text());
-            getAccountList(80, false,
-                           card.isEmpty() ? QString()
-                                          : Utility::paddingString(card, 10 - int(card.size()),
-                                                                   QStringLiteral("0"), true));
+            const QString card = Utility::persianToEnglishDigit(txtCardNo_->text());
+            getAccountList(80, false, card.isEmpty() ? QString() : padField(FieldWidth::Account, card));
             break;
         }
         default:
@@ -120,7 +98,8 @@ void WithDrawalTransferViewController::makeNull() {
     for (TextField* f : {txtAmount_, txtOTP_, txtIterateOTP_, txtCardPass_}) f->setText(QString());
     // The registered number is kept without its leading "0"; one kept with it is shown once with it.
     txtMobileNo_->setText(Utility::englishToPersianDigit(
-        QStringLiteral("0") + mobileToSend(latin(UserInfoDTO::getmobileNo().value_or(QString())))));
+        QStringLiteral("0") +
+        mobileToSend(Utility::persianToEnglishDigit(UserInfoDTO::getmobileNo().value_or(QString())))));
 }
 
 void WithDrawalTransferViewController::back() {
@@ -176,20 +155,20 @@ QString WithDrawalTransferViewController::mobileToSend(const QString& mobile) {
 
 QString WithDrawalTransferViewController::isValiData() {
     Input in;
-    in.card = latin(txtCardNo_->text());
-    in.amount = latin(withoutCommas(txtAmount_->text()));
-    in.cardPass = latin(txtCardPass_->text());
-    in.otp = latin(txtOTP_->text());
-    in.iterateOtp = latin(txtIterateOTP_->text());
-    in.mobile = latin(txtMobileNo_->text());
+    in.card = Utility::persianToEnglishDigit(txtCardNo_->text());
+    in.amount = Utility::amountDigits(txtAmount_->text());
+    in.cardPass = Utility::persianToEnglishDigit(txtCardPass_->text());
+    in.otp = Utility::persianToEnglishDigit(txtOTP_->text());
+    in.iterateOtp = Utility::persianToEnglishDigit(txtIterateOTP_->text());
+    in.mobile = Utility::persianToEnglishDigit(txtMobileNo_->text());
     const QString result = check(in);
     setValidationError(!result.isEmpty());
     return result;
 }
 
 void WithDrawalTransferViewController::withdrawalTransferSend() {
-    const QString checkMessage = isValiData();
-    const QString card = latin(txtCardNo_->text());
+    const QString checkMessage = formCheck();
+    const QString card = Utility::persianToEnglishDigit(txtCardNo_->text());
     txtCardNo_->setTag(prefixTag(card, txtCardNo_->tag()));
     if (!passesCheck(checkMessage)) return;
 
@@ -199,8 +178,9 @@ void WithDrawalTransferViewController::withdrawalTransferSend() {
     // The PIN goes in Latin digits like every other value: a PIN typed in
     // Persian digits is the same PIN at the cash machine.
     request.bytes = GenerateMessage::getCardlessWithdrawRequest(
-        type, sourceToSend(card, type), userPass(), latin(withoutCommas(txtAmount_->text())),
-        latin(txtCardPass_->text()), latin(txtOTP_->text()), mobileToSend(latin(txtMobileNo_->text())));
+        type, sourceToSend(card, type), userPass(), Utility::amountDigits(txtAmount_->text()),
+        Utility::persianToEnglishDigit(txtCardPass_->text()), Utility::persianToEnglishDigit(txtOTP_->text()),
+        mobileToSend(Utility::persianToEnglishDigit(txtMobileNo_->text())));
     if (!checkBuilt(request)) return;
     ProgressWork([this, request = std::move(request)]() mutable {
         sendOnWorker(request);

@@ -36,6 +36,7 @@ public:
     // The first failing check's message, "" when the order may be sent; sets
     // ValidationError exactly when a message results.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     // Checks, takes the card's type from its prefix, then shows the message or sends.
     void withdrawalTransferSend();
 

@@ -7,7 +7,6 @@
 #include "features/cheques/SpecialChequePanleViewController.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
-#include "shell/AccountListViewController.h"
 
 ChequeCardViewController::ChequeCardViewController(QObject* parent)
     : FeatureMenuPanelViewController(parent) {}
@@ -38,15 +37,8 @@ void ChequeCardViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     const QString notice = Globals::pendingMessage();
     if (!notice.isEmpty()) message(notice);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList() && !picker->accountNumber().isEmpty()) {
-        const QString number = picker->accountNumber();
-        const int type = picker->accType();
-        picker->setAccountNumber(QString());
-        picker->setAccType(-1);
-        picker->setBackFromAccountList(false);
-        disableTaveshCard(number, type);
-    }
+    if (const auto pick = takeClosedAccountPick(); pick && !pick->number.isEmpty())
+        disableTaveshCard(pick->number, pick->accType);
     const Globals::PendingReply held = Globals::pendingReply();
     if (!held.command.isEmpty() && held.type == 93) chequeBookIssuanceConfirm();
     Globals::setKeepFormOnReturn(false);

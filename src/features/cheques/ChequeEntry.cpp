@@ -4,23 +4,13 @@
 #include "shell/FeatureViewController.h"
 #include "util/Utility.h"
 
-namespace {
-
-QString withoutSeparator(const QString& text, QChar separator) {
-    QString out = text;
-    out.remove(separator);
-    return out;
-}
-
-}  // namespace
-
 void ChequeEntry::declareRules(FeatureViewController* form) const {
     if (!form) return;
     using Kind = EntryRule::Kind;
     form->setEntryRule(series, {Kind::Digits, rules.seriesWidth});
     form->setEntryRule(serialFirstPart, {Kind::Digits, kSerialFirstDigits});
     form->setEntryRule(serialSecPart, {Kind::Digits, kSerialSecDigits});
-    form->setEntryRule(date, {Kind::Date, kDateDigits, kDateDigits});
+    form->setDateEntry(date, amount);
     form->setEntryRule(amount, {Kind::Amount, kAmountDigits});
 }
 
@@ -55,8 +45,6 @@ std::optional<bool> ChequeEntry::shouldChange(FeatureViewController* form, TextF
         case FeatureViewController::EntryResult::LetField:
             return true;
         case FeatureViewController::EntryResult::Applied:
-            if (field == date && field->text().size() == 8 && amount) amount->becomeFirstResponder();
-            return false;
         case FeatureViewController::EntryResult::Refused:
             return false;
         case FeatureViewController::EntryResult::NoRule:
@@ -66,11 +54,11 @@ std::optional<bool> ChequeEntry::shouldChange(FeatureViewController* form, TextF
 }
 
 QString ChequeEntry::amountDigits(const TextField* field) {
-    return Utility::persianToEnglishDigit(withoutSeparator(field ? field->text() : QString(), u','));
+    return Utility::amountDigits(field ? field->text() : QString());
 }
 
 QString ChequeEntry::dateDigits(const TextField* field) {
-    return Utility::persianToEnglishDigit(withoutSeparator(field ? field->text() : QString(), u'/'));
+    return Utility::dateDigits(field ? field->text() : QString());
 }
 
 QString ChequeEntry::serialDigits() const {

@@ -71,11 +71,6 @@ void ChequeFormViewController::makeNull() {
     for (TextField* field : fields_) field->setText(QString());
 }
 
-bool ChequeFormViewController::passesFormCheck(const QString& checkMessage) {
-    setValidationError(!checkMessage.isEmpty());
-    return passesCheck(checkMessage);
-}
-
 void ChequeFormViewController::emptyUnlessKept() {
     if (!Globals::keepFormOnReturn() && !ValidationError()) makeNull();
     setValidationError(false);
@@ -84,10 +79,9 @@ void ChequeFormViewController::emptyUnlessKept() {
 
 void ChequeFormViewController::takeAccountPickOrEmpty(Label* row, Label* destinationRow) {
     AccountListViewController* picker = accountListViewController();
-    if (picker && picker->backFromAccountList()) {
-        takePick(destinationRow && picker->Destination() ? destinationRow : row, picker->accountNumber(),
-                 picker->accType());
-        picker->setBackFromAccountList(false);
+    const bool destination = picker && picker->Destination();
+    if (const auto pick = takeClosedAccountPick()) {
+        takePick(destinationRow && destination ? destinationRow : row, pick->number, pick->accType);
         setValidationError(false);
         Globals::setKeepFormOnReturn(false);
     } else {
@@ -138,5 +132,5 @@ QString ChequeFormViewController::rowAccount(const Label* row) {
 }
 
 QString ChequeFormViewController::padded(const QString& latinDigits, int width) {
-    return Utility::paddingString(latinDigits, width - int(latinDigits.size()), QStringLiteral("0"), true);
+    return Utility::zeroPadded(latinDigits, width);
 }

@@ -51,10 +51,6 @@ protected:
     Label* addValueRow(int captionY, qint64 alignment = 0, bool wide = false);
     // The back/send row, centred at `captionY` inside the panel.
     void addBackSendRow(int captionY, int backTag, int sendTag);
-
-    // A check's answer: "" passes; a message is shown, nothing is sent, and
-    // the form remembers it (ValidationError) so its fields stay.
-    bool passesFormCheck(const QString& checkMessage);
     // Showing again: unless a help page or a validation message asks to keep
     // the form, it is emptied; both flags are reset.
     void emptyUnlessKept();

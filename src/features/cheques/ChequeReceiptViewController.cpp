@@ -1,6 +1,7 @@
 #include "features/cheques/ChequeReceiptViewController.h"
 
 #include "features/cheques/ChequeTexts.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Label.h"
 #include "util/Utility.h"
 
@@ -20,8 +21,7 @@ QString ChequeReceiptViewController::money(const QString& digits) {
 QString ChequeReceiptViewController::date(const QString& digits) {
     const QString latin = Utility::persianToEnglishDigit(digits);
     if (latin.isEmpty()) return QString();
-    return Utility::dateStringAddDash(
-        Utility::paddingString(latin, 6 - int(latin.size()), QStringLiteral("0"), true), true);
+    return Utility::dateStringAddDash(padField(FieldWidth::Date, latin), true);
 }
 
 QString ChequeReceiptViewController::serialWithSlash(const QString& serial) {

@@ -58,7 +58,7 @@ void ChargeBuyRecieptViewController::setData() {
     lblFollowNo_->setText(Utility::englishToPersianDigit(r.detectionNumber));
     lblActionDate_->setText(receiveStamp(r.actionDate, r.actionTime));
     lblRecieveDate_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    if (!r.readWhole) topup::showExtractionError();
+    alertUnlessReadWhole(r.readWhole, UnreadAlert::App);
 }
 
 void ChargeBuyRecieptViewController::back() {

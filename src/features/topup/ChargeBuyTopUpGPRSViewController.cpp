@@ -7,6 +7,7 @@
 #include "features/topup/TopupTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
@@ -108,7 +109,7 @@ void ChargeBuyTopUpGPRSViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    topup::takeAccountPick(accounts, lblAccountNo_);
+    topup::takeAccountPick(this, lblAccountNo_);
     if (types && !types->chargeType().isEmpty()) {
         takeChargeType(types->chargeType());
         types->setChargeType(QString());
@@ -254,12 +255,11 @@ QByteArray ChargeBuyTopUpGPRSViewController::buildRequest() const {
     const QString amount =
         Utility::persianToEnglishDigit(QString(txtAmount_->text()).remove(QLatin1Char(',')));
     const QString zero = QStringLiteral("0");
-    return GenerateMessage::getTopupChargeBuy(
-        lblAccountNo_->tag() >= 1 ? lblAccountNo_->tag() : 0,
-        Utility::paddingString(account, 10 - int(account.size()), zero, true), userPass(), CompanyCode_,
-        Utility::paddingString(profileID_, 2 - int(profileID_.size()), zero, true), amount,
-        // An empty number is the phone's own SIM: eleven zeros.
-        Utility::paddingString(phone, 11 - int(phone.size()), zero, true));
+    return GenerateMessage::getTopupChargeBuy(lblAccountNo_->tag() >= 1 ? lblAccountNo_->tag() : 0, account,
+                                              userPass(), CompanyCode_,
+                                              padField(FieldWidth::ProfileId, profileID_), amount,
+                                              // An empty number is the phone's own SIM: eleven zeros.
+                                              padField(FieldWidth::Phone, phone));
 }
 
 // ---- Buttons ---------------------------------------------------------------------------
@@ -271,11 +271,7 @@ void ChargeBuyTopUpGPRSViewController::btnClicked(Button* sender) {
             break;
         case 2: {
             dismissKeyboard();
-            const QString problem = checkValidation();
-            if (!problem.isEmpty()) {
-                message(problem);
-                return;
-            }
+            if (!passesFormCheck()) return;
             Request request;
             request.cmd = 36;  // the sender needs any code but 252; the bank sees 68
             request.bytes = buildRequest();

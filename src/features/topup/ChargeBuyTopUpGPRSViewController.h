@@ -35,6 +35,7 @@ public:
     void makeNull();
     // "" when the top-up may be sent, else the message of the last failing step.
     QString checkValidation();
+    QString formCheck() override { return checkValidation(); }
     // The request bytes of operation 68 from what the form shows.
     QByteArray buildRequest() const;
     // The internet package an amount buys ("," and Persian digits allowed); "" for none.

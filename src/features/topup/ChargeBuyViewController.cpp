@@ -6,6 +6,7 @@
 #include "features/topup/TopupTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/AccountListViewController.h"
@@ -76,7 +77,7 @@ void ChargeBuyViewController::viewWillAppear(bool animated) {
         setValidationError(false);
         return;
     }
-    topup::takeAccountPick(accounts, lblAccountNo_);
+    topup::takeAccountPick(this, lblAccountNo_);
     if (operators && !operators->CompanyCode().isEmpty()) {
         lblOperator_->setText(Utility::getChargeBuyCompanyName(operators->CompanyCode()));
         CompanyCode_ = operators->CompanyCode();
@@ -110,8 +111,7 @@ QString ChargeBuyViewController::checkValidation() const {
 
 QString ChargeBuyViewController::buildRequest() const {
     const QString account = Utility::persianToEnglishDigit(lblAccountNo_->text());
-    const QString padded =
-        Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true);
+    const QString padded = padField(FieldWidth::Account, account);
     const QString amount =
         Utility::persianToEnglishDigit(QString(lblAmount_->text()).remove(QLatin1Char(',')));
     const int accountType = lblAccountNo_->tag() >= 1 ? lblAccountNo_->tag() : 0;
@@ -124,7 +124,7 @@ void ChargeBuyViewController::btnClicked(Button* sender) {
             back();
             break;
         case 2: {
-            const QString problem = checkValidation();
+            const QString problem = formCheck();
             if (!problem.isEmpty()) {
                 setValidationError(true);
                 message(problem);

@@ -29,6 +29,7 @@ public:
     void makeNull();
     // "" when the purchase may be sent, else the first failing check's message.
     QString checkValidation() const;
+    QString formCheck() override { return checkValidation(); }
     // The request text of operation 40 from what the form shows.
     QString buildRequest() const;
 

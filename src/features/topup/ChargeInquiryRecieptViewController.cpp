@@ -60,7 +60,7 @@ void ChargeInquiryRecieptViewController::setData() {
             QStringLiteral("%1-%2").arg(Utility::dateStringAddDash(r.ActionDate.value(rec), true), company));
     }
     lblRecieveDate_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    if (!r.readWhole) topup::showExtractionError();
+    alertUnlessReadWhole(r.readWhole, UnreadAlert::App);
 }
 
 void ChargeInquiryRecieptViewController::back() {

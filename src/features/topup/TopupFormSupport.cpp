@@ -3,7 +3,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
-#include "shell/AccountListViewController.h"
 #include "shell/FeatureViewController.h"
 #include "uikit/ImageUtil.h"
 
@@ -20,13 +19,11 @@ void createBuyRow(FeatureViewController* screen, int top) {
     }
 }
 
-void takeAccountPick(AccountListViewController* accounts, Label* row) {
-    if (!accounts || accounts->accountNumber().isEmpty()) return;
-    row->setText(accounts->accountNumber());
-    row->setTag(accounts->accType());
-    accounts->setAccountNumber(QString());
-    accounts->setAccType(-1);
-    accounts->setBackFromAccountList(false);
+void takeAccountPick(FeatureViewController* screen, Label* row) {
+    const auto pick = screen->takePickedAccount({.resetClosed = true});
+    if (!pick) return;
+    row->setText(pick->number);
+    row->setTag(pick->accType);
 }
 
 QList<Button*> addChoiceColumn(FeatureViewController* screen, const QStringList& up, const QStringList& down,

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QStringList>
 
-class AccountListViewController;
 class Button;
 class FeatureViewController;
 class Label;
@@ -19,7 +18,7 @@ namespace topup {
 void createBuyRow(FeatureViewController* screen, int top);
 // A pick of the account picker into `row` (number and type); the picker is
 // reset for the next pick. No pick leaves the row as it is.
-void takeAccountPick(AccountListViewController* accounts, Label* row);
+void takeAccountPick(FeatureViewController* screen, Label* row);
 
 // A column of choices from the `up`/`down` images, tagged 1 to n, on the
 // screen and in `built`.

@@ -8,7 +8,5 @@ namespace topup {
 
 // A receipt's value label: white, 17 points, 18 high, empty, on the screen.
 Label* receiptLabel(FeatureViewController* screen, int left, int top, int width, qint64 alignment);
-// The alert of a receipt whose archived reply was not read whole.
-void showExtractionError();
 
 }  // namespace topup

@@ -37,5 +37,5 @@ void GetIBANRecieptViewController::setData() {
     lblAccountOwnerName_->setText(r.ownerName);
     TransfersText::showIban(lblSheba_, r.ibanNumber, true);
     lblReceieDateTime_->setText(receiveStamp(r.receiveDate, r.receiveTime));
-    TransfersText::warnIfNotWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
 }

@@ -2,6 +2,7 @@
 
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -67,8 +68,7 @@ void PayaCancelConfirmViewController::PayaCancelConfirmSend() {
     Request request;
     request.cmd = 78;
     // The reply's order id lost its leading zeros when read; the request carries all nine digits.
-    const QString orderID =
-        Utility::paddingString(r.OrderID, 9 - int(r.OrderID.size()), QStringLiteral("0"), true);
+    const QString orderID = padField(FieldWidth::OrderId, r.OrderID);
     request.bytes = GenerateMessage::getPayaCancelFinal(r.accountType, r.accountNumber, userPass(), r.iBan,
                                                         r.amount, r.date, orderID);
     Progress(request);

@@ -3,6 +3,7 @@
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -116,10 +117,7 @@ void PayaCancelEnterTransViewController::sendDelete() {
     Request request;
     request.cmd = 76;
     request.bytes = GenerateMessage::getPayaCancelConfirm(
-        record_.accountType,
-        Utility::paddingString(record_.accountNumber, 10 - int(record_.accountNumber.size()),
-                               QStringLiteral("0"), true),
-        userPass(), Utility::paddingString(number, 19 - int(number.size()), QStringLiteral("0"), true),
-        Utility::paddingString(orderID, 9 - int(orderID.size()), QStringLiteral("0"), true));
+        record_.accountType, record_.accountNumber, userPass(), padField(FieldWidth::PayaTracking, number),
+        padField(FieldWidth::OrderId, orderID));
     Progress(request);
 }

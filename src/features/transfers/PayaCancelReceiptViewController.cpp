@@ -34,5 +34,5 @@ void PayaCancelReceiptViewController::setData() {
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
     TransfersText::showIban(lblIban_, r.iBan, false);
-    TransfersText::warnIfNotWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
 }

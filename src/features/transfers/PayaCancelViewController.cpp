@@ -2,10 +2,8 @@
 
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "shell/AccountListViewController.h"
 #include "util/Utility.h"
 
 PayaCancelViewController::PayaCancelViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -27,17 +25,7 @@ void PayaCancelViewController::viewDidLoad() {
 
 void PayaCancelViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
-    AccountListViewController* picker = accountListViewController();
-    if (picker && !picker->accountNumber().isEmpty()) {
-        lblAccountNumber_->setText(picker->accountNumber());
-        lblAccountNumber_->setTag(picker->accType());
-        picker->setAccountNumber(QString());
-        picker->setAccType(-1);
-    } else if (!Globals::keepFormOnReturn()) {
-        lblAccountNumber_->setText(QString());
-        lblAccountNumber_->setTag(-1);
-    }
-    Globals::setKeepFormOnReturn(false);
+    takeAccountPick(lblAccountNumber_);
 }
 
 void PayaCancelViewController::btnClicked(Button* sender) {
@@ -63,9 +51,8 @@ void PayaCancelViewController::getPayaCancel() {
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = 74;
-    request.bytes = GenerateMessage::getPayaCancel(
-        std::max(0, lblAccountNumber_->tag()),
-        Utility::paddingString(account, 10 - int(account.size()), QStringLiteral("0"), true), userPass());
+    request.bytes =
+        GenerateMessage::getPayaCancel(std::max(0, lblAccountNumber_->tag()), account, userPass());
     Progress(request);
 }
 

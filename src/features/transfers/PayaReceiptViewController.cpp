@@ -44,5 +44,5 @@ void PayaReceiptViewController::setData() {
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
     TransfersText::showIban(lblIban_, r.iban, false);
-    TransfersText::warnIfNotWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
 }

@@ -3,6 +3,7 @@
 #include "features/transfers/FavoritesAccountViewController.h"
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
@@ -11,16 +12,6 @@
 #include "util/Utility.h"
 
 namespace {
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
-
-QString without(const QString& text, QChar c) {
-    QString out = text;
-    out.remove(c);
-    return out;
-}
 
 constexpr int kIbanDigits = 24;
 constexpr int kAmountDigits = 9;
@@ -66,7 +57,7 @@ void PayaViewController::createFields() {
     setEntryRule(txtPayerID_, {EntryRule::Kind::Digits, kPayerDigits});
     for (int i = 0; i < txtIban_.size(); ++i)
         setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i]});
-    setEntryRule(txtDate_, {EntryRule::Kind::Date, 6, 6});
+    setDateEntry(txtDate_, txtAmount_);
     setEntryRule(txtAmount_, {EntryRule::Kind::Amount, kAmountDigits});
 }
 
@@ -131,11 +122,8 @@ void PayaViewController::btnClicked(Button* sender) {
             payaSend();
             break;
         case 2: {
-            const QString from = latin(txtFrom_->text());
-            getAccountList(70, true,
-                           from.isEmpty() ? QString()
-                                          : Utility::paddingString(from, 10 - int(from.size()),
-                                                                   QStringLiteral("0"), true));
+            const QString from = Utility::persianToEnglishDigit(txtFrom_->text());
+            getAccountList(70, true, from.isEmpty() ? QString() : padField(FieldWidth::Account, from));
             break;
         }
         case 3:
@@ -162,9 +150,6 @@ bool PayaViewController::shouldChangeCharactersInRange(TextField* field, TextRan
     const int ibanIndex = int(txtIban_.indexOf(field));
     if (ibanIndex >= 0) return ibanEntry(ibanIndex, range, replacement);
     const EntryResult result = applyEntry(field, range, replacement);
-    // A full date (six digits and two "/") hands on to the amount.
-    if (field == txtDate_ && result == EntryResult::Applied && field->text().size() == 8)
-        txtAmount_->becomeFirstResponder();
     return result == EntryResult::LetField || result == EntryResult::NoRule;
 }
 
@@ -207,7 +192,7 @@ bool PayaViewController::ibanEntry(int index, TextRange range, const QString& re
 QString PayaViewController::joinedIban() const {
     QString iban;
     for (TextField* f : txtIban_) iban += f->text();
-    return latin(iban);
+    return Utility::persianToEnglishDigit(iban);
 }
 
 bool PayaViewController::isPayaDateAfterToday(const QString& date) {
@@ -240,14 +225,14 @@ QString PayaViewController::check(const QString& from, const QString& iban, cons
 
 QString PayaViewController::isValiData() {
     const QString result =
-        check(txtFrom_->text(), joinedIban(), latin(without(txtDate_->text(), QLatin1Char('/'))),
-              latin(without(txtAmount_->text(), QLatin1Char(','))), latin(txtPayerID_->text()));
+        check(txtFrom_->text(), joinedIban(), Utility::dateDigits(txtDate_->text()),
+              Utility::amountDigits(txtAmount_->text()), Utility::persianToEnglishDigit(txtPayerID_->text()));
     setValidationError(!result.isEmpty());
     return result;
 }
 
 void PayaViewController::payaSend() {
-    if (!passesCheck(isValiData())) return;
+    if (!passesFormCheck()) return;
     const QString pass = userPass();
     const QString iban = joinedIban();
     // The bank's name is asked for first when the bank table does not know it.
@@ -255,16 +240,14 @@ void PayaViewController::payaSend() {
     bankRequest.cmd = 252;
     if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersText::bankCodeChars(iban)).isEmpty())
         bankRequest.bytes = GenerateMessage::getBankName(Utility::getBankCodeFromiBan(iban), pass);
-    const QString payer = latin(txtPayerID_->text());
+    const QString payer = Utility::persianToEnglishDigit(txtPayerID_->text());
     const QString payerID =
-        payer.isEmpty() ? QStringLiteral("000000000000000000")
-                        : Utility::paddingString(payer, 18 - int(payer.size()), QStringLiteral("0"), true);
+        payer.isEmpty() ? QStringLiteral("000000000000000000") : padField(FieldWidth::PayerId, payer);
     Request payaRequest;
     payaRequest.cmd = 70;
-    payaRequest.bytes =
-        GenerateMessage::getPayaTransfer(fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
-                                         latin(without(txtAmount_->text(), QLatin1Char(','))),
-                                         latin(without(txtDate_->text(), QLatin1Char('/'))), payerID);
+    payaRequest.bytes = GenerateMessage::getPayaTransfer(
+        fieldAccountType(txtFrom_), fieldDigits(txtFrom_, 10), iban, pass,
+        Utility::amountDigits(txtAmount_->text()), Utility::dateDigits(txtDate_->text()), payerID);
     if (!checkBuilt(payaRequest)) return;
     ProgressWork([this, bankRequest, payaRequest] {
         // The bank's name is not looked at here: a failed lookup says nothing

@@ -33,6 +33,7 @@ public:
 
     // "" or the first failing check's message; sets ValidationError.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     void payaSend();
 
     // The checks on plain values: IBAN and date in Latin digits, date

@@ -271,7 +271,7 @@ void TransferConfirmViewController::sendConfirm() {
     transferConfirmDTO_.cvv2 = Utility::persianToEnglishDigit(txtCVV2_ ? txtCVV2_->text() : QString());
     transferConfirmDTO_.ePass = txtInternetPass_ ? txtInternetPass_->text() : QString();
     removePanel();
-    const QString result = isValidData();
+    const QString result = formCheck();
     if (!result.isEmpty()) {
         transferConfirmDTO_.cvv2.clear();
         transferConfirmDTO_.ePass.clear();

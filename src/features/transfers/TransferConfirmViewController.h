@@ -34,6 +34,7 @@ public:
 
     // "" or the message of the panel's check; sets ValidationError.
     QString isValidData();
+    QString formCheck() override { return isValidData(); }
     static QString checkSecondPass(const QString& cvv2, const QString& ePass);
     static QString cvv2Message() { return QStringLiteral("صحیح نمیباشد CVV2 عدد"); }
 

@@ -48,5 +48,5 @@ void TransferReceiptViewController::setData() {
         receiveStamp(r.reciveDate, r.reciveTime),
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
-    TransfersText::warnIfNotWhole(r.readWhole);
+    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
 }

@@ -3,6 +3,7 @@
 #include "features/transfers/FavoritesAccountViewController.h"
 #include "features/transfers/TransfersText.h"
 #include "messaging/GenerateMessage.h"
+#include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
@@ -10,16 +11,6 @@
 #include "util/Utility.h"
 
 namespace {
-
-QString latin(const QString& text) {
-    return Utility::persianToEnglishDigit(text);
-}
-
-QString withoutCommas(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char(','));
-    return out;
-}
 
 constexpr int kAmountDigits = 12;
 constexpr int kPayerDigits = 18;
@@ -121,9 +112,9 @@ bool TransferViewController::takeFavoritePick() {
 }
 
 QString TransferViewController::removeAccountFor(const TextField* other) const {
-    const QString text = latin(other->text());
+    const QString text = Utility::persianToEnglishDigit(other->text());
     if (text.isEmpty()) return QString();
-    return Utility::paddingString(text, 10 - int(text.size()), QStringLiteral("0"), true);
+    return padField(FieldWidth::Account, text);
 }
 
 void TransferViewController::btnClicked(Button* sender) {
@@ -239,26 +230,26 @@ int TransferViewController::prefixTag(const QString& to, int current) {
 QString TransferViewController::isValiData() {
     Input in;
     in.cmd = CMD_;
-    in.from = latin(txtFrom_->text());
-    in.to = latin(txtTo_->text());
-    in.cost = latin(withoutCommas(txtCost_->text()));
+    in.from = Utility::persianToEnglishDigit(txtFrom_->text());
+    in.to = Utility::persianToEnglishDigit(txtTo_->text());
+    in.cost = Utility::amountDigits(txtCost_->text());
     in.fromTag = txtFrom_->tag();
     in.toTag = txtTo_->tag();
-    in.payer = latin(txtIdentity_->text()).trimmed();
+    in.payer = Utility::persianToEnglishDigit(txtIdentity_->text()).trimmed();
     const QString result = check(in);
     setValidationError(!result.isEmpty());
     return result;
 }
 
 void TransferViewController::transferSend() {
-    const QString checkMessage = isValiData();
-    const QString to = latin(txtTo_->text());
+    const QString checkMessage = formCheck();
+    const QString to = Utility::persianToEnglishDigit(txtTo_->text());
     txtTo_->setTag(prefixTag(to, txtTo_->tag()));
     if (!passesCheck(checkMessage)) return;
 
-    const QString amount = latin(withoutCommas(txtCost_->text()));
-    const QString from = latin(txtFrom_->text());
-    const QString payer = latin(txtIdentity_->text()).trimmed();
+    const QString amount = Utility::amountDigits(txtCost_->text());
+    const QString from = Utility::persianToEnglishDigit(txtFrom_->text());
+    const QString payer = Utility::persianToEnglishDigit(txtIdentity_->text()).trimmed();
     const int fromType = fieldAccountType(txtFrom_);
     const int toType = fieldAccountType(txtTo_);
     Request request;

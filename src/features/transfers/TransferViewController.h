@@ -41,6 +41,7 @@ public:
     // The first failing check's message, "" when the form may be sent; sets
     // ValidationError exactly when a message results.
     QString isValiData();
+    QString formCheck() override { return isValiData(); }
     // Checks, applies the destination prefix rules, then shows the message or sends.
     void transferSend();
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
-#include "shell/FeatureReceiptViewController.h"
+#include "shell/FeatureViewController.h"
 #include "util/Utility.h"
 
 namespace TransfersText {
@@ -22,10 +22,6 @@ QStringList ibanGroups(const QString& iban) {
 
 QString bankCodeChars(const QString& iban) {
     return Utility::persianToEnglishDigit(iban).mid(2, 3);
-}
-
-void warnIfNotWhole(bool readWhole) {
-    FeatureReceiptViewController::alertUnlessReadWhole(readWhole, confirmTitle());
 }
 
 void showAsWell(View* field) {

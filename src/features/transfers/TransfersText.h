@@ -44,8 +44,6 @@ QStringList ibanGroups(const QString& iban);
 // The bank code of an IBAN as the bank table keys it: its characters 2 to 4
 // in Latin digits (the table's lookup reads them as a number).
 QString bankCodeChars(const QString& iban);
-// A receipt whose reply was not read whole says so with the system alert.
-void warnIfNotWhole(bool readWhole);
 // A field (or a label standing for one) shown as a light well, so an empty
 // field can be seen on the form's light panel.
 void showAsWell(View* field);
