@@ -11,7 +11,7 @@ const Field<R> kLayout[] = {
     {0, 13, Kind::Raw, IfData, &R::billId},          {13, 1, Kind::Dec, IfData, &R::billType},
     {14, 1, Kind::PayTime, IfData, &R::paymentTime}, {15, 6, Kind::Raw, IfData, &R::expirationDate},
     {21, 1, Kind::Var1, IfData, &R::amountLimitted}, {-1, 12, Kind::Raw, IfData, &R::reqNo},
-    {-1, 25, Kind::Raw, IfData, &R::companyName},
+    {-1, 25, Kind::Raw, IfData | Words, &R::companyName},
 };
 }  // namespace
 

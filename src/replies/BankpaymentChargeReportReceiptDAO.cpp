@@ -11,7 +11,7 @@ const Field<R> kLayout[] = {
     {0, 12, Kind::Raw, IfData, &R::transactionNum}, {12, 1, Kind::Dec, IfData, &R::requestStatus},
     {13, 10, Kind::Raw, IfData, &R::mobileNum},     {23, 1, Kind::Var1, IfData, &R::chargeAmount},
     {-1, 3, Kind::Raw, IfData, &R::companyCode},    {-1, 6, Kind::Raw, IfData, &R::expDate},
-    {-1, 1, Kind::Var1, IfData, &R::maxAmount},     {-1, 40, Kind::Raw, IfData, &R::name},
+    {-1, 1, Kind::Var1, IfData, &R::maxAmount},     {-1, 40, Kind::Raw, IfData | Words, &R::name},
 };
 }  // namespace
 

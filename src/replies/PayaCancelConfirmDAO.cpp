@@ -10,7 +10,7 @@ namespace {
 const Field<R> kLayout[] = {
     {0, 24, Kind::Raw, 0, &R::iBan},       {24, 1, Kind::Var1, Nz, &R::amount},
     {-1, 6, Kind::Raw, 0, &R::date},       {-1, 9, Kind::Raw, Nz, &R::OrderID},
-    {-1, 15, Kind::Raw, 0, &R::ownerName},
+    {-1, 15, Kind::Raw, Words, &R::ownerName},
 };
 }  // namespace
 

@@ -11,7 +11,7 @@ const Field<R> kLayout[] = {
     {0, 24, Kind::Raw, 0, &R::iban},
     {24, 1, Kind::Var1, Nz, &R::amount},
     {-1, 6, Kind::Raw, 0, &R::date},
-    {-1, 15, Kind::Raw, 0, &R::ownerName},
+    {-1, 15, Kind::Raw, Words, &R::ownerName},
 };
 }  // namespace
 

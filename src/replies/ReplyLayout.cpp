@@ -4,6 +4,11 @@
 
 namespace replylayout {
 
+TableWatch*& tableWatch() {
+    thread_local TableWatch* watch = nullptr;
+    return watch;
+}
+
 QString convert(QString text, unsigned flags) {
     if (flags & Eq) text.remove(QLatin1Char('='));
     if (flags & Nz) text = Utility::removeLeftZero(text);

@@ -43,6 +43,9 @@ enum Flag : unsigned {
                         // follows the length (a length 0 that ends the text
                         // leaves the property unset)
     ZeroNil = 1u << 6,  // counted field: a length of 0 leaves the property unset
+    // No conversion: marks a name kept in the wire's code, which its screen
+    // decodes (tests fill it with letters, not digits).
+    Words = 1u << 7,
 };
 
 template <class R>
@@ -94,13 +97,38 @@ void store(R& record, const Target<R>& target, const Value& v) {
     }
 }
 
-// Walks `fields` from the cursor, storing each value as soon as it is read.
-// `base` is the text position of the layout's position 0 (13 for the payload
-// of a held reply, 0 for an archived payload or a held head). True when every
-// field was read; false when reading stopped short (the cursor has stopped and
-// the properties of the fields not reached keep their initial values).
+// The shape of one field, without its record: what a table watch sees.
+struct FieldShape {
+    int pos;
+    int width;
+    Kind kind;
+    unsigned flags;
+};
+
+// Sees every layout table a parse walks, in order, with the cursor position
+// where the table began and whether it was read whole. Tests use it to build
+// the widest reply a layout allows from the tables themselves. One watch per
+// thread; none outside tests.
+class TableWatch {
+public:
+    virtual ~TableWatch() = default;
+    // `table` names the table (its address), the same on every walk.
+    virtual void walked(const void* table, const QList<FieldShape>& fields, int start, bool group, bool whole) = 0;
+};
+TableWatch*& tableWatch();
+
 template <class R>
-bool readFields(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields, int base = 0) {
+void reportTable(std::span<const Field<R>> fields, int start, bool group, bool whole) {
+    TableWatch* watch = tableWatch();
+    if (!watch) return;
+    QList<FieldShape> shapes;
+    for (const Field<R>& f : fields) shapes.append({f.pos, f.width, f.kind, f.flags});
+    watch->walked(fields.data(), shapes, start, group, whole);
+}
+
+namespace detail {
+template <class R>
+bool readFields(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields, int base) {
     for (const Field<R>& f : fields) {
         Q_ASSERT_X(f.pos < 0 || cursor.stopped() || cursor.position() == base + f.pos, "readFields",
                    "layout table positions and widths disagree");
@@ -113,6 +141,20 @@ bool readFields(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields
     }
     return true;
 }
+}  // namespace detail
+
+// Walks `fields` from the cursor, storing each value as soon as it is read.
+// `base` is the text position of the layout's position 0 (13 for the payload
+// of a held reply, 0 for an archived payload or a held head). True when every
+// field was read; false when reading stopped short (the cursor has stopped and
+// the properties of the fields not reached keep their initial values).
+template <class R>
+bool readFields(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields, int base = 0) {
+    const int start = cursor.position();
+    const bool whole = detail::readFields(cursor, record, fields, base);
+    reportTable(fields, start, false, whole);
+    return whole;
+}
 
 // One pass of a repeated group, taken only when the whole group lies within
 // the text: a short tail (or the zero fill that decryption leaves) never gives
@@ -121,7 +163,9 @@ template <class R>
 bool readGroup(ReplyCursor& cursor, R& record, std::span<const Field<R>> fields) {
     ReplyCursor trial = cursor;
     R draft = record;
-    if (!readFields(trial, draft, fields, -1)) return false;
+    const bool whole = detail::readFields(trial, draft, fields, -1);
+    reportTable(fields, cursor.position(), true, whole);
+    if (!whole) return false;
     cursor = trial;
     record = std::move(draft);
     return true;

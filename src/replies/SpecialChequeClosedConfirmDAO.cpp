@@ -10,8 +10,8 @@ namespace {
 const Field<R> kLayout[] = {
     {0, 6, Kind::Raw, 0, &R::seri},           {6, 8, Kind::Raw, 0, &R::serial},
     {14, 6, Kind::Raw, 0, &R::chequeDate},    {20, 1, Kind::Var1, 0, &R::amount},
-    {-1, 10, Kind::Raw, 0, &R::nationalCode}, {-1, 22, Kind::Raw, 0, &R::bnfName},
-    {-1, 22, Kind::Raw, 0, &R::expName},      {-1, 6, Kind::Raw, 0, &R::comissionFee},
+    {-1, 10, Kind::Raw, 0, &R::nationalCode}, {-1, 22, Kind::Raw, Words, &R::bnfName},
+    {-1, 22, Kind::Raw, Words, &R::expName},     {-1, 6, Kind::Raw, 0, &R::comissionFee},
     {-1, 12, Kind::Raw, 0, &R::transferNo},
 };
 }  // namespace

@@ -15,7 +15,7 @@ const Field<R> kLayout[] = {
     {-1, 10, Kind::Raw, 0, &R::nationalCode},
     {-1, 10, Kind::Raw, 0, &R::mobile},
     {-1, 1, Kind::Hex, 0, &R::closedPermission},
-    {-1, 22, Kind::Raw, 0, &R::name},
+    {-1, 22, Kind::Raw, Words, &R::name},
 };
 }  // namespace
 

@@ -14,7 +14,7 @@ const Field<R> kLayout[] = {
     {-1, 10, Kind::Raw, Nz, &R::nationalCode},
     {-1, 10, Kind::Raw, Nz, &R::mobile},
     {-1, 1, Kind::Hex, 0, &R::closedPermission},
-    {-1, 22, Kind::Raw, Nz, &R::name},
+    {-1, 22, Kind::Raw, Nz | Words, &R::name},
     {-1, 12, Kind::Raw, Nz, &R::transactionNo},
 };
 }  // namespace

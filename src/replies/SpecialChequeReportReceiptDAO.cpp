@@ -12,7 +12,7 @@ const Field<R> kLayout[] = {
     {14, 6, Kind::Raw, Nz, &R::chequeDate},
     {20, 1, Kind::Var1, Nz, &R::amount},
     {-1, 10, Kind::Raw, Nz, &R::nationalCode},
-    {-1, 22, Kind::Raw, Nz, &R::name},
+    {-1, 22, Kind::Raw, Nz | Words, &R::name},
     {-1, 12, Kind::Raw, Nz, &R::transactionNo},
 };
 }  // namespace

@@ -13,7 +13,7 @@ const Field<R> kLayout[] = {
     {-1, 1, Kind::Var1, 0, &R::ePaas},
     {-1, 4, Kind::Raw, 0, &R::otp},
     {-1, 10, Kind::Raw, 0, &R::mobile},
-    {-1, 40, Kind::Raw, 0, &R::name},
+    {-1, 40, Kind::Raw, Words, &R::name},
 };
 }  // namespace
 

@@ -16,6 +16,7 @@ void FeatureConfirmViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     if (!Globals::pendingCommand().isEmpty()) {
         recordReadWhole_ = setData();
+        FeatureReceiptViewController::fitValues(view());
         Globals::setPendingCommand(QString());
     }
     Globals::setKeepFormOnReturn(false);

@@ -1,7 +1,13 @@
 #include "shell/FeatureReceiptViewController.h"
 
 #include "messaging/Globals.h"
+#include <QFontMetricsF>
+#include <cmath>
+
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "uikit/Art.h"
 #include "util/Utility.h"
 
 FeatureReceiptViewController::FeatureReceiptViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -11,7 +17,31 @@ FeatureReceiptViewController::~FeatureReceiptViewController() = default;
 void FeatureReceiptViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     setData();
+    fitValues(view());
+    alignValuesToCaptions(view());
     Globals::setKeepFormOnReturn(false);
+}
+
+void FeatureReceiptViewController::fitValues(View* root) {
+    static const char* const kOwnSize = "taveshOwnPixelSize";
+    QList<View*> todo{root};
+    while (!todo.isEmpty()) {
+        View* v = todo.takeFirst();
+        todo += v->subviews();
+        auto* label = qobject_cast<Label*>(v);
+        if (!label || label->numberOfLines() != 1) continue;
+        QFont font = label->font();
+        if (font.pixelSize() <= 0) continue;
+        const QVariant own = label->property(kOwnSize);
+        if (own.isValid()) font.setPixelSize(own.toInt());
+        const int size = font.pixelSize();
+        const int smallest = (size * 2 + 2) / 3;
+        const double width = label->bounds().width();
+        while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(label->text()) > width)
+            font.setPixelSize(font.pixelSize() - 1);
+        if (font.pixelSize() != label->font().pixelSize()) label->setFont(font);
+        if (font.pixelSize() != size) label->setProperty(kOwnSize, size);
+    }
 }
 
 void FeatureReceiptViewController::btnClicked(Button* sender) {
@@ -36,4 +66,52 @@ bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, UnreadAl
 QString FeatureReceiptViewController::receiveStamp(const QString& date, const QString& time,
                                                    const QString& separator) {
     return Utility::dateStringAddDash(date, true) + separator + Utility::timeStringAddPoint(time, true);
+}
+
+void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
+    struct Line {
+        double baseline, left, right;
+    };
+    static const char* const kOwnTop = "taveshOwnTop";
+    QList<View*> todo{root};
+    QList<Line> lines;
+    QList<Label*> labels;
+    while (!todo.isEmpty()) {
+        View* v = todo.takeFirst();
+        if (v->isHidden()) continue;
+        todo += v->subviews();
+        if (auto* label = qobject_cast<Label*>(v); label && label->numberOfLines() == 1) labels.append(label);
+        auto* image = qobject_cast<ImageView*>(v);
+        if (!image) continue;
+        const QList<Art::CaptionLine> captions = Art::captionLines(image->image().name());
+        if (captions.isEmpty()) continue;
+        const QPointF at = v->mapTo(root, QPoint(0, 0));
+        const QSizeF size = v->bounds().size();
+        for (const Art::CaptionLine& c : captions)
+            lines.append({at.y() + c.baseline * size.height(), at.x() + c.left * size.width(),
+                          at.x() + c.right * size.width()});
+    }
+    if (lines.isEmpty()) return;
+    for (Label* label : labels) {
+        QRectF frame = label->frame();
+        const QVariant own = label->property(kOwnTop);
+        if (own.isValid()) frame.moveTop(own.toDouble());
+        const QFontMetricsF fm(label->font());
+        // Where drawContent puts the baseline of a single line.
+        const double inBox = (frame.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const QPointF at = label->parentWidget() ? QPointF(label->parentWidget()->mapTo(root, QPoint(0, 0)))
+                                                 : QPointF();
+        const double baseline = at.y() + frame.top() + inBox;
+        const double right = at.x() + frame.right();
+        const Line* best = nullptr;
+        for (const Line& l : lines) {
+            if (l.left < right - 2 || std::abs(l.baseline - baseline) > frame.height() * 0.75) continue;
+            if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
+        }
+        if (!best) continue;
+        label->setProperty(kOwnTop, frame.top());
+        // A whole point: the view is placed on whole points.
+        frame.moveTop(std::round(frame.top() + best->baseline - baseline));
+        if (frame != label->frame()) label->setFrame(frame);
+    }
 }

@@ -33,6 +33,18 @@ public:
     static bool alertUnlessReadWhole(bool readWhole, UnreadAlert kind);
     static QString extractionErrorText();
 
+    // Every one-line label under `root` whose text is wider than its box is
+    // drawn smaller, a pixel at a time down to two thirds of its own size,
+    // rather than cut: a fifteen-digit amount or a long name must be read
+    // whole. A label fitted before starts again from its own size.
+    static void fitValues(View* root);
+
+    // Every one-line label under `root` printed beside a caption of a receipt
+    // panel's art (the caption on its right, on about its line) is moved up
+    // or down so that its text's baseline is the caption's: value and
+    // caption read as one line at every screen size.
+    static void alignValuesToCaptions(View* root);
+
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.
     static QString receiveStamp(const QString& date, const QString& time,
                                 const QString& separator = QStringLiteral("-"));

@@ -17,9 +17,15 @@
 #include "features/topup/TopupFeatures.h"
 #include "features/transfers/TransfersFeatures.h"
 #include "platform/ui/ContactsPicker.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
+#include "replies/ReplyLayout.h"
+#include "shell/ArchiveViewController.h"
+#include "store/DataBaseEngine.h"
+#include "uikit/Art.h"
+#include "util/Utility.h"
 #include "shell/FeatureMenuPanelViewController.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/MessageViewController.h"
@@ -129,16 +135,52 @@ bool isInside(const View* v, const View* ancestor) {
     return false;
 }
 
+// A value printed beside a caption of a receipt panel's art sits on the
+// caption's line. The receipts move their values onto their captions'
+// baselines; a value drawn smaller to fit its box, and the account-turnover
+// rows, still land up to three points off, so the check allows that much
+// (the values used to sit several points above their captions).
+constexpr double kBaselineSlack = 3.5;
+void measureBaselines(const QString& screen, const QList<View*>& visible, QList<Problem>& out) {
+    struct Line {
+        double baseline, left;
+    };
+    QList<Line> lines;
+    for (View* v : visible)
+        if (auto* image = qobject_cast<ImageView*>(v)) {
+            const QRectF box = inWindow(image);
+            for (const Art::CaptionLine& c : Art::captionLines(image->image().name()))
+                lines.append({box.top() + c.baseline * box.height(), box.left() + c.left * box.width()});
+        }
+    for (View* v : visible) {
+        auto* label = qobject_cast<Label*>(v);
+        if (!label || label->numberOfLines() != 1 || label->text().isEmpty()) continue;
+        const QRectF box = inWindow(label);
+        const QFontMetricsF fm(label->font());
+        const double baseline = box.top() + (box.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const Line* best = nullptr;
+        for (const Line& l : lines) {
+            if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75) continue;
+            if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
+        }
+        if (best && std::abs(best->baseline - baseline) > kBaselineSlack)
+            out.append({screen, describe(label) + QStringLiteral(" (baseline off its caption's)"), baseline,
+                        best->baseline, label->text()});
+    }
+}
+
 // Every visible text of the screen: that it fits its box, stays inside the
 // window, and no tappable button or field lies over it.
 void measure(const QString& screen, View* root, const QRectF& window, QList<Problem>& out) {
     QList<View*> todo{root};
     QList<View*> texts;
     QList<View*> interactive;
+    QList<View*> visible;
     while (!todo.isEmpty()) {
         View* v = todo.takeFirst();
         if (v->isHidden() || v->effectiveAlpha() < 0.01) continue;
         todo += v->subviews();
+        visible.append(v);
         if (v == root) continue;
         if (isInteractive(v)) interactive.append(v);
         const bool hasText = (qobject_cast<Label*>(v) && !static_cast<Label*>(v)->text().isEmpty()) ||
@@ -152,6 +194,7 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
         if (auto* f = qobject_cast<TextField*>(v)) measureField(screen, f, out);
         if (auto* b = qobject_cast<Button*>(v)) measureButton(screen, b, out);
     }
+    measureBaselines(screen, visible, out);
     for (View* v : texts) {
         auto* label = qobject_cast<Label*>(v);
         if (!label || label->numberOfLines() != 1) continue;
@@ -185,6 +228,148 @@ bool allowed(const Problem& p) {
             return true;
     }
     return false;
+}
+
+
+// ---- The widest replies ------------------------------------------------------
+// A reply is built from the layout tables its parser walks: a parse of the
+// text so far shows, through the table watch, the first table that could not
+// be read whole; that table is filled to its widths and the text parsed
+// again, until every table a parse walks is read whole. So a new reply is
+// checked as soon as its parser reads it through tables.
+
+class TableLog : public replylayout::TableWatch {
+public:
+    struct Walk {
+        const void* table;
+        QList<replylayout::FieldShape> fields;
+        int start;
+        bool group;
+        bool whole;
+    };
+    TableLog() { replylayout::tableWatch() = this; }
+    ~TableLog() override { replylayout::tableWatch() = nullptr; }
+    void walked(const void* table, const QList<replylayout::FieldShape>& fields, int start, bool group,
+                bool whole) override {
+        walks.append({table, fields, start, group, whole});
+    }
+    QList<Walk> walks;
+};
+
+// A realistic long Persian name, `width` characters of the wire's name code.
+QString wireName(int width) {
+    static const QMap<QChar, char> code = [] {
+        QMap<QChar, char> m;
+        for (char c = 33; c < 127; ++c) {
+            const QString s = Utility::getUnicodeFormatPaya(c);
+            if (s.size() == 1 && !m.contains(s.at(0))) m.insert(s.at(0), c);
+        }
+        return m;
+    }();
+    const QString words = QStringLiteral("محمدمهدی شمشیری مقدم کرمانشاهی حسینی شمس ");
+    QString out;
+    for (int i = 0; out.size() < width; ++i) {
+        const QChar c = words.at(i % words.size());
+        if (c == QLatin1Char(' ')) {
+            if (!out.isEmpty() && out.size() < width - 1) out += QLatin1Char(' ');
+            continue;
+        }
+        // The wire writes some letters in their Arabic forms.
+        const QChar arabic = c == u'ی' ? QChar(u'ي') : c == u'ک' ? QChar(u'ك') : c;
+        if (code.contains(c)) out += QLatin1Char(code.value(c));
+        else if (code.contains(arabic)) out += QLatin1Char(code.value(arabic));
+    }
+    return out;
+}
+
+// The longest realistic name: a field wider than this is filled with spaces,
+// as the bank pads a name.
+constexpr int kLongestName = 25;
+
+QString paddedName(int width) {
+    return wireName(std::min(width, kLongestName)).leftJustified(width, u' ');
+}
+
+// A counted field is given this many characters at most (the longest
+// tracking number, charge PIN or serial a bank sends): the counts allow far
+// more.
+constexpr int kCountedDigits = 16;
+
+QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
+    using replylayout::Kind;
+    const bool name = f.flags & (replylayout::Name | replylayout::Words);
+    const auto counted = [&](int maxLength, int prefix, bool hex) {
+        const int n = std::min(maxLength, name ? kLongestName : kCountedDigits);
+        const QString length = hex ? QString::number(n, 16).toUpper() : QString::number(n);
+        return length.rightJustified(prefix, u'0') + (name ? paddedName(n) : QString(n, u'8'));
+    };
+    switch (f.kind) {
+        case Kind::HeldCode:
+            return replyCode < 16 ? QString::number(replyCode) + QLatin1Char('0')
+                                  : QString::number(replyCode, 16).toUpper().rightJustified(2, u'0');
+        case Kind::Hex:
+            if (headCode) return QString::number(replyCode, 16).toUpper().rightJustified(f.width, u'0');
+            return QString(f.width - 1, u'0') + QLatin1Char('1');
+        case Kind::Dec:
+            return QString(f.width - 1, u'0') + QLatin1Char('1');
+        case Kind::DecPeek:
+            return QString();
+        case Kind::Raw:
+            return name ? paddedName(f.width) : QString(f.width, u'8');
+        case Kind::Skip:
+            return QString(f.width, u'0');
+        case Kind::Var1:
+            return counted(15, 1, true);
+        case Kind::Var2:
+            return counted(255, 2, true);
+        case Kind::Dvar1:
+            return counted(9, 1, false);
+        case Kind::Dvar2:
+            return counted(99, 2, false);
+        case Kind::PayTime:
+            return QStringLiteral("1");
+    }
+    return QString();
+}
+
+// Builds the widest text `parse` reads whole (it answers whether the screen
+// read it whole). `held`: the text starts with the reply code (a held
+// reply), else it is an archived payload. Repeated groups are given `rows`
+// rows at most. A parser that reads a part by hand, past its tables (a
+// trailing amount, a leading count), is given the widest counted amount
+// there: "F" and fifteen digits, which a count reads as fifteen.
+QString widestReply(const std::function<bool(const QString&)>& parse, bool held, int replyCode, int rows = 15) {
+    QString text;
+    QMap<const void*, int> groupRows;
+    bool byHand = false;
+    for (int round = 0; round < 64; ++round) {
+        TableLog log;
+        const bool whole = parse(text);
+        if (qEnvironmentVariableIsSet("FIT_DEBUG"))
+            std::fprintf(stderr, "reply %d round %d: %d walks, text %s\n", replyCode, round, int(log.walks.size()),
+                         qPrintable(text));
+        const TableLog::Walk* open = nullptr;
+        for (const TableLog::Walk& w : log.walks)
+            if (!w.whole) {
+                open = &w;
+                break;
+            }
+        if (open && open->group && groupRows.value(open->table) >= rows) open = nullptr;
+        if (!open) {
+            if (whole || byHand) break;
+            byHand = true;
+            text += QStringLiteral("F") + QString(15, u'8');
+            continue;
+        }
+        if (open->group) groupRows[open->table] += 1;
+        QString fill;
+        for (const replylayout::FieldShape& f : open->fields)
+            fill += widest(f, held && open->start == 0 && f.pos == 0, replyCode);
+        const QString next = text.left(open->start) + fill;
+        if (next == text) break;
+        text = next;
+    }
+    return text;
 }
 
 struct ScreenSize {
@@ -389,6 +574,103 @@ protected:
         }
     }
 
+
+    // A screen the shell opens by a reply code, pushed over the main menu as
+    // the archive or a menu panel pushes it.
+    void present(ViewController* screen) {
+        screen->view()->setFrame(mainMenu()->view()->bounds());
+        mainMenu()->presentModalViewController(screen, false);
+        driver().settle();
+    }
+    void close(ViewController* screen) {
+        Q_UNUSED(screen);
+        dismissAlerts();
+        navigation()->popToViewController(mainMenu(), false);
+        driver().settle();
+    }
+
+    static int archive(int code, const QString& payload) {
+        CommonResponseDTO r;
+        r.commandType = code;
+        r.accountType = 1;
+        r.accountNumber = QStringLiteral("8888888888");
+        r.nextSegment = payload;
+        r.receiveDate = QStringLiteral("881228");
+        r.receiveTime = QStringLiteral("2358");
+        EXPECT_TRUE(DataBaseEngine::archiveInsert(r));
+        return DataBaseEngine::getArchiveMaxID();
+    }
+
+    // Every receipt the archive opens, each with the widest reply its layout
+    // allows, and every confirmation of a held reply likewise.
+    void checkReceiptsAndConfirmations() {
+        QMap<QString, QPointer<ViewController>> kept;
+        const auto screenFor = [&](const QString& name, const FeatureRegistry::Factory& make) -> ViewController* {
+            QPointer<ViewController>& screen = kept[name];
+            if (!screen) screen = make(mainMenu());
+            return screen.data();
+        };
+        for (int code : FeatureRegistry::receiptCodes()) {
+            const FeatureRegistry::Receipt receipt = *FeatureRegistry::receipt(code);
+            ViewController* screen = screenFor(receipt.name, receipt.make);
+            ASSERT_TRUE(screen) << code;
+            const auto show = [&](const QString& payload) {
+                const int id = archive(code, payload);
+                if (receipt.open) receipt.open(screen, id);
+                present(screen);
+                return id;
+            };
+            const QString reply = widestReply(
+                [&](const QString& payload) {
+                    show(payload);
+                    const bool whole = AlertView::visibleAlerts().isEmpty();
+                    close(screen);
+                    return whole;
+                },
+                false, code);
+            show(reply);
+            checkShown(screen, QStringLiteral("receipt %1 %2").arg(code).arg(receipt.name), code);
+            close(screen);
+        }
+        for (int code : FeatureRegistry::confirmCodes()) {
+            const FeatureRegistry::Confirm confirm = *FeatureRegistry::confirm(code);
+            ViewController* screen = screenFor(confirm.name, confirm.make);
+            ASSERT_TRUE(screen) << code;
+            const auto show = [&](const QString& text) {
+                Globals::setPendingReply(text, code);
+                if (confirm.open) confirm.open(screen, text, code);
+                present(screen);
+            };
+            const QString reply = widestReply(
+                [&](const QString& text) {
+                    show(text);
+                    const bool whole = AlertView::visibleAlerts().isEmpty();
+                    close(screen);
+                    return whole;
+                },
+                true, code);
+            show(reply);
+            checkShown(screen, QStringLiteral("confirmation %1 %2").arg(code).arg(confirm.name), code);
+            close(screen);
+            Globals::setPendingReply(QString(), 0);
+        }
+    }
+
+    // A receipt or confirmation on screen: it read its reply whole (no
+    // alert), and its texts fit.
+    void checkShown(ViewController* screen, const QString& path, int code) {
+        const QRectF window(QPointF(0, 0), driver().window()->size());
+        if (!AlertView::visibleAlerts().isEmpty())
+            ADD_FAILURE() << path.toStdString() << ": the widest reply was not read whole";
+        measure(path, screen->view(), window, problems_);
+        measureAlerts(path);
+        driver().savePng(QStringLiteral("fit_%1_%2_%3")
+                             .arg(QString::fromLatin1(GetParam().name))
+                             .arg(code)
+                             .arg(QString::fromLatin1(screen->metaObject()->className())));
+        ++screens_;
+    }
+
     void report() {
         const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
         for (const Problem& p : problems_) {
@@ -410,6 +692,12 @@ const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}}
 
 TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
     walkFromMainMenu();
+    EXPECT_GT(screens_, 20);
+    report();
+}
+
+TEST_P(ScreenFitTest, EveryReceiptAndConfirmationFitsTheWidestReply) {
+    checkReceiptsAndConfirmations();
     EXPECT_GT(screens_, 20);
     report();
 }

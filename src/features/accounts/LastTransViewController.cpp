@@ -43,6 +43,8 @@ void LastTransViewController::loadMessages() {
     createLabel();
     createButtons();
     setData();
+    fitValues(view());
+    alignValuesToCaptions(view());
 }
 
 QList<View*> LastTransViewController::subViews() const {

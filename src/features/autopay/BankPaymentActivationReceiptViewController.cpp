@@ -31,7 +31,9 @@ void BankPaymentActivationReceiptViewController::viewDidLoad() {
     lblMaxAmount_ = nextRow(0);
     lblTransactionNo_ = nextRow(0);
     lblReceiveTime_ = nextRow(0);
-    lblComissionFee_ = createFrameLabel(132, 250, 23, 18, 17, Qt::white, 1);
+    // Wide enough for the five-digit fee the reply may carry, grouped; its
+    // right edge stays beside the fee's caption.
+    lblComissionFee_ = createFrameLabel(117, 250, 38, 18, 17, Qt::white, 1);
 }
 
 void BankPaymentActivationReceiptViewController::setData() {

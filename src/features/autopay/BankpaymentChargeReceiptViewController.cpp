@@ -20,8 +20,8 @@ void BankpaymentChargeReceiptViewController::layReceipt(int width, int height, d
     column_ = column;
 }
 
-Label* BankpaymentChargeReceiptViewController::nextRow(qint64 alignment) {
-    Label* label = createFrameLabel(column_.left, column_.top, 125, column_.height, 17, Qt::white, alignment);
+Label* BankpaymentChargeReceiptViewController::nextRow(qint64 alignment, int width) {
+    Label* label = createFrameLabel(column_.left, column_.top, width, column_.height, 17, Qt::white, alignment);
     column_.top += column_.step;
     return label;
 }

@@ -37,7 +37,7 @@ protected:
     void layReceipt(int width, int height, double paddingTop, const QString& image, const QString& help,
                     int backTop, Column column);
     // The next value label down the column: alignment 1 for names, 0 for numbers.
-    Label* nextRow(qint64 alignment);
+    Label* nextRow(qint64 alignment, int width = 125);
 
     // A number without its leading zeros, in Persian digits.
     static QString numberText(const QString& digits);

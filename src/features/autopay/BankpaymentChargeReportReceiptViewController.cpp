@@ -42,7 +42,8 @@ void BankpaymentChargeReportReceiptViewController::viewDidLoad() {
                {19, 56, 18, 20});
     lblTransactionNo_ = nextRow(0);
     lblAccountNo_ = nextRow(0);
-    lblName_ = nextRow(1);
+    // The name's caption is short: its value takes the room, for a long name.
+    lblName_ = nextRow(1, 160);
     lblMobileNo_ = nextRow(0);
     lblOperator_ = nextRow(1);
     lblChargeAmount_ = nextRow(0);
