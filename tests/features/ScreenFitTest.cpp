@@ -3,10 +3,13 @@
 // every menu panel, so a new screen is checked without new code; each form
 // reached is filled to its fields' limits first. Receipts and confirmations
 // are opened from the registry with the widest replies their layouts allow.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
+#include <QWheelEvent>
 
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
@@ -23,7 +26,11 @@
 #include "platform/ui/TextField.h"
 #include "replies/ReplyLayout.h"
 #include "shell/ArchiveViewController.h"
+#include "store/AccountListDAO.h"
+#include "store/ArchiveService.h"
 #include "store/DataBaseEngine.h"
+#include "store/FavoritesAccountsDAO.h"
+#include "store/SeedTable.h"
 #include "uikit/Art.h"
 #include "util/Utility.h"
 #include "shell/FeatureMenuPanelViewController.h"
@@ -108,6 +115,15 @@ QRectF inWindow(const View* v) {
     return QRectF(QPointF(v->mapTo(v->window(), QPoint(0, 0))), QSizeF(v->bounds().size()));
 }
 
+// The part of the view the window shows: its frame cut by each ancestor's
+// (a row scrolled out of its list's band shows nothing).
+QRectF shownRect(const View* v) {
+    QRectF r = inWindow(v);
+    for (const QWidget* w = v->parentWidget(); w && w != v->window(); w = w->parentWidget())
+        r &= QRectF(QPointF(w->mapTo(v->window(), QPoint(0, 0))), QSizeF(w->size()));
+    return r;
+}
+
 // Where a one-line label's text is drawn, in window coordinates: as wide as
 // the text (at most the box), placed by the label's alignment, one line high
 // about the middle.
@@ -188,7 +204,8 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
                              (qobject_cast<Button*>(v) && !static_cast<Button*>(v)->titleForState(0).isEmpty());
         if (!hasText) continue;
         texts.append(v);
-        if (!window.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow(v)))
+        const QRectF shown = shownRect(v);
+        if (!shown.isEmpty() && !window.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(shown))
             out.append({screen, describe(v) + QStringLiteral(" (outside the window)"), 0, 0, QString()});
         if (auto* l = qobject_cast<Label*>(v)) measureLabel(screen, l, out);
         if (auto* f = qobject_cast<TextField*>(v)) measureField(screen, f, out);
@@ -198,10 +215,11 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
     for (View* v : texts) {
         auto* label = qobject_cast<Label*>(v);
         if (!label || label->numberOfLines() != 1) continue;
-        const QRectF text = textRect(label);
+        const QRectF text = textRect(label) & shownRect(label);
+        if (text.isEmpty()) continue;
         for (View* w : interactive) {
             if (isInside(label, w)) continue;
-            const QRectF over = text & inWindow(w);
+            const QRectF over = text & shownRect(w);
             if (over.width() > kSlack && over.height() > kSlack)
                 out.append({screen, describe(label) + QStringLiteral(" (under ") + describe(w) + QLatin1Char(')'),
                             over.width(), 0, label->text()});
@@ -285,6 +303,11 @@ QString wireName(int width) {
 // The longest realistic name: a field wider than this is filled with spaces,
 // as the bank pads a name.
 constexpr int kLongestName = 25;
+
+// A long Persian name of `width` characters, as a customer saves it.
+QString longName(int width) {
+    return QStringLiteral("محمدمهدی شمشیری مقدم کرمانشاهی حسینی").left(width).trimmed();
+}
 
 QString paddedName(int width) {
     return wireName(std::min(width, kLongestName)).leftJustified(width, u' ');
@@ -391,6 +414,50 @@ protected:
         registerAutopayFeatures();
         // The contacts file dialog stands cancelled: its list is no screen of the app's.
         ContactsPicker::setTestHook(ContactsPicker::TestHook{QString(), std::nullopt});
+        // Every chequebook type the bank may offer, each with a long name.
+        QString names, codes;
+        for (int code = 1; code <= 99; ++code) {
+            names += QStringLiteral("<string>دسته چک ۱۰۰ برگی صیادی</string>");
+            codes += QStringLiteral("<integer>%1</integer>").arg(code);
+        }
+        ASSERT_TRUE(SeedTable::seed(SeedTable::Kind::ChequeBookTypes,
+                                    QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\">"
+                                                   "<dict><key>desc</key><array>%1</array><key>code</key><array>%2</array>"
+                                                   "</dict></plist>")
+                                        .arg(names, codes)
+                                        .toUtf8()));
+    }
+
+    // The customer's lists, each longer than its picker shows at once, with
+    // the widest realistic entries: more accounts of each kind the pickers
+    // group (ten digits; a card, sixteen with its prefix), favourites of
+    // every kind under the longest names, fifteen loans from the bank and
+    // five favourite loans of eighteen digits.
+    static void fillLists() {
+        for (int i = 0; i < 14; ++i) {
+            const QString number = QStringLiteral("88888888%1").arg(i, 2, 10, QLatin1Char('0'));
+            ASSERT_TRUE(AccountListDAO::insertAccount(QList<int>{1, 2, 4}.at(i % 3), number));
+            ASSERT_TRUE(AccountListDAO::insertAccount(5, number));
+        }
+        FavoritesAccountsDAO favorites;
+        for (int i = 0; i < 10; ++i) {
+            const QString name = longName(kLongestName - (i % 3));
+            const QString digits = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, QStringLiteral("88888888") + digits, 1}));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, QStringLiteral("60194788888888") + digits, 2}));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, QString(22, u'8') + digits, 3}));
+        }
+        fillLoans();
+    }
+    // The loan update the walk sends stores the demo bank's few loans: the
+    // full lists are stored again before each entry.
+    static void fillLoans() {
+        QStringList loans, favoriteLoans;
+        for (int i = 0; i < 15; ++i) loans.append(QString(16, u'8') + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        EXPECT_TRUE(DataBaseEngine::replaceFacilityList(loans));
+        for (int i = 0; i < DataBaseEngine::kMaxFavoriteFacilities; ++i)
+            favoriteLoans.append(QString(16, u'8') + QStringLiteral("%1").arg(50 + i));
+        EXPECT_TRUE(DataBaseEngine::setFavoritesFacilities(favoriteLoans));
     }
     void TearDown() override {
         ContactsPicker::setTestHook(std::nullopt);
@@ -437,10 +504,68 @@ protected:
         const QRectF window(QPointF(0, 0), driver().window()->size());
         measure(path, screen->view(), window, problems_);
         measureAlerts(path);
+        const QString png = QStringLiteral("fit_%1_%2").arg(QString::fromLatin1(GetParam().name),
+                                                            QString::fromLatin1(screen->metaObject()->className()));
         if (path.contains(QLatin1String("FeatureViewController")) || qobject_cast<FeatureViewController*>(screen))
-            driver().savePng(QStringLiteral("fit_%1_%2").arg(QString::fromLatin1(GetParam().name),
-                                                             QString::fromLatin1(screen->metaObject()->className())));
+            driver().savePng(png);
+        checked_.insert(QString::fromLatin1(screen->metaObject()->className()));
+        checkedScreens_.insert(screen);
+        scrollThrough(screen, path, png);
         ++screens_;
+    }
+
+    // ---- Lists longer than their band -------------------------------------------
+    // A band scrolls when a row of it lies below its bottom edge.
+    static bool scrolls(const View* band) {
+        for (const View* content : band->subviews())
+            for (const View* row : content->subviews())
+                if (!row->isHidden() && content->frame().top() + row->frame().bottom() > band->bounds().bottom() + 1)
+                    return true;
+        return false;
+    }
+    static double contentTop(const View* band) {
+        double top = 0;
+        for (const View* content : band->subviews()) top = std::min(top, content->frame().top());
+        return top;
+    }
+    // The mouse wheel over the band's middle, `notches` notches (down is negative).
+    void wheel(View* band, int notches) {
+        const QPointF inside(band->width() / 2.0, band->height() / 2.0);
+        QWheelEvent event(inside, band->mapToGlobal(inside), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(band, &event);
+        driver().settle();
+    }
+    // Each band of the screen whose list runs past it is scrolled down a
+    // wheel notch at a time to its end, and every text is measured again at
+    // each stop: rows in the band's middle must not run under the buttons
+    // beside it either. The last stop is saved; the band goes back to its top.
+    void scrollThrough(ViewController* screen, const QString& path, const QString& png) {
+        QList<View*> todo{screen->view()};
+        QList<View*> bands;
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            if (v->isHidden() || !driver().isVisible(v)) continue;
+            todo += v->subviews();
+            if (v != screen->view() && scrolls(v)) bands.append(v);
+        }
+        const QRectF window(QPointF(0, 0), driver().window()->size());
+        for (View* band : bands) {
+            int stop = 0;
+            while (stop < 64) {
+                const double before = contentTop(band);
+                // A notch moves a list 40 points: four make less than a
+                // band's height, so no row passes unmeasured between stops.
+                wheel(band, -4);
+                if (contentTop(band) == before) break;
+                ++stop;
+                measure(path + QStringLiteral(" (scrolled %1)").arg(stop), screen->view(), window, problems_);
+            }
+            if (stop == 0) continue;
+            scrolled_.insert(QString::fromLatin1(screen->metaObject()->className()));
+            driver().savePng(png + QStringLiteral("_scrolled"));
+            wheel(band, 200);
+        }
     }
 
     static QList<int> buttonTags(View* root, int from) {
@@ -452,10 +577,98 @@ protected:
         return tags;
     }
 
+    // Brings `screen` back on top after a tap took it away; answers whether it is.
+    using Reopen = std::function<bool()>;
+
+    // A screen a tap opened, over `from`: checked once per screen, then its
+    // choices are made (a chooser's options, a picker's rows).
+    void opened(ViewController* from, const QString& path, int depth, const Reopen& reopen) {
+        ViewController* now = top();
+        // One picker may serve two buttons of a form with two lists (the
+        // favourite loans and the bank's): it is checked for each.
+        const QString key = QString::number(quintptr(now)) + path;
+        // A choice that hands its pick back to the form shows nothing new.
+        const bool back = checkedScreens_.contains(now) && !navigation()->viewControllers().contains(from);
+        if (now && now != from && !back && !explored_.contains(key) && !qobject_cast<FeatureMenuPanelViewController*>(now)) {
+            explored_.insert(key);
+            const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
+            check(now, name, false);
+            if (depth < 3 && qobject_cast<FeatureViewController*>(now) && !hasFields(now)) choose(now, name, depth + 1, reopen);
+        }
+        // A screen shown over the whole window (the barcode reader) is
+        // checked and closed as its own cancel would close it.
+        for (ViewController* shown : {from, top(), navigation()->topViewController()}) {
+            ViewController* presented = shown ? shown->presentedViewController() : nullptr;
+            if (!presented) continue;
+            check(presented, path + QStringLiteral(" > ") + QString::fromLatin1(presented->metaObject()->className()),
+                  false);
+            presented->dismissViewController(false);
+            driver().settle();
+        }
+    }
+
+    static bool hasFields(ViewController* screen) {
+        QList<View*> todo = screen->view()->subviews();
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            todo += v->subviews();
+            if (auto* f = qobject_cast<TextField*>(v); f && !f->isHidden() && f->isEnabled()) return true;
+        }
+        return false;
+    }
+
+    // The choices of a chooser or picker: one button of each tag above 0
+    // (0 goes back; rows of one kind share a tag), the topmost shown first.
+    QList<int> choiceTags(ViewController* screen) const {
+        QList<int> tags;
+        QList<View*> todo = screen->view()->subviews();
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            if (v->isHidden()) continue;
+            todo += v->subviews();
+            if (auto* b = qobject_cast<Button*>(v); b && b->tag() > 0 && !tags.contains(b->tag())) tags.append(b->tag());
+        }
+        return tags;
+    }
+    Button* choice(ViewController* screen, int tag) {
+        QList<View*> todo = screen->view()->subviews();
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            if (v->isHidden()) continue;
+            todo += v->subviews();
+            if (auto* b = qobject_cast<Button*>(v); b && b->tag() == tag && driver().reaches(b)) return b;
+        }
+        return nullptr;
+    }
+
+    // Makes each choice of the chooser on top once: the alert it leads to is
+    // measured and a screen it opens is checked, and so on down.
+    void choose(ViewController* chooser, const QString& path, int depth, const Reopen& reopen) {
+        for (int tag : choiceTags(chooser)) {
+            if (top() != chooser && !reopen()) return;
+            Button* button = choice(chooser, tag);
+            if (!button || !driver().tap(button)) continue;
+            waitForSend();
+            const QString name = path + QStringLiteral(" choice ") + QString::number(tag);
+            measureAlerts(name);
+            opened(chooser, name, depth, [this, chooser, tag, reopen] {
+                if (top() != chooser && !reopen()) return false;
+                Button* b = choice(chooser, tag);
+                if (!b || !driver().tap(b)) return false;
+                waitForSend();
+                return true;
+            });
+            dismissAlerts();
+            driver().settle();
+        }
+    }
+
     // A form's other buttons (pickers, choosers, favourites): each screen one
-    // opens is checked, with whatever list the demo customer has.
-    void explore(ViewController* form, const QString& path) {
+    // opens is checked, with the test customer's full lists, and its choices
+    // are made.
+    void explore(ViewController* form, const QString& path, const Reopen& reopen) {
         for (int tag : buttonTags(form->view(), 2)) {
+            if (top() != form && !reopen()) return;
             auto* button = qobject_cast<Button*>(form->view()->viewWithTag(tag));
             if (!button || !driver().reaches(button)) continue;
             if (!driver().tap(button)) continue;
@@ -468,21 +681,19 @@ protected:
                              top() ? top()->metaObject()->className() : "-", kids.c_str());
             }
             measureAlerts(path + QStringLiteral(" button ") + QString::number(tag));
-            ViewController* now = top();
-            if (now && now != form && !explored_.contains(now)) {
-                explored_.insert(now);
-                check(now, path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className()), false);
-            }
-            // A screen shown over the whole window (the barcode reader) is
-            // checked and closed as its own cancel would close it.
-            for (ViewController* shown : {form, top(), navigation()->topViewController()}) {
-                ViewController* presented = shown ? shown->presentedViewController() : nullptr;
-                if (!presented) continue;
-                check(presented, path + QStringLiteral(" > ") + QString::fromLatin1(presented->metaObject()->className()),
-                      false);
-                presented->dismissViewController(false);
+            opened(form, path + QStringLiteral(" button ") + QString::number(tag), 0, [this, form, tag, reopen] {
+                dismissAlerts();
+                if (navigation()->viewControllers().contains(form))
+                    navigation()->popToViewController(form, false);
+                else if (!reopen())
+                    return false;
                 driver().settle();
-            }
+                if (top() != form) return false;
+                auto* b = qobject_cast<Button*>(form->view()->viewWithTag(tag));
+                if (!b || !driver().tap(b)) return false;
+                waitForSend();
+                return true;
+            });
             dismissAlerts();
             if (top() != form && navigation()->viewControllers().contains(form))
                 navigation()->popToViewController(form, false);
@@ -490,11 +701,9 @@ protected:
         }
     }
 
-    // Taps every entry of the panel on top; each screen it opens is checked,
-    // and a panel it opens is walked in turn.
     // Opens the panel at the end of the route (main-menu tag, then entry tags)
     // again, after an entry closed it; answers whether it is on top.
-    bool reopen(const QList<int>& route, ViewController* panel) {
+    bool reopenRoute(const QList<int>& route, ViewController* panel) {
         dismissAlerts();
         navigation()->popToViewController(mainMenu(), false);
         driver().settle();
@@ -510,14 +719,16 @@ protected:
         return top() == panel;
     }
 
-    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth, const QList<int>& route) {
+    // Taps every entry of the panel on top; each screen it opens is checked,
+    // and a panel it opens is walked in turn.
+    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth, const Reopen& reopenPanel) {
         check(panel, path);
         if (depth > 3) return;
         // The last entry of a column is the panel's back button.
         QList<int> tags = buttonTags(panel->view(), 1);
         if (!tags.isEmpty()) tags.removeLast();
         for (int tag : tags) {
-            if (top() != panel && !reopen(route, panel)) {
+            if (top() != panel && !reopenPanel()) {
                 ADD_FAILURE() << path.toStdString() << " could not be opened again";
                 return;
             }
@@ -528,6 +739,7 @@ protected:
             }
             Globals::setPendingCommand(QString());
             Globals::setPendingMessage(QString());
+            fillLoans();
             if (!driver().tap(entry)) continue;
             // An entry that sends at once (a report, an inquiry) shows its answer when the send is done.
             waitForSend();
@@ -536,16 +748,33 @@ protected:
                 std::fprintf(stderr, "walk %s entry %d -> top %s presented %s\n", qPrintable(path), tag,
                              now ? now->metaObject()->className() : "-",
                              now && now->presentedViewController() ? now->presentedViewController()->metaObject()->className() : "-");
+            // The entry's screen, opened again from the panel.
+            const Reopen reopenEntry = [this, panel, tag, reopenPanel] {
+                dismissAlerts();
+                if (navigation()->viewControllers().contains(panel)) navigation()->popToViewController(panel, false);
+                driver().settle();
+                if (top() != panel && !reopenPanel()) return false;
+                auto* e = qobject_cast<Button*>(panel->view()->viewWithTag(tag));
+                if (!e || !driver().tap(e)) return false;
+                waitForSend();
+                return true;
+            };
             if (now && now != panel) {
                 const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
                 if (auto* sub = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                     if (!seen_.contains(sub)) {
                         seen_.insert(sub);
-                        walk(sub, name, depth + 1, route + QList<int>{tag});
+                        walk(sub, name, depth + 1, [this, sub, reopenEntry] { return reopenEntry() && top() == sub; });
                     }
                 } else {
                     check(now, name + QStringLiteral(" #") + QString::number(tag));
-                    if (qobject_cast<FeatureViewController*>(now)) explore(now, name);
+                    if (qobject_cast<FeatureViewController*>(now)) {
+                        const Reopen again = [this, now, reopenEntry] { return reopenEntry() && top() == now; };
+                        if (hasFields(now))
+                            explore(now, name, again);
+                        else
+                            choose(now, name, 1, again);
+                    }
                 }
             } else {
                 measureAlerts(path + QStringLiteral(" #") + QString::number(tag));
@@ -564,7 +793,7 @@ protected:
             const QString name = QString::fromLatin1(now->metaObject()->className());
             if (auto* panel = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                 seen_.insert(panel);
-                walk(panel, name, 0, {tag});
+                walk(panel, name, 0, [this, tag, panel] { return reopenRoute({tag}, panel); });
             } else {
                 check(now, name);
             }
@@ -574,6 +803,39 @@ protected:
         }
     }
 
+    // The screens other areas open by name that no walk reached (the
+    // automatic bill-payment panel, which no menu button opens): each is
+    // opened from the registry as its opener would open it, over the main
+    // menu, and walked like the others.
+    void walkUnreachedScreens() {
+        for (const QString& name : FeatureRegistry::screenNames()) {
+            if (checked_.contains(name)) continue;
+            const FeatureRegistry::Screen entry = *FeatureRegistry::screen(name);
+            QPointer<ViewController> screen = entry.make(mainMenu());
+            ASSERT_TRUE(screen) << name.toStdString();
+            const Reopen reopen = [this, screen, entry] {
+                dismissAlerts();
+                navigation()->popToViewController(mainMenu(), false);
+                driver().settle();
+                if (!screen) return false;
+                if (entry.open) entry.open(screen, {});
+                present(screen);
+                return top() == screen.data();
+            };
+            ASSERT_TRUE(reopen()) << name.toStdString();
+            if (auto* panel = qobject_cast<FeatureMenuPanelViewController*>(screen.data())) {
+                seen_.insert(panel);
+                walk(panel, name, 0, reopen);
+            } else {
+                check(screen, name);
+                if (hasFields(screen)) explore(screen, name, reopen);
+                else choose(screen, name, 1, reopen);
+            }
+            dismissAlerts();
+            navigation()->popToViewController(mainMenu(), false);
+            driver().settle();
+        }
+    }
 
     // A screen the shell opens by a reply code, pushed over the main menu as
     // the archive or a menu panel pushes it.
@@ -673,8 +935,14 @@ protected:
 
     void report() {
         const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
+        // A problem seen again at another stop of a scrolled list is told once.
+        QSet<QString> told;
+        static const QRegularExpression stop(QStringLiteral(" \\(scrolled \\d+\\)"));
         for (const Problem& p : problems_) {
             if (allowed(p)) continue;
+            const QString key = QString(p.screen).remove(stop) + p.widget + p.text;
+            if (told.contains(key)) continue;
+            told.insert(key);
             ADD_FAILURE() << size.toStdString() << " " << p.screen.toStdString() << ": " << p.widget.toStdString()
                           << " needs " << p.needed << " of " << p.available << " \"" << p.text.toStdString() << "\"";
         }
@@ -683,7 +951,11 @@ protected:
     QList<Problem> problems_;
     int screens_ = 0;
     QSet<QObject*> seen_;
-    QSet<QObject*> explored_;
+    QSet<QString> explored_;
+    // The classes of the screens checked, and of those whose list was scrolled.
+    QSet<QString> checked_;
+    QSet<QString> scrolled_;
+    QSet<QObject*> checkedScreens_;
 };
 
 const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}};
@@ -691,8 +963,13 @@ const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}}
 }  // namespace
 
 TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
+    fillLists();
     walkFromMainMenu();
+    walkUnreachedScreens();
     EXPECT_GT(screens_, 20);
+    // The full lists ran past their bands, and were scrolled through.
+    for (const char* list : {"AccountListViewController", "FavoritesAccountViewController", "FacilityViewController"})
+        EXPECT_TRUE(scrolled_.contains(QLatin1String(list))) << list;
     report();
 }
 

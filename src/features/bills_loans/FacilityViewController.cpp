@@ -86,9 +86,11 @@ void FacilityViewController::createFacilitiesButtons() {
                                                  facilityType_ == 1
                                                      ? QStringLiteral("seperator_fav_fac.png")
                                                      : QStringLiteral("seperator_fav_fac_client.png")));
-    // One row per loan; the band scrolls when they do not all fit.
+    // One row per loan; the band scrolls when they do not all fit. A row is
+    // four points wider than the column's 136, about the same middle, so an
+    // eighteen-digit contract number shows whole.
     for (int i = 0; i < numbers.size(); ++i) {
-        Button* b = ImageUtil::createVerticalButtons(50, 52 + 22 * i, 1, 136, 20,
+        Button* b = ImageUtil::createVerticalButtons(48, 52 + 22 * i, 1, 140, 20,
                                                      {QStringLiteral("buttonnumbers_up.png")},
                                                      {QStringLiteral("buttonnumbers_down.png")})
                         .at(0);

@@ -127,9 +127,11 @@ void FavoritesAccountViewController::createButtons() {
                     Utility::colorWithHexString(QStringLiteral("ff8000")), 1, entry.value(1)));
             }
             const int buttonTop = named ? y + 17 : y;
+            // An IBAN's 24 digits need 182 points: its row is that much wider
+            // than the column's 165, about the same middle.
             Button* b =
                 type_ == 3
-                    ? ImageUtil::createButton(40, buttonTop, 165, 20, QStringLiteral("buttonnumbers_up.png"),
+                    ? ImageUtil::createButton(31, buttonTop, 182, 20, QStringLiteral("buttonnumbers_up.png"),
                                               QStringLiteral("buttonnumbers_down.png"))
                     : ImageUtil::createButton(65, buttonTop, 115, 20, QStringLiteral("buttonnumbers_up.png"),
                                               QStringLiteral("buttonnumbers_down.png"));
