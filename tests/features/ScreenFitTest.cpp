@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QWheelEvent>
+#include <map>
 
 #include "BankScreenSupport.h"
 #include "features/accounts/AccountsFeatures.h"
@@ -355,6 +356,14 @@ QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
     return QString();
 }
 
+// What a reply's parser reads by hand past its tables, and a widest amount
+// does not stand for.
+const QString kCountedAmount = QStringLiteral("F") + QString(15, u'8');
+// Replies a parser reads by hand past its head, whole: the chequebook types
+// offered, a one-digit count and as many two-digit codes (each named with
+// the longest name the tests' bank gives a type).
+const std::map<int, QString> kHandReadReplies = {{93, QStringLiteral("5D18888888888" "9111213141516171819")}};
+
 // Builds the widest text `parse` reads whole (it answers whether the screen
 // read it whole). `held`: the text starts with the reply code (a held
 // reply), else it is an archived payload. Repeated groups are given `rows`
@@ -381,7 +390,7 @@ QString widestReply(const std::function<bool(const QString&)>& parse, bool held,
         if (!open) {
             if (whole || byHand) break;
             byHand = true;
-            text += QStringLiteral("F") + QString(15, u'8');
+            text += kCountedAmount;
             continue;
         }
         if (open->group) groupRows[open->table] += 1;
@@ -417,7 +426,7 @@ protected:
         // Every chequebook type the bank may offer, each with a long name.
         QString names, codes;
         for (int code = 1; code <= 99; ++code) {
-            names += QStringLiteral("<string>دسته چک ۱۰۰ برگی صیادی</string>");
+            names += QStringLiteral("<string>دسته چک ۱۰۰ برگی</string>");
             codes += QStringLiteral("<integer>%1</integer>").arg(code);
         }
         ASSERT_TRUE(SeedTable::seed(SeedTable::Kind::ChequeBookTypes,
@@ -523,6 +532,16 @@ protected:
                     return true;
         return false;
     }
+    static bool hasList(ViewController* screen) {
+        QList<View*> todo{screen->view()};
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            if (v->isHidden()) continue;
+            todo += v->subviews();
+            if (v != screen->view() && scrolls(v)) return true;
+        }
+        return false;
+    }
     static double contentTop(const View* band) {
         double top = 0;
         for (const View* content : band->subviews()) top = std::min(top, content->frame().top());
@@ -551,12 +570,25 @@ protected:
         }
         const QRectF window(QPointF(0, 0), driver().window()->size());
         for (View* band : bands) {
+            // The same list in the same band (each form keeps its own
+            // account picker) is scrolled through once.
+            QString list = QString::fromLatin1(screen->metaObject()->className());
+            QList<View*> rows{band};
+            while (!rows.isEmpty()) {
+                View* v = rows.takeFirst();
+                rows += v->subviews();
+                if (auto* b = qobject_cast<Button*>(v)) list += QLatin1Char('|') + b->titleForState(0);
+                if (auto* l = qobject_cast<Label*>(v)) list += QLatin1Char('|') + l->text();
+            }
+            if (scrolledLists_.contains(list)) continue;
+            scrolledLists_.insert(list);
+            // A notch moves a list 40 points; a stop moves it the band's
+            // height less two rows' worth, so every row shows whole at one stop.
+            const int notches = std::max(1, int((band->height() - 80) / 40));
             int stop = 0;
             while (stop < 64) {
                 const double before = contentTop(band);
-                // A notch moves a list 40 points: four make less than a
-                // band's height, so no row passes unmeasured between stops.
-                wheel(band, -4);
+                wheel(band, -notches);
                 if (contentTop(band) == before) break;
                 ++stop;
                 measure(path + QStringLiteral(" (scrolled %1)").arg(stop), screen->view(), window, problems_);
@@ -593,7 +625,11 @@ protected:
             explored_.insert(key);
             const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
             check(now, name, false);
-            if (depth < 3 && qobject_cast<FeatureViewController*>(now) && !hasFields(now)) choose(now, name, depth + 1, reopen);
+            // A list a form opens hands a row back to the form: its choices
+            // are made where a menu opens it. A chooser's are made here.
+            const bool list = hasList(now);
+            if (depth < 3 && qobject_cast<FeatureViewController*>(now) && !hasFields(now) && !(depth == 0 && list))
+                choose(now, name, depth + 1, reopen);
         }
         // A screen shown over the whole window (the barcode reader) is
         // checked and closed as its own cancel would close it.
@@ -903,7 +939,7 @@ protected:
                 if (confirm.open) confirm.open(screen, text, code);
                 present(screen);
             };
-            const QString reply = widestReply(
+            QString reply = widestReply(
                 [&](const QString& text) {
                     show(text);
                     const bool whole = AlertView::visibleAlerts().isEmpty();
@@ -911,8 +947,17 @@ protected:
                     return whole;
                 },
                 true, code);
+            if (const auto whole = kHandReadReplies.find(code); whole != kHandReadReplies.end()) reply = whole->second;
             show(reply);
-            checkShown(screen, QStringLiteral("confirmation %1 %2").arg(code).arg(confirm.name), code);
+            const QString path = QStringLiteral("confirmation %1 %2").arg(code).arg(confirm.name);
+            checkShown(screen, path, code);
+            // Its other buttons (the chequebook types, add to favourites):
+            // the list or alert each opens, over the widest reply.
+            explore(screen, path, [&] {
+                close(screen);
+                show(reply);
+                return top() == screen;
+            });
             close(screen);
             Globals::setPendingReply(QString(), 0);
         }
@@ -956,6 +1001,7 @@ protected:
     QSet<QString> checked_;
     QSet<QString> scrolled_;
     QSet<QObject*> checkedScreens_;
+    QSet<QString> scrolledLists_;
 };
 
 const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}};

@@ -25,7 +25,9 @@ void ChqueBookConfirmViewController::viewDidLoad() {
     // The panel covers grid (10, 93) to (230, 243); its captions sit at 38 and 68.
     const QColor black(Qt::black);
     lblAccount_ = createFrameLabel(16, 131, 118, 20, 17, black, 0);
-    lblChequeBookType_ = createFrameLabel(38, 161, 96, 20, 17, black, 2);
+    // The type's name reaches three points further left than the account
+    // above it, up to the star: "دسته چک ۱۰۰ برگی" needs the room.
+    lblChequeBookType_ = createFrameLabel(35, 161, 99, 20, 17, black, 2);
     Button* star = ImageUtil::createButton(16, 162, 18, 18, QStringLiteral("addtofavorites_up.png"),
                                            QStringLiteral("addtofavorites_down.png"));
     star->setTag(2);
