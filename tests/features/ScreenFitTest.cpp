@@ -978,6 +978,52 @@ protected:
         ++screens_;
     }
 
+    // The archive with more replies than its first page holds: a reply of
+    // every kind the archive draws, newest first, half of them read; both
+    // pages are checked.
+    void checkArchive() {
+        QList<int> kinds;
+        for (int code = 0; code < 256; ++code)
+            if (ArchiveService::findImageNameBasedCMD({{QString::number(code), QStringLiteral("0"), QStringLiteral("1")}}, 1)
+                    .value(0) != QLatin1String("archive_empty.jpg"))
+                kinds.append(code);
+        // Two full pages at a time, until every kind has shown.
+        const int full = 2 * ArchiveViewController::kPageSize;
+        for (int first = 0; first < kinds.size(); first += full) {
+            for (const QStringList& row : ArchiveService::getCMDs()) ASSERT_TRUE(ArchiveService::removeArchive(row.value(2).toInt()));
+            for (int i = 0; i < full; ++i) {
+                const int id = archive(kinds.at((first + i) % kinds.size()), QString());
+                if (i % 2) {
+                    ASSERT_TRUE(ArchiveService::setRead(id));
+                }
+            }
+            ASSERT_TRUE(tapMainMenu(MainViewController::kArchive));
+            auto* page = topAs<ArchiveViewController>();
+            ASSERT_NE(page, nullptr);
+            const QRectF window(QPointF(0, 0), driver().window()->size());
+            for (int n = 1; page; ++n) {
+                const QString path = QStringLiteral("ArchiveViewController page %1").arg(n);
+                measure(path, page->view(), window, problems_);
+                driver().savePng(QStringLiteral("fit_%1_ArchiveViewController_%2_%3")
+                                     .arg(QString::fromLatin1(GetParam().name))
+                                     .arg(first / full + 1)
+                                     .arg(n));
+                ++screens_;
+                for (Button* item : page->itemButtons())
+                    EXPECT_TRUE(item->tag() > 0 && driver().reaches(item)) << path.toStdString() << ": an item does not show";
+                Button* next = page->nextButton();
+                if (!next) break;
+                ASSERT_TRUE(driver().tap(next));
+                driver().settle();
+                page = topAs<ArchiveViewController>();
+                ASSERT_NE(page, nullptr);
+            }
+            navigation()->popToViewController(mainMenu(), false);
+            driver().settle();
+        }
+        EXPECT_EQ(screens_, 2 * ((kinds.size() + full - 1) / full));
+    }
+
     void report() {
         const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
         // A problem seen again at another stop of a scrolled list is told once.
@@ -1022,6 +1068,11 @@ TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
 TEST_P(ScreenFitTest, EveryReceiptAndConfirmationFitsTheWidestReply) {
     checkReceiptsAndConfirmations();
     EXPECT_GT(screens_, 20);
+    report();
+}
+
+TEST_P(ScreenFitTest, TheArchiveFitsMoreRepliesThanAPageOfEveryKind) {
+    checkArchive();
     report();
 }
 
