@@ -87,10 +87,10 @@ void FacilityViewController::createFacilitiesButtons() {
                                                      ? QStringLiteral("seperator_fav_fac.png")
                                                      : QStringLiteral("seperator_fav_fac_client.png")));
     // One row per loan; the band scrolls when they do not all fit. A row is
-    // four points wider than the column's 136, about the same middle, so an
-    // eighteen-digit contract number shows whole.
+    // eight points wider than the column's 136, about the same middle, so an
+    // eighteen-digit contract number shows whole, clear of the rounded ends.
     for (int i = 0; i < numbers.size(); ++i) {
-        Button* b = ImageUtil::createVerticalButtons(48, 52 + 22 * i, 1, 140, 20,
+        Button* b = ImageUtil::createVerticalButtons(46, 52 + 22 * i, 1, 144, 20,
                                                      {QStringLiteral("buttonnumbers_up.png")},
                                                      {QStringLiteral("buttonnumbers_down.png")})
                         .at(0);

@@ -127,11 +127,12 @@ void FavoritesAccountViewController::createButtons() {
                     Utility::colorWithHexString(QStringLiteral("ff8000")), 1, entry.value(1)));
             }
             const int buttonTop = named ? y + 17 : y;
-            // An IBAN's 24 digits need 182 points: its row is that much wider
-            // than the column's 165, about the same middle.
+            // An IBAN's 24 digits need 182 points and room for the rounded
+            // ends: its row is 186 wide where the column's are 165, about the
+            // same middle.
             Button* b =
                 type_ == 3
-                    ? ImageUtil::createButton(31, buttonTop, 182, 20, QStringLiteral("buttonnumbers_up.png"),
+                    ? ImageUtil::createButton(29, buttonTop, 186, 20, QStringLiteral("buttonnumbers_up.png"),
                                               QStringLiteral("buttonnumbers_down.png"))
                     : ImageUtil::createButton(65, buttonTop, 115, 20, QStringLiteral("buttonnumbers_up.png"),
                                               QStringLiteral("buttonnumbers_down.png"));
