@@ -648,7 +648,8 @@ protected:
         while (!todo.isEmpty()) {
             View* v = todo.takeFirst();
             todo += v->subviews();
-            if (auto* f = qobject_cast<TextField*>(v); f && !f->isHidden() && f->isEnabled()) return true;
+            // A field only a picker fills makes a form too.
+            if (auto* f = qobject_cast<TextField*>(v); f && !f->isHidden()) return true;
         }
         return false;
     }
@@ -686,6 +687,9 @@ protected:
             if (!button || !driver().tap(button)) continue;
             waitForSend();
             const QString name = path + QStringLiteral(" choice ") + QString::number(tag);
+            if (qEnvironmentVariableIsSet("FIT_DEBUG"))
+                std::fprintf(stderr, "choose %s -> top %s, %d alerts\n", qPrintable(name),
+                             top() ? top()->metaObject()->className() : "-", int(AlertView::visibleAlerts().size()));
             measureAlerts(name);
             opened(chooser, name, depth, [this, chooser, tag, reopen] {
                 if (top() != chooser && !reopen()) return false;
@@ -1059,6 +1063,8 @@ TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
     walkFromMainMenu();
     walkUnreachedScreens();
     EXPECT_GT(screens_, 20);
+    for (const QString& name : FeatureRegistry::screenNames())
+        EXPECT_TRUE(checked_.contains(name)) << name.toStdString() << " was not checked";
     // The full lists ran past their bands, and were scrolled through.
     for (const char* list : {"AccountListViewController", "FavoritesAccountViewController", "FacilityViewController"})
         EXPECT_TRUE(scrolled_.contains(QLatin1String(list))) << list;
