@@ -516,11 +516,18 @@ protected:
         const QString png = QStringLiteral("fit_%1_%2").arg(QString::fromLatin1(GetParam().name),
                                                             QString::fromLatin1(screen->metaObject()->className()));
         if (path.contains(QLatin1String("FeatureViewController")) || qobject_cast<FeatureViewController*>(screen))
-            driver().savePng(png);
+            savePngOnce(png);
         checked_.insert(QString::fromLatin1(screen->metaObject()->className()));
         checkedScreens_.insert(screen);
         scrollThrough(screen, path, png);
         ++screens_;
+    }
+
+    // A screen met again (each form's own picker) is saved the first time only.
+    void savePngOnce(const QString& name) {
+        if (saved_.contains(name)) return;
+        saved_.insert(name);
+        driver().savePng(name);
     }
 
     // ---- Lists longer than their band -------------------------------------------
@@ -595,7 +602,7 @@ protected:
             }
             if (stop == 0) continue;
             scrolled_.insert(QString::fromLatin1(screen->metaObject()->className()));
-            driver().savePng(png + QStringLiteral("_scrolled"));
+            savePngOnce(png + QStringLiteral("_scrolled"));
             wheel(band, 200);
         }
     }
@@ -619,16 +626,17 @@ protected:
         // One picker may serve two buttons of a form with two lists (the
         // favourite loans and the bank's): it is checked for each.
         const QString key = QString::number(quintptr(now)) + path;
-        // A choice that hands its pick back to the form shows nothing new.
+        // A choice that hands its pick back to the form: the form is checked
+        // with the value it shows, and no choice is made on it again.
         const bool back = checkedScreens_.contains(now) && !navigation()->viewControllers().contains(from);
-        if (now && now != from && !back && !explored_.contains(key) && !qobject_cast<FeatureMenuPanelViewController*>(now)) {
+        if (now && now != from && !explored_.contains(key) && !qobject_cast<FeatureMenuPanelViewController*>(now)) {
             explored_.insert(key);
             const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
             check(now, name, false);
             // A list a form opens hands a row back to the form: its choices
             // are made where a menu opens it. A chooser's are made here.
             const bool list = hasList(now);
-            if (depth < 3 && qobject_cast<FeatureViewController*>(now) && !hasFields(now) && !(depth == 0 && list))
+            if (!back && depth < 3 && qobject_cast<FeatureViewController*>(now) && !hasFields(now) && !(depth == 0 && list))
                 choose(now, name, depth + 1, reopen);
         }
         // A screen shown over the whole window (the barcode reader) is
@@ -681,7 +689,10 @@ protected:
     // Makes each choice of the chooser on top once: the alert it leads to is
     // measured and a screen it opens is checked, and so on down.
     void choose(ViewController* chooser, const QString& path, int depth, const Reopen& reopen) {
-        for (int tag : choiceTags(chooser)) {
+        QList<int> tags = choiceTags(chooser);
+        // The rows of a list lead alike: the first stands for them all.
+        if (hasList(chooser)) tags = tags.mid(0, 1);
+        for (int tag : tags) {
             if (top() != chooser && !reopen()) return;
             Button* button = choice(chooser, tag);
             if (!button || !driver().tap(button)) continue;
@@ -975,6 +986,7 @@ protected:
             ADD_FAILURE() << path.toStdString() << ": the widest reply was not read whole";
         measure(path, screen->view(), window, problems_);
         measureAlerts(path);
+        checkedScreens_.insert(screen);
         driver().savePng(QStringLiteral("fit_%1_%2_%3")
                              .arg(QString::fromLatin1(GetParam().name))
                              .arg(code)
@@ -1052,6 +1064,7 @@ protected:
     QSet<QString> scrolled_;
     QSet<QObject*> checkedScreens_;
     QSet<QString> scrolledLists_;
+    QSet<QString> saved_;
 };
 
 const ScreenSize kSizes[] = {{"568", QSize(320, 568)}, {"480", QSize(320, 480)}};
