@@ -1,12 +1,13 @@
 #include "shell/FeatureReceiptViewController.h"
 
-#include "messaging/Globals.h"
 #include <QFontMetricsF>
 #include <cmath>
 
+#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/ShellTexts.h"
 #include "uikit/Art.h"
 #include "util/Utility.h"
 
@@ -49,11 +50,11 @@ void FeatureReceiptViewController::btnClicked(Button* sender) {
 }
 
 QString FeatureReceiptViewController::extractionErrorText() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
+    return ShellTexts::extractionError();
 }
 
 bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QString& button) {
-    if (!readWhole) Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), button);
+    if (!readWhole) Utility::showAllert(ShellTexts::systemMessageTitle(), extractionErrorText(), button);
     return readWhole;
 }
 
@@ -99,8 +100,8 @@ void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
         const QFontMetricsF fm(label->font());
         // Where drawContent puts the baseline of a single line.
         const double inBox = (frame.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
-        const QPointF at = label->parentWidget() ? QPointF(label->parentWidget()->mapTo(root, QPoint(0, 0)))
-                                                 : QPointF();
+        const QPointF at =
+            label->parentWidget() ? QPointF(label->parentWidget()->mapTo(root, QPoint(0, 0))) : QPointF();
         const double baseline = at.y() + frame.top() + inBox;
         const double right = at.x() + frame.right();
         const Line* best = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/FeatureViewController.h"
 
+#include <algorithm>
+
 #include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -9,13 +11,12 @@
 #include "shell/AccountListViewController.h"
 #include "shell/AmountEntry.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
-
-#include <algorithm>
 
 FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
 
@@ -310,7 +311,7 @@ QString FeatureViewController::userPass() {
 }
 
 QString FeatureViewController::notBuiltText() {
-    return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
+    return ShellTexts::notBuilt();
 }
 
 bool FeatureViewController::checkBuilt(const Request& request) {
