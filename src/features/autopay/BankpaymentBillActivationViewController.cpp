@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillActivationViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -20,12 +22,12 @@ namespace {
 constexpr int kTop = 38;
 constexpr int kLeft = 18;
 
-const QString kNoAccount = QStringLiteral("شماره حساب وارد نشده است");
-const QString kNoBillId = QStringLiteral("شناسه قبض وارد نشده است");
-const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
-const QString kNoPaymentTime = QStringLiteral("زمان پرداخت وارد نشده است.");
-const QString kBadDate = QStringLiteral("تاريخ صحيح نمي باشد");
-const QString kBadLimit = QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
+const QString kNoAccount = SharedTexts::noAccount();
+const QString kNoBillId = AutopayTexts::noBillId();
+const QString kBillIdLength = SharedTexts::billIdLength();
+const QString kNoPaymentTime = AutopayTexts::noPaymentTime();
+const QString kBadDate = SharedTexts::badDate();
+const QString kBadLimit = AutopayTexts::badMaximum();
 
 }  // namespace
 
@@ -61,9 +63,7 @@ void BankpaymentBillActivationViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(224, 262, 15, QStringLiteral("bankpayment_bill_activation.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم شما می توانید با وارد کردن اطلاعات مورد نظر قبض خود را به صورت خودکار و در بازه زمانی "
-        "دلخواه از حساب مورد نظرتان پرداخت نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillActivationHelp());
     createTextFields();
     createSearchButtons();
     createVerticakButtons();

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
@@ -11,8 +12,8 @@ BankpaymentBillPaymentTimeViewController::BankpaymentBillPaymentTimeViewControll
 BankpaymentBillPaymentTimeViewController::~BankpaymentBillPaymentTimeViewController() = default;
 
 QStringList BankpaymentBillPaymentTimeViewController::titles() {
-    return {QStringLiteral("روز آخر مهلت قبض"), QStringLiteral("۵ روز پیش از مهلت قبض"),
-            QStringLiteral("۱۰ روز پیش از مهلت قبض"), QStringLiteral("به محض اعلام بدهکاری")};
+    return {AutopayTexts::lastDayOfBill(), AutopayTexts::fiveDaysBeforeBill(),
+            AutopayTexts::tenDaysBeforeBill(), AutopayTexts::onDebtNotice()};
 }
 
 QStringList BankpaymentBillPaymentTimeViewController::codes() {
@@ -21,7 +22,7 @@ QStringList BankpaymentBillPaymentTimeViewController::codes() {
 
 void BankpaymentBillPaymentTimeViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
-    setStrHelpMessage(QStringLiteral("در این قسمت شما می توانید زمان پرداخت قبض را انتخاب نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillPaymentTimeHelp());
     billPaymentTime_.clear();
     backFromBillPaymentTime_ = false;
 }
