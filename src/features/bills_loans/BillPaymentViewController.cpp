@@ -10,15 +10,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
 
-const QString kNoAccount = BillsLoansTexts::noAccount();
-const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
-const QString kBillIdInvalid = QStringLiteral("شناسه قبض نامعتبر است");
-const QString kPaymentIdInvalid = QStringLiteral("شناسه پرداخت نامعتبر است");
+const QString kNoAccount = SharedTexts::noAccount();
+const QString kBillIdLength = SharedTexts::billIdLength();
+const QString kBillIdInvalid = BillsLoansTexts::badBillId();
+const QString kPaymentIdInvalid = BillsLoansTexts::badPaymentId();
 constexpr int kIdDigits = 13;
 
 }  // namespace
@@ -65,13 +66,7 @@ bool BillPaymentViewController::isBillBarcode(const QString& text) {
 void BillPaymentViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(230, 192, QStringLiteral("back_billpayment2.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي پرداخت قبض با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود را "
-        "انتخاب و "
-        "با تكميل ساير اطلاعات مورد نياز جهت پرداخت قبض و فشردن كليد پرداخت نوع قبض پرداختي را ملاحظه خواهيد "
-        "كرد.در صورتیکه بارکد خوان گوشی نصب شده باشد می توانید با فشردن دکمه بارکد اقدام به خواندن مشخصات "
-        "قبض "
-        "نمایید.در صورت صحت اطلاعات براي انجام نهايي پرداخت كليد ارسال را فشار دهيد"));
+    setStrHelpMessage(BillsLoansTexts::billPaymentHelp());
     createVerticalButtons();
     createTextField();
     createSearchButtons();

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int kContractDigits = 18;
 constexpr int kAmountDigits = 12;
-const QString kContractWrong = QStringLiteral("شماره قرار داد اشتباه است");
-const QString kAmountWrong = QStringLiteral("مبلغ صحیح نمیباشد");
+const QString kContractWrong = BillsLoansTexts::badContract();
+const QString kAmountWrong = SharedTexts::badAmount();
 
 }  // namespace
 
@@ -87,7 +88,7 @@ void FacilityFormViewController::getFacilities(int kind) {
 
 QString FacilityFormViewController::checkFields(const QString& account, const QString& contract,
                                                 const QString& amount) {
-    if (account.isEmpty()) return BillsLoansTexts::noAccount();
+    if (account.isEmpty()) return SharedTexts::noAccount();
     if (contract.isEmpty()) return kContractWrong;
     const QString amountDigits = Utility::amountDigits(amount);
     if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") ||
