@@ -1,15 +1,17 @@
 #include "features/topup/ChargeOpratorsViewController.h"
 
 #include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 
 namespace {
 const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
-const QString kPrepaid = QStringLiteral("اعتباری");
-const QString kPermanent = QStringLiteral("دائمی");
+const QString kPrepaid = SharedTexts::prepaidSim();
+const QString kPermanent = SharedTexts::permanentSim();
 }  // namespace
 
 ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -17,7 +19,7 @@ ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : Fe
 ChargeOpratorsViewController::~ChargeOpratorsViewController() = default;
 
 QString ChargeOpratorsViewController::helpText() {
-    return QStringLiteral("با انتخاب هر کدام از شرکت ها خريد شارژ مربوط به آن انتخاب ميشود ");
+    return TopupTexts::chargeOpratorsHelp();
 }
 
 void ChargeOpratorsViewController::viewDidLoad() {
