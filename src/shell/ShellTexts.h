@@ -4,13 +4,10 @@
 // The Persian texts of the shell's own screens, spelled once.
 namespace ShellTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString wrongPassword() {
-    return QStringLiteral("رمز صحیح نمیباشد");
-}
-inline QString messagesHelp() {
-    return QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید");
-}
+inline QString wrongPassword() { return QStringLiteral("رمز صحیح نمیباشد"); }
+inline QString messagesHelp() { return QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید"); }
 // AccountListViewController
 inline QString balanceAccountsHelp() {
     return QStringLiteral(
@@ -33,41 +30,21 @@ inline QString activationHelp() {
         "نمایید");
 }
 // ArchiveViewController
-inline QString passwordChanged() {
-    return QStringLiteral("رمز ورود شما با موفقيت تغيير يافت");
-}
-inline QString receivedAt() {
-    return QStringLiteral("زمان دریافت: ");
-}
-inline QString accountsUpdated() {
-    return QStringLiteral("كليه حسابهاي شما بروز شدند");
-}
-inline QString cardBlocked() {
-    return QStringLiteral("تاوش کارت شما مسدود شد");
-}
-inline QString facilitiesUpdated() {
-    return QStringLiteral("كليه تسهیلات شما بروز شدند");
-}
-inline QString cardSeparated() {
-    return QStringLiteral("عملیات انفصال از کارت با موفقیت انجام شد.");
-}
+inline QString passwordChanged() { return QStringLiteral("رمز ورود شما با موفقيت تغيير يافت"); }
+inline QString receivedAt() { return QStringLiteral("زمان دریافت: "); }
+inline QString accountsUpdated() { return QStringLiteral("كليه حسابهاي شما بروز شدند"); }
+inline QString cardBlocked() { return QStringLiteral("تاوش کارت شما مسدود شد"); }
+inline QString facilitiesUpdated() { return QStringLiteral("كليه تسهیلات شما بروز شدند"); }
+inline QString cardSeparated() { return QStringLiteral("عملیات انفصال از کارت با موفقیت انجام شد."); }
 inline QString archiveHelp() {
     return QStringLiteral(
         "حداكثر بيست پيام رسيده از بانك تاوش را در اين قسمت مشاهده مي فرماييد. در صورت تكميل بودن قسمت "
         "بايگاني و دريافت پيام جديد پيام آخر حذف شده و پيام رسيده به ابتداي ليست اضافه خواهد شد");
 }
-inline QString warningTitle() {
-    return QStringLiteral("هشدار!");
-}
-inline QString deleteArchiveQuestion() {
-    return QStringLiteral("آیا مایل به حذف بایگانی مورد نظر میباشید?");
-}
-inline QString noTitle() {
-    return QStringLiteral("خیر");
-}
-inline QString yesTitle() {
-    return QStringLiteral("بله");
-}
+inline QString warningTitle() { return QStringLiteral("هشدار!"); }
+inline QString deleteArchiveQuestion() { return QStringLiteral("آیا مایل به حذف بایگانی مورد نظر میباشید?"); }
+inline QString noTitle() { return QStringLiteral("خیر"); }
+inline QString yesTitle() { return QStringLiteral("بله"); }
 // BaseViewController
 inline QString accountsMissing() {
     return QStringLiteral(
@@ -103,23 +80,13 @@ inline QString changePassHelp() {
 inline QString exchangeKeyHelp() {
     return QStringLiteral("در صورت تغيير كليد تبادل پيام با مركز آنرا در اين قسمت وارد نماييد");
 }
-inline QString saved() {
-    return QStringLiteral("اطلاعات ذخيره شد");
-}
+inline QString saved() { return QStringLiteral("اطلاعات ذخيره شد"); }
 // FeatureReceiptViewController
-inline QString extractionError() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
-}
-inline QString systemMessageTitle() {
-    return QStringLiteral("پیام سیستم");
-}
-inline QString backTitle() {
-    return QStringLiteral("برگشت");
-}
+inline QString extractionError() { return QStringLiteral("خطا در استخراج اطلاعات"); }
+inline QString systemMessageTitle() { return QStringLiteral("پیام سیستم"); }
+inline QString backTitle() { return QStringLiteral("برگشت"); }
 // FeatureViewController
-inline QString notBuilt() {
-    return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
-}
+inline QString notBuilt() { return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد"); }
 // FirstLoginMobileViewController
 inline QString firstLoginHelp() {
     return QStringLiteral(
@@ -128,21 +95,11 @@ inline QString firstLoginHelp() {
         "تاييد را فشار دهيد. در صورتي كه براي چندمين بار است كه سامانه را نصب مي نماييد ورمز دريافتي از "
         "شعبه را قبلا توسط سامانه همراه بانك تغيير داده ايد رمز جديد را در قسمت مورد نظر وارد نماييد");
 }
-inline QString attentionTitle() {
-    return QStringLiteral("توجه");
-}
-inline QString latinOnly() {
-    return QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید");
-}
-inline QString passwordTooShort() {
-    return QStringLiteral("رمز انتخابي نبايد كمتر از چهار حرف باشد");
-}
-inline QString entriesDiffer() {
-    return QStringLiteral("اطلاعات ورودي يكسان نميباشند");
-}
-inline QString exchangeKeyLength() {
-    return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد");
-}
+inline QString attentionTitle() { return QStringLiteral("توجه"); }
+inline QString latinOnly() { return QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید"); }
+inline QString passwordTooShort() { return QStringLiteral("رمز انتخابي نبايد كمتر از چهار حرف باشد"); }
+inline QString entriesDiffer() { return QStringLiteral("اطلاعات ورودي يكسان نميباشند"); }
+inline QString exchangeKeyLength() { return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد"); }
 // LoginViewController
 inline QString loginHelp() {
     return QStringLiteral(
@@ -179,5 +136,6 @@ inline QString versionHelp() {
     return QStringLiteral(
         "در این صفحه شماره نسخه برنامه قابل مشاهده است.این شماره پس از هر بروز رسانی افزایش می یابد");
 }
+// clang-format on
 
 }  // namespace ShellTexts
