@@ -4,6 +4,7 @@
 // The Persian texts of the account screens, spelled once.
 namespace AccountsTexts {
 
+// clang-format off
 // BalanceViewController
 inline QString balanceHelp() {
     return QStringLiteral(
@@ -18,5 +19,6 @@ inline QString lastTransHelp() {
         "تلفن همراه ثبت شده است. در صورتیکه تعداد گردش حساب شما بیش از چهار گردش باشد؛ با مراجعه به صفحه "
         "بعدی میتوانید آنرا مشاهده نمایید.");
 }
+// clang-format on
 
 }  // namespace AccountsTexts
