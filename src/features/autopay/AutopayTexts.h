@@ -4,25 +4,16 @@
 // The Persian texts of the automatic-payment screens, spelled once.
 namespace AutopayTexts {
 
+// clang-format off
 // Shown by several screens.
 inline QString maximumBelowCharge() {
     return QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
 }
-inline QString noBillId() {
-    return QStringLiteral("شناسه قبض وارد نشده است");
-}
-inline QString noPaymentTime() {
-    return QStringLiteral("زمان پرداخت وارد نشده است.");
-}
-inline QString badMaximum() {
-    return QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
-}
-inline QString unlimited() {
-    return QStringLiteral("نامحدود");
-}
-inline QString noTrackingNumber() {
-    return QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
-}
+inline QString noBillId() { return QStringLiteral("شناسه قبض وارد نشده است"); }
+inline QString noPaymentTime() { return QStringLiteral("زمان پرداخت وارد نشده است."); }
+inline QString badMaximum() { return QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد."); }
+inline QString unlimited() { return QStringLiteral("نامحدود"); }
+inline QString noTrackingNumber() { return QStringLiteral("لطفا شماره پیگیری را وارد نمایید."); }
 // BankPaymentActivationReceiptViewController
 inline QString bankPaymentActivationReceiptHelp() {
     return QStringLiteral("رسيد خريد شارژ منظم بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود");
@@ -35,30 +26,18 @@ inline QString bankPaymentActivationHelp() {
         "همچنین مبلغ شارژ و تاریخ انقضا و سقف برداشت به صورت ماهیانه را تعیین نمایید و سپس كليد خريد را "
         "بفشارید.");
 }
-inline QString noOperator() {
-    return QStringLiteral("شرکت خدماتی وارد نشده است.");
-}
-inline QString badSimType() {
-    return QStringLiteral("توع سیم کارت مشخص نشده و یا اشتباه مشخص شده است.");
-}
-inline QString noChargeType() {
-    return QStringLiteral("نوع شارژ را انتخاب نمایید.");
-}
+inline QString noOperator() { return QStringLiteral("شرکت خدماتی وارد نشده است."); }
+inline QString badSimType() { return QStringLiteral("توع سیم کارت مشخص نشده و یا اشتباه مشخص شده است."); }
+inline QString noChargeType() { return QStringLiteral("نوع شارژ را انتخاب نمایید."); }
 // BankPaymentPanelViewController
 inline QString bankPaymentPanelHelp() {
     return QStringLiteral(
         "در این قسمت شما می توانید عملیات مربوط به شارژ خودکار راانجام دهید. سرویس پرداخت خودکار قبض در "
         "نسخه بعدی ارایه خواهد شد. ");
 }
-inline QString dearCustomer() {
-    return QStringLiteral("مشتری گرامی");
-}
-inline QString laterVersionNotice() {
-    return QStringLiteral(" این سرویس در نسخه بعد ارایه خواهد شد");
-}
-inline QString continueTitle() {
-    return QStringLiteral("ادامه");
-}
+inline QString dearCustomer() { return QStringLiteral("مشتری گرامی"); }
+inline QString laterVersionNotice() { return QStringLiteral(" این سرویس در نسخه بعد ارایه خواهد شد"); }
+inline QString continueTitle() { return QStringLiteral("ادامه"); }
 // BankpaymentBillActivationFinalizeViewController
 inline QString bankpaymentBillActivationFinalizeHelp() {
     return QStringLiteral(
@@ -81,18 +60,10 @@ inline QString bankpaymentBillPanelHelp() {
         "قبض خودکار و گزارش قبض خودکار را انجام دهید");
 }
 // BankpaymentBillPaymentTimeViewController
-inline QString lastDayOfBill() {
-    return QStringLiteral("روز آخر مهلت قبض");
-}
-inline QString fiveDaysBeforeBill() {
-    return QStringLiteral("۵ روز پیش از مهلت قبض");
-}
-inline QString tenDaysBeforeBill() {
-    return QStringLiteral("۱۰ روز پیش از مهلت قبض");
-}
-inline QString onDebtNotice() {
-    return QStringLiteral("به محض اعلام بدهکاری");
-}
+inline QString lastDayOfBill() { return QStringLiteral("روز آخر مهلت قبض"); }
+inline QString fiveDaysBeforeBill() { return QStringLiteral("۵ روز پیش از مهلت قبض"); }
+inline QString tenDaysBeforeBill() { return QStringLiteral("۱۰ روز پیش از مهلت قبض"); }
+inline QString onDebtNotice() { return QStringLiteral("به محض اعلام بدهکاری"); }
 inline QString bankpaymentBillPaymentTimeHelp() {
     return QStringLiteral("در این قسمت شما می توانید زمان پرداخت قبض را انتخاب نمایید.");
 }
@@ -106,9 +77,7 @@ inline QString bankpaymentBillReportHelp() {
         "در این قسمت می توانید با ارسال کد رهگیری شماره قبض یا انتخاب گزینه دریافت آخرین اطلاعات، "
         "اطلاعات مربوط به قبض خودکار را دریافت نمایید. ");
 }
-inline QString noBillNumber() {
-    return QStringLiteral("لطفا شماره قبض را وارد نمایید");
-}
+inline QString noBillNumber() { return QStringLiteral("لطفا شماره قبض را وارد نمایید"); }
 // BankpaymentChargeDeactivationEditionConfirmViewController
 inline QString bankpaymentChargeDeactivationEditionConfirmHelp() {
     return QStringLiteral(
@@ -155,18 +124,10 @@ inline QString bankpaymentChargePanelHelp() {
         "شارژ خودکار خود را انجام دهید");
 }
 // BankpaymentChargeReportReceiptViewController
-inline QString statusActive() {
-    return QStringLiteral("فعال");
-}
-inline QString statusPending() {
-    return QStringLiteral("در حال بررسی");
-}
-inline QString statusInactive() {
-    return QStringLiteral("غیر فعال");
-}
-inline QString statusFailed() {
-    return QStringLiteral("اجرای عملیات با خطا");
-}
+inline QString statusActive() { return QStringLiteral("فعال"); }
+inline QString statusPending() { return QStringLiteral("در حال بررسی"); }
+inline QString statusInactive() { return QStringLiteral("غیر فعال"); }
+inline QString statusFailed() { return QStringLiteral("اجرای عملیات با خطا"); }
 inline QString bankpaymentChargeReportReceiptHelp() {
     return QStringLiteral("رسيد مربوط به گزارش بانک پرداخت را در این قسمت مشاهده می نمایید.");
 }
@@ -175,11 +136,8 @@ inline QString bankpaymentChargeReportHelp() {
     return QStringLiteral(
         "در این قسمت شما می توانید با ارسال کد رهگیری رسید مربوط به کد رهگیری وارد شده را دریافت نمایید.");
 }
-inline QString chargeTitle() {
-    return QStringLiteral("شارژ");
-}
-inline QString billTitle() {
-    return QStringLiteral("قبض");
-}
+inline QString chargeTitle() { return QStringLiteral("شارژ"); }
+inline QString billTitle() { return QStringLiteral("قبض"); }
+// clang-format on
 
 }  // namespace AutopayTexts

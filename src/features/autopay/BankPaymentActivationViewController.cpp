@@ -16,12 +16,9 @@
 
 namespace {
 
-const QString kIrancell = SharedTexts::irancell();
 const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
 const QString kChargeTypeMode = QStringLiteral("BANKPAYMENTCHARGETYPE");
-const QString kWrongMobile = SharedTexts::badMobile();
-const QString kMaximumBelow = AutopayTexts::maximumBelowCharge();
 
 }  // namespace
 
@@ -205,8 +202,8 @@ QString BankPaymentActivationViewController::isValiData() {
         const bool prefixOk = mobile.startsWith(QLatin1Char('0')) ? mobile.startsWith(QLatin1String("093"))
                                                                   : mobile.startsWith(QLatin1String("93"));
         const qint64 amount = BankpaymentChargeEntry::amountValue(txtAmount_);
-        if (!whole || lblOperator_->text() != kIrancell || !prefixOk) {
-            result = kWrongMobile;
+        if (!whole || lblOperator_->text() != SharedTexts::irancell() || !prefixOk) {
+            result = SharedTexts::badMobile();
         } else if (!permanent && (txtAmount_->text().isEmpty() || amount < 10000 || amount > 500000)) {
             result = SharedTexts::badAmount();
         } else if (!txtExpireDate_->text().isEmpty() &&
@@ -214,14 +211,14 @@ QString BankPaymentActivationViewController::isValiData() {
             result = SharedTexts::badDate();
         } else if (!txtAMountLimitted_->text().isEmpty() &&
                    BankpaymentChargeEntry::amountValue(txtAMountLimitted_) < amount) {
-            result = kMaximumBelow;
+            result = AutopayTexts::maximumBelowCharge();
         } else if (BankpaymentChargeEntry::amountDigits(txtAmount_).size() >
                    BankpaymentChargeEntry::kAmountDigits) {
             // The field holds no more; neither does the bank's order.
             result = SharedTexts::badAmount();
         } else if (BankpaymentChargeEntry::amountDigits(txtAMountLimitted_).size() >
                    BankpaymentChargeEntry::kMaximumDigits) {
-            result = kMaximumBelow;
+            result = AutopayTexts::maximumBelowCharge();
         }
     }
     setValidationError(!result.isEmpty());

@@ -22,13 +22,6 @@ namespace {
 constexpr int kTop = 38;
 constexpr int kLeft = 18;
 
-const QString kNoAccount = SharedTexts::noAccount();
-const QString kNoBillId = AutopayTexts::noBillId();
-const QString kBillIdLength = SharedTexts::billIdLength();
-const QString kNoPaymentTime = AutopayTexts::noPaymentTime();
-const QString kBadDate = SharedTexts::badDate();
-const QString kBadLimit = AutopayTexts::badMaximum();
-
 }  // namespace
 
 BankpaymentBillActivationViewController::BankpaymentBillActivationViewController(QObject* parent)
@@ -43,17 +36,17 @@ QString BankpaymentBillActivationViewController::checkFields(const QString& acco
                                                              const QString& expireDate,
                                                              const QString& amountLimitted,
                                                              const QString& today) {
-    if (account.isEmpty()) return kNoAccount;
-    if (billId.isEmpty()) return kNoBillId;
-    if (billId.size() < 6 || billId.size() > 13) return kBillIdLength;
-    if (paymentTimeText.isEmpty()) return kNoPaymentTime;
+    if (account.isEmpty()) return SharedTexts::noAccount();
+    if (billId.isEmpty()) return AutopayTexts::noBillId();
+    if (billId.size() < 6 || billId.size() > 13) return SharedTexts::billIdLength();
+    if (paymentTimeText.isEmpty()) return AutopayTexts::noPaymentTime();
     // Full Persian dates: 990101 is in 1399, long before today.
     if (!expireDate.isEmpty() &&
         (!Utility::validDate(expireDate) || Utility::isfDateLessThanSDate(expireDate, today)))
-        return kBadDate;
+        return SharedTexts::badDate();
     if (!amountLimitted.isEmpty() &&
         (Utility::stringToLong(amountLimitted) == 0 || amountLimitted.size() >= 13))
-        return kBadLimit;
+        return AutopayTexts::badMaximum();
     return QString();
 }
 

@@ -14,10 +14,6 @@
 
 using Entry = BankpaymentChargeEntry;
 
-namespace {
-const QString kMaximumBelow = AutopayTexts::maximumBelowCharge();
-}  // namespace
-
 BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalizeViewController(
     QObject* parent)
     : FeatureConfirmViewController(parent) {}
@@ -84,13 +80,13 @@ QString BankpaymentChargeEditionFinalizeViewController::isValiData() {
     else if (!txtExpireDate_->text().isEmpty() && !Utility::validDate(Entry::dateDigits(txtExpireDate_)))
         result = SharedTexts::badDate();
     else if (!txtAMountLimitted_->text().isEmpty() && Entry::amountValue(txtAMountLimitted_) < amount)
-        result = kMaximumBelow;
+        result = AutopayTexts::maximumBelowCharge();
     // No longer than the fields take: a longer value can only have come from
     // the bank's reply, and is not sent back.
     else if (Entry::amountDigits(txtAmount_).size() > Entry::kAmountDigits)
         result = SharedTexts::badAmount();
     else if (Entry::amountDigits(txtAMountLimitted_).size() > Entry::kMaximumDigits)
-        result = kMaximumBelow;
+        result = AutopayTexts::maximumBelowCharge();
     setValidationError(!result.isEmpty());
     return result;
 }
