@@ -16,10 +16,6 @@
 
 namespace {
 
-const QString kNoAccount = SharedTexts::noAccount();
-const QString kBillIdLength = SharedTexts::billIdLength();
-const QString kBillIdInvalid = BillsLoansTexts::badBillId();
-const QString kPaymentIdInvalid = BillsLoansTexts::badPaymentId();
 constexpr int kIdDigits = 13;
 
 }  // namespace
@@ -46,14 +42,15 @@ bool BillPaymentViewController::isValidPayNo(const QString& paymentId, const QSt
 QString BillPaymentViewController::checkBillInfo(const QString& account, const QString& billId,
                                                  const QString& paymentId, qint64 amount) {
     const QString padded = Utility::paddedBillId(billId);
-    if (account.isEmpty()) return kNoAccount;
-    if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId)) return kBillIdLength;
-    if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
-    if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return kPaymentIdInvalid;
+    if (account.isEmpty()) return SharedTexts::noAccount();
+    if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId))
+        return SharedTexts::billIdLength();
+    if (!Utility::isValidBillCheckDigit(padded)) return BillsLoansTexts::badBillId();
+    if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return BillsLoansTexts::badPaymentId();
     // The request carries 13 digits of payment id: a longer one would go out cut,
     // with the amount read from all of it.
-    if (paymentId.size() > kIdDigits) return kPaymentIdInvalid;
-    if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
+    if (paymentId.size() > kIdDigits) return BillsLoansTexts::badPaymentId();
+    if (!isValidPayNo(paymentId, padded, amount)) return BillsLoansTexts::badPaymentId();
     return QString();
 }
 

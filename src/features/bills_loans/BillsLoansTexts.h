@@ -4,10 +4,9 @@
 // The Persian texts of the bill and loan screens, spelled once.
 namespace BillsLoansTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString favouritesChanged() {
-    return QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت");
-}
+inline QString favouritesChanged() { return QStringLiteral("تسهیلات برگزيده شما با موفقيت تغيير يافت"); }
 // BillFacilityViewController
 inline QString billFacilityHelp() {
     return QStringLiteral(
@@ -18,12 +17,8 @@ inline QString billPaymentReceiptHelp() {
     return QStringLiteral("رسيد تاييد قبض پرداخت شده در اين صفحه نمايش داده مي شود");
 }
 // BillPaymentViewController
-inline QString badBillId() {
-    return QStringLiteral("شناسه قبض نامعتبر است");
-}
-inline QString badPaymentId() {
-    return QStringLiteral("شناسه پرداخت نامعتبر است");
-}
+inline QString badBillId() { return QStringLiteral("شناسه قبض نامعتبر است"); }
+inline QString badPaymentId() { return QStringLiteral("شناسه پرداخت نامعتبر است"); }
 inline QString billPaymentHelp() {
     return QStringLiteral(
         "براي پرداخت قبض با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود را "
@@ -64,9 +59,7 @@ inline QString tooManyFavourites() {
     return QStringLiteral("بیش از پنج تسهیلات برگزيده نمی توانید تعریف نمایید");
 }
 // FacilityFormViewController
-inline QString badContract() {
-    return QStringLiteral("شماره قرار داد اشتباه است");
-}
+inline QString badContract() { return QStringLiteral("شماره قرار داد اشتباه است"); }
 // FacilityPaymentRecieptViewController
 inline QString facilityPaymentRecieptHelp() {
     return QStringLiteral(
@@ -83,9 +76,7 @@ inline QString facilityPaymentHelp() {
         "مورد نظر و فشردن كليد پرداخت عملیات را انجام دهید");
 }
 // FacilityViewController
-inline QString noFavouriteFacilities() {
-    return QStringLiteral("اطلاعات تسهیلات برگزیده موجود نمی باشد.");
-}
+inline QString noFavouriteFacilities() { return QStringLiteral("اطلاعات تسهیلات برگزیده موجود نمی باشد."); }
 inline QString noUpdatedFacilities() {
     return QStringLiteral(
         "اطلاعات تسهیلات بروزرسانی شده موجود نيست. با مراجعه به قسمت قسط/قرض  تسهیلات خود را بروز رسانی "
@@ -119,20 +110,13 @@ inline QString regularFacilityPaymentHelp() {
         "تاريخ نبايد برابر با روزهاي 30 يا 31 هر ماه باشد، مقدار روز تاريخ اولين پرداخت و آخرين پرداخت "
         "بايد باهم برابر باشند.  با وارد کردن مبلغ مورد نظر و فشردن كليد پرداخت عمليات را انجام دهيد");
 }
-inline QString badFirstPayment() {
-    return QStringLiteral("تاریخ اولین پرداخت صحیح نمی باشد.");
-}
-inline QString badLastPayment() {
-    return QStringLiteral("تاریخ آخرین پرداخت صحیح نمی باشد.");
-}
-inline QString firstPaymentPast() {
-    return QStringLiteral("تاريخ اولين پرداخت نامعتبر مي باشد");
-}
-inline QString lastPaymentPast() {
-    return QStringLiteral("تاريخ آخرين پرداخت نامعتبر مي باشد");
-}
+inline QString badFirstPayment() { return QStringLiteral("تاریخ اولین پرداخت صحیح نمی باشد."); }
+inline QString badLastPayment() { return QStringLiteral("تاریخ آخرین پرداخت صحیح نمی باشد."); }
+inline QString firstPaymentPast() { return QStringLiteral("تاريخ اولين پرداخت نامعتبر مي باشد"); }
+inline QString lastPaymentPast() { return QStringLiteral("تاريخ آخرين پرداخت نامعتبر مي باشد"); }
 inline QString payDaysDiffer() {
     return QStringLiteral("مقدار روز تاريخ آخرين پرداخت بايد با روز مربوط به اولين پرداخت برابر باشد");
 }
+// clang-format on
 
 }  // namespace BillsLoansTexts

@@ -20,8 +20,6 @@ constexpr int kRowStep = 29;
 constexpr int kRowsTop = 170;
 constexpr int kRowsBottom = 270;
 
-const QString kChoose = SharedTexts::chooseAccount();
-
 template <class T>
 QList<T*> alive(const QList<QPointer<T>>& list) {
     QList<T*> out;
@@ -143,7 +141,7 @@ void DelRegularFacilityPaymentConfirmVIewControl::sendDelete() {
     // Nothing is cut to fit: a payment number is 1 to 10 digits, a contract 1 to 18.
     if (payment.isEmpty() || payment.size() > 10 || contract.isEmpty() || contract.size() > 18 ||
         !Utility::isLatinDigits(payment + contract)) {
-        message(kChoose);
+        message(SharedTexts::chooseAccount());
         return;
     }
     Progress(Request{60,
