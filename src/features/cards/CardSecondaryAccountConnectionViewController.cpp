@@ -66,13 +66,12 @@ void CardSecondaryAccountConnectionViewController::btnClicked(Button* sender) {
 QString CardSecondaryAccountConnectionViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    const QString noAccount = SharedTexts::noAccount();
-    const QString noFeeAccount = CardsTexts::noFeeAccount();
-    if (txtAccountNumber_->text().isEmpty()) return noAccount;
-    if (txtAccountNumberCommision_->text().isEmpty()) return noFeeAccount;
+    if (txtAccountNumber_->text().isEmpty()) return SharedTexts::noAccount();
+    if (txtAccountNumberCommision_->text().isEmpty()) return CardsTexts::noFeeAccount();
     // A picked account is held to the ten digits the request carries, as a typed one is.
-    if (const QString m = checkHeadAccount(txtAccountNumber_, noAccount); !m.isEmpty()) return m;
-    return checkHeadAccount(txtAccountNumberCommision_, noFeeAccount);
+    if (const QString m = checkHeadAccount(txtAccountNumber_, SharedTexts::noAccount()); !m.isEmpty())
+        return m;
+    return checkHeadAccount(txtAccountNumberCommision_, CardsTexts::noFeeAccount());
 }
 
 void CardSecondaryAccountConnectionViewController::getSecondaryAccountConnectivity() {

@@ -76,10 +76,9 @@ void CardSecondaryAccountSeparationViewController::secondaryAccountPicker() {
 QString CardSecondaryAccountSeparationViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    const QString noAccount = SharedTexts::noAccount();
-    if (txtAccountNumber_->text().isEmpty()) return noAccount;
+    if (txtAccountNumber_->text().isEmpty()) return SharedTexts::noAccount();
     // A picked account is held to the ten digits the request carries, as a typed one is.
-    return checkHeadAccount(txtAccountNumber_, noAccount);
+    return checkHeadAccount(txtAccountNumber_, SharedTexts::noAccount());
 }
 
 void CardSecondaryAccountSeparationViewController::getSecondaryAccountSeparation() {

@@ -4,13 +4,10 @@
 // The Persian texts of the card screens, spelled once.
 namespace CardsTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString cardTitle() {
-    return QStringLiteral("شماره کارت");
-}
-inline QString accountTitle() {
-    return QStringLiteral("شماره حساب");
-}
+inline QString cardTitle() { return QStringLiteral("شماره کارت"); }
+inline QString accountTitle() { return QStringLiteral("شماره حساب"); }
 // CardSecondaryAccountConnectionConfirmViewController
 inline QString cardSecondaryAccountConnectionConfirmHelp() {
     return QStringLiteral("در صورت صحت اطلاعات ارایه شده تایید نمایید. ");
@@ -27,19 +24,11 @@ inline QString cardSecondaryAccountConnectionHelp() {
         "آنرا به کارت مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را "
         "انتخاب و یا آنرا وارد نمایید. کارمزد مطابق با تعرفه از حساب کسر کارمزد کسر خواهد شد. ");
 }
-inline QString feeAccountTitle() {
-    return QStringLiteral("حساب کارمزد");
-}
-inline QString noFeeAccount() {
-    return QStringLiteral("شماره حساب کسر کارمزد وارد نشده است");
-}
+inline QString feeAccountTitle() { return QStringLiteral("حساب کارمزد"); }
+inline QString noFeeAccount() { return QStringLiteral("شماره حساب کسر کارمزد وارد نشده است"); }
 // CardSecondaryAccountFormViewController
-inline QString enterCardNumber() {
-    return QStringLiteral("لطفا شماره کارت را وارد نمایید.");
-}
-inline QString badCardNumber() {
-    return QStringLiteral("شماره کارت وارد شده معتبر نمی باشد");
-}
+inline QString enterCardNumber() { return QStringLiteral("لطفا شماره کارت را وارد نمایید."); }
+inline QString badCardNumber() { return QStringLiteral("شماره کارت وارد شده معتبر نمی باشد"); }
 // CardSecondaryAccountListReceiptViewController
 inline QString cardSecondaryAccountListReceiptHelp() {
     return QStringLiteral("جزییات رسید حساب های متصل به تاوش کارت خود را مشاهده می نمایید.");
@@ -64,9 +53,7 @@ inline QString cardSecondaryAccountSeparationHelp() {
         "آنرا از کارت مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را "
         "انتخاب و یا آنرا وارد نمایید. ");
 }
-inline QString noCardNumber() {
-    return QStringLiteral("شماره کارت را وارد نمایید.");
-}
+inline QString noCardNumber() { return QStringLiteral("شماره کارت را وارد نمایید."); }
 // DisableCardViewController
 inline QString disableCardHelp() {
     return QStringLiteral(
@@ -126,14 +113,9 @@ inline QString orderHelp() {
 inline QString amountRule() {
     return QStringLiteral("مبلغ حواله میباستی مضربی از ۱۰۰,۰۰۰ ریال و حداکثر ۲,۰۰۰,۰۰۰ ریال باشد");
 }
-inline QString pinLength() {
-    return QStringLiteral("رمز برداشت وجه میبایست چهار رقم باشد");
-}
-inline QString pinMismatch() {
-    return QStringLiteral("رمز برداشت وجه و تکرار رمز برداشت وجه یکسان نمیباشد");
-}
-inline QString mobileMissing() {
-    return QStringLiteral("شماره موبایل را وارد نمایید.");
-}
+inline QString pinLength() { return QStringLiteral("رمز برداشت وجه میبایست چهار رقم باشد"); }
+inline QString pinMismatch() { return QStringLiteral("رمز برداشت وجه و تکرار رمز برداشت وجه یکسان نمیباشد"); }
+inline QString mobileMissing() { return QStringLiteral("شماره موبایل را وارد نمایید."); }
+// clang-format on
 
 }  // namespace CardsTexts
