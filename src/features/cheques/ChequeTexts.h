@@ -4,19 +4,12 @@
 // The Persian texts of the cheque screens, spelled once.
 namespace ChequeTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString badSeries() {
-    return QStringLiteral("شماره سري اشتباه است");
-}
-inline QString badSerial() {
-    return QStringLiteral("شماره سريال اشتباه است");
-}
-inline QString badDate() {
-    return QStringLiteral("اطلاعات تاريخ صحيح نميباشد");
-}
-inline QString hasNot() {
-    return QStringLiteral("ندارد");
-}
+inline QString badSeries() { return QStringLiteral("شماره سري اشتباه است"); }
+inline QString badSerial() { return QStringLiteral("شماره سريال اشتباه است"); }
+inline QString badDate() { return QStringLiteral("اطلاعات تاريخ صحيح نميباشد"); }
+inline QString hasNot() { return QStringLiteral("ندارد"); }
 inline QString sendIfRight() {
     return QStringLiteral("در صورت صحت اطلاعات چک واگذار شده جهت ادامه عملیات دکمه ارسال را فشار دهید.");
 }
@@ -61,9 +54,7 @@ inline QString chequeBookRequestHelp() {
         "با فشردن کلید ارسال، عملیات را انجام دهید.");
 }
 // ChequeBookTypeViewController
-inline QString chequeBookTypeHelp() {
-    return QStringLiteral("نوع دسته چک مورد نظر خود را انتخاب نمایید.");
-}
+inline QString chequeBookTypeHelp() { return QStringLiteral("نوع دسته چک مورد نظر خود را انتخاب نمایید."); }
 // ChequeCardViewController
 inline QString chequeCardHelp() {
     return QStringLiteral(
@@ -96,9 +87,7 @@ inline QString chqueBookConfirmHelp() {
         "با فشردن کلید به شکل ستاره ، نوع دسته چک مورد نظر خود را انتخاب نمایید و در صورت صحت شماره حساب "
         "وارد شده با فشردن کلید ارسال، عملیات را انجام دهید.");
 }
-inline QString badChequeBookType() {
-    return QStringLiteral("نوع دسته چک صحیح نمی باشد.");
-}
+inline QString badChequeBookType() { return QStringLiteral("نوع دسته چک صحیح نمی باشد."); }
 // SpecialChequeClosedReceiptViewController
 inline QString specialChequeClosedReceiptHelp() {
     return QStringLiteral("در این قسمت رسید انجام عملیات مسدودی چک را مشاهده می نمایید.");
@@ -119,9 +108,7 @@ inline QString specialChequeConfirmHelp() {
         "در ابن قسمت شما می توانید با وارد نمودن مشخصات چک یکی از حسابهای زوب خود و کد ملی ذینفع علاوه "
         "بر تایید چک آنرا واگذار نمایید. ");
 }
-inline QString badNationalCode() {
-    return QStringLiteral("کد ملی اشتباه است");
-}
+inline QString badNationalCode() { return QStringLiteral("کد ملی اشتباه است"); }
 // SpecialChequeDeleteConfirmViewController
 inline QString specialChequeDeleteConfirmHelp() {
     return QStringLiteral(
@@ -139,12 +126,8 @@ inline QString specialChequeDeleteHelp() {
 inline QString specialChequeEditConfirmHelp() {
     return QStringLiteral("در این فرم شما می توانید اطلاعات مبلغ و تاریخ چک را تغییر دهید.");
 }
-inline QString noDate() {
-    return QStringLiteral("لطفا تاریخ را وارد نمایید.");
-}
-inline QString noAmount() {
-    return QStringLiteral("لطفا مبلغ را وارد نمایید.");
-}
+inline QString noDate() { return QStringLiteral("لطفا تاریخ را وارد نمایید."); }
+inline QString noAmount() { return QStringLiteral("لطفا مبلغ را وارد نمایید."); }
 // SpecialChequeEditReceiptViewController
 inline QString specialChequeEditReceiptHelp() {
     return QStringLiteral("در این قسمت رسید انجام عملیات اصلاح چک را مشاهده می نمایید.");
@@ -169,5 +152,6 @@ inline QString specialChequeReportReceiptHelp() {
 inline QString specialChequeReportHelp() {
     return QStringLiteral("با ورود اطلاعات چک میتوانید درخواست مشاهده مشخصات واگذاری آن را صادر نمایید.");
 }
+// clang-format on
 
 }  // namespace ChequeTexts
