@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kIrancell = SharedTexts::irancell();
 const QString kGprs = QStringLiteral("GPRS");
 constexpr int kMaxAmountDigits = 12;  // 15 characters with the ","
 constexpr int kMaxMobile = 11;        // with its leading "0"; 10 without
@@ -143,7 +142,7 @@ void ChargeBuyTopUpGPRSViewController::takeChargeType(const QString& type) {
         showButton(btnOperator_, false);
         showButton(btnAMountCharge_, package);
         // Only Irancell sells these.
-        lblOperator_->setText(kIrancell);
+        lblOperator_->setText(SharedTexts::irancell());
         lblOperator_->setTextAlignment(2);
         CompanyCode_ = QStringLiteral("935");
     } else {

@@ -10,8 +10,6 @@
 namespace {
 const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
-const QString kPrepaid = SharedTexts::prepaidSim();
-const QString kPermanent = SharedTexts::permanentSim();
 }  // namespace
 
 ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -72,7 +70,7 @@ void ChargeOpratorsViewController::createButtons() {
     } else if (ActivityMode_ == kOperatorMode) {
         addColumn({irancell});
     } else if (ActivityMode_ == kSimTypeMode) {
-        const QString titles[] = {kPrepaid, kPermanent};
+        const QString titles[] = {SharedTexts::prepaidSim(), SharedTexts::permanentSim()};
         for (int i = 0; i < 2; ++i) {
             Button* b =
                 ImageUtil::createButton(45, 40 + 30 * i, 150, 20, QStringLiteral("buttonnumbers_up.png"),
@@ -97,8 +95,8 @@ void ChargeOpratorsViewController::btnClicked(Button* sender) {
     } else if (ActivityMode_ == kOperatorMode) {
         if (tag == 1) CompanyCode_ = QStringLiteral("936");
     } else if (ActivityMode_ == kSimTypeMode) {
-        if (tag == 2) CompanyCode_ = kPrepaid;
-        if (tag == 3) CompanyCode_ = kPermanent;
+        if (tag == 2) CompanyCode_ = SharedTexts::prepaidSim();
+        if (tag == 3) CompanyCode_ = SharedTexts::permanentSim();
     }
     back();
 }

@@ -4,10 +4,9 @@
 // The Persian texts of the top-up screens, spelled once.
 namespace TopupTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString noOperator() {
-    return QStringLiteral("شركت خدماتي انتخاب نشده است.");
-}
+inline QString noOperator() { return QStringLiteral("شركت خدماتي انتخاب نشده است."); }
 // ChargeAmountsViewController
 inline QString chargeAmountsHelp() {
     return QStringLiteral("مبلغ شارژ مورد نياز خود را انتخاب نماييد. مبالغ به ريال است");
@@ -17,12 +16,11 @@ inline QString chargeBuyPanelHelp() {
     return QStringLiteral(
         "در این قسمت شما میتوانید به دوروش معمولی و شارژ بر خط سیم کارت مورد نظر خود را شارژ نمایید");
 }
-// ChargeBuyRecieptViewController: the help, with the code to dial on lines of its own.
+// ChargeBuyRecieptViewController
 inline QString chargeBuyRecieptHelp() {
     return QStringLiteral(
                "رسيد خريد شارژ بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود.در صورتی که برای اولین "
-               "بار "
-               "از شارژ ") +
+               "بار از شارژ ") +
            QStringLiteral("\n") + QStringLiteral(" 10000 ") + QStringLiteral("\n") +
            QStringLiteral(" ريالی همراه اول استفاده می نمایید کد") + QStringLiteral("\n") +
            QStringLiteral(" * 123 # ") + QStringLiteral("\n") + QStringLiteral(" را شماره گیری نمایید ");
@@ -34,26 +32,16 @@ inline QString chargeBuyTopUpGPRSHelp() {
         "همراهی که قصد شارژ آن را دارید وارد نمایید اگر قصد دارید سیم کارت نصب شده بر روی همین گوشی را "
         "شارژ نمایید این فیلد را خالی بگذارید و سپس كليد خريد را بفشارید");
 }
-inline QString gprs40MbThreeDays() {
-    return QStringLiteral("بسته ۴۰ مگابایت سه روزه");
-}
-inline QString gprs100MbFiveDays() {
-    return QStringLiteral("بسته ۱۰۰ مگابایت پنج روزه");
-}
-inline QString gprs270MbTenDays() {
-    return QStringLiteral("بسته ۲۷۰ مگابایت ده روزه");
-}
-inline QString gprs600MbFifteenDays() {
-    return QStringLiteral("بسته ۶۰۰ مگابایت پانزده روزه");
-}
-inline QString gprs6500MbTwentyDays() {
-    return QStringLiteral("بسته ۶۵۰۰ مگابایت بیست روزه");
-}
+inline QString gprs40MbThreeDays() { return QStringLiteral("بسته ۴۰ مگابایت سه روزه"); }
+inline QString gprs100MbFiveDays() { return QStringLiteral("بسته ۱۰۰ مگابایت پنج روزه"); }
+inline QString gprs270MbTenDays() { return QStringLiteral("بسته ۲۷۰ مگابایت ده روزه"); }
+inline QString gprs600MbFifteenDays() { return QStringLiteral("بسته ۶۰۰ مگابایت پانزده روزه"); }
+inline QString gprs6500MbTwentyDays() { return QStringLiteral("بسته ۶۵۰۰ مگابایت بیست روزه"); }
 // ChargeBuyTopUpRecieptViewController
 inline QString chargeBuyTopUpRecieptHelp() {
     return QStringLiteral("رسيد خريد شارژ برخط بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود");
 }
-// ChargeBuyViewController: the help, with the support numbers on lines of their own.
+// ChargeBuyViewController
 inline QString chargeBuyHelp() {
     return QStringLiteral(
                "براي خريد شارژ سيم کارت اعتباری با انتخاب حساب و شرکت خدماتی و مبلغ شارژ كليد خريد را فشار "
@@ -84,5 +72,6 @@ inline QString mobileChargeHelp() {
         "در این قسمت شما میتوانید عملیات مربوط به خريد شارژ سيم کارت اعتباری و استعلام دو خريد آخر خود "
         "را انجام دهید");
 }
+// clang-format on
 
 }  // namespace TopupTexts
