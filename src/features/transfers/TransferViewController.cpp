@@ -168,35 +168,35 @@ QString TransferViewController::check(const Input& in) {
     const QString& from = in.from;
     const QString& to = in.to;
     const qint64 amount = Utility::stringToLong(in.cost);
-    const QString badDestinationCard = TransfersTexts::badDestinationCard();
-    const QString overLimit = TransfersTexts::overLimit();
     if (from.isEmpty()) return TransfersTexts::badSource();
     if (to.isEmpty()) return TransfersTexts::badDestination();
     if (from == to)
         return in.cmd == 172 ? TransfersTexts::sameCards() : TransfersTexts::sameSourceAndDestination();
     if (in.fromTag <= 0) return TransfersTexts::badSourceKind();
     if (in.cmd == 26 && to.size() == 16 && to.startsWith(QStringLiteral("601947495")))
-        return badDestinationCard;
+        return TransfersTexts::badDestinationCard();
     const auto oldCard = [](const QString& n) {
         return n.size() == 16 && n.startsWith(QStringLiteral("6019472"));
     };
     if (oldCard(from) || oldCard(to)) return TransfersTexts::oldCardRefused();
     if (to.size() > 6 && to.startsWith(kPrefix) && to.at(6) != QLatin1Char('7') &&
         to.at(6) != QLatin1Char('4'))
-        return badDestinationCard;
-    if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000) return overLimit;
-    if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000) return overLimit;
+        return TransfersTexts::badDestinationCard();
+    if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000)
+        return TransfersTexts::overLimit();
+    if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000)
+        return TransfersTexts::overLimit();
     if (in.cost.isEmpty() || amount <= 0) return SharedTexts::badAmount();
     if (in.fromTag == 3) return SharedTexts::badCard();
-    if (in.toTag == 3) return badDestinationCard;
-    if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return badDestinationCard;
+    if (in.toTag == 3) return TransfersTexts::badDestinationCard();
+    if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return TransfersTexts::badDestinationCard();
     // Beyond the checks above, every value is held to what its request
     // carries, so the bank gets exactly the digits shown. A Tavesh card goes
     // out as its ten digits after the prefix (sixteen shown), and only the ten
     // digits beginning 601947495 go out as they are.
     if (in.cmd != 172 && to.startsWith(kPrefix)) {
         if (to.size() != 16 && !(to.size() == 10 && to.startsWith(QStringLiteral("601947495"))))
-            return badDestinationCard;
+            return TransfersTexts::badDestinationCard();
     } else if (in.cmd != 172 && to.size() > 10) {
         return TransfersTexts::badDestination();
     }

@@ -4,19 +4,12 @@
 // The Persian texts of the transfer screens, spelled once.
 namespace TransfersTexts {
 
+// clang-format off
 // Shown by several screens.
-inline QString cancelTitle() {
-    return QStringLiteral("لغو");
-}
-inline QString badSource() {
-    return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
-}
-inline QString badDestination() {
-    return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
-}
-inline QString badPayerId() {
-    return QStringLiteral("شناسه واریز صحیح نمیباشد");
-}
+inline QString cancelTitle() { return QStringLiteral("لغو"); }
+inline QString badSource() { return QStringLiteral("شماره حساب مبدا صحیح نمیباشد"); }
+inline QString badDestination() { return QStringLiteral("شماره حساب مقصد صحیح نمیباشد"); }
+inline QString badPayerId() { return QStringLiteral("شناسه واریز صحیح نمیباشد"); }
 // FavoritesAccountViewController
 inline QString favouriteAccountsHelp() {
     return QStringLiteral(
@@ -35,12 +28,8 @@ inline QString favouriteIbansHelp() {
 inline QString secondaryAccountsHelp() {
     return QStringLiteral("فهرست حسابهای فرعی خود را مشاهده می نمایید.");
 }
-inline QString deleteIbanQuestion() {
-    return QStringLiteral("آیا مایل به حذف شبای مورد نظر می باشید؟");
-}
-inline QString deleteAccountQuestion() {
-    return QStringLiteral("آیا مایل به حذف حساب مورد نظر می باشید؟");
-}
+inline QString deleteIbanQuestion() { return QStringLiteral("آیا مایل به حذف شبای مورد نظر می باشید؟"); }
+inline QString deleteAccountQuestion() { return QStringLiteral("آیا مایل به حذف حساب مورد نظر می باشید؟"); }
 // GetIBANRecieptViewController
 inline QString getIBANRecieptHelp() {
     return QStringLiteral(
@@ -64,9 +53,7 @@ inline QString payaCancelEnterTransHelp() {
         "در این فرم حداکثر سه شماره پیگیری از حواله پایای شماره حساب خود  را مشاهده می کنید، یکی از "
         "شماره های پیگیری را انتخاب و یا شماره پیگیری مورد نظر خود را وارد نمایید");
 }
-inline QString chooseTransfer() {
-    return QStringLiteral("لطفا حواله مورد نظر خود را انتخاب فرماييد");
-}
+inline QString chooseTransfer() { return QStringLiteral("لطفا حواله مورد نظر خود را انتخاب فرماييد"); }
 // PayaCancelReceiptViewController
 inline QString payaCancelReceiptHelp() {
     return QStringLiteral("رسید لغو حواله پایا را در این صفحه مشاهده مینمایید.");
@@ -78,27 +65,17 @@ inline QString payaCancelHelp() {
         "خود را انتخاب نمایید");
 }
 // PayaConfirmViewController
-inline QString ibanOwnerRequired() {
-    return QStringLiteral("ورود نام صاحب شبای مقصد الزامی می باشد.");
-}
+inline QString ibanOwnerRequired() { return QStringLiteral("ورود نام صاحب شبای مقصد الزامی می باشد."); }
 inline QString payaConfirmHelp() {
     return QStringLiteral(
         "در صورت صحت اطلاعات ارايه شده و دارا بودن نام صاحب شبا آن را تاييد نمایید و در صورت خالی بودن "
         "فیلد نام صاحب شبا، بعد از وارد نمودن نام، و ارسال درخواست با دريافت رسيد حواله از صحت انجام آن "
         "اطمينان حاصل نماييد.");
 }
-inline QString ibanOwnerQuestion() {
-    return QStringLiteral("آیا نام صاحب حساب شبا مورد تایید می باشد؟");
-}
-inline QString noName() {
-    return QStringLiteral("لطفا نام را وارد نمایید");
-}
-inline QString tooManyIbans() {
-    return QStringLiteral("بیش از پنج شبا نمی توانید تعریف نمایید");
-}
-inline QString favouriteIbansChanged() {
-    return QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت");
-}
+inline QString ibanOwnerQuestion() { return QStringLiteral("آیا نام صاحب حساب شبا مورد تایید می باشد؟"); }
+inline QString noName() { return QStringLiteral("لطفا نام را وارد نمایید"); }
+inline QString tooManyIbans() { return QStringLiteral("بیش از پنج شبا نمی توانید تعریف نمایید"); }
+inline QString favouriteIbansChanged() { return QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت"); }
 // PayaPanelViewController
 inline QString payaPanelHelp() {
     return QStringLiteral(
@@ -106,9 +83,7 @@ inline QString payaPanelHelp() {
         "توانید شبای برگزیده خود را مشاهده و یا حذف نمایید.");
 }
 // PayaReceiptViewController
-inline QString payaReceiptHelp() {
-    return QStringLiteral("رسید حواله پایا را در این صفحه مشاهده مینمایید.");
-}
+inline QString payaReceiptHelp() { return QStringLiteral("رسید حواله پایا را در این صفحه مشاهده مینمایید."); }
 // PayaViewController
 inline QString payaHelp() {
     return QStringLiteral(
@@ -117,36 +92,20 @@ inline QString payaHelp() {
         "بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل ستاره از ليست شباهای برگزيده يکی را "
         "انتخاب کنيد");
 }
-inline QString noDate() {
-    return QStringLiteral("تاریخ را وارد کنید.");
-}
-inline QString payaDateNotAfterToday() {
-    return QStringLiteral("تاریخ صحیح نمی باشد.");
-}
-inline QString payaDateTooFar() {
-    return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
-}
+inline QString noDate() { return QStringLiteral("تاریخ را وارد کنید."); }
+inline QString payaDateNotAfterToday() { return QStringLiteral("تاریخ صحیح نمی باشد."); }
+inline QString payaDateTooFar() { return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد."); }
 // SelectAccountTypeViewController
 inline QString selectAccountTypeHelp() {
     return QStringLiteral(
         "در این قسمت می توانید با انتخاب نوع حواله؛ حساب مورد نظر را جهت مدیریت حسابهای برگزیده انتخاب "
         "نمایید");
 }
-inline QString dearCustomerColon() {
-    return QStringLiteral("مشتری گرامی :");
-}
-inline QString chooseFavouriteKind() {
-    return QStringLiteral("لطفا نوع حساب برگزیده خود را");
-}
-inline QString chooseEnding() {
-    return QStringLiteral(" انتخاب نمایید.");
-}
-inline QString taveshTransferTitle() {
-    return QStringLiteral("حواله تاوش");
-}
-inline QString dexalTransferTitle() {
-    return QStringLiteral("حواله دکسال");
-}
+inline QString dearCustomerColon() { return QStringLiteral("مشتری گرامی :"); }
+inline QString chooseFavouriteKind() { return QStringLiteral("لطفا نوع حساب برگزیده خود را"); }
+inline QString chooseEnding() { return QStringLiteral(" انتخاب نمایید."); }
+inline QString taveshTransferTitle() { return QStringLiteral("حواله تاوش"); }
+inline QString dexalTransferTitle() { return QStringLiteral("حواله دکسال"); }
 // TransferConfirmViewController
 inline QString transferConfirmHelp() {
     return QStringLiteral(
@@ -154,27 +113,15 @@ inline QString transferConfirmHelp() {
         "صحت انجام آن اطمينان حاصل نماييد. در صورت عدم دريافت رسيد حواله با انتخاب گزينه سه گردش از صحت "
         "انجام حواله اطمينان حاصل فرماييد");
 }
-inline QString tooManyAccounts() {
-    return QStringLiteral("بیش از پنج حساب نمی توانید تعریف نمایید");
-}
-inline QString favouriteCardsChanged() {
-    return QStringLiteral("کارتهاي برگزيده شما با موفقيت تغيير يافت");
-}
+inline QString tooManyAccounts() { return QStringLiteral("بیش از پنج حساب نمی توانید تعریف نمایید"); }
+inline QString favouriteCardsChanged() { return QStringLiteral("کارتهاي برگزيده شما با موفقيت تغيير يافت"); }
 inline QString favouriteAccountsChanged() {
     return QStringLiteral("حسابهاي برگزيده شما با موفقيت تغيير يافت");
 }
-inline QString dexalTransferTag() {
-    return QStringLiteral("  حواله دکسال ");
-}
-inline QString internetPassLabel() {
-    return QStringLiteral("رمزاینترنتی:");
-}
-inline QString dismissTitle() {
-    return QStringLiteral("انصراف");
-}
-inline QString badCvv2() {
-    return QStringLiteral("صحیح نمیباشد CVV2 عدد");
-}
+inline QString dexalTransferTag() { return QStringLiteral("  حواله دکسال "); }
+inline QString internetPassLabel() { return QStringLiteral("رمزاینترنتی:"); }
+inline QString dismissTitle() { return QStringLiteral("انصراف"); }
+inline QString badCvv2() { return QStringLiteral("صحیح نمیباشد CVV2 عدد"); }
 // TransferPanelViewController
 inline QString transferPanelHelp() {
     return QStringLiteral(
@@ -204,23 +151,16 @@ inline QString accountTransferHelp() {
         "متمركز خود, يكي از آنها را انتخاب نماييد . براي حساب مقصد بايد شماره آن را وارد نماييد و يا با "
         "فشردن کليد به شکل ستاره,از ليست حسابهاي برگزيده يک حساب را انتخاب کنيد");
 }
-inline QString badDestinationCard() {
-    return QStringLiteral("شماره کارت مقصد نامعتبر است");
-}
-inline QString overLimit() {
-    return QStringLiteral("مبلغ وارد شده بيش از حد مجاز ميباشد");
-}
-inline QString sameCards() {
-    return QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد");
-}
+inline QString badDestinationCard() { return QStringLiteral("شماره کارت مقصد نامعتبر است"); }
+inline QString overLimit() { return QStringLiteral("مبلغ وارد شده بيش از حد مجاز ميباشد"); }
+inline QString sameCards() { return QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد"); }
 inline QString sameSourceAndDestination() {
     return QStringLiteral("شماره مبدا و مقصد نمی تواند یکسان باشد.");
 }
-inline QString badSourceKind() {
-    return QStringLiteral("نوع حساب مبدا صحیح نمیباشد");
-}
+inline QString badSourceKind() { return QStringLiteral("نوع حساب مبدا صحیح نمیباشد"); }
 inline QString oldCardRefused() {
     return QStringLiteral("امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد.");
 }
+// clang-format on
 
 }  // namespace TransfersTexts
