@@ -41,9 +41,9 @@ public:
     static void fitValues(View* root);
 
     // Every one-line label under `root` printed beside a caption of a receipt
-    // panel's art (the caption on its right, on about its line) is moved up
-    // or down so that its text's baseline is the caption's: value and
-    // caption read as one line at every screen size.
+    // panel's art (the caption on its right, on about its line) draws its
+    // text on the caption's baseline: value and caption read as one line at
+    // every screen size.
     static void alignValuesToCaptions(View* root);
 
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.

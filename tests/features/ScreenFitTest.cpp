@@ -133,11 +133,9 @@ bool isInside(const View* v, const View* ancestor) {
 }
 
 // A value printed beside a caption of a receipt panel's art sits on the
-// caption's line. The receipts move their values onto their captions'
-// baselines; a value drawn smaller to fit its box, and the account-turnover
-// rows, still land up to three points off, so the check allows that much
-// (the values used to sit several points above their captions).
-constexpr double kBaselineSlack = 3.5;
+// caption's line, where the label draws it (Persian text is centred on its
+// fallback font's taller metrics, so the baseline is the label's to say).
+constexpr double kBaselineSlack = 0.5;
 void measureBaselines(const QString& screen, const QList<View*>& visible, QList<Problem>& out) {
     struct Line {
         double baseline, left;
@@ -153,8 +151,7 @@ void measureBaselines(const QString& screen, const QList<View*>& visible, QList<
         auto* label = qobject_cast<Label*>(v);
         if (!label || label->numberOfLines() != 1 || label->text().isEmpty()) continue;
         const QRectF box = inWindow(label);
-        const QFontMetricsF fm(label->font());
-        const double baseline = box.top() + (box.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const double baseline = box.top() + label->firstBaseline();
         const Line* best = nullptr;
         for (const Line& l : lines) {
             if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75)
