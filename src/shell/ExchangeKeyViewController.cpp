@@ -36,7 +36,8 @@ void ExchangeKeyViewController::createTextField() {
     txtDESKey_ = FirstLoginMobileViewController::createExchangeKeyField(19, 148, 201, 22);
     txtDESKey_->setDelegate(this);
     setEntryRule(txtDESKey_, FirstLoginMobileViewController::exchangeKeyRule());
-    txtDESKey_->addTarget(this, &BaseViewController::exitDoneEditing, ControlEvent::EditingDidEndOnExit);
+    txtDESKey_->addTarget(this, &BaseViewController::exitDoneEditing,
+                          ControlEvent::EditingDidEndOnExit);
     view()->addSubview(txtDESKey_);
 }
 

@@ -1,9 +1,9 @@
 #include "shell/FeatureReceiptViewController.h"
 
+#include "messaging/Globals.h"
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

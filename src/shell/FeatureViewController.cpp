@@ -1,7 +1,5 @@
 #include "shell/FeatureViewController.h"
 
-#include <algorithm>
-
 #include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -17,6 +15,8 @@
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
+
+#include <algorithm>
 
 FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
 

@@ -17,12 +17,12 @@
 #include "platform/ui/TextField.h"
 #include "replies/ReplyLayout.h"
 #include "shell/ArchiveViewController.h"
-#include "shell/FeatureMenuPanelViewController.h"
-#include "shell/FeatureRegistry.h"
-#include "shell/MessageViewController.h"
 #include "store/DataBaseEngine.h"
 #include "uikit/Art.h"
 #include "util/Utility.h"
+#include "shell/FeatureMenuPanelViewController.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/MessageViewController.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ struct Problem {
 };
 
 QString describe(const View* v) {
-    return QString::fromLatin1(v->metaObject()->className()) + QStringLiteral(" tag ") +
-           QString::number(v->tag());
+    return QString::fromLatin1(v->metaObject()->className()) + QStringLiteral(" tag ") + QString::number(v->tag());
 }
 
 // The width a single line of `text` needs in `font`.
@@ -82,8 +81,7 @@ void measureLabel(const QString& screen, const Label* label, QList<Problem>& out
 }
 
 void measureField(const QString& screen, const TextField* field, QList<Problem>& out) {
-    const QString text =
-        field->isSecureTextEntry() ? QString(field->text().size(), QChar(0x2022)) : field->text();
+    const QString text = field->isSecureTextEntry() ? QString(field->text().size(), QChar(0x2022)) : field->text();
     if (text.isEmpty()) return;
     const QLineEdit* editor = field->editor();
     const QMargins margins = editor->textMargins();
@@ -111,8 +109,7 @@ QRectF textRect(const Label* label) {
     const QRectF box = inWindow(label);
     const QFontMetricsF fm(label->font());
     const double w = std::min(box.width(), widthOf(label->font(), label->text()));
-    const double h =
-        std::min(box.height(), fm.height() * std::max(1, int(label->visibleLines(box.width()).size())));
+    const double h = std::min(box.height(), fm.height() * std::max(1, int(label->visibleLines(box.width()).size())));
     const double y = box.center().y() - h / 2;
     // 0 left, 1 centre, 2 right.
     if (label->textAlignment() == 1) return QRectF(box.center().x() - w / 2, y, w, h);
@@ -154,8 +151,7 @@ void measureBaselines(const QString& screen, const QList<View*>& visible, QList<
         const double baseline = box.top() + label->firstBaseline();
         const Line* best = nullptr;
         for (const Line& l : lines) {
-            if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75)
-                continue;
+            if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75) continue;
             if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
         }
         if (best && std::abs(best->baseline - baseline) > kBaselineSlack)
@@ -178,10 +174,9 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
         visible.append(v);
         if (v == root) continue;
         if (isInteractive(v)) interactive.append(v);
-        const bool hasText =
-            (qobject_cast<Label*>(v) && !static_cast<Label*>(v)->text().isEmpty()) ||
-            (qobject_cast<TextField*>(v) && !static_cast<TextField*>(v)->text().isEmpty()) ||
-            (qobject_cast<Button*>(v) && !static_cast<Button*>(v)->titleForState(0).isEmpty());
+        const bool hasText = (qobject_cast<Label*>(v) && !static_cast<Label*>(v)->text().isEmpty()) ||
+                             (qobject_cast<TextField*>(v) && !static_cast<TextField*>(v)->text().isEmpty()) ||
+                             (qobject_cast<Button*>(v) && !static_cast<Button*>(v)->titleForState(0).isEmpty());
         if (!hasText) continue;
         texts.append(v);
         if (!window.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(inWindow(v)))
@@ -199,8 +194,7 @@ void measure(const QString& screen, View* root, const QRectF& window, QList<Prob
             if (isInside(label, w)) continue;
             const QRectF over = text & inWindow(w);
             if (over.width() > kSlack && over.height() > kSlack)
-                out.append({screen,
-                            describe(label) + QStringLiteral(" (under ") + describe(w) + QLatin1Char(')'),
+                out.append({screen, describe(label) + QStringLiteral(" (under ") + describe(w) + QLatin1Char(')'),
                             over.width(), 0, label->text()});
         }
     }
@@ -226,6 +220,7 @@ bool allowed(const Problem& p) {
     }
     return false;
 }
+
 
 // ---- The widest replies ------------------------------------------------------
 // A reply is built from the layout tables its parser walks: a parse of the
@@ -272,10 +267,8 @@ QString wireName(int width) {
         }
         // The wire writes some letters in their Arabic forms.
         const QChar arabic = c == u'ی' ? QChar(u'ي') : c == u'ک' ? QChar(u'ك') : c;
-        if (code.contains(c))
-            out += QLatin1Char(code.value(c));
-        else if (code.contains(arabic))
-            out += QLatin1Char(code.value(arabic));
+        if (code.contains(c)) out += QLatin1Char(code.value(c));
+        else if (code.contains(arabic)) out += QLatin1Char(code.value(arabic));
     }
     return out;
 }
@@ -336,8 +329,7 @@ QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
 // rows at most. A parser that reads a part by hand, past its tables (a
 // trailing amount, a leading count), is given the widest counted amount
 // there: "F" and fifteen digits, which a count reads as fifteen.
-QString widestReply(const std::function<bool(const QString&)>& parse, bool held, int replyCode,
-                    int rows = 15) {
+QString widestReply(const std::function<bool(const QString&)>& parse, bool held, int replyCode, int rows = 15) {
     QString text;
     QMap<const void*, int> groupRows;
     bool byHand = false;
@@ -345,8 +337,8 @@ QString widestReply(const std::function<bool(const QString&)>& parse, bool held,
         TableLog log;
         const bool whole = parse(text);
         if (qEnvironmentVariableIsSet("FIT_DEBUG"))
-            std::fprintf(stderr, "reply %d round %d: %d walks, text %s\n", replyCode, round,
-                         int(log.walks.size()), qPrintable(text));
+            std::fprintf(stderr, "reply %d round %d: %d walks, text %s\n", replyCode, round, int(log.walks.size()),
+                         qPrintable(text));
         const TableLog::Walk* open = nullptr;
         for (const TableLog::Walk& w : log.walks)
             if (!w.whole) {
@@ -376,8 +368,7 @@ struct ScreenSize {
     QSize size;
 };
 
-class ScreenFitTest : public bank_screen_test::BankScreenTest,
-                      public ::testing::WithParamInterface<ScreenSize> {
+class ScreenFitTest : public bank_screen_test::BankScreenTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
     void SetUp() override {
         windowSize_ = GetParam().size;
@@ -401,8 +392,7 @@ protected:
             View* v = todo.takeFirst();
             todo += v->subviews();
             auto* field = qobject_cast<TextField*>(v);
-            if (!field || field->isHidden() || !field->isEnabled() || !field->isUserInteractionEnabled())
-                continue;
+            if (!field || field->isHidden() || !field->isEnabled() || !field->isUserInteractionEnabled()) continue;
             const EntryRule* rule = form->entryRule(field);
             if (!rule) continue;
             // A field without a typing limit gets the longest its form's check
@@ -432,19 +422,16 @@ protected:
         const QRectF window(QPointF(0, 0), driver().window()->size());
         measure(path, screen->view(), window, problems_);
         measureAlerts(path);
-        if (path.contains(QLatin1String("FeatureViewController")) ||
-            qobject_cast<FeatureViewController*>(screen))
-            driver().savePng(QStringLiteral("fit_%1_%2")
-                                 .arg(QString::fromLatin1(GetParam().name),
-                                      QString::fromLatin1(screen->metaObject()->className())));
+        if (path.contains(QLatin1String("FeatureViewController")) || qobject_cast<FeatureViewController*>(screen))
+            driver().savePng(QStringLiteral("fit_%1_%2").arg(QString::fromLatin1(GetParam().name),
+                                                             QString::fromLatin1(screen->metaObject()->className())));
         ++screens_;
     }
 
     static QList<int> buttonTags(View* root, int from) {
         QList<int> tags;
         for (View* v : root->subviews())
-            if (auto* b = qobject_cast<Button*>(v);
-                b && b->tag() >= from && !b->isHidden() && !tags.contains(b->tag()))
+            if (auto* b = qobject_cast<Button*>(v); b && b->tag() >= from && !b->isHidden() && !tags.contains(b->tag()))
                 tags.append(b->tag());
         std::sort(tags.begin(), tags.end());
         return tags;
@@ -469,18 +456,15 @@ protected:
             ViewController* now = top();
             if (now && now != form && !explored_.contains(now)) {
                 explored_.insert(now);
-                check(now, path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className()),
-                      false);
+                check(now, path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className()), false);
             }
             // A screen shown over the whole window (the barcode reader) is
             // checked and closed as its own cancel would close it.
             for (ViewController* shown : {form, top(), navigation()->topViewController()}) {
                 ViewController* presented = shown ? shown->presentedViewController() : nullptr;
                 if (!presented) continue;
-                check(
-                    presented,
-                    path + QStringLiteral(" > ") + QString::fromLatin1(presented->metaObject()->className()),
-                    false);
+                check(presented, path + QStringLiteral(" > ") + QString::fromLatin1(presented->metaObject()->className()),
+                      false);
                 presented->dismissViewController(false);
                 driver().settle();
             }
@@ -511,8 +495,7 @@ protected:
         return top() == panel;
     }
 
-    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth,
-              const QList<int>& route) {
+    void walk(FeatureMenuPanelViewController* panel, const QString& path, int depth, const QList<int>& route) {
         check(panel, path);
         if (depth > 3) return;
         // The last entry of a column is the panel's back button.
@@ -537,12 +520,9 @@ protected:
             if (qEnvironmentVariableIsSet("FIT_DEBUG"))
                 std::fprintf(stderr, "walk %s entry %d -> top %s presented %s\n", qPrintable(path), tag,
                              now ? now->metaObject()->className() : "-",
-                             now && now->presentedViewController()
-                                 ? now->presentedViewController()->metaObject()->className()
-                                 : "-");
+                             now && now->presentedViewController() ? now->presentedViewController()->metaObject()->className() : "-");
             if (now && now != panel) {
-                const QString name =
-                    path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
+                const QString name = path + QStringLiteral(" > ") + QString::fromLatin1(now->metaObject()->className());
                 if (auto* sub = qobject_cast<FeatureMenuPanelViewController*>(now)) {
                     if (!seen_.contains(sub)) {
                         seen_.insert(sub);
@@ -556,8 +536,7 @@ protected:
                 measureAlerts(path + QStringLiteral(" #") + QString::number(tag));
             }
             dismissAlerts();
-            if (navigation()->viewControllers().contains(panel))
-                navigation()->popToViewController(panel, false);
+            if (navigation()->viewControllers().contains(panel)) navigation()->popToViewController(panel, false);
             driver().settle();
         }
     }
@@ -579,6 +558,7 @@ protected:
             driver().settle();
         }
     }
+
 
     // A screen the shell opens by a reply code, pushed over the main menu as
     // the archive or a menu panel pushes it.
@@ -610,8 +590,7 @@ protected:
     // allows, and every confirmation of a held reply likewise.
     void checkReceiptsAndConfirmations() {
         QMap<QString, QPointer<ViewController>> kept;
-        const auto screenFor = [&](const QString& name,
-                                   const FeatureRegistry::Factory& make) -> ViewController* {
+        const auto screenFor = [&](const QString& name, const FeatureRegistry::Factory& make) -> ViewController* {
             QPointer<ViewController>& screen = kept[name];
             if (!screen) screen = make(mainMenu());
             return screen.data();
@@ -678,13 +657,11 @@ protected:
     }
 
     void report() {
-        const QString size =
-            QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
+        const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
         for (const Problem& p : problems_) {
             if (allowed(p)) continue;
-            ADD_FAILURE() << size.toStdString() << " " << p.screen.toStdString() << ": "
-                          << p.widget.toStdString() << " needs " << p.needed << " of " << p.available << " \""
-                          << p.text.toStdString() << "\"";
+            ADD_FAILURE() << size.toStdString() << " " << p.screen.toStdString() << ": " << p.widget.toStdString()
+                          << " needs " << p.needed << " of " << p.available << " \"" << p.text.toStdString() << "\"";
         }
     }
 
@@ -711,6 +688,4 @@ TEST_P(ScreenFitTest, EveryReceiptAndConfirmationFitsTheWidestReply) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenFitTest, ::testing::ValuesIn(kSizes),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });

@@ -59,8 +59,7 @@ QString DisableCardViewController::cardForRequest(const QString& shownCard, int 
 }
 
 void DisableCardViewController::DisableTaveshCard() {
-    Progress({16,
-              GenerateMessage::getDisableTaveshCard(cardForRequest(lblCard_->text(), accType_), userPass(),
-                                                    accType_),
+    Progress({16, GenerateMessage::getDisableTaveshCard(cardForRequest(lblCard_->text(), accType_), userPass(),
+                                                        accType_),
               QByteArray()});
 }

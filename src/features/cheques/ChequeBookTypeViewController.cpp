@@ -55,9 +55,8 @@ void ChequeBookTypeViewController::createTypeButtons() {
     const int height = std::min(kHeight, step - (kStep - kHeight));
     for (int i = 0, k = 0; i + 2 <= chequeTypes_.size(); i += 2, ++k) {
         const int code = Utility::stringToInt(chequeTypes_.mid(i, 2));
-        Button* b =
-            ImageUtil::createButton(40, kTop + step * k, 165, height, QStringLiteral("buttonnumbers_up.png"),
-                                    QStringLiteral("buttonnumbers_down.png"));
+        Button* b = ImageUtil::createButton(40, kTop + step * k, 165, height, QStringLiteral("buttonnumbers_up.png"),
+                                            QStringLiteral("buttonnumbers_down.png"));
         b->setTitle(titleForCode(code), 0);
         b->setTitleColor(QColor(Qt::white), 0);
         b->setTag(code);

@@ -8,8 +8,8 @@
 #include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
-ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent)
-    : ChequeFormViewController(parent) {}
+ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent) : ChequeFormViewController(parent) {
+}
 
 ChequeInquiryViewController::~ChequeInquiryViewController() = default;
 

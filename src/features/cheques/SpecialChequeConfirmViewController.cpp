@@ -67,7 +67,8 @@ QString SpecialChequeConfirmViewController::checkValidation(const QString& accou
                                                             const QString& chequeSerial,
                                                             const QString& serialSecPart,
                                                             const QString& chequeDate,
-                                                            const QString& chequeAmount, const QString& today,
+                                                            const QString& chequeAmount,
+                                                            const QString& today,
                                                             const QString& nationalCode) {
     if (account.isEmpty()) return SharedTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();

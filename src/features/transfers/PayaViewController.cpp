@@ -166,8 +166,7 @@ bool PayaViewController::ibanEntry(int index, TextRange range, const QString& re
     // group the date takes the focus and the key is dropped). Anything longer
     // than one key must fit the group it is put in: a whole IBAN pasted into
     // one group is refused, not spread over the others.
-    if (replacement.size() == 1 && Utility::isDigits(replacement) &&
-        field->text().size() >= kIbanWidths[index]) {
+    if (replacement.size() == 1 && Utility::isDigits(replacement) && field->text().size() >= kIbanWidths[index]) {
         if (last) {
             txtDate_->becomeFirstResponder();
         } else {

@@ -1,7 +1,5 @@
 #include "features/transfers/TransferConfirmViewController.h"
 
-#include <QMouseEvent>
-
 #include "features/transfers/TransferPanelViewController.h"
 #include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
@@ -18,6 +16,8 @@
 #include "uikit/ImageUtil.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
+
+#include <QMouseEvent>
 
 namespace {
 

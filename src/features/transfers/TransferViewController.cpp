@@ -159,8 +159,7 @@ bool TransferViewController::shouldChangeCharactersInRange(TextField* field, Tex
     if (!field) return false;
     const EntryResult result = applyEntry(field, range, replacement);
     // Whatever is typed goes out as a typed number: the prefix rules decide its type.
-    if (field == txtTo_ && (result == EntryResult::Applied || result == EntryResult::LetField))
-        txtTo_->setTag(0);
+    if (field == txtTo_ && (result == EntryResult::Applied || result == EntryResult::LetField)) txtTo_->setTag(0);
     return result == EntryResult::LetField || result == EntryResult::NoRule;
 }
 
