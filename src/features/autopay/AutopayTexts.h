@@ -60,10 +60,6 @@ inline QString bankpaymentBillPanelHelp() {
         "قبض خودکار و گزارش قبض خودکار را انجام دهید");
 }
 // BankpaymentBillPaymentTimeViewController
-inline QString lastDayOfBill() { return QStringLiteral("روز آخر مهلت قبض"); }
-inline QString fiveDaysBeforeBill() { return QStringLiteral("۵ روز پیش از مهلت قبض"); }
-inline QString tenDaysBeforeBill() { return QStringLiteral("۱۰ روز پیش از مهلت قبض"); }
-inline QString onDebtNotice() { return QStringLiteral("به محض اعلام بدهکاری"); }
 inline QString bankpaymentBillPaymentTimeHelp() {
     return QStringLiteral("در این قسمت شما می توانید زمان پرداخت قبض را انتخاب نمایید.");
 }

@@ -5,15 +5,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 #include "uikit/ImageUtil.h"
+#include "util/Utility.h"
 
 BankpaymentBillPaymentTimeViewController::BankpaymentBillPaymentTimeViewController(QObject* parent)
     : FeatureViewController(parent) {}
 
 BankpaymentBillPaymentTimeViewController::~BankpaymentBillPaymentTimeViewController() = default;
 
+// The titles come from util's payment-time table, the one that turns a
+// shown title back into its code.
 QStringList BankpaymentBillPaymentTimeViewController::titles() {
-    return {AutopayTexts::lastDayOfBill(), AutopayTexts::fiveDaysBeforeBill(),
-            AutopayTexts::tenDaysBeforeBill(), AutopayTexts::onDebtNotice()};
+    QStringList out;
+    for (const QString& code : codes()) out.append(Utility::getPaymentTime(code.toInt()).value_or(QString()));
+    return out;
 }
 
 QStringList BankpaymentBillPaymentTimeViewController::codes() {
