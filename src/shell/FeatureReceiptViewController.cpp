@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/ShellTexts.h"
 #include "uikit/Art.h"
 #include "util/Utility.h"
 
@@ -49,11 +50,11 @@ void FeatureReceiptViewController::btnClicked(Button* sender) {
 }
 
 QString FeatureReceiptViewController::extractionErrorText() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
+    return ShellTexts::extractionError();
 }
 
 bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QString& button) {
-    if (!readWhole) Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), button);
+    if (!readWhole) Utility::showAllert(ShellTexts::systemMessageTitle(), extractionErrorText(), button);
     return readWhole;
 }
 

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "shell/FeatureViewController.h"
+#include "shell/ShellTexts.h"
 
 // A receipt screen: shows one archived reply, opened by the archive with the
 // row's id. The reply is read again at every appearance, so a receipt
@@ -27,7 +28,7 @@ public:
     // says the reply could not be read ("خطا در استخراج اطلاعات", title
     // "پیام سیستم"), with the button "برگشت" unless the area's receipts name
     // another. Answers `readWhole`.
-    static bool alertUnlessReadWhole(bool readWhole, const QString& button = QStringLiteral("برگشت"));
+    static bool alertUnlessReadWhole(bool readWhole, const QString& button = ShellTexts::backTitle());
     // The charge receipts say it with the app's own alert and its back button instead.
     enum class UnreadAlert { System, App };
     static bool alertUnlessReadWhole(bool readWhole, UnreadAlert kind);

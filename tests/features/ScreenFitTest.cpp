@@ -9,13 +9,7 @@
 #include <QSet>
 
 #include "BankScreenSupport.h"
-#include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayFeatures.h"
-#include "features/bills_loans/BillsLoansFeatures.h"
-#include "features/cards/CardsFeatures.h"
-#include "features/cheques/ChequesFeatures.h"
-#include "features/topup/TopupFeatures.h"
-#include "features/transfers/TransfersFeatures.h"
+#include "app/FeatureAreas.h"
 #include "platform/ui/ContactsPicker.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -379,13 +373,7 @@ protected:
     void SetUp() override {
         windowSize_ = GetParam().size;
         BankScreenTest::SetUp();
-        registerAccountsFeatures();
-        registerTransfersFeatures();
-        registerBillsLoansFeatures();
-        registerChequesFeatures();
-        registerTopupFeatures();
-        registerCardsFeatures();
-        registerAutopayFeatures();
+        registerFeatureAreas();
         // The contacts file dialog stands cancelled: its list is no screen of the app's.
         ContactsPicker::setTestHook(ContactsPicker::TestHook{QString(), std::nullopt});
     }
