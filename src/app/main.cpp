@@ -1,14 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "app/FeatureAreas.h"
 #include "app/StartupProbe.h"
-#include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayFeatures.h"
-#include "features/bills_loans/BillsLoansFeatures.h"
-#include "features/cards/CardsFeatures.h"
-#include "features/cheques/ChequesFeatures.h"
-#include "features/topup/TopupFeatures.h"
-#include "features/transfers/TransfersFeatures.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/TransitionQueue.h"
@@ -49,13 +43,7 @@ int main(int argc, char** argv) {
     UiAlertPresenter::install();
 
     // Each feature area puts its screens in the registry the shell opens them from.
-    registerAccountsFeatures();
-    registerTransfersFeatures();
-    registerBillsLoansFeatures();
-    registerChequesFeatures();
-    registerTopupFeatures();
-    registerCardsFeatures();
-    registerAutopayFeatures();
+    registerFeatureAreas();
 
     AppDelegate delegate;
     StartupProbe::installIfAsked([&delegate]() -> QWidget* {

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
+#include "shell/ShellTexts.h"
 #include "shell/WheelScrollView.h"
 #include "store/AccountListDTO.h"
 #include "uikit/ImageUtil.h"
@@ -58,20 +60,16 @@ QList<int> AccountListViewController::groupsForCMD(int cmd) {
 QString AccountListViewController::helpTextForCMD(int cmd) {
     switch (cmd) {
         case 2:
-            return QStringLiteral(
-                "فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد با کلیک بر روی هر شماره حساب می "
-                "توانید موجودی آن را دریافت نمایید");
+            return ShellTexts::balanceAccountsHelp();
         case 48:
-            return QStringLiteral(
-                "فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد با کلیک بر روی هر شماره حساب می "
-                "توانید سه گردش آخر حساب آن را دریافت نمایید");
+            return ShellTexts::lastTransAccountsHelp();
         case 16:
         case 62:
         case 80:
         case 172:
-            return QStringLiteral("فهرست کارتهای متمركز خود در بانك تاوش را مشاهده مي فرماييد.");
+            return ShellTexts::centralCardsListed();
         default:
-            return QStringLiteral("فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد.");
+            return SharedTexts::centralAccountsListed();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/FeatureViewController.h"
 #include "shell/FirstLoginMobileViewController.h"
 #include "shell/MessageViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
@@ -39,10 +40,7 @@ ActivationViewController::ActivationViewController(QObject* parent) : BaseViewCo
 ActivationViewController::~ActivationViewController() = default;
 
 QString ActivationViewController::helpText() {
-    return QStringLiteral(
-        " لطفا کد فعالسازی دریافتی از طریق پیامک را وارد نمایید در صورت عدم دریافت پیامک، مجدا درخواست کنید "
-        "همچنین با "
-        "زدن دکمه برگشت میتوانید به صفحه اولیه رفته و اطلاعات خود را درصورت نیاز اصلاح نمایید");
+    return ShellTexts::activationHelp();
 }
 
 FirstLoginMobileViewController* ActivationViewController::firstLoginMobileViewController() const {

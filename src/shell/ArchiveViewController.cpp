@@ -11,6 +11,7 @@
 #include "platform/ui/NotificationCenter.h"
 #include "platform/ui/View.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/ShellTexts.h"
 #include "store/ArchiveService.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/TNCheckBoxGroup.h"
@@ -22,12 +23,12 @@ const QString kGroupChanged = QString::fromLatin1(TNCheckBoxGroup::kGroupChanged
 const QString kMarkAll = QStringLiteral("MARK_ALL");
 
 QString passwordChangedNotice() {
-    return QStringLiteral("رمز ورود شما با موفقيت تغيير يافت");
+    return ShellTexts::passwordChanged();
 }
 
 // The notice followed by the time the reply arrived.
 QString withTimeLine(const QString& text, const CommonResponseDTO& reply) {
-    return text + QStringLiteral(" \n ") + QStringLiteral("زمان دریافت: ") +
+    return text + QStringLiteral(" \n ") + ShellTexts::receivedAt() +
            Utility::timeStringAddPoint(reply.receiveTime, true) + QStringLiteral("-") +
            Utility::dateStringAddDash(reply.receiveDate, true);
 }
@@ -61,13 +62,13 @@ QString ArchiveViewController::noticeText(const CommonResponseDTO& reply) {
         case 15:
             return passwordChangedNotice();
         case 1:
-            return withTimeLine(QStringLiteral("كليه حسابهاي شما بروز شدند"), reply);
+            return withTimeLine(ShellTexts::accountsUpdated(), reply);
         case 17:
-            return withTimeLine(QStringLiteral("تاوش کارت شما مسدود شد"), reply);
+            return withTimeLine(ShellTexts::cardBlocked(), reply);
         case 53:
-            return withTimeLine(QStringLiteral("كليه تسهیلات شما بروز شدند"), reply);
+            return withTimeLine(ShellTexts::facilitiesUpdated(), reply);
         case 121:
-            return withTimeLine(QStringLiteral("عملیات انفصال از کارت با موفقیت انجام شد."), reply);
+            return withTimeLine(ShellTexts::cardSeparated(), reply);
         default:
             return QString();
     }
@@ -80,9 +81,7 @@ void ArchiveViewController::viewDidLoad() {
     const QString background =
         startIndex_ == 0 ? QStringLiteral("back_archive-2_2.png") : QStringLiteral("back_archive-2_2-2.png");
     view()->addSubview(ImageUtil::createBackground(224, 267, 15, background));
-    setStrHelpMessage(QStringLiteral(
-        "حداكثر بيست پيام رسيده از بانك تاوش را در اين قسمت مشاهده مي فرماييد. در صورت تكميل بودن قسمت "
-        "بايگاني و دريافت پيام جديد پيام آخر حذف شده و پيام رسيده به ابتداي ليست اضافه خواهد شد"));
+    setStrHelpMessage(ShellTexts::archiveHelp());
 }
 
 void ArchiveViewController::viewWillAppear(bool animated) {
@@ -242,9 +241,8 @@ void ArchiveViewController::removeClicked() {
     if (leftCheckGroup_) checked += leftCheckGroup_->checkedCheckBoxes();
     if (rightCheckGroup_) checked += rightCheckGroup_->checkedCheckBoxes();
     if (checked.isEmpty()) return;
-    auto* alert =
-        new AlertView(QStringLiteral("هشدار!"), QStringLiteral("آیا مایل به حذف بایگانی مورد نظر میباشید?"),
-                      this, QStringLiteral("خیر"), {QStringLiteral("بله")});
+    auto* alert = new AlertView(ShellTexts::warningTitle(), ShellTexts::deleteArchiveQuestion(), this,
+                                ShellTexts::noTitle(), {ShellTexts::yesTitle()});
     alert->show();
 }
 

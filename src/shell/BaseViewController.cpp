@@ -21,6 +21,7 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/HelpViewController.h"
 #include "shell/MessageViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/AccountListDAO.h"
 #include "store/AccountListDTO.h"
 #include "store/FavoritesAccountsDAO.h"
@@ -195,28 +196,19 @@ void BaseViewController::help() {
 // ---- Notice page and pickers -----------------------------------------------------
 
 QString BaseViewController::accountsMissingNotice() {
-    return QStringLiteral(
-        "اطلاعات حسابها موجود نیست.با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
+    return ShellTexts::accountsMissing();
 }
 
 QString BaseViewController::favoritesEmptyNotice(int type) {
     switch (type) {
         case 1:
-            return QStringLiteral(
-                "اطلاعات حسابهای برگزيده موجود نيست. در فرم تایید حواله  می توانید حسابهای برگزيده را تعریف "
-                "نمایید");
+            return ShellTexts::noFavouriteAccounts();
         case 2:
-            return QStringLiteral(
-                "اطلاعات کارتهای برگزيده موجود نيست. در فرم تایید حواله دکسال می توانید کارتهای برگزيده را "
-                "تعریف نمایید");
+            return ShellTexts::noFavouriteCards();
         case 3:
-            return QStringLiteral(
-                "اطلاعات شبای برگزيده موجود نيست. در فرم تایید حواله پایا می توانید شبای برگزيده را تعریف "
-                "نمایید");
+            return ShellTexts::noFavouriteIbans();
         case 4:
-            return QStringLiteral(
-                "اطلاعات حسابهای فرعی موجود نیست. با مراجعه به قسمت حسابهای فرعی کارت؛ حسابهای فرعی خود را "
-                "بروز نمایید.");
+            return ShellTexts::noSecondaryAccounts();
         default:
             return QString();
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/View.h"
 #include "shell/BackSaveButtons.h"
 #include "shell/FirstLoginMobileViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
@@ -23,14 +24,11 @@ ChangePassViewController::ChangePassViewController(QObject* parent) : BaseViewCo
 ChangePassViewController::~ChangePassViewController() = default;
 
 QString ChangePassViewController::helpText() {
-    return QStringLiteral(
-        "با وارد نمودن رمز جديد و ارسال آن به مركز مي توانيد رمز ورود به برنامه خود را تغيير دهيد. پس از "
-        "دريافت پيام "
-        "مبني بر موفقيت آميز بودن تغيير رمز از سوي بانك بايد براي ورود مجدد به سامانه با رمز جديد وارد شويد");
+    return ShellTexts::changePassHelp();
 }
 
 QString ChangePassViewController::wrongPasswordNotice() {
-    return QStringLiteral("رمز صحیح نمیباشد");
+    return ShellTexts::wrongPassword();
 }
 
 void ChangePassViewController::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "platform/ui/View.h"
 #include "shell/BackSaveButtons.h"
 #include "shell/FirstLoginMobileViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDAO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -16,11 +17,11 @@ ExchangeKeyViewController::ExchangeKeyViewController(QObject* parent) : BaseView
 ExchangeKeyViewController::~ExchangeKeyViewController() = default;
 
 QString ExchangeKeyViewController::helpText() {
-    return QStringLiteral("در صورت تغيير كليد تبادل پيام با مركز آنرا در اين قسمت وارد نماييد");
+    return ShellTexts::exchangeKeyHelp();
 }
 
 QString ExchangeKeyViewController::savedNotice() {
-    return QStringLiteral("اطلاعات ذخيره شد");
+    return ShellTexts::saved();
 }
 
 void ExchangeKeyViewController::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/ShellTexts.h"
 #include "uikit/Art.h"
 #include "util/Utility.h"
 
@@ -49,11 +50,11 @@ void FeatureReceiptViewController::btnClicked(Button* sender) {
 }
 
 QString FeatureReceiptViewController::extractionErrorText() {
-    return QStringLiteral("خطا در استخراج اطلاعات");
+    return ShellTexts::extractionError();
 }
 
 bool FeatureReceiptViewController::alertUnlessReadWhole(bool readWhole, const QString& button) {
-    if (!readWhole) Utility::showAllert(QStringLiteral("پیام سیستم"), extractionErrorText(), button);
+    if (!readWhole) Utility::showAllert(ShellTexts::systemMessageTitle(), extractionErrorText(), button);
     return readWhole;
 }
 
@@ -72,13 +73,13 @@ void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
     struct Line {
         double baseline, left, right;
     };
-    static const char* const kOwnTop = "taveshOwnTop";
     QList<View*> todo{root};
     QList<Line> lines;
     QList<Label*> labels;
     while (!todo.isEmpty()) {
         View* v = todo.takeFirst();
-        if (v->isHidden()) continue;
+        // The screen itself may still be hidden: this runs before it appears.
+        if (v != root && v->isHidden()) continue;
         todo += v->subviews();
         if (auto* label = qobject_cast<Label*>(v); label && label->numberOfLines() == 1) labels.append(label);
         auto* image = qobject_cast<ImageView*>(v);
@@ -93,25 +94,19 @@ void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
     }
     if (lines.isEmpty()) return;
     for (Label* label : labels) {
-        QRectF frame = label->frame();
-        const QVariant own = label->property(kOwnTop);
-        if (own.isValid()) frame.moveTop(own.toDouble());
-        const QFontMetricsF fm(label->font());
-        // Where drawContent puts the baseline of a single line.
-        const double inBox = (frame.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const QRectF frame = label->frame();
         const QPointF at = label->parentWidget() ? QPointF(label->parentWidget()->mapTo(root, QPoint(0, 0)))
                                                  : QPointF();
-        const double baseline = at.y() + frame.top() + inBox;
+        const double top = at.y() + frame.top();
+        const double baseline = top + label->centredBaseline();
         const double right = at.x() + frame.right();
         const Line* best = nullptr;
         for (const Line& l : lines) {
             if (l.left < right - 2 || std::abs(l.baseline - baseline) > frame.height() * 0.75) continue;
             if (!best || std::abs(l.baseline - baseline) < std::abs(best->baseline - baseline)) best = &l;
         }
-        if (!best) continue;
-        label->setProperty(kOwnTop, frame.top());
-        // A whole point: the view is placed on whole points.
-        frame.moveTop(std::round(frame.top() + best->baseline - baseline));
-        if (frame != label->frame()) label->setFrame(frame);
+        // The value's text can still change (a reply read later): the label
+        // keeps the caption's line, not an offset computed for today's text.
+        if (best) label->setTextBaseline(best->baseline - top);
     }
 }

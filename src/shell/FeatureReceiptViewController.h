@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "shell/FeatureViewController.h"
+#include "shell/ShellTexts.h"
 
 // A receipt screen: shows one archived reply, opened by the archive with the
 // row's id. The reply is read again at every appearance, so a receipt
@@ -27,7 +28,7 @@ public:
     // says the reply could not be read ("خطا در استخراج اطلاعات", title
     // "پیام سیستم"), with the button "برگشت" unless the area's receipts name
     // another. Answers `readWhole`.
-    static bool alertUnlessReadWhole(bool readWhole, const QString& button = QStringLiteral("برگشت"));
+    static bool alertUnlessReadWhole(bool readWhole, const QString& button = ShellTexts::backTitle());
     // The charge receipts say it with the app's own alert and its back button instead.
     enum class UnreadAlert { System, App };
     static bool alertUnlessReadWhole(bool readWhole, UnreadAlert kind);
@@ -40,9 +41,9 @@ public:
     static void fitValues(View* root);
 
     // Every one-line label under `root` printed beside a caption of a receipt
-    // panel's art (the caption on its right, on about its line) is moved up
-    // or down so that its text's baseline is the caption's: value and
-    // caption read as one line at every screen size.
+    // panel's art (the caption on its right, on about its line) draws its
+    // text on the caption's baseline: value and caption read as one line at
+    // every screen size.
     static void alignValuesToCaptions(View* root);
 
     // The receive stamp: formatted date, `separator`, formatted time, Persian digits.

@@ -9,6 +9,7 @@
 #include "shell/AccountListViewController.h"
 #include "shell/AmountEntry.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
@@ -310,7 +311,7 @@ QString FeatureViewController::userPass() {
 }
 
 QString FeatureViewController::notBuiltText() {
-    return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد");
+    return ShellTexts::notBuilt();
 }
 
 bool FeatureViewController::checkBuilt(const Request& request) {

@@ -8,6 +8,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "shell/ActivationViewController.h"
+#include "shell/SharedTexts.h"
+#include "shell/ShellTexts.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
@@ -29,41 +31,34 @@ FirstLoginMobileViewController::FirstLoginMobileViewController(QObject* parent)
 FirstLoginMobileViewController::~FirstLoginMobileViewController() = default;
 
 QString FirstLoginMobileViewController::helpText() {
-    return QStringLiteral(
-        "براي فعال نمودن سامانه همراه بانك لطفا رمز دريافتي از شعبه، همچنين كليد شانزده رقمي كه از سايت "
-        "همراه بانك "
-        "دريافت نموده ايد و شماره همراه بانک خود را در محل هاي مشخص شده وارد نماييد  كليد تاييد را فشار "
-        "دهيد. در "
-        "صورتي كه براي چندمين بار است كه سامانه را نصب مي نماييد ورمز دريافتي از شعبه را قبلا توسط سامانه "
-        "همراه بانك "
-        "تغيير داده ايد رمز جديد را در قسمت مورد نظر وارد نماييد");
+    return ShellTexts::firstLoginHelp();
 }
 
 QString FirstLoginMobileViewController::notSavedNotice() {
-    return QStringLiteral("اطلاعات ذخيره نشد");
+    return SharedTexts::notSaved();
 }
 
 QString FirstLoginMobileViewController::latinOnlyTitle() {
-    return QStringLiteral("توجه");
+    return ShellTexts::attentionTitle();
 }
 
 QString FirstLoginMobileViewController::latinOnlyMessage() {
-    return QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید");
+    return ShellTexts::latinOnly();
 }
 
 QString FirstLoginMobileViewController::checkDataNotice(int answer) {
     switch (answer) {
         case -1:
         case -2:
-            return QStringLiteral("رمز انتخابي نبايد كمتر از چهار حرف باشد");
+            return ShellTexts::passwordTooShort();
         case -3:
-            return QStringLiteral("اطلاعات ورودي يكسان نميباشند");
+            return ShellTexts::entriesDiffer();
         case -4:
-            return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد");
+            return ShellTexts::exchangeKeyLength();
         case -5:
-            return QStringLiteral("شماره موبایل معتبر نیست.");
+            return SharedTexts::badMobileNumber();
         case -6:
-            return QStringLiteral("رمز صحیح نمیباشد");
+            return ShellTexts::wrongPassword();
         default:
             return QString();
     }

@@ -7,22 +7,20 @@
 #include "platform/ui/View.h"
 #include "shell/ActivationViewController.h"
 #include "shell/MainViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 
 LoginViewController::LoginViewController(QObject* parent) : BaseViewController(parent) {}
 
 QString LoginViewController::wrongPasswordNotice() {
-    return QStringLiteral("رمز صحیح نمیباشد");
+    return ShellTexts::wrongPassword();
 }
 
 void LoginViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(200, 119, QStringLiteral("back_enter.jpg")));
-    setStrHelpMessage(
-        QStringLiteral("رمز خود را وارد فرماييد. توجه در صورت ورود رمز نادرست بيش از سه بار پشت سر هم ورود "
-                       "به سامانه حتي با رمز صحيح غير ممكن خواهد شد و جهت استفاده از سامانه ملزم به نصب مجدد "
-                       "برنامه خواهيد بود.با فشردن دکمه Home می توانید از برنامه خارج شوید"));
+    setStrHelpMessage(ShellTexts::loginHelp());
     createTextField();
     createButtons();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SettingViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/DatabaseSqlHelper.h"
 #include "uikit/ImageUtil.h"
 
@@ -13,12 +14,7 @@ MainViewController::MainViewController(QObject* parent) : BaseViewController(par
 MainViewController::~MainViewController() = default;
 
 QString MainViewController::helpText() {
-    return QStringLiteral(
-        "با انتخاب هر عمل وارد قسمت مربوط به آن خدمت خواهيد شد. چنانچه حسابهای خود را در بخشهای مربوطه "
-        "مشاهده نمی کنید "
-        "یا حسابی به حسابهایتان اضافه یا کم شده است با مراجعه به قسمت تنظیمات, بروزرسانی حسابها را انجام "
-        "دهید.با "
-        "فشردن دکمه Home می توانید از برنامه خارج شوید");
+    return ShellTexts::mainHelp();
 }
 
 SettingViewController* MainViewController::settingViewController() const {

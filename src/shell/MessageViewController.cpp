@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "shell/MainViewController.h"
+#include "shell/ShellTexts.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/Palette.h"
 
@@ -41,14 +42,11 @@ MessageViewController::MessageViewController(QObject* parent) : BaseViewControll
 MessageViewController::~MessageViewController() = default;
 
 QString MessageViewController::lockMessage() {
-    return QStringLiteral(
-        "به منظور رعایت تمهیدات امنیتی کد فعالسازی برای شما ارسال نخواهد شد.برای رفع مشکل با شماره ۱۴۹۷ تماس "
-        "حاصل نمایید.");
+    return ShellTexts::activationLocked();
 }
 
 QString MessageViewController::activationThanksMessage() {
-    return QStringLiteral(
-        "با تشکر از انتخاب محصول قبل از هر اقدام با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
+    return ShellTexts::activationThanks();
 }
 
 QString MessageViewController::message() const {
@@ -64,7 +62,7 @@ void MessageViewController::setMessage(const QString& text) {
 void MessageViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(218, 130, QStringLiteral("back_errormessage.jpg")));
-    setStrHelpMessage(QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید"));
+    setStrHelpMessage(ShellTexts::messagesHelp());
     createLabel();
     createButtons();
 }

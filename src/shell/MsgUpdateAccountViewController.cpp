@@ -1,6 +1,7 @@
 #include "shell/MsgUpdateAccountViewController.h"
 
 #include "messaging/Globals.h"
+#include "shell/ShellTexts.h"
 
 MsgUpdateAccountViewController::MsgUpdateAccountViewController(QObject* parent)
     : BaseViewController(parent) {}
@@ -8,7 +9,7 @@ MsgUpdateAccountViewController::MsgUpdateAccountViewController(QObject* parent)
 MsgUpdateAccountViewController::~MsgUpdateAccountViewController() = default;
 
 QString MsgUpdateAccountViewController::helpText() {
-    return QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید");
+    return ShellTexts::messagesHelp();
 }
 
 void MsgUpdateAccountViewController::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "platform/ui/View.h"
 #include "shell/ChangePassViewController.h"
 #include "shell/ExchangeKeyViewController.h"
+#include "shell/ShellTexts.h"
 #include "shell/VersionViewController.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
@@ -18,12 +19,7 @@ SettingViewController::SettingViewController(QObject* parent) : BaseViewControll
 SettingViewController::~SettingViewController() = default;
 
 QString SettingViewController::helpText() {
-    return QStringLiteral(
-        "تنظيمات مربوط به سامانه را در صورت لزوم انجام دهيد. جهت فراخوانی حسابها و یا کارتهای متمرکز در "
-        "برنامه همراه "
-        "بانک از گزینه بروز رسانی حسابها استفاده نمایید. در صورت افتتاح حساب جدید و یا بستن حسابهای قدیمی "
-        "مجدداً باید "
-        "بروزرسانی حسابها را انجام دهید");
+    return ShellTexts::settingHelp();
 }
 
 ChangePassViewController* SettingViewController::changePassViewController() const {

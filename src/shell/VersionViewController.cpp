@@ -5,6 +5,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "shell/ShellTexts.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
@@ -14,8 +15,7 @@ VersionViewController::VersionViewController(QObject* parent) : BaseViewControll
 VersionViewController::~VersionViewController() = default;
 
 QString VersionViewController::helpText() {
-    return QStringLiteral(
-        "در این صفحه شماره نسخه برنامه قابل مشاهده است.این شماره پس از هر بروز رسانی افزایش می یابد");
+    return ShellTexts::versionHelp();
 }
 
 void VersionViewController::viewDidLoad() {

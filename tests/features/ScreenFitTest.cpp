@@ -13,13 +13,7 @@
 #include <map>
 
 #include "BankScreenSupport.h"
-#include "features/accounts/AccountsFeatures.h"
-#include "features/autopay/AutopayFeatures.h"
-#include "features/bills_loans/BillsLoansFeatures.h"
-#include "features/cards/CardsFeatures.h"
-#include "features/cheques/ChequesFeatures.h"
-#include "features/topup/TopupFeatures.h"
-#include "features/transfers/TransfersFeatures.h"
+#include "app/FeatureAreas.h"
 #include "platform/ui/ContactsPicker.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -153,11 +147,9 @@ bool isInside(const View* v, const View* ancestor) {
 }
 
 // A value printed beside a caption of a receipt panel's art sits on the
-// caption's line. The receipts move their values onto their captions'
-// baselines; a value drawn smaller to fit its box, and the account-turnover
-// rows, still land up to three points off, so the check allows that much
-// (the values used to sit several points above their captions).
-constexpr double kBaselineSlack = 3.5;
+// caption's line, where the label draws it (Persian text is centred on its
+// fallback font's taller metrics, so the baseline is the label's to say).
+constexpr double kBaselineSlack = 0.5;
 void measureBaselines(const QString& screen, const QList<View*>& visible, QList<Problem>& out) {
     struct Line {
         double baseline, left;
@@ -173,8 +165,7 @@ void measureBaselines(const QString& screen, const QList<View*>& visible, QList<
         auto* label = qobject_cast<Label*>(v);
         if (!label || label->numberOfLines() != 1 || label->text().isEmpty()) continue;
         const QRectF box = inWindow(label);
-        const QFontMetricsF fm(label->font());
-        const double baseline = box.top() + (box.height() - fm.ascent() - fm.descent()) / 2 + fm.ascent();
+        const double baseline = box.top() + label->firstBaseline();
         const Line* best = nullptr;
         for (const Line& l : lines) {
             if (l.left < box.right() - kSlack || std::abs(l.baseline - baseline) > box.height() * 0.75) continue;
@@ -414,13 +405,7 @@ protected:
     void SetUp() override {
         windowSize_ = GetParam().size;
         BankScreenTest::SetUp();
-        registerAccountsFeatures();
-        registerTransfersFeatures();
-        registerBillsLoansFeatures();
-        registerChequesFeatures();
-        registerTopupFeatures();
-        registerCardsFeatures();
-        registerAutopayFeatures();
+        registerFeatureAreas();
         // The contacts file dialog stands cancelled: its list is no screen of the app's.
         ContactsPicker::setTestHook(ContactsPicker::TestHook{QString(), std::nullopt});
         // Every chequebook type the bank may offer, each with a long name.

@@ -1,5 +1,6 @@
 #include "features/accounts/BalanceViewController.h"
 
+#include "features/accounts/AccountsTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/BalanceDAO.h"
 #include "util/Utility.h"
@@ -11,9 +12,7 @@ BalanceViewController::~BalanceViewController() = default;
 void BalanceViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     addBackground(210, 192, QStringLiteral("back_balance.png"));
-    setStrHelpMessage(QStringLiteral(
-        "موجودي حساب در اين صفحه قابل مشاهده مي باشد. تاريخ و ساعت دريافت موجودي از پايگاه داده بانك تاوش در "
-        "صفحه نمايش داده شده است. همچنين زمان دريافت پيام توسط تلفن همراه در پايان صفحه ثبت شده است"));
+    setStrHelpMessage(AccountsTexts::balanceHelp());
     createLabel();
     createReceiptBackButton(229, 1);
 }

@@ -1,5 +1,6 @@
 #include "features/accounts/LastTransViewController.h"
 
+#include "features/accounts/AccountsTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -24,10 +25,7 @@ void LastTransViewController::viewDidLoad() {
     addBackground(
         226, 226,
         pageNO_ == 1 ? QStringLiteral("back_lasttrans 2.png") : QStringLiteral("back_lasttrans 2-2.png"));
-    setStrHelpMessage(
-        QStringLiteral("حداکثر ده گردش آخر حساب قابل مشاهده مي باشد. در ابتدای صفحه موجودی حساب و زمان "
-                       "دریافت پیام توسط تلفن همراه ثبت شده است. در صورتیکه تعداد گردش حساب شما بیش از چهار "
-                       "گردش باشد؛ با مراجعه به صفحه بعدی میتوانید آنرا مشاهده نمایید."));
+    setStrHelpMessage(AccountsTexts::lastTransHelp());
 }
 
 void LastTransViewController::viewWillAppear(bool animated) {

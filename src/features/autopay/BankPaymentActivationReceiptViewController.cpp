@@ -1,8 +1,10 @@
 #include "features/autopay/BankPaymentActivationReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "platform/ui/Label.h"
 #include "replies/BankPaymentActivationReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 using Entry = BankpaymentChargeEntry;
@@ -13,7 +15,7 @@ BankPaymentActivationReceiptViewController::BankPaymentActivationReceiptViewCont
 BankPaymentActivationReceiptViewController::~BankPaymentActivationReceiptViewController() = default;
 
 QString BankPaymentActivationReceiptViewController::helpText() {
-    return QStringLiteral("رسيد خريد شارژ منظم بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود");
+    return AutopayTexts::bankPaymentActivationReceiptHelp();
 }
 
 void BankPaymentActivationReceiptViewController::viewDidLoad() {
@@ -48,6 +50,6 @@ void BankPaymentActivationReceiptViewController::setData() {
     lblTransactionNo_->setText(numberText(r.transactionNum));
     lblReceiveTime_->setText(receiveStamp(r.reciveDate, r.reciveTime));
     const QString fee = Utility::removeLeftZero(r.commissionFee);
-    lblComissionFee_->setText(fee.isEmpty() ? QStringLiteral("۰") : Entry::groupedAmount(fee));
+    lblComissionFee_->setText(fee.isEmpty() ? SharedTexts::zeroAmount() : Entry::groupedAmount(fee));
     alertUnlessReadWhole(r.readWhole);
 }

@@ -1,5 +1,6 @@
 #include "features/autopay/BankPaymentActivationViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
@@ -9,17 +10,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
 
-const QString kIrancell = QStringLiteral("ایرانسل");
 const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
 const QString kChargeTypeMode = QStringLiteral("BANKPAYMENTCHARGETYPE");
-const QString kWrongMobile = QStringLiteral("شماره تلفن همراه صحیح نمیباشد");
-const QString kMaximumBelow = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
 
 }  // namespace
 
@@ -32,10 +31,7 @@ BankPaymentActivationViewController::BankPaymentActivationViewController(QObject
 BankPaymentActivationViewController::~BankPaymentActivationViewController() = default;
 
 QString BankPaymentActivationViewController::helpText() {
-    return QStringLiteral(
-        "براي خريد شارژ منظم سيم کارت اعتباری ،پس از انتخاب حساب و شرکت خدماتی و نوع سیم کارت و نوع شارژ "
-        "برخط ، شماره تلفن همراهی که قصد شارژ آن را دارید وارد و یا از لیست مخاطبان، انتخاب نمایید. همچنین "
-        "مبلغ شارژ و تاریخ انقضا و سقف برداشت به صورت ماهیانه را تعیین نمایید و سپس كليد خريد را بفشارید.");
+    return AutopayTexts::bankPaymentActivationHelp();
 }
 
 void BankPaymentActivationViewController::viewDidLoad() {
@@ -137,11 +133,11 @@ bool BankPaymentActivationViewController::takeChargeTypePick() {
             .toString();
     if (type.isEmpty()) return false;
     if (type == QLatin1String("20")) {
-        lblChargeType_->setText(QStringLiteral("عادی"));
+        lblChargeType_->setText(SharedTexts::normalCharge());
         lblChargeType_->setTextAlignment(2);
         ChargeType_ = QStringLiteral("0");
     } else if (type == QLatin1String("19")) {
-        lblChargeType_->setText(QStringLiteral("شگفت انگیز"));
+        lblChargeType_->setText(SharedTexts::wonderfulCharge());
         lblChargeType_->setTextAlignment(2);
         ChargeType_ = QStringLiteral("1");
     }
@@ -189,13 +185,13 @@ QString BankPaymentActivationViewController::isValiData() {
     const QString mobile = Utility::persianToEnglishDigit(txtMobileNo_->text());
     QString result;
     if (lblAccountNumber_->text().isEmpty()) {
-        result = QStringLiteral("شماره حساب وارد نشده است");
+        result = SharedTexts::noAccount();
     } else if (lblOperator_->text().isEmpty()) {
-        result = QStringLiteral("شرکت خدماتی وارد نشده است.");
+        result = AutopayTexts::noOperator();
     } else if (lblSimType_->text().isEmpty()) {
-        result = QStringLiteral("توع سیم کارت مشخص نشده و یا اشتباه مشخص شده است.");
+        result = AutopayTexts::badSimType();
     } else if (!permanent && lblChargeType_->text().isEmpty()) {
-        result = QStringLiteral("نوع شارژ را انتخاب نمایید.");
+        result = AutopayTexts::noChargeType();
     } else {
         // Only a whole number reaches the prefix check: eleven digits with
         // its "0", or ten without it. A short, empty or blank-holding number
@@ -206,23 +202,23 @@ QString BankPaymentActivationViewController::isValiData() {
         const bool prefixOk = mobile.startsWith(QLatin1Char('0')) ? mobile.startsWith(QLatin1String("093"))
                                                                   : mobile.startsWith(QLatin1String("93"));
         const qint64 amount = BankpaymentChargeEntry::amountValue(txtAmount_);
-        if (!whole || lblOperator_->text() != kIrancell || !prefixOk) {
-            result = kWrongMobile;
+        if (!whole || lblOperator_->text() != SharedTexts::irancell() || !prefixOk) {
+            result = SharedTexts::badMobile();
         } else if (!permanent && (txtAmount_->text().isEmpty() || amount < 10000 || amount > 500000)) {
-            result = QStringLiteral("مبلغ صحیح نمیباشد");
+            result = SharedTexts::badAmount();
         } else if (!txtExpireDate_->text().isEmpty() &&
                    !Utility::validDate(BankpaymentChargeEntry::dateDigits(txtExpireDate_))) {
-            result = QStringLiteral("تاريخ صحيح نمي باشد");
+            result = SharedTexts::badDate();
         } else if (!txtAMountLimitted_->text().isEmpty() &&
                    BankpaymentChargeEntry::amountValue(txtAMountLimitted_) < amount) {
-            result = kMaximumBelow;
+            result = AutopayTexts::maximumBelowCharge();
         } else if (BankpaymentChargeEntry::amountDigits(txtAmount_).size() >
                    BankpaymentChargeEntry::kAmountDigits) {
             // The field holds no more; neither does the bank's order.
-            result = QStringLiteral("مبلغ صحیح نمیباشد");
+            result = SharedTexts::badAmount();
         } else if (BankpaymentChargeEntry::amountDigits(txtAMountLimitted_).size() >
                    BankpaymentChargeEntry::kMaximumDigits) {
-            result = kMaximumBelow;
+            result = AutopayTexts::maximumBelowCharge();
         }
     }
     setValidationError(!result.isEmpty());

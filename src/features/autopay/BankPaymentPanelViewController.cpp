@@ -1,5 +1,6 @@
 #include "features/autopay/BankPaymentPanelViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargePanelViewController.h"
 #include "features/autopay/BankpaymentChargeReportViewController.h"
 #include "platform/ui/Button.h"
@@ -11,9 +12,7 @@ BankPaymentPanelViewController::BankPaymentPanelViewController(QObject* parent)
 BankPaymentPanelViewController::~BankPaymentPanelViewController() = default;
 
 QString BankPaymentPanelViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما می توانید عملیات مربوط به شارژ خودکار راانجام دهید. سرویس پرداخت خودکار قبض در "
-        "نسخه بعدی ارایه خواهد شد. ");
+    return AutopayTexts::bankPaymentPanelHelp();
 }
 
 void BankPaymentPanelViewController::viewDidLoad() {
@@ -32,9 +31,8 @@ void BankPaymentPanelViewController::btnClicked(Button* sender) {
             bankpaymentChargePanel();
             break;
         case 2:
-            Utility::showAllert(QStringLiteral("مشتری گرامی"),
-                                QStringLiteral(" این سرویس در نسخه بعد ارایه خواهد شد"),
-                                QStringLiteral("ادامه"));
+            Utility::showAllert(AutopayTexts::dearCustomer(), AutopayTexts::laterVersionNotice(),
+                                AutopayTexts::continueTitle());
             break;
         case 3:
             back();

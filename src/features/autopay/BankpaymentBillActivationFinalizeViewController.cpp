@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillActivationFinalizeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/BankpaymentBillActivationFinalizeDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -32,8 +34,7 @@ void BankpaymentBillActivationFinalizeViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(
         224, 262, 15, QStringLiteral("back_bankpayment_bill_activation_finalize.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات فعالسازی پرداخت قبض خودکار جهت ادامه عملیات دکمه ارسال را فشار دهید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillActivationFinalizeHelp());
     createFields();
     createVerticakButtons();
 }
@@ -70,7 +71,7 @@ bool BankpaymentBillActivationFinalizeViewController::setData() {
     lblAmountLimitted_->setText(
         noLimit(dto_.maxAmount) ? unlimitedText() : Utility::commaSeparaetdCurrency(*dto_.maxAmount, true));
     const QString extra = Utility::removeLeftZero(dto_.extraAmount);
-    lblExtraAmount_->setText(extra.isEmpty() ? QStringLiteral("۰")
+    lblExtraAmount_->setText(extra.isEmpty() ? SharedTexts::zeroAmount()
                                              : Utility::commaSeparaetdCurrency(extra, true));
     return dto_.readWhole;
 }
@@ -90,19 +91,16 @@ void BankpaymentBillActivationFinalizeViewController::btnClicked(Button* sender)
 }
 
 QString BankpaymentBillActivationFinalizeViewController::isValiData() const {
-    if (lblAccountNumber_->text().isEmpty()) return QStringLiteral("شماره حساب وارد نشده است");
+    if (lblAccountNumber_->text().isEmpty()) return SharedTexts::noAccount();
     const QString billId = Utility::persianToEnglishDigit(lblBillId_->text());
-    if (billId.isEmpty()) return QStringLiteral("شناسه قبض وارد نشده است");
-    if (billId.size() < 6 || billId.size() > 13)
-        return QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
-    if (lblPaymentTime_->text().isEmpty()) return QStringLiteral("زمان پرداخت وارد نشده است.");
+    if (billId.isEmpty()) return AutopayTexts::noBillId();
+    if (billId.size() < 6 || billId.size() > 13) return SharedTexts::billIdLength();
+    if (lblPaymentTime_->text().isEmpty()) return AutopayTexts::noPaymentTime();
     const QString expiry = dto_.expirationDate;
-    if (expiry != QLatin1String("000000") && !Utility::validDate(expiry))
-        return QStringLiteral("تاريخ صحيح نمي باشد");
+    if (expiry != QLatin1String("000000") && !Utility::validDate(expiry)) return SharedTexts::badDate();
     if (dto_.maxAmount && !dto_.maxAmount->isEmpty()) {
         const QString digits = QString(*dto_.maxAmount).remove(QLatin1Char(','));
-        if (Utility::stringToLong(digits) == 0 || digits.size() > 12)
-            return QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
+        if (Utility::stringToLong(digits) == 0 || digits.size() > 12) return AutopayTexts::badMaximum();
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "features/autopay/AutopayTexts.h"
 #include "replies/BankpaymentBillActivationFinalizeDTO.h"
 #include "shell/FeatureConfirmViewController.h"
 
@@ -34,7 +35,7 @@ public:
     Label* lblAmountLimitted() const { return lblAmountLimitted_; }
     Label* lblExtraAmount() const { return lblExtraAmount_; }
 
-    static QString unlimitedText() { return QStringLiteral("نامحدود"); }
+    static QString unlimitedText() { return AutopayTexts::unlimited(); }
 
 private:
     void createFields();

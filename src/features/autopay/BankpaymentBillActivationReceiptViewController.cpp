@@ -1,10 +1,12 @@
 #include "features/autopay/BankpaymentBillActivationReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentBillReceiptRows.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/BankpaymentBillActivationReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -20,7 +22,7 @@ void BankpaymentBillActivationReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 245, 0, QStringLiteral("back_bankpayment_bill_activation_receipt")));
-    setStrHelpMessage(QStringLiteral("در این قسمت رسید پرداخت قبض خودکار را مشاهده می نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillActivationReceiptHelp());
     createReceiptBackButton(kBackTop, 1);
     lblReqNo_ = valueLabel(this, 0);
     lblAccountNo_ = valueLabel(this, 1);
@@ -48,7 +50,7 @@ void BankpaymentBillActivationReceiptViewController::setData() {
     const QString limit = Utility::removeLeftZero(r.maxAmount.value_or(QString()));
     showOrUnlimited(lblAmountLimitted_, limit.isEmpty(), Utility::commaSeparaetdCurrency(limit, true));
     const QString fee = Utility::removeLeftZero(r.commisionFee);
-    lblCommisionFee_->setText(fee.isEmpty() ? QStringLiteral("۰")
+    lblCommisionFee_->setText(fee.isEmpty() ? SharedTexts::zeroAmount()
                                             : Utility::commaSeparaetdCurrency(fee, true));
     alertUnlessReadWhole(r.readWhole);
 }

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillActivationViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -19,13 +21,6 @@ namespace {
 // rows are placed from this top.
 constexpr int kTop = 38;
 constexpr int kLeft = 18;
-
-const QString kNoAccount = QStringLiteral("شماره حساب وارد نشده است");
-const QString kNoBillId = QStringLiteral("شناسه قبض وارد نشده است");
-const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
-const QString kNoPaymentTime = QStringLiteral("زمان پرداخت وارد نشده است.");
-const QString kBadDate = QStringLiteral("تاريخ صحيح نمي باشد");
-const QString kBadLimit = QStringLiteral("سقف مبلغ برداشت صحیح نمی باشد.");
 
 }  // namespace
 
@@ -41,17 +36,17 @@ QString BankpaymentBillActivationViewController::checkFields(const QString& acco
                                                              const QString& expireDate,
                                                              const QString& amountLimitted,
                                                              const QString& today) {
-    if (account.isEmpty()) return kNoAccount;
-    if (billId.isEmpty()) return kNoBillId;
-    if (billId.size() < 6 || billId.size() > 13) return kBillIdLength;
-    if (paymentTimeText.isEmpty()) return kNoPaymentTime;
+    if (account.isEmpty()) return SharedTexts::noAccount();
+    if (billId.isEmpty()) return AutopayTexts::noBillId();
+    if (billId.size() < 6 || billId.size() > 13) return SharedTexts::billIdLength();
+    if (paymentTimeText.isEmpty()) return AutopayTexts::noPaymentTime();
     // Full Persian dates: 990101 is in 1399, long before today.
     if (!expireDate.isEmpty() &&
         (!Utility::validDate(expireDate) || Utility::isfDateLessThanSDate(expireDate, today)))
-        return kBadDate;
+        return SharedTexts::badDate();
     if (!amountLimitted.isEmpty() &&
         (Utility::stringToLong(amountLimitted) == 0 || amountLimitted.size() >= 13))
-        return kBadLimit;
+        return AutopayTexts::badMaximum();
     return QString();
 }
 
@@ -61,9 +56,7 @@ void BankpaymentBillActivationViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(224, 262, 15, QStringLiteral("bankpayment_bill_activation.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم شما می توانید با وارد کردن اطلاعات مورد نظر قبض خود را به صورت خودکار و در بازه زمانی "
-        "دلخواه از حساب مورد نظرتان پرداخت نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillActivationHelp());
     createTextFields();
     createSearchButtons();
     createVerticakButtons();

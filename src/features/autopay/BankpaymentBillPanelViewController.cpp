@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillPanelViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentBillActivationViewController.h"
 #include "features/autopay/BankpaymentBillReportViewController.h"
 #include "platform/ui/Button.h"
@@ -10,9 +11,7 @@ BankpaymentBillPanelViewController::BankpaymentBillPanelViewController(QObject* 
 BankpaymentBillPanelViewController::~BankpaymentBillPanelViewController() = default;
 
 QString BankpaymentBillPanelViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما می توانید عملیات مربوط به فعالسازی قبض خودکار، غیرفعالسازی قبض خودکار، اصلاح قبض "
-        "خودکار و گزارش قبض خودکار را انجام دهید");
+    return AutopayTexts::bankpaymentBillPanelHelp();
 }
 
 void BankpaymentBillPanelViewController::viewDidLoad() {

@@ -1,18 +1,23 @@
 #include "features/autopay/BankpaymentBillPaymentTimeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
 #include "uikit/ImageUtil.h"
+#include "util/Utility.h"
 
 BankpaymentBillPaymentTimeViewController::BankpaymentBillPaymentTimeViewController(QObject* parent)
     : FeatureViewController(parent) {}
 
 BankpaymentBillPaymentTimeViewController::~BankpaymentBillPaymentTimeViewController() = default;
 
+// The titles come from util's payment-time table, the one that turns a
+// shown title back into its code.
 QStringList BankpaymentBillPaymentTimeViewController::titles() {
-    return {QStringLiteral("روز آخر مهلت قبض"), QStringLiteral("۵ روز پیش از مهلت قبض"),
-            QStringLiteral("۱۰ روز پیش از مهلت قبض"), QStringLiteral("به محض اعلام بدهکاری")};
+    QStringList out;
+    for (const QString& code : codes()) out.append(Utility::getPaymentTime(code.toInt()).value_or(QString()));
+    return out;
 }
 
 QStringList BankpaymentBillPaymentTimeViewController::codes() {
@@ -21,7 +26,7 @@ QStringList BankpaymentBillPaymentTimeViewController::codes() {
 
 void BankpaymentBillPaymentTimeViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
-    setStrHelpMessage(QStringLiteral("در این قسمت شما می توانید زمان پرداخت قبض را انتخاب نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillPaymentTimeHelp());
     billPaymentTime_.clear();
     backFromBillPaymentTime_ = false;
 }

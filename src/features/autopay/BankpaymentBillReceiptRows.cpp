@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillReceiptRows.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -40,7 +41,7 @@ QString digitsWithoutZeros(const QString& digits) {
 
 void showOrUnlimited(Label* label, bool unlimited, const QString& text) {
     label->setTextAlignment(unlimited ? 1 : 0);
-    label->setText(unlimited ? QStringLiteral("نامحدود") : text);
+    label->setText(unlimited ? AutopayTexts::unlimited() : text);
 }
 
 }  // namespace BankpaymentBillReceiptRows

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillReportReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentBillReceiptRows.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -19,7 +20,7 @@ void BankpaymentBillReportReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 245, 0, QStringLiteral("back_bankpayment_bill_report_receipt.jpg")));
-    setStrHelpMessage(QStringLiteral("رسید مریوط به گزارش قبض خودکار را در این قسمت مشاهده می نمایید."));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillReportReceiptHelp());
     createReceiptBackButton(kBackTop, 1);
     lblAccountNo_ = valueLabel(this, 0);
     lblBillId_ = valueLabel(this, 1);

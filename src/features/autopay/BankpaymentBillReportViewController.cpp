@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentBillReportViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -29,9 +31,7 @@ void BankpaymentBillReportViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(224, 200, QStringLiteral("back_bankpayment_bill_report.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت می توانید با ارسال کد رهگیری شماره قبض یا انتخاب گزینه دریافت آخرین اطلاعات، اطلاعات "
-        "مربوط به قبض خودکار را دریافت نمایید. "));
+    setStrHelpMessage(AutopayTexts::bankpaymentBillReportHelp());
     createTextField();
     createButtons();
 }
@@ -140,14 +140,14 @@ QString BankpaymentBillReportViewController::isValiData() {
     const QString reqNo = Utility::persianToEnglishDigit(txtReqNo_->text());
     const QString billNo = Utility::persianToEnglishDigit(txtBillNo_->text());
     if (rbReqNo_->isSelected() && Utility::stringToLong(reqNo) == 0)
-        problem = QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
+        problem = AutopayTexts::noTrackingNumber();
     else if (rbBill_->isSelected() && Utility::stringToLong(billNo) == 0)
-        problem = QStringLiteral("لطفا شماره قبض را وارد نمایید");
+        problem = AutopayTexts::noBillNumber();
     else if (!billNo.isEmpty() && (billNo.size() < 6 || billNo.size() > 13))
-        problem = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
+        problem = SharedTexts::billIdLength();
     // The request carries twelve digits of it: a longer number is not one the bank has.
     else if (reqNo.size() > kReqNoDigits)
-        problem = QStringLiteral("لطفا شماره پیگیری را وارد نمایید.");
+        problem = AutopayTexts::noTrackingNumber();
     setValidationError(!problem.isEmpty());
     return problem;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 BankpaymentChargeAccountStepViewController::BankpaymentChargeAccountStepViewController(QObject* parent)
@@ -41,10 +42,7 @@ void BankpaymentChargeAccountStepViewController::btnClicked(Button* sender) {
 }
 
 void BankpaymentChargeAccountStepViewController::sendAccount() {
-    if (!passesCheck(lblAccountNumber_->text().isEmpty()
-                         ? QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد")
-                         : QString()))
-        return;
+    if (!passesCheck(lblAccountNumber_->text().isEmpty() ? SharedTexts::chooseAccount() : QString())) return;
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = requestCode();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
@@ -22,10 +23,7 @@ BankpaymentChargeDeactivationEditionConfirmViewController::
     ~BankpaymentChargeDeactivationEditionConfirmViewController() = default;
 
 QString BankpaymentChargeDeactivationEditionConfirmViewController::helpText() {
-    return QStringLiteral(
-        "در این فرم جزییات اطلاعات شماره حسابی که با آن شارژ منظم را خریداری کرده اید، را مشاهده می کنید، "
-        "یکی "
-        "از شماره های پیگیری را انتخاب و یا شماره پیگیری مورد نظر خود را وارد نمایید");
+    return AutopayTexts::bankpaymentChargeDeactivationEditionConfirmHelp();
 }
 
 void BankpaymentChargeDeactivationEditionConfirmViewController::viewDidLoad() {
@@ -117,7 +115,7 @@ void BankpaymentChargeDeactivationEditionConfirmViewController::sendDelete() {
     // A number longer than the request's twelve digits is refused like none.
     if (transactionNo_->text().isEmpty() || typed.size() > kTrackingDigits) {
         setValidationError(true);
-        message(QStringLiteral("یک شماره پیگیری را انتخاب و یا وارد نمایید."));
+        message(AutopayTexts::chooseTrackingNumber());
         return;
     }
     if (!checkRecordReadWhole()) return;

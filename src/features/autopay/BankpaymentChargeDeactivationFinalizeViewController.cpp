@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeDeactivationFinalizeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,7 @@ BankpaymentChargeDeactivationFinalizeViewController::~BankpaymentChargeDeactivat
     default;
 
 QString BankpaymentChargeDeactivationFinalizeViewController::helpText() {
-    return QStringLiteral("در این فرم جزییات اطلاعات شماره پیگیری که انتخاب نموده اید را مشاهده می کنید.");
+    return AutopayTexts::bankpaymentChargeDeactivationFinalizeHelp();
 }
 
 void BankpaymentChargeDeactivationFinalizeViewController::viewDidLoad() {

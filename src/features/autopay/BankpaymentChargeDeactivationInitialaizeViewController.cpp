@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeDeactivationInitialaizeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 
 BankpaymentChargeDeactivationInitialaizeViewController::
@@ -14,9 +15,7 @@ QString BankpaymentChargeDeactivationInitialaizeViewController::backgroundName()
 }
 
 QString BankpaymentChargeDeactivationInitialaizeViewController::helpText() const {
-    return QStringLiteral(
-        "براي لغو شارژ منظم، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از حساب های خود "
-        "را انتخاب نمایید");
+    return AutopayTexts::bankpaymentChargeDeactivationInitialaizeHelp();
 }
 
 QByteArray BankpaymentChargeDeactivationInitialaizeViewController::buildRequest(

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeDeactivationReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/BankpaymentChargeDeactivationReceiptDAO.h"
 
@@ -11,7 +12,7 @@ BankpaymentChargeDeactivationReceiptViewController::~BankpaymentChargeDeactivati
     default;
 
 QString BankpaymentChargeDeactivationReceiptViewController::helpText() {
-    return QStringLiteral("رسيد لغو شارژ منظم بهمراه ساير مشخصات آن را در اين صفحه مشاهده می نمایید.");
+    return AutopayTexts::bankpaymentChargeDeactivationReceiptHelp();
 }
 
 void BankpaymentChargeDeactivationReceiptViewController::viewDidLoad() {

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeEditionFinalizeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
@@ -7,14 +8,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "replies/BankpaymentChargeEditionFinalaizeDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 using Entry = BankpaymentChargeEntry;
-
-namespace {
-const QString kMaximumBelow = QStringLiteral("مبلغ قابل برداشت ماهيانه بايستي از مبلغ شارژ بزرگتر باشد");
-}  // namespace
 
 BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalizeViewController(
     QObject* parent)
@@ -23,10 +21,7 @@ BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalize
 BankpaymentChargeEditionFinalizeViewController::~BankpaymentChargeEditionFinalizeViewController() = default;
 
 QString BankpaymentChargeEditionFinalizeViewController::helpText() {
-    return QStringLiteral(
-        "در این فرم جزییات اطلاعات شماره پیگیری که انتخاب نموده اید را مشاهده می کنید، می توانید مقادیر "
-        "تاریخ "
-        "انقضا خدمت ، سقف برداشت ماهیانه و مبلغ شارژ را اصلاح نمایید. ");
+    return AutopayTexts::bankpaymentChargeEditionFinalizeHelp();
 }
 
 void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
@@ -81,17 +76,17 @@ QString BankpaymentChargeEditionFinalizeViewController::isValiData() {
     // A prepaid order charged nothing is no order: the bank would store a
     // charge of 0. No upper bound: the bank decides.
     if (!permanent && amount <= 0)
-        result = QStringLiteral("مبلغ صحیح نمیباشد");
+        result = SharedTexts::badAmount();
     else if (!txtExpireDate_->text().isEmpty() && !Utility::validDate(Entry::dateDigits(txtExpireDate_)))
-        result = QStringLiteral("تاريخ صحيح نمي باشد");
+        result = SharedTexts::badDate();
     else if (!txtAMountLimitted_->text().isEmpty() && Entry::amountValue(txtAMountLimitted_) < amount)
-        result = kMaximumBelow;
+        result = AutopayTexts::maximumBelowCharge();
     // No longer than the fields take: a longer value can only have come from
     // the bank's reply, and is not sent back.
     else if (Entry::amountDigits(txtAmount_).size() > Entry::kAmountDigits)
-        result = QStringLiteral("مبلغ صحیح نمیباشد");
+        result = SharedTexts::badAmount();
     else if (Entry::amountDigits(txtAMountLimitted_).size() > Entry::kMaximumDigits)
-        result = kMaximumBelow;
+        result = AutopayTexts::maximumBelowCharge();
     setValidationError(!result.isEmpty());
     return result;
 }

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeEditionInitializeViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 
 BankpaymentChargeEditionInitializeViewController::BankpaymentChargeEditionInitializeViewController(
@@ -14,9 +15,7 @@ QString BankpaymentChargeEditionInitializeViewController::backgroundName() const
 }
 
 QString BankpaymentChargeEditionInitializeViewController::helpText() const {
-    return QStringLiteral(
-        "براي اصلاح شارژ منظم، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از حساب های خود "
-        "را انتخاب نمایید");
+    return AutopayTexts::bankpaymentChargeEditionInitializeHelp();
 }
 
 QByteArray BankpaymentChargeEditionInitializeViewController::buildRequest(int accountType,

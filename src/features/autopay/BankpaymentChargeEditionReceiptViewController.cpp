@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeEditionReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "platform/ui/Label.h"
 #include "replies/BankpaymentChargeEditionReceiptDAO.h"
@@ -12,7 +13,7 @@ BankpaymentChargeEditionReceiptViewController::BankpaymentChargeEditionReceiptVi
 BankpaymentChargeEditionReceiptViewController::~BankpaymentChargeEditionReceiptViewController() = default;
 
 QString BankpaymentChargeEditionReceiptViewController::helpText() {
-    return QStringLiteral("رسيد اصلاح شارژ منظم بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود");
+    return AutopayTexts::bankpaymentChargeEditionReceiptHelp();
 }
 
 void BankpaymentChargeEditionReceiptViewController::viewDidLoad() {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 QString BankpaymentChargeEntry::amountDigits(const TextField* field) {
@@ -23,7 +24,7 @@ QString BankpaymentChargeEntry::simTypeName(const QString& simType) {
 
 QString BankpaymentChargeEntry::chargeTypeName(const QString& simType, const QString& chargeType) {
     if (simType == QLatin1String("1")) return QString();
-    return chargeType == QLatin1String("0") ? QStringLiteral("عادی") : QStringLiteral("شگفت انگیز");
+    return chargeType == QLatin1String("0") ? SharedTexts::normalCharge() : SharedTexts::wonderfulCharge();
 }
 
 QString BankpaymentChargeEntry::groupedAmount(const QString& digits) {

@@ -2,7 +2,9 @@
 #include <QString>
 #include <optional>
 
+#include "features/autopay/AutopayTexts.h"
 #include "shell/FeatureViewController.h"
+#include "shell/SharedTexts.h"
 
 class Label;
 class TextField;
@@ -39,7 +41,7 @@ public:
     static void showExpiry(Label* label, const QString& date);
     static void showMaximum(Label* label, const std::optional<QString>& maximum);
 
-    static QString permanentName() { return QStringLiteral("دائمی"); }
-    static QString prepaidName() { return QStringLiteral("اعتباری"); }
-    static QString unlimitedText() { return QStringLiteral("نامحدود"); }
+    static QString permanentName() { return SharedTexts::permanentSim(); }
+    static QString prepaidName() { return SharedTexts::prepaidSim(); }
+    static QString unlimitedText() { return AutopayTexts::unlimited(); }
 };

@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargePanelViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankPaymentActivationViewController.h"
 #include "features/autopay/BankpaymentChargeDeactivationInitialaizeViewController.h"
 #include "features/autopay/BankpaymentChargeEditionInitializeViewController.h"
@@ -12,9 +13,7 @@ BankpaymentChargePanelViewController::BankpaymentChargePanelViewController(QObje
 BankpaymentChargePanelViewController::~BankpaymentChargePanelViewController() = default;
 
 QString BankpaymentChargePanelViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما میتوانید عملیات مربوط به فعالسازی شارژ خودکار و غیرفعالسازی شارژ خودکار و اصلاح "
-        "شارژ خودکار خود را انجام دهید");
+    return AutopayTexts::bankpaymentChargePanelHelp();
 }
 
 void BankpaymentChargePanelViewController::viewDidLoad() {

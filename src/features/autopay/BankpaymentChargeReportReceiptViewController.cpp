@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeReportReceiptViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "platform/ui/Label.h"
 #include "replies/BankpaymentChargeReportReceiptDAO.h"
@@ -13,13 +14,13 @@ namespace {
 QString statusText(int status) {
     switch (status) {
         case 1:
-            return QStringLiteral("فعال");
+            return AutopayTexts::statusActive();
         case 2:
-            return QStringLiteral("در حال بررسی");
+            return AutopayTexts::statusPending();
         case 3:
-            return QStringLiteral("غیر فعال");
+            return AutopayTexts::statusInactive();
         case 4:
-            return QStringLiteral("اجرای عملیات با خطا");
+            return AutopayTexts::statusFailed();
         default:
             return QString();
     }
@@ -33,7 +34,7 @@ BankpaymentChargeReportReceiptViewController::BankpaymentChargeReportReceiptView
 BankpaymentChargeReportReceiptViewController::~BankpaymentChargeReportReceiptViewController() = default;
 
 QString BankpaymentChargeReportReceiptViewController::helpText() {
-    return QStringLiteral("رسيد مربوط به گزارش بانک پرداخت را در این قسمت مشاهده می نمایید.");
+    return AutopayTexts::bankpaymentChargeReportReceiptHelp();
 }
 
 void BankpaymentChargeReportReceiptViewController::viewDidLoad() {

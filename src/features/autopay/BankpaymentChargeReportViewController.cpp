@@ -1,5 +1,6 @@
 #include "features/autopay/BankpaymentChargeReportViewController.h"
 
+#include "features/autopay/AutopayTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
@@ -15,8 +16,7 @@ BankpaymentChargeReportViewController::BankpaymentChargeReportViewController(QOb
 BankpaymentChargeReportViewController::~BankpaymentChargeReportViewController() = default;
 
 QString BankpaymentChargeReportViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما می توانید با ارسال کد رهگیری رسید مربوط به کد رهگیری وارد شده را دریافت نمایید.");
+    return AutopayTexts::bankpaymentChargeReportHelp();
 }
 
 void BankpaymentChargeReportViewController::viewDidLoad() {
@@ -40,8 +40,8 @@ void BankpaymentChargeReportViewController::createTextField() {
     rbCharge_ = radioAt(116, 0);
     rbBill_ = radioAt(70, 1);
     // What each button reports on, beside it.
-    createFrameLabel(140, 137, 40, 20, 15, Qt::black, 0)->setText(QStringLiteral("شارژ"));
-    createFrameLabel(90, 137, 26, 20, 15, Qt::black, 0)->setText(QStringLiteral("قبض"));
+    createFrameLabel(140, 137, 40, 20, 15, Qt::black, 0)->setText(AutopayTexts::chargeTitle());
+    createFrameLabel(90, 137, 26, 20, 15, Qt::black, 0)->setText(AutopayTexts::billTitle());
     RadioButton::addObserverForGroupId(QString::fromLatin1(kGroup), this);
 }
 
@@ -102,7 +102,7 @@ QString BankpaymentChargeReportViewController::isValiData() {
     // carries is not asked for.
     const bool tooLong = Utility::persianToEnglishDigit(txtTransNo_->text()).size() > kTrackingDigits;
     setValidationError(tooLong);
-    return tooLong ? QStringLiteral("لطفا شماره پیگیری را وارد نمایید.") : QString();
+    return tooLong ? AutopayTexts::noTrackingNumber() : QString();
 }
 
 void BankpaymentChargeReportViewController::getBankPaymentChargeReport() {

@@ -1,6 +1,7 @@
 #include "features/bills_loans/BillFacilityViewController.h"
 
 #include "features/bills_loans/BillPaymentViewController.h"
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/DelRegularFacilityPaymentViewControl.h"
 #include "features/bills_loans/FacilityPaymentViewController.h"
 #include "features/bills_loans/FavoritesFacilitiesViewController.h"
@@ -16,8 +17,7 @@ BillFacilityViewController::BillFacilityViewController(QObject* parent)
 BillFacilityViewController::~BillFacilityViewController() = default;
 
 QString BillFacilityViewController::helpText() {
-    return QStringLiteral(
-        "در اين قسمت شما مي توانيد اقساط تسهيلات دريافتي از بانک تاوش و قبوض خود را پرداخت نماييد");
+    return BillsLoansTexts::billFacilityHelp();
 }
 
 void BillFacilityViewController::viewDidLoad() {

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/BillPaymentReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -17,7 +18,7 @@ BillPaymentReceiptViewController::~BillPaymentReceiptViewController() = default;
 void BillPaymentReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     addBackground(214, 245, QStringLiteral("back_billpayment_reciept.png"));
-    setStrHelpMessage(QStringLiteral("رسيد تاييد قبض پرداخت شده در اين صفحه نمايش داده مي شود"));
+    setStrHelpMessage(BillsLoansTexts::billPaymentReceiptHelp());
     createReceiptBackButton(257, 1);
     const QColor white(Qt::white);
     lblAccount_ = createFrameLabel(22, 67, 125, 18, 17, white, 1);
@@ -47,5 +48,5 @@ void BillPaymentReceiptViewController::setData() {
     // A reply cut before the bank's time shows no stamp rather than a lone "-".
     lblDateRTurn_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
     lblDateReceive_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

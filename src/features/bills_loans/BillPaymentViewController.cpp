@@ -10,15 +10,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
 
-const QString kNoAccount = BillsLoansTexts::noAccount();
-const QString kBillIdLength = QStringLiteral("شناسه قبض حداقل شش و حداكثر سيزده رقم است");
-const QString kBillIdInvalid = QStringLiteral("شناسه قبض نامعتبر است");
-const QString kPaymentIdInvalid = QStringLiteral("شناسه پرداخت نامعتبر است");
 constexpr int kIdDigits = 13;
 
 }  // namespace
@@ -45,14 +42,15 @@ bool BillPaymentViewController::isValidPayNo(const QString& paymentId, const QSt
 QString BillPaymentViewController::checkBillInfo(const QString& account, const QString& billId,
                                                  const QString& paymentId, qint64 amount) {
     const QString padded = Utility::paddedBillId(billId);
-    if (account.isEmpty()) return kNoAccount;
-    if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId)) return kBillIdLength;
-    if (!Utility::isValidBillCheckDigit(padded)) return kBillIdInvalid;
-    if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return kPaymentIdInvalid;
+    if (account.isEmpty()) return SharedTexts::noAccount();
+    if (billId.size() < 6 || billId.size() > 13 || !Utility::isLatinDigits(billId))
+        return SharedTexts::billIdLength();
+    if (!Utility::isValidBillCheckDigit(padded)) return BillsLoansTexts::badBillId();
+    if (paymentId.isEmpty() || !Utility::isLatinDigits(paymentId)) return BillsLoansTexts::badPaymentId();
     // The request carries 13 digits of payment id: a longer one would go out cut,
     // with the amount read from all of it.
-    if (paymentId.size() > kIdDigits) return kPaymentIdInvalid;
-    if (!isValidPayNo(paymentId, padded, amount)) return kPaymentIdInvalid;
+    if (paymentId.size() > kIdDigits) return BillsLoansTexts::badPaymentId();
+    if (!isValidPayNo(paymentId, padded, amount)) return BillsLoansTexts::badPaymentId();
     return QString();
 }
 
@@ -65,13 +63,7 @@ bool BillPaymentViewController::isBillBarcode(const QString& text) {
 void BillPaymentViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(230, 192, QStringLiteral("back_billpayment2.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي پرداخت قبض با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود را "
-        "انتخاب و "
-        "با تكميل ساير اطلاعات مورد نياز جهت پرداخت قبض و فشردن كليد پرداخت نوع قبض پرداختي را ملاحظه خواهيد "
-        "كرد.در صورتیکه بارکد خوان گوشی نصب شده باشد می توانید با فشردن دکمه بارکد اقدام به خواندن مشخصات "
-        "قبض "
-        "نمایید.در صورت صحت اطلاعات براي انجام نهايي پرداخت كليد ارسال را فشار دهيد"));
+    setStrHelpMessage(BillsLoansTexts::billPaymentHelp());
     createVerticalButtons();
     createTextField();
     createSearchButtons();

@@ -10,6 +10,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "replies/DelRegularFacilityConfirmDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -18,8 +19,6 @@ constexpr int kFirstRow = 175;
 constexpr int kRowStep = 29;
 constexpr int kRowsTop = 170;
 constexpr int kRowsBottom = 270;
-
-const QString kChoose = BillsLoansTexts::chooseAccount();
 
 template <class T>
 QList<T*> alive(const QList<QPointer<T>>& list) {
@@ -55,14 +54,7 @@ void DelRegularFacilityPaymentConfirmVIewControl::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 260, 20, QStringLiteral("delRegularFacilities_confirm_n")));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم جزییات اطلاعات بازپرداخت منظمی که وارد نموده اید، را مشاهده می کنید، یکی از شماره های "
-        "بازپرداخت منظم را انتخاب و یا شماره بازپرداخت منظم مورد نظر خود را وارد نمایید. با فشردن دکمه ی "
-        "تایید و "
-        "با دریافت رسید لغو بازپرداخت منظم اقساط، از صحت انجام عملیات لغو آن اطمینان حاصل نمایید. با انتخاب "
-        "گزینه سه گردش میتوانید از صحت انجام عملیات، اطمینان حاصل فرمایید (در صورت انجام عملیات، کارمزد کم "
-        "شده "
-        "است)"));
+    setStrHelpMessage(BillsLoansTexts::delRegularFacilityPaymentConfirmHelp());
     createBackSendRow(33, 275, 0, 1);
     // An 18-digit contract number fits the box at this size.
     contractNo_ = createFrameLabel(21, 82, 110, 17, 12, QColor(Qt::black), 1);
@@ -149,7 +141,7 @@ void DelRegularFacilityPaymentConfirmVIewControl::sendDelete() {
     // Nothing is cut to fit: a payment number is 1 to 10 digits, a contract 1 to 18.
     if (payment.isEmpty() || payment.size() > 10 || contract.isEmpty() || contract.size() > 18 ||
         !Utility::isLatinDigits(payment + contract)) {
-        message(kChoose);
+        message(SharedTexts::chooseAccount());
         return;
     }
     Progress(Request{60,

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -22,9 +23,7 @@ FacilityViewController* DelRegularFacilityPaymentViewControl::facilityViewContro
 void DelRegularFacilityPaymentViewControl::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("delRegularFacilities.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي لغو باز پرداخت منظم اقساط، با فشردن كليد به شكل خانه وارد صفحه انتخاب تسهیلات برگزیده شده و "
-        "يكي از شماره قراردهای خود را انتخاب نمایید، و یا شماره قرارداد مورد نظر خود را وارد نمایید   "));
+    setStrHelpMessage(BillsLoansTexts::delRegularFacilityPaymentHelp());
     const QList<Button*> row = ImageUtil::createVerticalButtons(
         32, 190, 2, 82, 23, {QStringLiteral("button_back_up.png"), QStringLiteral("button_send_up.png")},
         {QStringLiteral("button_back_down.png"), QStringLiteral("button_send_down.png")});
@@ -97,7 +96,7 @@ QString DelRegularFacilityPaymentViewControl::checkContract(const QString& contr
     const QString digits = Utility::persianToEnglishDigit(contract);
     // Never cut to fit: a contract number is at most 18 digits.
     if (digits.isEmpty() || digits.size() > 18 || !Utility::isLatinDigits(digits))
-        return BillsLoansTexts::chooseAccount();
+        return SharedTexts::chooseAccount();
     return QString();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/DelRegularFacilityConfirmDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -25,10 +26,7 @@ void DelRegularFacilityRecieptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 240, 18, QStringLiteral("back_delRegularFacility_reciept.png")));
-    setStrHelpMessage(QStringLiteral(
-        "جزییات مربوط به باز پرداخت منظم اقساط ازجمله تاریخ اولین پرداخت مربوط به شماره بازپرداختی که در فرم "
-        "تایید لغو بازپرداخت منظم اقساط انتخاب شده (در صورت دریافت فرم تایید)، را مشاهده می کنید. توجه داشته "
-        "باشید مبلغ به ریال است"));
+    setStrHelpMessage(BillsLoansTexts::delRegularFacilityRecieptHelp());
     Button* back =
         ImageUtil::createVerticalButtons(80, 260, 1, 82, 23, {QStringLiteral("button_back_up.png")},
                                          {QStringLiteral("button_back_down.png")})
@@ -55,5 +53,5 @@ void DelRegularFacilityRecieptViewController::setData() {
     lblAmount_->setText(Utility::commaSeparaetdCurrency(Utility::removeLeftZero(r.facilityAmount), true));
     lblFirstDate_->setText(DelRegularFacilityPaymentConfirmVIewControl::shownFirstDate(r.firstDate));
     lblReceiveTime_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

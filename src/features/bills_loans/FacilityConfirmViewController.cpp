@@ -25,11 +25,7 @@ FacilityConfirmViewController::~FacilityConfirmViewController() = default;
 void FacilityConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     addBackground(214, 220, QStringLiteral("back_facilityconfirm.png"));
-    setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارائه شده به ویژه نام مشتری صاحب قسط آن را تایید و حتما با دریافت رسید تسهیلات "
-        "از "
-        "صحت انجام آن اطمینان حاصل نمایید. در صورت عدم دریافت رسید تسهیلات با انتخاب گزینه سه گردش از صحت "
-        "انجام پرداخت قسط اطمینان حاصل فرمایید"));
+    setStrHelpMessage(BillsLoansTexts::facilityConfirmHelp());
     createBackSendRow(33, 243, 0, 1);
     Button* add = ImageUtil::createButton(125, 162, 18, 18, QStringLiteral("addtofavorites_up.png"),
                                           QStringLiteral("addtofavorites_down.png"));
@@ -96,5 +92,5 @@ void FacilityConfirmViewController::addToFacility(BaseViewController* screen, co
     if (FavoritesFacilitiesDAO().setFavoritesFacilitiy(shownNumber))
         screen->message(BillsLoansTexts::favouritesChanged());
     else
-        screen->message(QStringLiteral("بیش از پنج تسهیلات برگزيده نمی توانید تعریف نمایید"));
+        screen->message(BillsLoansTexts::tooManyFavourites());
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kContractDigits = 18;
 constexpr int kAmountDigits = 12;
-const QString kContractWrong = QStringLiteral("شماره قرار داد اشتباه است");
-const QString kAmountWrong = QStringLiteral("مبلغ صحیح نمیباشد");
 
 }  // namespace
 
@@ -87,12 +86,12 @@ void FacilityFormViewController::getFacilities(int kind) {
 
 QString FacilityFormViewController::checkFields(const QString& account, const QString& contract,
                                                 const QString& amount) {
-    if (account.isEmpty()) return BillsLoansTexts::noAccount();
-    if (contract.isEmpty()) return kContractWrong;
+    if (account.isEmpty()) return SharedTexts::noAccount();
+    if (contract.isEmpty()) return BillsLoansTexts::badContract();
     const QString amountDigits = Utility::amountDigits(amount);
     if (amountDigits.isEmpty() || amountDigits == QLatin1String("0") ||
         !Utility::isLatinDigits(amountDigits) || Utility::stringToLong(amountDigits) <= 0)
-        return kAmountWrong;
+        return SharedTexts::badAmount();
     return QString();
 }
 
@@ -100,9 +99,9 @@ QString FacilityFormViewController::checkBounds(const QString& contract, const Q
     // A contract number goes out as 18 digits: a longer one is never cut to fit.
     const QString contractDigits = Utility::persianToEnglishDigit(contract);
     if (contractDigits.size() > kContractDigits || !Utility::isLatinDigits(contractDigits))
-        return kContractWrong;
+        return BillsLoansTexts::badContract();
     // The amount is held to the 12 digits the transfer forms take.
-    if (Utility::amountDigits(amount).size() > kAmountDigits) return kAmountWrong;
+    if (Utility::amountDigits(amount).size() > kAmountDigits) return SharedTexts::badAmount();
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/FacilityPaymentRecieptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -26,10 +27,7 @@ void FacilityPaymentRecieptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 265, 12, QStringLiteral("back_facility_payment_reciept.png")));
-    setStrHelpMessage(QStringLiteral(
-        "جزییات مربوط به پرداخت تسهیلات در این صفحه قابل مشاهده می باشد. توجه داشته باشید تمامی مبالغ به "
-        "ریال "
-        "است. همچنین اقساط وصولی بدين معنی است که با این مبلغ پرداختی چه تعداد از اقساط پرداخت شده است"));
+    setStrHelpMessage(BillsLoansTexts::facilityPaymentRecieptHelp());
     createReceiptBackButton(279, 1);
     const QColor white(Qt::white);
     lblAccountType_ = createFrameLabel(153, 60, 68, 17, 16, white, 1);
@@ -61,5 +59,5 @@ void FacilityPaymentRecieptViewController::setData() {
     lblOtherAmount_->setText(Utility::commaSeparaetdCurrency(r.otherAmount, true));
     // A reply cut before the bank's time shows no stamp rather than a lone "-".
     lblTurnTime_->setText(r.actionDate.isEmpty() ? QString() : receiveStamp(r.actionDate, r.actionTime));
-    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

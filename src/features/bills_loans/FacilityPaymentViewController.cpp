@@ -1,5 +1,6 @@
 #include "features/bills_loans/FacilityPaymentViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -15,11 +16,7 @@ FacilityPaymentViewController::~FacilityPaymentViewController() = default;
 void FacilityPaymentViewController::viewDidLoad() {
     FacilityFormViewController::viewDidLoad();
     addBackground(210, 137, QStringLiteral("back_facility_payment.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي باز پرداخت تسهیلات با فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از حسابهاي خود "
-        "را انتخاب نمایید. برای شماره قراداد با فشردن کلید به شکل ستاره از لیست تسهیلات برگزیده  یک شماره "
-        "قرارداد را انتخاب کرده و یا شماره قرارداد مورد نظر خود را وارد نمایید. با وارد کردن مبلغ مورد نظر و "
-        "فشردن كليد پرداخت عملیات را انجام دهید"));
+    setStrHelpMessage(BillsLoansTexts::facilityPaymentHelp());
     // Buttons: back 0, pay 1, the account picker 2, the bank's loans 3, the favourite loans 4.
     createBackPayRow(202);
     createPickerButton(138, 128, 2);

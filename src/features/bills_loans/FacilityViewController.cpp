@@ -1,9 +1,11 @@
 #include "features/bills_loans/FacilityViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/LoanScrollView.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "shell/SharedTexts.h"
 #include "store/FavoritesFacilitiesDAO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -18,10 +20,8 @@ FacilityViewController::FacilityViewController(QObject* parent) : FeatureViewCon
 FacilityViewController::~FacilityViewController() = default;
 
 QString FacilityViewController::emptyNotice(int kind) {
-    if (kind == 1) return QStringLiteral("اطلاعات تسهیلات برگزیده موجود نمی باشد.");
-    return QStringLiteral(
-        "اطلاعات تسهیلات بروزرسانی شده موجود نيست. با مراجعه به قسمت قسط/قرض  تسهیلات خود را بروز رسانی "
-        "کنيد");
+    if (kind == 1) return BillsLoansTexts::noFavouriteFacilities();
+    return BillsLoansTexts::noUpdatedFacilities();
 }
 
 void FacilityViewController::open(FeatureViewController* form, QPointer<FacilityViewController>& kept,
@@ -41,7 +41,7 @@ void FacilityViewController::open(FeatureViewController* form, QPointer<Facility
 
 void FacilityViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
-    setStrHelpMessage(QStringLiteral("فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد."));
+    setStrHelpMessage(SharedTexts::centralAccountsListed());
     listView_ = new LoanScrollView(view()->bounds(), kListTop, kBackTop - 4);
     view()->addSubview(listView_);
     createBackButton();

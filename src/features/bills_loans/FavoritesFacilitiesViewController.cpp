@@ -17,7 +17,7 @@ FavoritesFacilitiesViewController::~FavoritesFacilitiesViewController() = defaul
 void FavoritesFacilitiesViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(193, 200, QStringLiteral("back_favorites.png"));
-    setStrHelpMessage(QStringLiteral("در اين قسمت می توانید تسهیلات برگزیده خود را تعریف نمایید"));
+    setStrHelpMessage(BillsLoansTexts::favoritesFacilitiesHelp());
     for (int i = 0; i < 5; ++i) {
         txtField_.append(createDigitField(37, 100 + 25 * i, 165, 20));
         setEntryRule(txtField_.last(), {EntryRule::Kind::Digits});

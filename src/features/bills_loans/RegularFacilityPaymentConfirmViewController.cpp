@@ -1,5 +1,6 @@
 #include "features/bills_loans/RegularFacilityPaymentConfirmViewController.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "features/bills_loans/FacilityConfirmViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestLayout.h"
@@ -29,11 +30,7 @@ void RegularFacilityPaymentConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(
         214, 260, 20, QStringLiteral("back_acept_facilitiespayment_regular.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارائه شده به ویژه نام مشتری صاحب قسط و تاریخ اولین و آخرین پرداخت، آن را تایید "
-        "و "
-        "با دریافت رسید بازپرداخت منظم اقساط، از صحت انجام آن اطمینان حاصل نمایید. با انتخاب گزینه سه گردش "
-        "میتوانید از صحت انجام عملیات، اطمینان حاصل فرمایید (در صورت انجام عملیات، کارمزد کم شده است)"));
+    setStrHelpMessage(BillsLoansTexts::regularFacilityPaymentConfirmHelp());
     createBackSendRow(33, 275, 0, 1);
     Button* add = ImageUtil::createButton(143, 149, 18, 18, QStringLiteral("addtofavorites_up.png"),
                                           QStringLiteral("addtofavorites_down.png"));

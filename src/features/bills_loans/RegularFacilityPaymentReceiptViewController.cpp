@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/RegularFacilityPaymentRecieptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -24,10 +25,7 @@ void RegularFacilityPaymentReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(214, 265, 18, QStringLiteral("sort_ payment_reciept 2.png")));
-    setStrHelpMessage(
-        QStringLiteral("در این فرم جزییات مربوط به باز پرداخت منظم اقساط، ازجمله تاریخ اولین پرداخت و تاریخ "
-                       "آخرین پرداخت مربوط "
-                       "به شماره بازپرداخت، را مشاهده می کنید. توجه داشته باشید مبلغ به ریال است"));
+    setStrHelpMessage(BillsLoansTexts::regularFacilityPaymentReceiptHelp());
     Button* back =
         ImageUtil::createVerticalButtons(80, 279, 1, 82, 23, {QStringLiteral("button_back_up.png")},
                                          {QStringLiteral("button_back_down.png")})
@@ -59,5 +57,5 @@ void RegularFacilityPaymentReceiptViewController::setData() {
     lblFirstDate_->setText(Utility::dateStringAddDash(r.firstDate, true));
     lblSecDate_->setText(Utility::dateStringAddDash(r.secDate, true));
     lblReceiveTime_->setText(receiveStamp(r.reciveDate, r.reciveTime));
-    alertUnlessReadWhole(r.readWhole, BillsLoansTexts::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

@@ -1,5 +1,6 @@
 #include "features/bills_loans/RegularFacilityPaymentViewControl.h"
 
+#include "features/bills_loans/BillsLoansTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -16,15 +17,7 @@ RegularFacilityPaymentViewControl::~RegularFacilityPaymentViewControl() = defaul
 void RegularFacilityPaymentViewControl::viewDidLoad() {
     FacilityFormViewController::viewDidLoad();
     addBackground(210, 170, QStringLiteral("back_facilitiespayment_regular.png"));
-    setStrHelpMessage(QStringLiteral(
-        "براي بازپرداخت منظم اقساط با فشردن اولين كليد به شكل خانه وارد صفحه انتخاب حسابها شده و يكي از "
-        "حسابهاي خود را انتخاب نماييد. براي انتخاب شماره قرارداد با فشردن دومين کليد به شکل خانه از ليست "
-        "تسهيلات برگزيده يک شماره قرارداد را انتخاب کرده و يا شماره قرارداد مورد نظر خود را وارد نماييد. "
-        "تاريخ "
-        "اولين پرداخت و آخرين پرداخت را نبايد کوچکتر يا مساوي تاريخ روز جاري قرار دهيد، همچنين اين تاريخ "
-        "نبايد "
-        "برابر با روزهاي 30 يا 31 هر ماه باشد، مقدار روز تاريخ اولين پرداخت و آخرين پرداخت بايد باهم برابر "
-        "باشند.  با وارد کردن مبلغ مورد نظر و فشردن كليد پرداخت عمليات را انجام دهيد"));
+    setStrHelpMessage(BillsLoansTexts::regularFacilityPaymentHelp());
     createBackPayRow(220);
     createPickerButton(133, 105, 2);
     createFavouritesButton(113, 129, 3);
@@ -89,15 +82,12 @@ bool RegularFacilityPaymentViewControl::shouldChangeCharactersInRange(TextField*
 
 QString RegularFacilityPaymentViewControl::checkDates(const QString& firstDate, const QString& lastDate,
                                                       const QString& today) {
-    if (!Utility::validDate(firstDate)) return QStringLiteral("تاریخ اولین پرداخت صحیح نمی باشد.");
-    if (!Utility::validDate(lastDate)) return QStringLiteral("تاریخ آخرین پرداخت صحیح نمی باشد.");
+    if (!Utility::validDate(firstDate)) return BillsLoansTexts::badFirstPayment();
+    if (!Utility::validDate(lastDate)) return BillsLoansTexts::badLastPayment();
     // Full Persian dates: 991229 is in 1399, long before 050101 (1405).
-    if (!Utility::isfDateLessThanSDate(today, firstDate))
-        return QStringLiteral("تاريخ اولين پرداخت نامعتبر مي باشد");
-    if (!Utility::isfDateLessThanSDate(today, lastDate))
-        return QStringLiteral("تاريخ آخرين پرداخت نامعتبر مي باشد");
-    if (lastDate.mid(4, 2) != firstDate.mid(4, 2))
-        return QStringLiteral("مقدار روز تاريخ آخرين پرداخت بايد با روز مربوط به اولين پرداخت برابر باشد");
+    if (!Utility::isfDateLessThanSDate(today, firstDate)) return BillsLoansTexts::firstPaymentPast();
+    if (!Utility::isfDateLessThanSDate(today, lastDate)) return BillsLoansTexts::lastPaymentPast();
+    if (lastDate.mid(4, 2) != firstDate.mid(4, 2)) return BillsLoansTexts::payDaysDiffer();
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "features/cards/CardSecondaryAccountConnectionConfirmViewController.h"
 
 #include "features/cards/CardSecondaryAccountFormViewController.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -17,7 +18,7 @@ CardSecondaryAccountConnectionConfirmViewController::~CardSecondaryAccountConnec
 void CardSecondaryAccountConnectionConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     addBackground(205, 170, QStringLiteral("back_etesal_confirm.jpg"));
-    setStrHelpMessage(QStringLiteral("در صورت صحت اطلاعات ارایه شده تایید نمایید. "));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountConnectionConfirmHelp());
     const QColor black(Qt::black);
     lblPin_ = createFrameLabel(24, 110, 120, 22, 17, black, 0);
     lblAccNo_ = createFrameLabel(24, 136, 120, 22, 17, black, 0);

@@ -2,6 +2,7 @@
 
 #include "features/cards/CardSecondaryAccountConnectionConfirmViewController.h"
 #include "features/cards/CardSecondaryAccountFormViewController.h"
+#include "features/cards/CardsTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/CardSecondaryAccountConnectionReceiptDAO.h"
@@ -24,7 +25,7 @@ CardSecondaryAccountConnectionReceiptViewController::~CardSecondaryAccountConnec
 void CardSecondaryAccountConnectionReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(214, 240, 14, QStringLiteral("back_etesal 2.jpg")));
-    setStrHelpMessage(QStringLiteral("جزییات رسید اتصال حساب فرعی به کارت خود را مشاهده می نمایید."));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountConnectionReceiptHelp());
     createReceiptBackButton(255, 1);
     const QColor white(Qt::white);
     lblpan_ = createFrameLabel(20, 90, 131, 22, 17, white, 0);

@@ -1,8 +1,10 @@
 #include "features/cards/CardSecondaryAccountConnectionViewController.h"
 
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 
 CardSecondaryAccountConnectionViewController::CardSecondaryAccountConnectionViewController(QObject* parent)
     : CardSecondaryAccountFormViewController(parent) {}
@@ -12,19 +14,15 @@ CardSecondaryAccountConnectionViewController::~CardSecondaryAccountConnectionVie
 void CardSecondaryAccountConnectionViewController::viewDidLoad() {
     CardSecondaryAccountFormViewController::viewDidLoad();
     addBackground(205, 160, QStringLiteral("back_connection_secondary_account 2.jpg"));
-    setStrHelpMessage(QStringLiteral(
-        "برای اتصال شماره حساب به کارت، با فشردن اولین کلید به شکل خانه وارد لیست کارتهای خود شوید و کارتی "
-        "را انتخاب  و یا شماره کارت مورد نظر خود را وارد نمایید.برای انتخاب حسابی که قصد اتصال آنرا به کارت "
-        "مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را انتخاب و یا آنرا "
-        "وارد نمایید. کارمزد مطابق با تعرفه از حساب کسر کارمزد کسر خواهد شد. "));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountConnectionHelp());
     createBackSendRow(32, 212, 1, 2);
     createPickerButton(144, 117, 3);
     createPickerButton(144, 148, 4);
     createPickerButton(144, 178, 5);
     // The card field ends where its picker button begins.
-    txtCardNumber_ = addField(22, 115, 120, 19, QStringLiteral("شماره کارت"));
-    txtAccountNumber_ = addField(22, 145, 115, kAccountLength, QStringLiteral("شماره حساب"));
-    txtAccountNumberCommision_ = addField(22, 175, 115, kAccountLength, QStringLiteral("حساب کارمزد"));
+    txtCardNumber_ = addField(22, 115, 120, 19, CardsTexts::cardTitle());
+    txtAccountNumber_ = addField(22, 145, 115, kAccountLength, CardsTexts::accountTitle());
+    txtAccountNumberCommision_ = addField(22, 175, 115, kAccountLength, CardsTexts::feeAccountTitle());
     // Filled only by its picker.
     txtAccountNumberCommision_->setEnabled(false);
 }
@@ -68,13 +66,12 @@ void CardSecondaryAccountConnectionViewController::btnClicked(Button* sender) {
 QString CardSecondaryAccountConnectionViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    const QString noAccount = QStringLiteral("شماره حساب وارد نشده است");
-    const QString noFeeAccount = QStringLiteral("شماره حساب کسر کارمزد وارد نشده است");
-    if (txtAccountNumber_->text().isEmpty()) return noAccount;
-    if (txtAccountNumberCommision_->text().isEmpty()) return noFeeAccount;
+    if (txtAccountNumber_->text().isEmpty()) return SharedTexts::noAccount();
+    if (txtAccountNumberCommision_->text().isEmpty()) return CardsTexts::noFeeAccount();
     // A picked account is held to the ten digits the request carries, as a typed one is.
-    if (const QString m = checkHeadAccount(txtAccountNumber_, noAccount); !m.isEmpty()) return m;
-    return checkHeadAccount(txtAccountNumberCommision_, noFeeAccount);
+    if (const QString m = checkHeadAccount(txtAccountNumber_, SharedTexts::noAccount()); !m.isEmpty())
+        return m;
+    return checkHeadAccount(txtAccountNumberCommision_, CardsTexts::noFeeAccount());
 }
 
 void CardSecondaryAccountConnectionViewController::getSecondaryAccountConnectivity() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "features/cards/CardsTexts.h"
 #include "platform/ui/TextField.h"
 #include "util/Utility.h"
 
@@ -34,10 +35,10 @@ void CardSecondaryAccountFormViewController::back() {
 }
 
 QString CardSecondaryAccountFormViewController::checkCard(const QString& cardText) {
-    if (cardText.isEmpty()) return QStringLiteral("لطفا شماره کارت را وارد نمایید.");
+    if (cardText.isEmpty()) return CardsTexts::enterCardNumber();
     const QString latin = Utility::persianToEnglishDigit(cardText);
     if (cardText.size() < 16 || cardText.size() > 19 || !latin.startsWith(cardPrefix()))
-        return QStringLiteral("شماره کارت وارد شده معتبر نمی باشد");
+        return CardsTexts::badCardNumber();
     return QString();
 }
 

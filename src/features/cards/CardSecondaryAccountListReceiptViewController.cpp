@@ -1,6 +1,7 @@
 #include "features/cards/CardSecondaryAccountListReceiptViewController.h"
 
 #include "features/cards/CardSecondaryAccountFormViewController.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -17,7 +18,7 @@ void CardSecondaryAccountListReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(
         226, 262, 13, QStringLiteral("back_cardSecondaryAccountListReceipt.png")));
-    setStrHelpMessage(QStringLiteral("جزییات رسید حساب های متصل به تاوش کارت خود را مشاهده می نمایید."));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountListReceiptHelp());
     createReceiptBackButton(272, 1);
     const QColor white(Qt::white);
     lblCardNO_ = createFrameLabel(16, 68, 150, 18, 17, white, 1);

@@ -1,5 +1,6 @@
 #include "features/cards/CardSecondaryAccountListViewController.h"
 
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
@@ -12,13 +13,11 @@ CardSecondaryAccountListViewController::~CardSecondaryAccountListViewController(
 void CardSecondaryAccountListViewController::viewDidLoad() {
     CardSecondaryAccountFormViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("back_card_secondary_account_list.png"));
-    setStrHelpMessage(QStringLiteral(
-        "برای مشاهده لیست حسابهای فرعی خودُ با فشردن کلید به شکل خانه وارد صفحه انتخاب کارتها شده و کارت "
-        "مورد نظر خود را انتخاب فرمایید و یا شماره کارت خود را وارد نمایید سپس دکمه ارسال را بفشارید. "));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountListHelp());
     createBackSendRow(32, 195, 1, 2);
     createPickerButton(165, 150, 3);
     // No length limit: a card too long is refused by the check.
-    txtCardNumber_ = addField(28, 149, 130, -1, QStringLiteral("شماره کارت"));
+    txtCardNumber_ = addField(28, 149, 130, -1, CardsTexts::cardTitle());
 }
 
 void CardSecondaryAccountListViewController::viewWillAppear(bool animated) {

@@ -3,6 +3,7 @@
 #include "features/cards/CardSecondaryAccountConnectionViewController.h"
 #include "features/cards/CardSecondaryAccountListViewController.h"
 #include "features/cards/CardSecondaryAccountSeparationViewController.h"
+#include "features/cards/CardsTexts.h"
 #include "platform/ui/Button.h"
 
 CardSecondaryAccountPanelViewController::CardSecondaryAccountPanelViewController(QObject* parent)
@@ -17,9 +18,7 @@ void CardSecondaryAccountPanelViewController::viewDidLoad() {
          QStringLiteral("list_enfesal_up.png"), QStringLiteral("list_back_up.png")},
         {QStringLiteral("card_secondary_account_down.png"), QStringLiteral("list_etesal_down.png"),
          QStringLiteral("list_enfesal_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت می توانید از حسابهای فرعی کارت خود گزارش گرفته و آنرا به روز رسانی نمایید.همچنین عملیات "
-        "مربوط به اتصال حساب به کارت و انفصال حساب از کارت را انجام دهید."));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountPanelHelp());
 }
 
 void CardSecondaryAccountPanelViewController::btnClicked(Button* sender) {

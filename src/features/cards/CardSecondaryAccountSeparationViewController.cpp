@@ -1,8 +1,10 @@
 #include "features/cards/CardSecondaryAccountSeparationViewController.h"
 
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 CardSecondaryAccountSeparationViewController::CardSecondaryAccountSeparationViewController(QObject* parent)
@@ -13,17 +15,13 @@ CardSecondaryAccountSeparationViewController::~CardSecondaryAccountSeparationVie
 void CardSecondaryAccountSeparationViewController::viewDidLoad() {
     CardSecondaryAccountFormViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("backـseparation_secondary_account.png"));
-    setStrHelpMessage(QStringLiteral(
-        "برای انفصال شماره حساب به کارت، با فشردن اولین کلید به شکل خانه وارد لیست کارتهای خود شوید و کارتی "
-        "را انتخاب  و یا شماره کارت مورد نظر خود را وارد نمایید.برای انتخاب حسابی که قصد انفصال آنرا از کارت "
-        "مورد نظر خود دارید دومین کلید به شکل خانه را انتخاب نمایید و حساب مورد نظر خود را انتخاب و یا آنرا "
-        "وارد نمایید. "));
+    setStrHelpMessage(CardsTexts::cardSecondaryAccountSeparationHelp());
     createBackSendRow(32, 195, 1, 2);
     createPickerButton(168, 136, 3);
     createPickerButton(168, 166, 4);
     // A card too long is refused by the check; an account has ten digits.
-    txtCardNumber_ = addField(30, 136, 130, -1, QStringLiteral("شماره کارت"));
-    txtAccountNumber_ = addField(30, 165, 130, kAccountLength, QStringLiteral("شماره حساب"));
+    txtCardNumber_ = addField(30, 136, 130, -1, CardsTexts::cardTitle());
+    txtAccountNumber_ = addField(30, 165, 130, kAccountLength, CardsTexts::accountTitle());
 }
 
 void CardSecondaryAccountSeparationViewController::viewWillAppear(bool animated) {
@@ -68,7 +66,7 @@ void CardSecondaryAccountSeparationViewController::btnClicked(Button* sender) {
 void CardSecondaryAccountSeparationViewController::secondaryAccountPicker() {
     if (txtCardNumber_->text().isEmpty()) {
         // Like a failed check, the notice leaves what was typed in place.
-        passesFormCheck(QStringLiteral("شماره کارت را وارد نمایید."));
+        passesFormCheck(CardsTexts::noCardNumber());
         return;
     }
     // The store keeps a card's secondary accounts under its digits after the prefix.
@@ -78,10 +76,9 @@ void CardSecondaryAccountSeparationViewController::secondaryAccountPicker() {
 QString CardSecondaryAccountSeparationViewController::checkCardNumber() const {
     const QString card = checkCard(txtCardNumber_->text());
     if (!card.isEmpty()) return card;
-    const QString noAccount = QStringLiteral("شماره حساب وارد نشده است");
-    if (txtAccountNumber_->text().isEmpty()) return noAccount;
+    if (txtAccountNumber_->text().isEmpty()) return SharedTexts::noAccount();
     // A picked account is held to the ten digits the request carries, as a typed one is.
-    return checkHeadAccount(txtAccountNumber_, noAccount);
+    return checkHeadAccount(txtAccountNumber_, SharedTexts::noAccount());
 }
 
 void CardSecondaryAccountSeparationViewController::getSecondaryAccountSeparation() {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
@@ -20,10 +21,7 @@ DisableCardViewController::~DisableCardViewController() = default;
 void DisableCardViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(190, 220, QStringLiteral("back_disabel_card.png"));
-    setStrHelpMessage(QStringLiteral(
-        "با انتخاب كليد ارسال، تاوش كارت شما مسدود خواهد شد. در صورت سرقت يا مفقود شدن كارت با استفاده از "
-        "اين خدمت ميتوانيد جلوي زيانهاي احتمالي را بگيريد. براي رفع مسدودي بايد به شعبه صادر کننده کارت "
-        "مراجعه نماييد. از دريافت پيام تاييد اطمينان حاصل كنيد. در غير اينصورت دوباره عمل فرماييد"));
+    setStrHelpMessage(CardsTexts::disableCardHelp());
     createBackSendRow(33, 243, 1, 2);
     lblCard_ = createFrameLabel(40, 105, 160, 25, 16, QColor(0x02, 0x35, 0x62), 1);
 }

@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferCancelConfirmViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "features/cards/WithDrawalTransferViewController.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
@@ -28,7 +28,7 @@ WithDrawalTransferCancelConfirmViewController::~WithDrawalTransferCancelConfirmV
 void WithDrawalTransferCancelConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 180, 15, QStringLiteral("del_otp_confrim.png")));
-    setStrHelpMessage(CardlessTexts::cancelConfirmHelp());
+    setStrHelpMessage(CardsTexts::cancelConfirmHelp());
     createFields();
     createVerticakButtons();
 }

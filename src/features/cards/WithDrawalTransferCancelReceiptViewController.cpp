@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferCancelReceiptViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/WithDrawalTransferCancelReceiptDAO.h"
@@ -15,7 +15,7 @@ WithDrawalTransferCancelReceiptViewController::~WithDrawalTransferCancelReceiptV
 void WithDrawalTransferCancelReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 160, 25, QStringLiteral("otp_receipte_back.png")));
-    setStrHelpMessage(CardlessTexts::cancelReceiptHelp());
+    setStrHelpMessage(CardsTexts::cancelReceiptHelp());
     createReceiptBackButton(225, 1);
     const QColor white(Qt::white);
     for (int y : {138, 164, 190}) labels_.append(createFrameLabel(12, y, 147, 22, 17, white, 0));

@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferCancelViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -17,7 +17,7 @@ WithDrawalTransferCancelViewController::~WithDrawalTransferCancelViewController(
 void WithDrawalTransferCancelViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(205, 120, QStringLiteral("back_del_otp.jpg")));
-    setStrHelpMessage(CardlessTexts::cancelHelp());
+    setStrHelpMessage(CardsTexts::cancelHelp());
     createButtons();
     createTextField();
 }
@@ -57,7 +57,7 @@ void WithDrawalTransferCancelViewController::getCardlessCancelRequest() {
     const QString number = Utility::persianToEnglishDigit(txtTransferNo_->text());
     if (number.size() != kOrderNumberLength) {
         setValidationError(true);
-        message(CardlessTexts::orderNumberRule());
+        message(CardsTexts::orderNumberRule());
         return;
     }
     Request request;

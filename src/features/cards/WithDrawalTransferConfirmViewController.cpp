@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferConfirmViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -17,7 +17,7 @@ WithDrawalTransferConfirmViewController::~WithDrawalTransferConfirmViewControlle
 void WithDrawalTransferConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 240, 15, QStringLiteral("otp_card_resp.png")));
-    setStrHelpMessage(CardlessTexts::orderConfirmHelp());
+    setStrHelpMessage(CardsTexts::orderConfirmHelp());
     createFields();
     createVerticakButtons();
 }

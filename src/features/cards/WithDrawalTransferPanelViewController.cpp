@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferPanelViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "features/cards/WithDrawalTransferCancelViewController.h"
 #include "features/cards/WithDrawalTransferViewController.h"
 #include "platform/ui/Button.h"
@@ -18,7 +18,7 @@ void WithDrawalTransferPanelViewController::viewDidLoad() {
          QStringLiteral("Cardless_Withdraw_Cancel_up.png"), QStringLiteral("list_back_up.png")},
         {QStringLiteral("Cardless_Withdraw_Issuanceـdown.png"),
          QStringLiteral("Cardless_Withdraw_Cancel_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(CardlessTexts::panelHelp());
+    setStrHelpMessage(CardsTexts::panelHelp());
 }
 
 void WithDrawalTransferPanelViewController::btnClicked(Button* sender) {

@@ -1,6 +1,6 @@
 #include "features/cards/WithDrawalTransferReceiptViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,7 +16,7 @@ WithDrawalTransferReceiptViewController::~WithDrawalTransferReceiptViewControlle
 void WithDrawalTransferReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 262, 13, QStringLiteral("otp_card_reciept.jpg")));
-    setStrHelpMessage(CardlessTexts::orderReceiptHelp());
+    setStrHelpMessage(CardsTexts::orderReceiptHelp());
     createReceiptBackButton(272, 1);
     const QColor white(Qt::white);
     for (int y : {75, 98, 121, 144, 167, 190, 213, 236})

@@ -1,12 +1,13 @@
 #include "features/cards/WithDrawalTransferViewController.h"
 
-#include "features/cards/CardlessTexts.h"
+#include "features/cards/CardsTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -19,7 +20,7 @@ WithDrawalTransferViewController::~WithDrawalTransferViewController() = default;
 void WithDrawalTransferViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 262, 15, QStringLiteral("otp_card_req.jpg")));
-    setStrHelpMessage(CardlessTexts::orderHelp());
+    setStrHelpMessage(CardsTexts::orderHelp());
     createTextFields();
     createSearchButtons();
     createVerticakButtons();
@@ -115,24 +116,24 @@ bool WithDrawalTransferViewController::acceptsEntry(TextField* field, const QStr
 QString WithDrawalTransferViewController::check(const Input& in) {
     // The request carries the card's last ten digits after its six-digit
     // prefix, so anything but sixteen digits would send another card.
-    if (in.card.size() != 16) return CardlessTexts::badCard();
-    if (in.amount.isEmpty()) return CardlessTexts::badAmount();
+    if (in.card.size() != 16) return SharedTexts::badCard();
+    if (in.amount.isEmpty()) return SharedTexts::badAmount();
     const qint64 amount = Utility::stringToLong(in.amount);
     if (amount < kMinAmount || amount > kMaxAmount || amount % kMinAmount != 0)
-        return CardlessTexts::amountRule();
-    if (in.cardPass.isEmpty()) return CardlessTexts::badInternetPass();
-    if (in.otp.size() < kPinLength) return CardlessTexts::pinLength();
-    if (in.otp != in.iterateOtp) return CardlessTexts::pinMismatch();
-    if (in.mobile.isEmpty()) return CardlessTexts::mobileMissing();
+        return CardsTexts::amountRule();
+    if (in.cardPass.isEmpty()) return SharedTexts::badInternetPass();
+    if (in.otp.size() < kPinLength) return CardsTexts::pinLength();
+    if (in.otp != in.iterateOtp) return CardsTexts::pinMismatch();
+    if (in.mobile.isEmpty()) return CardsTexts::mobileMissing();
     // The request's mobile field is ten digits wide: a longer number would lose its tail.
     const bool leadingZero = in.mobile.startsWith(QLatin1Char('0'));
     if ((leadingZero && in.mobile.size() != kMobileLength) || (!leadingZero && in.mobile.size() != 10))
-        return CardlessTexts::badMobile();
+        return SharedTexts::badMobile();
     // Whatever reached the fields besides their typing, nothing longer than
     // the request carries goes: the password is held to its typing limit, the
     // PIN to its four digits.
-    if (in.cardPass.size() > kCardPassLength) return CardlessTexts::badInternetPass();
-    if (in.otp.size() != kPinLength) return CardlessTexts::pinLength();
+    if (in.cardPass.size() > kCardPassLength) return SharedTexts::badInternetPass();
+    if (in.otp.size() != kPinLength) return CardsTexts::pinLength();
     return QString();
 }
 

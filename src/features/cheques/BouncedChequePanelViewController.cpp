@@ -2,6 +2,7 @@
 
 #include "features/cheques/BouncedChequeReportViewController.h"
 #include "features/cheques/BouncedChequeViewController.h"
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Button.h"
 
 BouncedChequePanelViewController::BouncedChequePanelViewController(QObject* parent)
@@ -16,9 +17,7 @@ void BouncedChequePanelViewController::viewDidLoad() {
          QStringLiteral("t_list_chequeinquiry_report_up.png"), QStringLiteral("list_back_up.png")},
         {QStringLiteral("t_list_chequeinquiry_balance_down.png"),
          QStringLiteral("t_list_chequeinquiry_report_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(
-        QStringLiteral("در این قسمت می توانید موجودی حساب زوب چک برگشتی خود را تامین کنید. همچنین می توانید "
-                       "گزارش چک برگشتی تامین موجودی شده خود را مشاهده نمایید. "));
+    setStrHelpMessage(ChequeTexts::bouncedChequePanelHelp());
 }
 
 void BouncedChequePanelViewController::btnClicked(Button* sender) {

@@ -1,5 +1,6 @@
 #include "features/cheques/BouncedChequeReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/BouncedChequeReceiptDAO.h"
 #include "util/Utility.h"
@@ -12,7 +13,7 @@ BouncedChequeReceiptViewController::~BouncedChequeReceiptViewController() = defa
 void BouncedChequeReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 275, QStringLiteral("back_bounced_cheque_cost_receipt.png"), 20);
-    setStrHelpMessage(QStringLiteral("رسید تامین موجودی چک برگشتی را در این صفحه مشاهده می نمایید."));
+    setStrHelpMessage(ChequeTexts::bouncedChequeReceiptHelp());
     addBackButton(236);
     lblAccount_ = addRow(30);
     lblSupplierAccount_ = addRow(54);

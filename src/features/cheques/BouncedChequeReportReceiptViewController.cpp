@@ -1,7 +1,9 @@
 #include "features/cheques/BouncedChequeReportReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/BouncedChequeReportReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 BouncedChequeReportReceiptViewController::BouncedChequeReportReceiptViewController(QObject* parent)
@@ -12,7 +14,7 @@ BouncedChequeReportReceiptViewController::~BouncedChequeReportReceiptViewControl
 void BouncedChequeReportReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 210, QStringLiteral("back_bounced_cheque_cost_report_receipt.png"), 14);
-    setStrHelpMessage(QStringLiteral("رسید گزارش تامین موجودی چک برگشتی را در این صفحه مشاهده می نمایید."));
+    setStrHelpMessage(ChequeTexts::bouncedChequeReportReceiptHelp());
     addBackButton(178);
     lblAccount_ = addRow(30);
     lblChequeReportDate_ = addRow(50);
@@ -27,11 +29,11 @@ void BouncedChequeReportReceiptViewController::setData() {
     const BouncedChequeReportReceiptDTO r =
         BouncedChequeReportReceiptDAO::getBouncedChequeReportReceipt(archiveID());
     lblAccount_->setText(noZeros(r.accountNumber));
-    lblChequeReportDate_->setText(r.chequeDate.isEmpty() ? QStringLiteral("۰") : date(r.chequeDate));
+    lblChequeReportDate_->setText(r.chequeDate.isEmpty() ? SharedTexts::zeroAmount() : date(r.chequeDate));
     lblSerial_->setText(noZeros(r.ChequeSerial));
     lblSeri_->setText(noZeros(r.ChequeSeri));
     lblAmount_->setText(money(r.chequeAmount));
-    lblChequeCashDate_->setText(r.statusDate.isEmpty() ? QStringLiteral("۰") : date(r.statusDate));
+    lblChequeCashDate_->setText(r.statusDate.isEmpty() ? SharedTexts::zeroAmount() : date(r.statusDate));
     lblReceiveDate_->setText(receiveStamp(r.ReceiveDate, r.ReceiveTime));
     alertUnlessReadWhole(r.readWhole);
 }

@@ -1,6 +1,7 @@
 #include "features/cheques/BouncedChequeReportViewController.h"
 
 #include "features/cheques/ChequeInquiryViewController.h"
+#include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -15,9 +16,7 @@ BouncedChequeReportViewController::~BouncedChequeReportViewController() = defaul
 void BouncedChequeReportViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 138, QStringLiteral("back_bounced_cheque_cost_report.png"));
-    setStrHelpMessage(QStringLiteral(
-        "با فشردن کلید به شکل خانه، شماره حساب زوب خود را انتخاب کرده و با تکمیل سایر اطلاعات و "
-        "فشردن کلید ارسال ، عملیات را انجام دهید."));
+    setStrHelpMessage(ChequeTexts::bouncedChequeReportHelp());
     lblAccount_ = addAccountRow(30, 3);
     entry_.series = addRowField(54);
     addSerialRow(78);

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 BouncedChequeViewController::BouncedChequeViewController(QObject* parent)
@@ -15,11 +16,7 @@ BouncedChequeViewController::~BouncedChequeViewController() = default;
 void BouncedChequeViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 182, QStringLiteral("back_bounced_cheque_cost.png"));
-    setStrHelpMessage(QStringLiteral(
-        "با فشردن اولین کلید به شکل خانه، شماره حساب زوبی که قصد تامین موجودی آنرا دارید انتخاب نمایید. "
-        "همچنین "
-        "جهت تامین موجودی حساب دومین کلید به شکل خانه را انتخاب نمایید. با تکمیل سایر اطلاعات و فشردن کلید "
-        "ارسال، عملیات را انجام دهید."));
+    setStrHelpMessage(ChequeTexts::bouncedChequeHelp());
     lblAccount_ = addAccountRow(30, 3);
     entry_.series = addRowField(54);
     addSerialRow(78);
@@ -45,15 +42,15 @@ QString BouncedChequeViewController::checkValidation(const QString& account, con
                                                      const QString& serialSecPart,
                                                      const QString& supplierAccount,
                                                      const QString& chequeAmount) {
-    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (account.isEmpty()) return SharedTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
-    if (supplierAccount.isEmpty()) return ChequeTexts::noAccount();
-    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    if (supplierAccount.isEmpty()) return SharedTexts::noAccount();
+    if (chequeAmount.isEmpty()) return SharedTexts::badAmount();
     // What the request carries: a series of 6, a serial of 8, an amount of 15 digits at most.
     if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
     if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
-    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return SharedTexts::badAmount();
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "features/cheques/ChequeBookReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/ChequeBookReceiptDAO.h"
 #include "util/Utility.h"
@@ -12,7 +13,7 @@ ChequeBookReceiptViewController::~ChequeBookReceiptViewController() = default;
 void ChequeBookReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 210, QStringLiteral("back_chequebook_receipt.png"), 14);
-    setStrHelpMessage(QStringLiteral("رسید صدور دسته چک را در این صفحه مشاهده مینمایید"));
+    setStrHelpMessage(ChequeTexts::chequeBookReceiptHelp());
     addBackButton(178);
     lblAccountType_ = addRow(30, 1);
     lblAccount_ = addRow(50);

@@ -4,6 +4,7 @@
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 
 ChequeBookRequestViewController::ChequeBookRequestViewController(QObject* parent)
     : FeatureViewController(parent) {}
@@ -13,9 +14,7 @@ ChequeBookRequestViewController::~ChequeBookRequestViewController() = default;
 void ChequeBookRequestViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("back_chequebook.png"));
-    setStrHelpMessage(QStringLiteral(
-        "با فشردن کلید به شکل خانه، شماره حساب زوبی که قصد صدور دسته چک برای آنرا دارید انتخاب "
-        "نمایید و با فشردن کلید ارسال، عملیات را انجام دهید."));
+    setStrHelpMessage(ChequeTexts::chequeBookRequestHelp());
     // The panel covers grid (17, 100) to (222, 220); the account row's caption sits at 40.
     createPickerButton(24, 141, 3);
     txtAccountNumber_ = createDigitField(46, 140, 84, 20);
@@ -57,7 +56,7 @@ void ChequeBookRequestViewController::dismissKeyboard() {
 }
 
 void ChequeBookRequestViewController::getChequeBook() {
-    if (!passesCheck(txtAccountNumber_->text().isEmpty() ? ChequeTexts::chooseAccount() : QString())) return;
+    if (!passesCheck(txtAccountNumber_->text().isEmpty() ? SharedTexts::chooseAccount() : QString())) return;
     Progress({92, QString(),
               GenerateMessage::getChequebookIssuanceRequest(fieldAccountType(txtAccountNumber_),
                                                             fieldDigits(txtAccountNumber_, 10), userPass())});

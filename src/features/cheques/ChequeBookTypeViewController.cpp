@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/cheques/ChequeTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "replies/ChequeBookConfirmDAO.h"
@@ -27,7 +28,7 @@ void ChequeBookTypeViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     clearSubViews();
     createTypeButtons();
-    setStrHelpMessage(QStringLiteral("نوع دسته چک مورد نظر خود را انتخاب نمایید."));
+    setStrHelpMessage(ChequeTexts::chequeBookTypeHelp());
     backFromChequeBookType_ = false;
     Globals::setKeepFormOnReturn(false);
 }

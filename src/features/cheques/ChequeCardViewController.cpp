@@ -4,6 +4,7 @@
 #include "features/cheques/ChequeBookRequestViewController.h"
 #include "features/cheques/ChequeConfirmViewController.h"
 #include "features/cheques/ChequeInquiryViewController.h"
+#include "features/cheques/ChequeTexts.h"
 #include "features/cheques/SpecialChequePanleViewController.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -27,9 +28,7 @@ void ChequeCardViewController::viewDidLoad() {
          QStringLiteral("t_list_chequeinquiry_down_panel.png"), QStringLiteral("t_list_chequebook_down.png"),
          QStringLiteral("list_special_cheque_service_down.png"), QStringLiteral("t_list_otp_card_down.png"),
          QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت شما میتوانید عملیات مربوط به چكهای حسابهای زوب و کارت های تاوش کارت و تاوش "
-        "کارت متمرکز خود را انجام دهید"));
+    setStrHelpMessage(ChequeTexts::chequeCardHelp());
 }
 
 void ChequeCardViewController::viewWillAppear(bool animated) {

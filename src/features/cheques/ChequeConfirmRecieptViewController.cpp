@@ -1,7 +1,9 @@
 #include "features/cheques/ChequeConfirmRecieptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/ChequeConfirmRecieptDAO.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 ChequeConfirmRecieptViewController::ChequeConfirmRecieptViewController(QObject* parent)
@@ -12,7 +14,7 @@ ChequeConfirmRecieptViewController::~ChequeConfirmRecieptViewController() = defa
 void ChequeConfirmRecieptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 210, QStringLiteral("back_cheque_confirm_reciept.png"), 14);
-    setStrHelpMessage(QStringLiteral("رسيد چك تاييد شده در اين صفحه نمايش داده مي شود"));
+    setStrHelpMessage(ChequeTexts::chequeConfirmRecieptHelp());
     addBackButton(178);
     lblAccountType_ = addRow(30, 1);
     lblAccount_ = addRow(50);
@@ -29,7 +31,8 @@ void ChequeConfirmRecieptViewController::setData() {
     lblAccount_->setText(noZeros(r.accountNumber));
     lblChequeSeri_->setText(noZeros(r.chequeSeri));
     lblChequeSerial_->setText(serialWithSlash(r.chequeSerial));
-    lblChequeAmount_->setText(money(r.chequeAmount).isEmpty() ? QStringLiteral("۰") : money(r.chequeAmount));
+    lblChequeAmount_->setText(money(r.chequeAmount).isEmpty() ? SharedTexts::zeroAmount()
+                                                              : money(r.chequeAmount));
     lblChequeDate_->setText(date(r.chequeDate));
     lblReceiveDate_->setText(receiveStamp(r.reciveDate, r.reciveTime));
     alertUnlessReadWhole(r.readWhole);

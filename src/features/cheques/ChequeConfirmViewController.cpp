@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 ChequeConfirmViewController::ChequeConfirmViewController(QObject* parent)
@@ -15,10 +16,7 @@ ChequeConfirmViewController::~ChequeConfirmViewController() = default;
 void ChequeConfirmViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 182, QStringLiteral("back_cheque_confirm.png"));
-    setStrHelpMessage(QStringLiteral(
-        "با اعلام مشخصات چكهاي صادره از حساب زوب خود به بانك از پرداخت چكهاي دستكاري شده جلوگيري نماييد. با "
-        "فشردن كليد به شكل خانه وارد صفحه انتخاب حسابها شده و حساب زوب مورد نظرخودرا انتخاب واطلاعات فرم را "
-        "تكميل فرماييد. كليد ارسال را فشار دهيد. شما میتوانید مشخصات هر برگ چک را چند بار تغییر دهید"));
+    setStrHelpMessage(ChequeTexts::chequeConfirmHelp());
     lblAccount_ = addAccountRow(30, 3);
     entry_.series = addRowField(54);
     addSerialRow(78);
@@ -41,15 +39,15 @@ QString ChequeConfirmViewController::checkValidation(const QString& account, con
                                                      const QString& chequeSerial,
                                                      const QString& serialSecPart, const QString& chequeDate,
                                                      const QString& chequeAmount) {
-    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (account.isEmpty()) return SharedTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     if (chequeDate.isEmpty() || !Utility::validDate(chequeDate)) return ChequeTexts::badDate();
-    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    if (chequeAmount.isEmpty()) return SharedTexts::badAmount();
     // What the request carries: a series of 6, a serial of 8, an amount of 15 digits at most.
     if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
     if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
-    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return SharedTexts::badAmount();
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "features/cheques/ChequeInquiryRecieptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/ChequeInquiryRecieptDAO.h"
 #include "util/Utility.h"
@@ -12,8 +13,7 @@ ChequeInquiryRecieptViewController::~ChequeInquiryRecieptViewController() = defa
 void ChequeInquiryRecieptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(218, 241, QStringLiteral("back_cheque_inquiry_reciept.png"), 14);
-    setStrHelpMessage(
-        QStringLiteral("رسيد استعلام یک برگ چک به همراه وضعيت آن در این صفحه نمايش داده مي شود"));
+    setStrHelpMessage(ChequeTexts::chequeInquiryRecieptHelp());
     addBackButton(212);
     lblAccount_ = addRow(30);
     lblChequeSeri_ = addRow(50);

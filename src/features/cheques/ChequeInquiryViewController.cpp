@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 ChequeInquiryViewController::ChequeInquiryViewController(QObject* parent) : ChequeFormViewController(parent) {
@@ -15,7 +16,7 @@ ChequeInquiryViewController::~ChequeInquiryViewController() = default;
 void ChequeInquiryViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 138, QStringLiteral("back_cheque_inquiry.png"));
-    setStrHelpMessage(QStringLiteral("دراین قسمت شما میتوانید اطلاعات یك برگ چك خود را مشاهده نمایید"));
+    setStrHelpMessage(ChequeTexts::chequeInquiryHelp());
     lblAccount_ = addAccountRow(30, 3);
     entry_.series = addRowField(54);
     addSerialRow(78);
@@ -35,7 +36,7 @@ void ChequeInquiryViewController::btnClicked(Button* sender) {
 QString ChequeInquiryViewController::checkValidation(const QString& account, const QString& chequeSeri,
                                                      const QString& chequeSerial,
                                                      const QString& serialSecPart) {
-    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (account.isEmpty()) return SharedTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     // What the request carries: a series of 6 and a serial of 8 digits at most.

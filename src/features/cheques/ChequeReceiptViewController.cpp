@@ -3,6 +3,7 @@
 #include "features/cheques/ChequeTexts.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Label.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 ChequeReceiptViewController::ChequeReceiptViewController(QObject* parent)
@@ -30,7 +31,7 @@ QString ChequeReceiptViewController::serialWithSlash(const QString& serial) {
 }
 
 QString ChequeReceiptViewController::permission(int flag) {
-    return flag != 0 ? ChequeTexts::has() : ChequeTexts::hasNot();
+    return flag != 0 ? SharedTexts::has() : ChequeTexts::hasNot();
 }
 
 void ChequeReceiptViewController::addPanel(int width, int height, const QString& imageName,

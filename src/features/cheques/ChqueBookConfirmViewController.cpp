@@ -19,9 +19,7 @@ void ChqueBookConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(220, 150, 15, QStringLiteral("back_chequebook_confirm.png")));
-    setStrHelpMessage(
-        QStringLiteral("با فشردن کلید به شکل ستاره ، نوع دسته چک مورد نظر خود را انتخاب نمایید و در صورت صحت "
-                       "شماره حساب وارد شده با فشردن کلید ارسال، عملیات را انجام دهید."));
+    setStrHelpMessage(ChequeTexts::chqueBookConfirmHelp());
     // The panel covers grid (10, 93) to (230, 243); its captions sit at 38 and 68.
     const QColor black(Qt::black);
     lblAccount_ = createFrameLabel(16, 131, 118, 20, 17, black, 0);

@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeClosedReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeClosedReceiptDAO.h"
 #include "util/Utility.h"
@@ -12,7 +13,7 @@ SpecialChequeClosedReceiptViewController::~SpecialChequeClosedReceiptViewControl
 void SpecialChequeClosedReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 130, QStringLiteral("back_specialchequeclosed_receipt.png"));
-    setStrHelpMessage(QStringLiteral("در این قسمت رسید انجام عملیات مسدودی چک را مشاهده می نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeClosedReceiptHelp());
     addBackButton(100);
     lblSeri_ = addRow(30);
     lblSerial_ = addRow(50);

@@ -4,6 +4,7 @@
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 SpecialChequeClosedViewController::SpecialChequeClosedViewController(QObject* parent)
@@ -29,9 +30,7 @@ void SpecialChequeClosedViewController::btnClicked(Button* sender) {
 void SpecialChequeClosedViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 138, QStringLiteral("back_specialchequeclosed.png"));
-    setStrHelpMessage(QStringLiteral(
-        "در صورتیکه از طریق سامانه همراه بانک چکی به شما واگذار شده باشد می توانید با ورود اطلاعات "
-        "آن در این قسمت مبلغ چک را رزرو نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeClosedHelp());
     entry_.series = addRowField(30);
     addSerialRow(54);
     entry_.amount = addRowField(78);
@@ -46,11 +45,11 @@ QString SpecialChequeClosedViewController::checkValidation(const QString& cheque
                                                            const QString& amount) {
     Q_UNUSED(serialFirstPart);
     // The amount is looked at first on this form.
-    if (amount.isEmpty()) return ChequeTexts::badAmount();
+    if (amount.isEmpty()) return SharedTexts::badAmount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     // What the request carries: an amount of 15, a series of 6 and a serial of 8 digits at most.
-    if (amount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (amount.size() > ChequeEntry::kAmountDigits) return SharedTexts::badAmount();
     if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
     if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
     return QString();

@@ -4,6 +4,7 @@
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeConfirmConfirmDAO.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 SpecialChequeConfirmConfirmViewController::SpecialChequeConfirmConfirmViewController(QObject* parent)
@@ -41,7 +42,7 @@ bool SpecialChequeConfirmConfirmViewController::setData() {
     lblName_->setText(Utility::getUnicodeConvertName(dto_.name));
     // The flag is read near the reply's end: a reply cut short shows no answer.
     if (dto_.readWhole)
-        lblClosedPermission_->setText(dto_.closedPermission != 0 ? ChequeTexts::has()
+        lblClosedPermission_->setText(dto_.closedPermission != 0 ? SharedTexts::has()
                                                                  : ChequeTexts::hasNot());
     return dto_.readWhole;
 }

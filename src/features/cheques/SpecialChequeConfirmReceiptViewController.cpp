@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeConfirmReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeConfirmReceiptDAO.h"
 #include "util/Utility.h"
@@ -12,8 +13,7 @@ SpecialChequeConfirmReceiptViewController::~SpecialChequeConfirmReceiptViewContr
 void SpecialChequeConfirmReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 262, QStringLiteral("back_specialchequeConfirm_receipt.png"));
-    setStrHelpMessage(
-        QStringLiteral("در این قسمت رسید انجام عملیات تایید و واگذاری چک را مشاهده می نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeConfirmReceiptHelp());
     addBackButton(232);
     lblAccountType_ = addRowPart(30, 70, 52, 1);
     lblAccountNo_ = addRowPart(30, 0, 70, 0);

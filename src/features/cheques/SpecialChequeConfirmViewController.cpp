@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/TNCheckBoxData.h"
 #include "uikit/TNCheckBoxGroup.h"
@@ -21,9 +22,7 @@ SpecialChequeConfirmViewController::~SpecialChequeConfirmViewController() = defa
 void SpecialChequeConfirmViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(214, 250, QStringLiteral("back_specialchequeConfirm.png"));
-    setStrHelpMessage(
-        QStringLiteral("در ابن قسمت شما می توانید با وارد نمودن مشخصات چک یکی از حسابهای زوب خود و کد ملی "
-                       "ذینفع علاوه بر تایید چک آنرا واگذار نمایید. "));
+    setStrHelpMessage(ChequeTexts::specialChequeConfirmHelp());
     addBackSendRow(208, 0, 1);
     lblAccount_ = addAccountRow(30, 3);
     entry_.series = addRowField(54);
@@ -71,18 +70,18 @@ QString SpecialChequeConfirmViewController::checkValidation(const QString& accou
                                                             const QString& chequeAmount,
                                                             const QString& today,
                                                             const QString& nationalCode) {
-    if (account.isEmpty()) return ChequeTexts::noAccount();
+    if (account.isEmpty()) return SharedTexts::noAccount();
     if (chequeSeri.isEmpty()) return ChequeTexts::badSeries();
     if (chequeSerial.isEmpty() || serialSecPart.size() < 2) return ChequeTexts::badSerial();
     if (chequeDate.isEmpty() || !Utility::validDate(chequeDate)) return ChequeTexts::badDate();
-    if (chequeAmount.isEmpty()) return ChequeTexts::badAmount();
+    if (chequeAmount.isEmpty()) return SharedTexts::badAmount();
     // Full Persian dates: 991229 (1399) is earlier than 040101 (1404).
     if (Utility::isfDateLessThanSDate(today, chequeDate)) return ChequeTexts::dateAfterToday();
     // What the request carries: a series of 6, a serial of 8, an amount of 15
     // digits and a national code of 10 at most.
     if (chequeSeri.size() > 6) return ChequeTexts::badSeries();
     if (!ChequeEntry::serialFits(chequeSerial, serialSecPart)) return ChequeTexts::badSerial();
-    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return ChequeTexts::badAmount();
+    if (chequeAmount.size() > ChequeEntry::kAmountDigits) return SharedTexts::badAmount();
     if (nationalCode.size() > kNationalCodeDigits) return ChequeTexts::badNationalCode();
     return QString();
 }

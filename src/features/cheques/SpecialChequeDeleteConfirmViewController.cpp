@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeDeleteConfirmViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeDeleteConfirmDAO.h"
@@ -13,8 +14,7 @@ SpecialChequeDeleteConfirmViewController::~SpecialChequeDeleteConfirmViewControl
 void SpecialChequeDeleteConfirmViewController::viewDidLoad() {
     ChequeSecondStepViewController::viewDidLoad();
     addPanel(214, 212, QStringLiteral("back_specialchequedelete_confirm.png"));
-    setStrHelpMessage(
-        QStringLiteral("در این قسمت شما می توانید مشحصات چک مورد نظر را جهت انجام عملیات حذف تایید نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeDeleteConfirmHelp());
     lblSeri_ = addValueRow(30);
     lblSerial_ = addValueRow(52);
     lblChequeDate_ = addValueRow(74);

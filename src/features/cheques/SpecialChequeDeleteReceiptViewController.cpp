@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeDeleteReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "replies/SpecialChequeDeleteReceiptDAO.h"
 
 SpecialChequeDeleteReceiptViewController::SpecialChequeDeleteReceiptViewController(QObject* parent)
@@ -10,7 +11,7 @@ SpecialChequeDeleteReceiptViewController::~SpecialChequeDeleteReceiptViewControl
 void SpecialChequeDeleteReceiptViewController::viewDidLoad() {
     SpecialChequeLeafReceiptViewController::viewDidLoad();
     addLeafRows(QStringLiteral("back_specialchequedelete_receipt.png"),
-                QStringLiteral("در این قسمت رسید انجام عملیات حذف چک را مشاهده می کنید."));
+                ChequeTexts::specialChequeDeleteReceiptHelp());
 }
 
 void SpecialChequeDeleteReceiptViewController::setData() {

@@ -32,8 +32,7 @@ void SpecialChequeDeleteViewController::btnClicked(Button* sender) {
 void SpecialChequeDeleteViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 112, QStringLiteral("back_specialchequedelete.png"));
-    setStrHelpMessage(
-        QStringLiteral("در این قسمت شماره سری و سریال چک مورد نظر برای عملیات حذف را وارد نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeDeleteHelp());
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);

@@ -15,7 +15,7 @@ SpecialChequeEditConfirmViewController::~SpecialChequeEditConfirmViewController(
 void SpecialChequeEditConfirmViewController::viewDidLoad() {
     ChequeSecondStepViewController::viewDidLoad();
     addPanel(214, 155, QStringLiteral("back_specialchequeedit_confirm.png"));
-    setStrHelpMessage(QStringLiteral("در این فرم شما می توانید اطلاعات مبلغ و تاریخ چک را تغییر دهید."));
+    setStrHelpMessage(ChequeTexts::specialChequeEditConfirmHelp());
     lblSeri_ = addValueRow(30);
     lblSerial_ = addValueRow(52);
     entry_.date = addRowField(74);

@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeEditReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "replies/SpecialChequeEditReceiptDAO.h"
 
 SpecialChequeEditReceiptViewController::SpecialChequeEditReceiptViewController(QObject* parent)
@@ -10,7 +11,7 @@ SpecialChequeEditReceiptViewController::~SpecialChequeEditReceiptViewController(
 void SpecialChequeEditReceiptViewController::viewDidLoad() {
     SpecialChequeLeafReceiptViewController::viewDidLoad();
     addLeafRows(QStringLiteral("back_specialchequeedit_receipt.png"),
-                QStringLiteral("در این قسمت رسید انجام عملیات اصلاح چک را مشاهده می نمایید."));
+                ChequeTexts::specialChequeEditReceiptHelp());
 }
 
 void SpecialChequeEditReceiptViewController::setData() {

@@ -32,8 +32,7 @@ void SpecialChequeEditViewController::btnClicked(Button* sender) {
 void SpecialChequeEditViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 112, QStringLiteral("back_specialchequeedit.png"));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم جهت تغییر در مبلغ و یا تاریخ چک شما باید اطلاعات چک مورد نظر را وارد نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeEditHelp());
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);

@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequePanleViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "features/cheques/SpecialChequeClosedViewController.h"
 #include "features/cheques/SpecialChequeConfirmViewController.h"
 #include "features/cheques/SpecialChequeDeleteViewController.h"
@@ -21,11 +22,7 @@ void SpecialChequePanleViewController::viewDidLoad() {
          QStringLiteral("list_specialchequeedit_down.png"),
          QStringLiteral("list_specialchequedelete_down.png"),
          QStringLiteral("list_specialchequeclosed_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت شما می توانید چک خود را علاوه بر تایید واگذار نمایید، در صورتی که چکی به شما واگذار شده "
-        "باشد می توانید مبلغ آن را رزرو نمایید و در صورت نیاز اطلاعات چک واگذار شده را مشاهده نمایید. علاوه "
-        "بر "
-        "آن عملیات اصلاح اطلاعات چک و نیز حذف چک در این قسمت امکانپذیر می باشد."));
+    setStrHelpMessage(ChequeTexts::specialChequePanleHelp());
 }
 
 void SpecialChequePanleViewController::btnClicked(Button* sender) {

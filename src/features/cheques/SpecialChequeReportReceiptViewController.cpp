@@ -1,5 +1,6 @@
 #include "features/cheques/SpecialChequeReportReceiptViewController.h"
 
+#include "features/cheques/ChequeTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/SpecialChequeReportReceiptDAO.h"
 #include "util/Utility.h"
@@ -12,7 +13,7 @@ SpecialChequeReportReceiptViewController::~SpecialChequeReportReceiptViewControl
 void SpecialChequeReportReceiptViewController::viewDidLoad() {
     ChequeReceiptViewController::viewDidLoad();
     addPanel(214, 248, QStringLiteral("back_specialchequereportreceipt.png"));
-    setStrHelpMessage(QStringLiteral("در این قسمت رسید چک صادره مورد نظر خود را مشاهده می نمایید"));
+    setStrHelpMessage(ChequeTexts::specialChequeReportReceiptHelp());
     addBackButton(218);
     lblTransferNo_ = addRow(30);
     lblAccountNo_ = addRow(50);

@@ -29,8 +29,7 @@ void SpecialChequeReportViewController::btnClicked(Button* sender) {
 void SpecialChequeReportViewController::viewDidLoad() {
     ChequeFormViewController::viewDidLoad();
     addPanel(210, 112, QStringLiteral("back_specialchequereport.png"));
-    setStrHelpMessage(
-        QStringLiteral("با ورود اطلاعات چک میتوانید درخواست مشاهده مشخصات واگذاری آن را صادر نمایید."));
+    setStrHelpMessage(ChequeTexts::specialChequeReportHelp());
     entry_.series = addRowField(30);
     addSerialRow(54);
     addBackSendRow(84, 0, 1);

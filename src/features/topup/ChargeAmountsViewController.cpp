@@ -2,6 +2,7 @@
 
 #include "features/topup/ChargeAmountsService.h"
 #include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "uikit/ImageUtil.h"
@@ -12,7 +13,7 @@ ChargeAmountsViewController::ChargeAmountsViewController(QObject* parent) : Feat
 ChargeAmountsViewController::~ChargeAmountsViewController() = default;
 
 QString ChargeAmountsViewController::helpText() {
-    return QStringLiteral("مبلغ شارژ مورد نياز خود را انتخاب نماييد. مبالغ به ريال است");
+    return TopupTexts::chargeAmountsHelp();
 }
 
 void ChargeAmountsViewController::viewDidLoad() {

@@ -2,6 +2,7 @@
 
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
 #include "features/topup/ChargeBuyViewController.h"
+#include "features/topup/TopupTexts.h"
 #include "platform/ui/Button.h"
 
 ChargeBuyPanelViewController::ChargeBuyPanelViewController(QObject* parent)
@@ -10,8 +11,7 @@ ChargeBuyPanelViewController::ChargeBuyPanelViewController(QObject* parent)
 ChargeBuyPanelViewController::~ChargeBuyPanelViewController() = default;
 
 QString ChargeBuyPanelViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما میتوانید به دوروش معمولی و شارژ بر خط سیم کارت مورد نظر خود را شارژ نمایید");
+    return TopupTexts::chargeBuyPanelHelp();
 }
 
 void ChargeBuyPanelViewController::viewDidLoad() {

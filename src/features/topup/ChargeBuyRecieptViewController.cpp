@@ -1,6 +1,7 @@
 #include "features/topup/ChargeBuyRecieptViewController.h"
 
 #include "features/topup/TopupReceiptSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -14,13 +15,7 @@ ChargeBuyRecieptViewController::ChargeBuyRecieptViewController(QObject* parent)
 ChargeBuyRecieptViewController::~ChargeBuyRecieptViewController() = default;
 
 QString ChargeBuyRecieptViewController::helpText() {
-    return QStringLiteral(
-               "رسيد خريد شارژ بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود.در صورتی که برای اولین "
-               "بار از "
-               "شارژ ") +
-           QStringLiteral("\n") + QStringLiteral(" 10000 ") + QStringLiteral("\n") +
-           QStringLiteral(" ريالی همراه اول استفاده می نمایید کد") + QStringLiteral("\n") +
-           QStringLiteral(" * 123 # ") + QStringLiteral("\n") + QStringLiteral(" را شماره گیری نمایید ");
+    return TopupTexts::chargeBuyRecieptHelp();
 }
 
 void ChargeBuyRecieptViewController::viewDidLoad() {

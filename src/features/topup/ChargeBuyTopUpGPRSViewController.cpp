@@ -12,12 +12,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
 namespace {
 
-const QString kIrancell = QStringLiteral("ایرانسل");
 const QString kGprs = QStringLiteral("GPRS");
 constexpr int kMaxAmountDigits = 12;  // 15 characters with the ","
 constexpr int kMaxMobile = 11;        // with its leading "0"; 10 without
@@ -33,19 +33,16 @@ ChargeBuyTopUpGPRSViewController::ChargeBuyTopUpGPRSViewController(QObject* pare
 ChargeBuyTopUpGPRSViewController::~ChargeBuyTopUpGPRSViewController() = default;
 
 QString ChargeBuyTopUpGPRSViewController::helpText() {
-    return QStringLiteral(
-        "براي خريد شارژ برخط سيم کارت اعتباری پس از انتخاب حساب و شرکت خدماتی و مبلغ شارژ، شماره تلفن همراهی "
-        "که قصد شارژ آن را دارید وارد نمایید اگر قصد دارید سیم کارت نصب شده بر روی همین گوشی را شارژ نمایید "
-        "این فیلد را خالی بگذارید و سپس كليد خريد را بفشارید");
+    return TopupTexts::chargeBuyTopUpGPRSHelp();
 }
 
 QString ChargeBuyTopUpGPRSViewController::fetchGPRSChargeLabel(const QString& amount) {
     const QString plain = Utility::persianToEnglishDigit(QString(amount).remove(QLatin1Char(',')));
-    if (plain == QLatin1String("10000")) return QStringLiteral("بسته ۴۰ مگابایت سه روزه");
-    if (plain == QLatin1String("20000")) return QStringLiteral("بسته ۱۰۰ مگابایت پنج روزه");
-    if (plain == QLatin1String("50000")) return QStringLiteral("بسته ۲۷۰ مگابایت ده روزه");
-    if (plain == QLatin1String("100000")) return QStringLiteral("بسته ۶۰۰ مگابایت پانزده روزه");
-    if (plain == QLatin1String("200000")) return QStringLiteral("بسته ۶۵۰۰ مگابایت بیست روزه");
+    if (plain == QLatin1String("10000")) return TopupTexts::gprs40MbThreeDays();
+    if (plain == QLatin1String("20000")) return TopupTexts::gprs100MbFiveDays();
+    if (plain == QLatin1String("50000")) return TopupTexts::gprs270MbTenDays();
+    if (plain == QLatin1String("100000")) return TopupTexts::gprs600MbFifteenDays();
+    if (plain == QLatin1String("200000")) return TopupTexts::gprs6500MbTwentyDays();
     return QString();
 }
 
@@ -133,19 +130,19 @@ void ChargeBuyTopUpGPRSViewController::takeChargeType(const QString& type) {
         b->setEnabled(shown);
     };
     if (type == QLatin1String("20")) {
-        lblChargeType_->setText(TopupTexts::normalCharge());
+        lblChargeType_->setText(SharedTexts::normalCharge());
         lblChargeType_->setTextAlignment(2);
         showButton(btnOperator_, true);
         showButton(btnAMountCharge_, true);
         lblOperator_->setText(QString());
     } else if (type == QLatin1String("19") || type == QLatin1String("43")) {
         const bool package = type == QLatin1String("43");
-        lblChargeType_->setText(package ? kGprs : TopupTexts::wonderfulCharge());
+        lblChargeType_->setText(package ? kGprs : SharedTexts::wonderfulCharge());
         lblChargeType_->setTextAlignment(package ? 0 : 2);
         showButton(btnOperator_, false);
         showButton(btnAMountCharge_, package);
         // Only Irancell sells these.
-        lblOperator_->setText(kIrancell);
+        lblOperator_->setText(SharedTexts::irancell());
         lblOperator_->setTextAlignment(2);
         CompanyCode_ = QStringLiteral("935");
     } else {
@@ -214,16 +211,16 @@ QString ChargeBuyTopUpGPRSViewController::checkValidation() {
     QString result;
     // Every step runs; a later failure's message replaces an earlier one.
     if (lblAccountNo_->text().isEmpty())
-        result = TopupTexts::noAccount();
+        result = SharedTexts::noAccount();
     else if (lblOperator_->text().isEmpty())
         result = TopupTexts::noOperator();
     else if (txtAmount_->text().isEmpty())
-        result = TopupTexts::badAmount();
+        result = SharedTexts::badAmount();
     // Only digits are sent: a sign or blank in a contact's number would
     // otherwise reach the bank as another digit.
     else if (!mobile.isEmpty() &&
              (!Utility::checkMobileValidation(mobile) || !Utility::isLatinDigits(mobile)))
-        result = QStringLiteral("شماره موبایل معتبر نیست.");
+        result = SharedTexts::badMobileNumber();
 
     if (!mobile.isEmpty()) {
         auto startsWithAny = [&mobile](std::initializer_list<const char*> prefixes) {
@@ -237,12 +234,12 @@ QString ChargeBuyTopUpGPRSViewController::checkValidation() {
             prefixOk = zero ? startsWithAny({"091", "0990"}) : startsWithAny({"91"});
         else if (CompanyCode_ == QLatin1String("935"))
             prefixOk = zero ? startsWithAny({"093", "090"}) : startsWithAny({"93", "90"});
-        if (!prefixOk) result = QStringLiteral("شماره تلفن همراه صحیح نمیباشد");
+        if (!prefixOk) result = SharedTexts::badMobile();
     }
 
     const qint64 amount = Utility::stringToLong(
         Utility::persianToEnglishDigit(QString(txtAmount_->text()).remove(QLatin1Char(','))));
-    if (amount < 10000 || amount > 500000) result = TopupTexts::badAmount();
+    if (amount < 10000 || amount > 500000) result = SharedTexts::badAmount();
 
     if (!result.isEmpty()) setValidationError(true);
     return result;

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "replies/ChargeBuyTopUpRecieptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -15,17 +16,17 @@ ChargeBuyTopUpRecieptViewController::ChargeBuyTopUpRecieptViewController(QObject
 ChargeBuyTopUpRecieptViewController::~ChargeBuyTopUpRecieptViewController() = default;
 
 QString ChargeBuyTopUpRecieptViewController::helpText() {
-    return QStringLiteral("رسيد خريد شارژ برخط بهمراه ساير مشخصات آن در اين صفحه نمايش داده مي شود");
+    return TopupTexts::chargeBuyTopUpRecieptHelp();
 }
 
 QString ChargeBuyTopUpRecieptViewController::chargeType(const QString& profileID) {
     QString name;
     if (profileID == QLatin1String("20"))
-        name = TopupTexts::normalCharge();
+        name = SharedTexts::normalCharge();
     else if (profileID == QLatin1String("43"))
         name = QStringLiteral("GPRS");
     else if (profileID == QLatin1String("19"))
-        name = TopupTexts::wonderfulCharge();
+        name = SharedTexts::wonderfulCharge();
     else
         return QString();
     return QStringLiteral("- %1").arg(name);

@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "shell/AccountListViewController.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -18,12 +19,7 @@ ChargeBuyViewController::ChargeBuyViewController(QObject* parent) : FeatureViewC
 ChargeBuyViewController::~ChargeBuyViewController() = default;
 
 QString ChargeBuyViewController::helpText() {
-    return QStringLiteral(
-               "براي خريد شارژ سيم کارت اعتباری با انتخاب حساب و شرکت خدماتی و مبلغ شارژ كليد خريد را فشار "
-               "دهيد.در صورت مشاهده هرگونه مغايرت در تهران با شماره ") +
-           QStringLiteral("\n") + QStringLiteral(" ۱۴۹۷ ") + QStringLiteral("\n") +
-           QStringLiteral(" و در شهرستانها با شماره ") + QStringLiteral("\n") + QStringLiteral(" ۰۹۴۱۷۳۶۵") +
-           QStringLiteral("\n") + QStringLiteral(" تماس بگيريد");
+    return TopupTexts::chargeBuyHelp();
 }
 
 QString ChargeBuyViewController::noOperatorText() {
@@ -103,9 +99,9 @@ void ChargeBuyViewController::back() {
 }
 
 QString ChargeBuyViewController::checkValidation() const {
-    if (lblAccountNo_->text().isEmpty()) return TopupTexts::noAccount();
+    if (lblAccountNo_->text().isEmpty()) return SharedTexts::noAccount();
     if (CompanyCode_.isEmpty()) return noOperatorText();
-    if (lblAmount_->text().isEmpty()) return TopupTexts::badAmount();
+    if (lblAmount_->text().isEmpty()) return SharedTexts::badAmount();
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "features/topup/ChargeInquiryRecieptViewController.h"
 
 #include "features/topup/TopupReceiptSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -14,10 +15,7 @@ ChargeInquiryRecieptViewController::ChargeInquiryRecieptViewController(QObject* 
 ChargeInquiryRecieptViewController::~ChargeInquiryRecieptViewController() = default;
 
 QString ChargeInquiryRecieptViewController::helpText() {
-    return QStringLiteral(
-        "دو خريد آخر شارژ اعتباري در اين صفحه قابل مشاهده مي باشد. کد فعال سازي براي سيم کارتهاي مورد نظر "
-        "طبق "
-        "دستورات اپراتور مربوطه ميباشد.در آخر صفحه زمان دريافت پيام توسط تلفن همراه ثبت شده است");
+    return TopupTexts::chargeInquiryRecieptHelp();
 }
 
 void ChargeInquiryRecieptViewController::viewDidLoad() {

@@ -1,15 +1,15 @@
 #include "features/topup/ChargeOpratorsViewController.h"
 
 #include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 
 namespace {
 const QString kOperatorMode = QStringLiteral("BANKPAYMENTOPERATOR");
 const QString kSimTypeMode = QStringLiteral("BANKPAYMENTSIMTYPE");
-const QString kPrepaid = QStringLiteral("اعتباری");
-const QString kPermanent = QStringLiteral("دائمی");
 }  // namespace
 
 ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -17,7 +17,7 @@ ChargeOpratorsViewController::ChargeOpratorsViewController(QObject* parent) : Fe
 ChargeOpratorsViewController::~ChargeOpratorsViewController() = default;
 
 QString ChargeOpratorsViewController::helpText() {
-    return QStringLiteral("با انتخاب هر کدام از شرکت ها خريد شارژ مربوط به آن انتخاب ميشود ");
+    return TopupTexts::chargeOpratorsHelp();
 }
 
 void ChargeOpratorsViewController::viewDidLoad() {
@@ -70,7 +70,7 @@ void ChargeOpratorsViewController::createButtons() {
     } else if (ActivityMode_ == kOperatorMode) {
         addColumn({irancell});
     } else if (ActivityMode_ == kSimTypeMode) {
-        const QString titles[] = {kPrepaid, kPermanent};
+        const QString titles[] = {SharedTexts::prepaidSim(), SharedTexts::permanentSim()};
         for (int i = 0; i < 2; ++i) {
             Button* b =
                 ImageUtil::createButton(45, 40 + 30 * i, 150, 20, QStringLiteral("buttonnumbers_up.png"),
@@ -95,8 +95,8 @@ void ChargeOpratorsViewController::btnClicked(Button* sender) {
     } else if (ActivityMode_ == kOperatorMode) {
         if (tag == 1) CompanyCode_ = QStringLiteral("936");
     } else if (ActivityMode_ == kSimTypeMode) {
-        if (tag == 2) CompanyCode_ = kPrepaid;
-        if (tag == 3) CompanyCode_ = kPermanent;
+        if (tag == 2) CompanyCode_ = SharedTexts::prepaidSim();
+        if (tag == 3) CompanyCode_ = SharedTexts::permanentSim();
     }
     back();
 }

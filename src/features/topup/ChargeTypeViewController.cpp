@@ -1,6 +1,7 @@
 #include "features/topup/ChargeTypeViewController.h"
 
 #include "features/topup/TopupFormSupport.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 
@@ -9,9 +10,7 @@ ChargeTypeViewController::ChargeTypeViewController(QObject* parent) : FeatureVie
 ChargeTypeViewController::~ChargeTypeViewController() = default;
 
 QString ChargeTypeViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما می توانید نوع شارژ برخط مورد نظر خود که شامل شارژ برخط عادی، شگفت انگیز و جی پی آر "
-        "اس است را انتخاب نمایید.");
+    return TopupTexts::chargeTypeHelp();
 }
 
 void ChargeTypeViewController::viewDidLoad() {

@@ -1,6 +1,7 @@
 #include "features/topup/MobileChargeViewController.h"
 
 #include "features/topup/ChargeBuyPanelViewController.h"
+#include "features/topup/TopupTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/View.h"
@@ -11,9 +12,7 @@ MobileChargeViewController::MobileChargeViewController(QObject* parent)
 MobileChargeViewController::~MobileChargeViewController() = default;
 
 QString MobileChargeViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت شما میتوانید عملیات مربوط به خريد شارژ سيم کارت اعتباری و استعلام دو خريد آخر خود را "
-        "انجام دهید");
+    return TopupTexts::mobileChargeHelp();
 }
 
 void MobileChargeViewController::viewDidLoad() {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "shell/SharedTexts.h"
 #include "shell/WheelScrollView.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/SecondaryAccountDAO.h"
@@ -29,21 +30,13 @@ FavoritesAccountViewController::~FavoritesAccountViewController() = default;
 QString FavoritesAccountViewController::helpText(int type) {
     switch (type) {
         case 1:
-            return QStringLiteral(
-                "فهرست حسابهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را "
-                "حذف "
-                "نمایید");
+            return TransfersTexts::favouriteAccountsHelp();
         case 2:
-            return QStringLiteral(
-                "فهرست کارتهای بانکی برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را "
-                "حذف "
-                "نمایید");
+            return TransfersTexts::favouriteCardsHelp();
         case 3:
-            return QStringLiteral(
-                "فهرست شبای برگزیده خود را مشاهده می فرمایید.با کلیک بر روی هر یک می توانید آن را حذف "
-                "نمایید");
+            return TransfersTexts::favouriteIbansHelp();
         default:
-            return QStringLiteral("فهرست حسابهای فرعی خود را مشاهده می نمایید.");
+            return TransfersTexts::secondaryAccountsHelp();
     }
 }
 
@@ -187,10 +180,10 @@ void FavoritesAccountViewController::btnClicked(Button* sender) {
         back();
         return;
     }
-    const QString question = type_ == 3 ? QStringLiteral("آیا مایل به حذف شبای مورد نظر می باشید؟")
-                                        : QStringLiteral("آیا مایل به حذف حساب مورد نظر می باشید؟");
+    const QString question =
+        type_ == 3 ? TransfersTexts::deleteIbanQuestion() : TransfersTexts::deleteAccountQuestion();
     alert_ =
-        new AlertView(number_, question, this, TransfersText::cancelTitle(), {TransfersText::confirmTitle()});
+        new AlertView(number_, question, this, TransfersTexts::cancelTitle(), {SharedTexts::confirmTitle()});
     alert_->show();
 }
 

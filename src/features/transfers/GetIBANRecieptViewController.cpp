@@ -1,8 +1,10 @@
 #include "features/transfers/GetIBANRecieptViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/Label.h"
 #include "replies/GetIBANRecieptDAO.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 GetIBANRecieptViewController::GetIBANRecieptViewController(QObject* parent)
@@ -13,10 +15,7 @@ GetIBANRecieptViewController::~GetIBANRecieptViewController() = default;
 void GetIBANRecieptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     addBackground(229, 237, QStringLiteral("back_getibanreciept"));
-    setStrHelpMessage(
-        QStringLiteral("شماره شبا حساب در اين صفحه قابل مشاهده مي باشد. همچنين زمان دريافت پيام توسط تلفن "
-                       "همراه در پايان صفحه "
-                       "ثبت شده است"));
+    setStrHelpMessage(TransfersTexts::getIBANRecieptHelp());
     createReceiptBackButton(253, 1);
     const QColor white(Qt::white);
     lblAccountType_ = createFrameLabel(10, 65, 130, 18, 17, white, 1);
@@ -35,7 +34,7 @@ void GetIBANRecieptViewController::setData() {
     lblAccountType_->setText(Utility::getAccountName(r.accountType).value_or(QString()));
     lblAccountNO_->setText(Utility::englishToPersianDigit(r.accountNumber));
     lblAccountOwnerName_->setText(r.ownerName);
-    TransfersText::showIban(lblSheba_, r.ibanNumber, true);
+    TransfersSupport::showIban(lblSheba_, r.ibanNumber, true);
     lblReceieDateTime_->setText(receiveStamp(r.receiveDate, r.receiveTime));
-    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

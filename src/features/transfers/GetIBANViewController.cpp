@@ -1,9 +1,11 @@
 #include "features/transfers/GetIBANViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 
 GetIBANViewController::GetIBANViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -13,12 +15,11 @@ GetIBANViewController::~GetIBANViewController() = default;
 void GetIBANViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("back_getiban.png"));
-    setStrHelpMessage(
-        QStringLiteral("دراین قسمت شما میتوانید شماره شباي حساب خود و یا حساب دیگران را مشاهده نمایید"));
+    setStrHelpMessage(TransfersTexts::getIBANHelp());
     createBackSendRow(32, 190, 1, 2);
     createPickerButton(165, 150, 3);
     txtAccountNumber_ = createDigitField(28, 149, 112, 22);
-    TransfersText::showAsWell(txtAccountNumber_);
+    TransfersSupport::showAsWell(txtAccountNumber_);
     setEntryRule(txtAccountNumber_, {EntryRule::Kind::Digits, 10});
 }
 
@@ -53,7 +54,7 @@ void GetIBANViewController::getIBAN() {
     // An account longer than ten digits would make the request's head longer
     // than the account it stands for.
     const QString account = txtAccountNumber_->text();
-    if (!passesCheck(account.isEmpty() || account.size() > 10 ? TransfersText::chooseAccount() : QString()))
+    if (!passesCheck(account.isEmpty() || account.size() > 10 ? SharedTexts::chooseAccount() : QString()))
         return;
     Request request;
     request.cmd = 34;

@@ -1,6 +1,7 @@
 #include "features/transfers/PayaCancelConfirmViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
@@ -20,11 +21,7 @@ void PayaCancelConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_del_paya_confrim.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در این فرم جزییات اطلاعات شماره پیگیری را که انتخاب نموده اید، را مشاهده می کنید، در صورت صحت "
-        "اطلاعات "
-        "ارايه شده بويژه نام صاحب شبا آن را تاييد و حتما با دريافت رسيد حواله از صحت انجام آن اطمينان حاصل "
-        "نماييد"));
+    setStrHelpMessage(TransfersTexts::payaCancelConfirmHelp());
     const QColor black(Qt::black);
     lblFrom_ = createFrameLabel(15, 70, 160, 16, 17, black, 0);
     lblAccountType_ = createFrameLabel(15, 92, 160, 16, 17, black, 1);
@@ -48,11 +45,11 @@ bool PayaCancelConfirmViewController::setData() {
     lblFrom_->setText(Utility::englishToPersianDigit(r.accountNumber));
     lblAccountType_->setText(Utility::getAccountName(r.accountType).value_or(QString()));
     lblPayerID_->setText(Utility::englishToPersianDigit(r.payerID.value_or(QString())));
-    lblBankName_->setText(BankDAO().getBankNameByCode(TransfersText::bankCodeChars(r.iBan)));
+    lblBankName_->setText(BankDAO().getBankNameByCode(TransfersSupport::bankCodeChars(r.iBan)));
     lblName_->setText(Utility::getUnicodeConvertName(r.ownerName));
     lblDate_->setText(Utility::dateStringAddDash(r.date, true));
     lblAmount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
-    TransfersText::showIban(lblIban_, r.iBan, true);
+    TransfersSupport::showIban(lblIban_, r.iBan, true);
     return r.readWhole;
 }
 

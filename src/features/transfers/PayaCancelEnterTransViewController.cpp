@@ -1,6 +1,7 @@
 #include "features/transfers/PayaCancelEnterTransViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
@@ -21,10 +22,7 @@ void PayaCancelEnterTransViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(
         ImageUtil::createBackground(224, 230, 15, QStringLiteral("back_del_paya_confirm1.png")));
-    setStrHelpMessage(
-        QStringLiteral("در این فرم حداکثر سه شماره پیگیری از حواله پایای شماره حساب خود  را مشاهده می کنید، "
-                       "یکی از شماره های "
-                       "پیگیری را انتخاب و یا شماره پیگیری مورد نظر خود را وارد نمایید"));
+    setStrHelpMessage(TransfersTexts::payaCancelEnterTransHelp());
     createBackSendRow(33, 255, 0, 1);
     createLabels();
 }
@@ -43,7 +41,7 @@ void PayaCancelEnterTransViewController::createLabels() {
     transactionNo_ = ImageUtil::createNumeralTextField(20, 212, 190, 20);
     transactionNo_->setTextAlignment(1);
     transactionNo_->setDelegate(this);
-    TransfersText::showAsWell(transactionNo_);
+    TransfersSupport::showAsWell(transactionNo_);
     view()->addSubview(transactionNo_);
     setEntryRule(transactionNo_, {EntryRule::Kind::Digits, 19});
 }
@@ -99,7 +97,7 @@ void PayaCancelEnterTransViewController::sendDelete() {
     const QString typed = transactionNo_->text();
     if (typed.isEmpty() || typed.size() > 19 || typed.size() < 16) {
         setValidationError(true);
-        message(QStringLiteral("لطفا حواله مورد نظر خود را انتخاب فرماييد"));
+        message(TransfersTexts::chooseTransfer());
         return;
     }
     if (!checkRecordReadWhole()) return;

@@ -1,9 +1,11 @@
 #include "features/transfers/PayaCancelReceiptViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/PayaCancelReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -15,11 +17,11 @@ PayaCancelReceiptViewController::~PayaCancelReceiptViewController() = default;
 void PayaCancelReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 200, 13, QStringLiteral("back_del_paya_recipt.png")));
-    setStrHelpMessage(QStringLiteral("رسید لغو حواله پایا را در این صفحه مشاهده مینمایید."));
+    setStrHelpMessage(TransfersTexts::payaCancelReceiptHelp());
     createReceiptBackButton(236, 1);
     const QColor white(Qt::white);
     for (int y : {97, 115, 151, 169, 187}) labels_.append(createFrameLabel(12, y, 150, 18, 16, white, 0));
-    lblIban_ = TransfersText::ibanRow(this, 133);
+    lblIban_ = TransfersSupport::ibanRow(this, 133);
 }
 
 void PayaCancelReceiptViewController::setData() {
@@ -33,6 +35,6 @@ void PayaCancelReceiptViewController::setData() {
         receiveStamp(r.ReceiveDate, r.ReceiveTime),
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
-    TransfersText::showIban(lblIban_, r.iBan, false);
-    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
+    TransfersSupport::showIban(lblIban_, r.iBan, false);
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

@@ -1,9 +1,11 @@
 #include "features/transfers/PayaCancelViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "shell/SharedTexts.h"
 #include "util/Utility.h"
 
 PayaCancelViewController::PayaCancelViewController(QObject* parent) : FeatureViewController(parent) {}
@@ -13,14 +15,11 @@ PayaCancelViewController::~PayaCancelViewController() = default;
 void PayaCancelViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     addBackground(205, 120, QStringLiteral("back_paya_cancel.png"));
-    setStrHelpMessage(
-        QStringLiteral("براي لغو حواله پایا، با فشردن كليد به شكل خانه وارد صفحه انتخاب حساب ها شده و يكي از "
-                       "حساب های خود را "
-                       "انتخاب نمایید"));
+    setStrHelpMessage(TransfersTexts::payaCancelHelp());
     createBackSendRow(32, 190, 1, 2);
     createPickerButton(165, 150, 3);
     lblAccountNumber_ = createFrameLabel(28, 149, 130, 22, 17, Qt::black, 0);
-    TransfersText::showAsWell(lblAccountNumber_);
+    TransfersSupport::showAsWell(lblAccountNumber_);
 }
 
 void PayaCancelViewController::viewWillAppear(bool animated) {
@@ -46,8 +45,7 @@ void PayaCancelViewController::btnClicked(Button* sender) {
 }
 
 void PayaCancelViewController::getPayaCancel() {
-    if (!passesCheck(lblAccountNumber_->text().isEmpty() ? TransfersText::chooseAccount() : QString()))
-        return;
+    if (!passesCheck(lblAccountNumber_->text().isEmpty() ? SharedTexts::chooseAccount() : QString())) return;
     const QString account = Utility::persianToEnglishDigit(lblAccountNumber_->text());
     Request request;
     request.cmd = 74;

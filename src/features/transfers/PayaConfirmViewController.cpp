@@ -1,6 +1,7 @@
 #include "features/transfers/PayaConfirmViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "replies/PayaConfirmDAO.h"
+#include "shell/SharedTexts.h"
 #include "store/BankDAO.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "uikit/ImageUtil.h"
@@ -19,17 +21,13 @@ PayaConfirmViewController::PayaConfirmViewController(QObject* parent)
 PayaConfirmViewController::~PayaConfirmViewController() = default;
 
 QString PayaConfirmViewController::nameMessage() {
-    return QStringLiteral("ورود نام صاحب شبای مقصد الزامی می باشد.");
+    return TransfersTexts::ibanOwnerRequired();
 }
 
 void PayaConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 266, 15, QStringLiteral("back_paya_confrim")));
-    setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارايه شده و دارا بودن نام صاحب شبا آن را تاييد نمایید و در صورت خالی بودن فیلد "
-        "نام "
-        "صاحب شبا، بعد از وارد نمودن نام، و ارسال درخواست با دريافت رسيد حواله از صحت انجام آن اطمينان حاصل "
-        "نماييد."));
+    setStrHelpMessage(TransfersTexts::payaConfirmHelp());
     createFields();
     createBackSendRow(33, 275, 0, 1);
     Button* favorite = ImageUtil::createButton(208, 150, 18, 18, QStringLiteral("addtofavorites_up.png"),
@@ -54,7 +52,7 @@ void PayaConfirmViewController::createFields() {
     txtName_ = ImageUtil::createTextField(15, 200, 160, 18);
     txtName_->setTextAlignment(2);
     txtName_->setDelegate(this);
-    TransfersText::showAsWell(txtName_);
+    TransfersSupport::showAsWell(txtName_);
     view()->addSubview(txtName_);
     // The name field of the request is 15 characters wide.
     setEntryRule(txtName_, {EntryRule::Kind::Text, 15});
@@ -73,11 +71,11 @@ bool PayaConfirmViewController::setData() {
     lblFrom_->setText(Utility::englishToPersianDigit(r.accountNumber));
     lblAccountType_->setText(Utility::getAccountName(r.accountType).value_or(QString()));
     lblPayerID_->setText(Utility::englishToPersianDigit(r.payerID.value_or(QString())));
-    lblBankName_->setText(BankDAO().getBankNameByCode(TransfersText::bankCodeChars(r.iban)));
+    lblBankName_->setText(BankDAO().getBankNameByCode(TransfersSupport::bankCodeChars(r.iban)));
     txtName_->setText(Utility::getUnicodeConvertName(r.ownerName));
     lblDate_->setText(Utility::dateStringAddDash(r.date, true));
     lblAmount_->setText(Utility::commaSeparaetdCurrency(r.amount, true));
-    TransfersText::showIban(lblIban_, r.iban, true);
+    TransfersSupport::showIban(lblIban_, r.iban, true);
     return r.readWhole;
 }
 
@@ -94,8 +92,8 @@ void PayaConfirmViewController::btnClicked(Button* sender) {
                 message(nameMessage());
                 return;
             }
-            alert_ = new AlertView(name, QStringLiteral("آیا نام صاحب حساب شبا مورد تایید می باشد؟"), this,
-                                   TransfersText::cancelTitle(), {TransfersText::confirmTitle()});
+            alert_ = new AlertView(name, TransfersTexts::ibanOwnerQuestion(), this,
+                                   TransfersTexts::cancelTitle(), {SharedTexts::confirmTitle()});
             alert_->show();
             break;
         }
@@ -132,12 +130,12 @@ void PayaConfirmViewController::PayaConfirmSend() {
 
 void PayaConfirmViewController::addToFavoriteAccount() {
     if (txtName_->text().isEmpty()) {
-        message(QStringLiteral("لطفا نام را وارد نمایید"));
+        message(TransfersTexts::noName());
         return;
     }
     FavoritesAccountsDAO dao;
     if (dao.getFavoritesAccountsSize(3) > 4) {
-        message(QStringLiteral("بیش از پنج شبا نمی توانید تعریف نمایید"));
+        message(TransfersTexts::tooManyIbans());
         return;
     }
     // A favourite is kept only from a reply read whole, never an empty or partial IBAN.
@@ -147,7 +145,7 @@ void PayaConfirmViewController::addToFavoriteAccount() {
     favorite.number = record_.iban;
     favorite.type = 3;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
-    message(stored ? QStringLiteral("شبای برگزيده شما با موفقيت تغيير يافت") : TransfersText::notSaved());
+    message(stored ? TransfersTexts::favouriteIbansChanged() : SharedTexts::notSaved());
 }
 
 void PayaConfirmViewController::dismissKeyboard() {

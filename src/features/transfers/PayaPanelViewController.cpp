@@ -3,6 +3,7 @@
 #include "features/transfers/FavoritesAccountViewController.h"
 #include "features/transfers/PayaCancelViewController.h"
 #include "features/transfers/PayaViewController.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/Button.h"
 #include "store/FavoritesAccountsDAO.h"
 
@@ -17,10 +18,7 @@ void PayaPanelViewController::viewDidLoad() {
          QStringLiteral("list_iban_favorite_up.png"), QStringLiteral("list_back_up.png")},
         {QStringLiteral("Button_payaRequest_down.png"), QStringLiteral("list_paya_cancel_down.png"),
          QStringLiteral("list_iban_favorite_down.png"), QStringLiteral("list_back_down.png")});
-    setStrHelpMessage(
-        QStringLiteral("در این قسمت میتوانید حواله پایا ثبت نموده و یا حواله پایای ثبت شده خود را لغو "
-                       "نمایید. ضمنا می توانید "
-                       "شبای برگزیده خود را مشاهده و یا حذف نمایید."));
+    setStrHelpMessage(TransfersTexts::payaPanelHelp());
 }
 
 void PayaPanelViewController::btnClicked(Button* sender) {

@@ -1,12 +1,14 @@
 #include "features/transfers/PayaViewController.h"
 
 #include "features/transfers/FavoritesAccountViewController.h"
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "store/BankDAO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
@@ -26,12 +28,7 @@ PayaViewController::~PayaViewController() = default;
 void PayaViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 235, 15, QStringLiteral("back_paya.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در اين قسمت مي توانيد از يکی از حسابهای تاوش خود به شماره شبای خود و يا ديگران انتقال وجه دهيد. "
-        "براي "
-        "انتخاب حساب مبدا با فشردن كليد به شكل خانه یکی از حسابهای خود را انتخاب نماييد. براي شبا بايد شماره "
-        "آن "
-        "را وارد نماييد و يا با فشردن کليد به شکل ستاره از ليست شباهای برگزيده يکی را انتخاب کنيد"));
+    setStrHelpMessage(TransfersTexts::payaHelp());
     createFields();
     createSearchButtons();
     createBackSendRow(33, 262, 0, 1);
@@ -52,8 +49,8 @@ void PayaViewController::createFields() {
     }
     txtDate_ = createDigitField(18, 156, 150, 18);
     txtAmount_ = createDigitField(18, 188, 150, 18);
-    for (TextField* f : {txtFrom_, txtPayerID_, txtDate_, txtAmount_}) TransfersText::showAsWell(f);
-    for (TextField* f : txtIban_) TransfersText::showAsWell(f);
+    for (TextField* f : {txtFrom_, txtPayerID_, txtDate_, txtAmount_}) TransfersSupport::showAsWell(f);
+    for (TextField* f : txtIban_) TransfersSupport::showAsWell(f);
     setEntryRule(txtPayerID_, {EntryRule::Kind::Digits, kPayerDigits});
     for (int i = 0; i < txtIban_.size(); ++i)
         setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i]});
@@ -206,20 +203,19 @@ bool PayaViewController::isValidPayaDateValidation(const QString& date) {
 
 QString PayaViewController::check(const QString& from, const QString& iban, const QString& date,
                                   const QString& amount, const QString& payer) {
-    if (from.isEmpty()) return TransfersText::badSource();
-    if (iban.size() < kIbanDigits) return TransfersText::badDestination();
-    if (date.isEmpty()) return QStringLiteral("تاریخ را وارد کنید.");
-    if (!Utility::validDate(date)) return QStringLiteral("تاريخ صحيح نمي باشد");
-    if (!isPayaDateAfterToday(date)) return QStringLiteral("تاریخ صحیح نمی باشد.");
-    if (!isValidPayaDateValidation(date))
-        return QStringLiteral("تاریخ انجام می تواند حداکثر تا ۶ ماه آینده باشد.");
-    if (amount.isEmpty()) return TransfersText::badAmount();
+    if (from.isEmpty()) return TransfersTexts::badSource();
+    if (iban.size() < kIbanDigits) return TransfersTexts::badDestination();
+    if (date.isEmpty()) return TransfersTexts::noDate();
+    if (!Utility::validDate(date)) return SharedTexts::badDate();
+    if (!isPayaDateAfterToday(date)) return TransfersTexts::payaDateNotAfterToday();
+    if (!isValidPayaDateValidation(date)) return TransfersTexts::payaDateTooFar();
+    if (amount.isEmpty()) return SharedTexts::badAmount();
     // Beyond the checks above, every value is held to what the request
     // carries: the IBAN's 24 digits, an amount of 1 to 9 digits, a payer id
     // of at most 18.
-    if (iban.size() > kIbanDigits) return TransfersText::badDestination();
-    if (amount.size() > kAmountDigits || Utility::stringToLong(amount) <= 0) return TransfersText::badAmount();
-    if (payer.size() > kPayerDigits) return TransfersText::badPayerId();
+    if (iban.size() > kIbanDigits) return TransfersTexts::badDestination();
+    if (amount.size() > kAmountDigits || Utility::stringToLong(amount) <= 0) return SharedTexts::badAmount();
+    if (payer.size() > kPayerDigits) return TransfersTexts::badPayerId();
     return QString();
 }
 
@@ -238,7 +234,7 @@ void PayaViewController::payaSend() {
     // The bank's name is asked for first when the bank table does not know it.
     Request bankRequest;
     bankRequest.cmd = 252;
-    if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersText::bankCodeChars(iban)).isEmpty())
+    if (iban.size() >= 24 && BankDAO().getBankNameByCode(TransfersSupport::bankCodeChars(iban)).isEmpty())
         bankRequest.bytes = GenerateMessage::getBankName(Utility::getBankCodeFromiBan(iban), pass);
     const QString payer = Utility::persianToEnglishDigit(txtPayerID_->text());
     const QString payerID =

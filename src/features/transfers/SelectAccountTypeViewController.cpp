@@ -1,6 +1,7 @@
 #include "features/transfers/SelectAccountTypeViewController.h"
 
 #include "features/transfers/FavoritesAccountViewController.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "store/FavoritesAccountsDAO.h"
@@ -13,17 +14,15 @@ SelectAccountTypeViewController::~SelectAccountTypeViewController() = default;
 
 void SelectAccountTypeViewController::viewDidLoad() {
     FeatureViewController::viewDidLoad();
-    setStrHelpMessage(QStringLiteral(
-        "در این قسمت می توانید با انتخاب نوع حواله؛ حساب مورد نظر را جهت مدیریت حسابهای برگزیده انتخاب "
-        "نمایید"));
+    setStrHelpMessage(TransfersTexts::selectAccountTypeHelp());
     createView();
 }
 
 void SelectAccountTypeViewController::createView() {
     const QColor black(Qt::black);
-    createFrameLabel(31, 50, 182, 20, 16, black, 2)->setText(QStringLiteral("مشتری گرامی :"));
-    createFrameLabel(31, 70, 182, 40, 16, black, 2)->setText(QStringLiteral("لطفا نوع حساب برگزیده خود را"));
-    createFrameLabel(31, 94, 182, 40, 16, black, 2)->setText(QStringLiteral(" انتخاب نمایید."));
+    createFrameLabel(31, 50, 182, 20, 16, black, 2)->setText(TransfersTexts::dearCustomerColon());
+    createFrameLabel(31, 70, 182, 40, 16, black, 2)->setText(TransfersTexts::chooseFavouriteKind());
+    createFrameLabel(31, 94, 182, 40, 16, black, 2)->setText(TransfersTexts::chooseEnding());
     // Tagged 1 and 2 so that only the back button answers to tag 0.
     const auto numberButton = [this](int top, int tag, const QString& title,
                                      void (SelectAccountTypeViewController::*action)()) {
@@ -35,8 +34,9 @@ void SelectAccountTypeViewController::createView() {
         b->addTarget(this, action);
         view()->addSubview(b);
     };
-    numberButton(130, 1, QStringLiteral("حواله تاوش"), &SelectAccountTypeViewController::lblTaveshTap);
-    numberButton(160, 2, QStringLiteral("حواله دکسال"), &SelectAccountTypeViewController::lblDexalTap);
+    numberButton(130, 1, TransfersTexts::taveshTransferTitle(),
+                 &SelectAccountTypeViewController::lblTaveshTap);
+    numberButton(160, 2, TransfersTexts::dexalTransferTitle(), &SelectAccountTypeViewController::lblDexalTap);
     Button* back =
         ImageUtil::createVerticalButtons(75, 270, 1, 82, 23, {QStringLiteral("button_back_up.png")},
                                          {QStringLiteral("button_back_down.png")})

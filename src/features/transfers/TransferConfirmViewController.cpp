@@ -1,7 +1,7 @@
 #include "features/transfers/TransferConfirmViewController.h"
 
 #include "features/transfers/TransferPanelViewController.h"
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "replies/TransferConfirmDAO.h"
+#include "shell/SharedTexts.h"
 #include "store/FavoritesAccountsDAO.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
@@ -70,11 +71,7 @@ TransferConfirmViewController::~TransferConfirmViewController() = default;
 void TransferConfirmViewController::viewDidLoad() {
     FeatureConfirmViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(224, 262, 15, QStringLiteral("back_transferconfirm.png")));
-    setStrHelpMessage(QStringLiteral(
-        "در صورت صحت اطلاعات ارايه شده بويژه نام صاحب حساب آن را تاييد و حتما با دريافت رسيد حواله از صحت "
-        "انجام "
-        "آن اطمينان حاصل نماييد. در صورت عدم دريافت رسيد حواله با انتخاب گزينه سه گردش از صحت انجام حواله "
-        "اطمينان حاصل فرماييد"));
+    setStrHelpMessage(TransfersTexts::transferConfirmHelp());
     createLabels();
     createButtons();
 }
@@ -154,7 +151,7 @@ void TransferConfirmViewController::addToFavoriteAccount() {
     const int kind = transferConfirmDTO_.command == 173 ? 2 : 1;
     FavoritesAccountsDAO dao;
     if (dao.getFavoritesAccountsSize(kind) > 4) {
-        message(QStringLiteral("بیش از پنج حساب نمی توانید تعریف نمایید"));
+        message(TransfersTexts::tooManyAccounts());
         return;
     }
     // A favourite is kept only from a reply read whole, never from half a number.
@@ -165,11 +162,10 @@ void TransferConfirmViewController::addToFavoriteAccount() {
     favorite.type = kind;
     const bool stored = dao.setFavoriteAccount(favorite) || dao.editFavoriteAccount(favorite);
     if (!stored) {
-        message(TransfersText::notSaved());
+        message(SharedTexts::notSaved());
         return;
     }
-    message(kind == 2 ? QStringLiteral("کارتهاي برگزيده شما با موفقيت تغيير يافت")
-                      : QStringLiteral("حسابهاي برگزيده شما با موفقيت تغيير يافت"));
+    message(kind == 2 ? TransfersTexts::favouriteCardsChanged() : TransfersTexts::favouriteAccountsChanged());
 }
 
 void TransferConfirmViewController::chequeLegal() {
@@ -192,7 +188,7 @@ void TransferConfirmViewController::createLabels2() {
         v_->addSubview(child);
     };
     Label* title = ImageUtil::createLabel(20, 80, 201, 30, 17, font, Qt::black, Qt::white, 2,
-                                          QStringLiteral("  حواله دکسال "));
+                                          TransfersTexts::dexalTransferTag());
     title->setCornerRadius(5);
     title->setClipsToBounds(true);
     add(title);
@@ -211,7 +207,7 @@ void TransferConfirmViewController::createLabels2() {
     txtInternetPass_->setDelegate(this);
     add(txtInternetPass_);
     add(ImageUtil::createLabel(148, 150, 59, 20, 15, font, Palette::clear(), Qt::black, 0,
-                               QStringLiteral("رمزاینترنتی:")));
+                               TransfersTexts::internetPassLabel()));
     add(ImageUtil::createLabel(34, 170, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
     // Each row reaches from its field to its caption and down to its line, with
     // a few points of slack above and below (the rows stay apart).
@@ -235,8 +231,8 @@ void TransferConfirmViewController::createButtons2() {
         b->setFrame(b->frame().translated(-v_->frame().x(), -v_->frame().y()));
         v_->addSubview(b);
     };
-    add(52, QStringLiteral("انصراف"), 0);
-    add(130, TransfersText::confirmTitle(), 1);
+    add(52, TransfersTexts::dismissTitle(), 0);
+    add(130, SharedTexts::confirmTitle(), 1);
 }
 
 void TransferConfirmViewController::btnClicked2(Button* sender) {
@@ -247,7 +243,7 @@ void TransferConfirmViewController::btnClicked2(Button* sender) {
 
 QString TransferConfirmViewController::checkSecondPass(const QString& cvv2, const QString& ePass) {
     if (cvv2.size() != 3 && cvv2.size() != 4) return cvv2Message();
-    if (ePass.size() < 4 || ePass.size() > 12) return QStringLiteral("رمز اینترنتی صحیح نمیباشد");
+    if (ePass.size() < 4 || ePass.size() > 12) return SharedTexts::badInternetPass();
     // The request's CVV2 field is three digits wide: four digits cannot go
     // out as typed, so they are refused here rather than by the request.
     if (cvv2.size() != 3) return cvv2Message();

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPointer>
 
+#include "features/transfers/TransfersTexts.h"
 #include "replies/TransferConfirmDTO.h"
 #include "shell/FeatureConfirmViewController.h"
 
@@ -36,7 +37,7 @@ public:
     QString isValidData();
     QString formCheck() override { return isValidData(); }
     static QString checkSecondPass(const QString& cvv2, const QString& ePass);
-    static QString cvv2Message() { return QStringLiteral("صحیح نمیباشد CVV2 عدد"); }
+    static QString cvv2Message() { return TransfersTexts::badCvv2(); }
 
     const TransferConfirmDTO& transferConfirmDTO() const { return transferConfirmDTO_; }
     QList<Label*> labels() const;

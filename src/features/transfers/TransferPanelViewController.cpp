@@ -5,6 +5,7 @@
 #include "features/transfers/PayaPanelViewController.h"
 #include "features/transfers/SelectAccountTypeViewController.h"
 #include "features/transfers/TransferViewController.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/Button.h"
 
 TransferPanelViewController::TransferPanelViewController(QObject* parent)
@@ -13,10 +14,7 @@ TransferPanelViewController::TransferPanelViewController(QObject* parent)
 TransferPanelViewController::~TransferPanelViewController() = default;
 
 QString TransferPanelViewController::helpText() {
-    return QStringLiteral(
-        "در این قسمت ليست انواع حواله های بانكي در بانك تاوش را مشاهده مي فرماييد همچنین می توانید نسبت به "
-        "دريافت کد شبای حسابهای بانک تاوش اقدام نمائيد.ضمنا میتوانید لیست حسابهای برگزیده خود را مشاهده یا "
-        "حذف نمایید.");
+    return TransfersTexts::transferPanelHelp();
 }
 
 void TransferPanelViewController::viewDidLoad() {

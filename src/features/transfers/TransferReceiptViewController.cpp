@@ -1,9 +1,10 @@
 #include "features/transfers/TransferReceiptViewController.h"
 
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersTexts.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "replies/TransferReceiptDAO.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -15,9 +16,7 @@ TransferReceiptViewController::~TransferReceiptViewController() = default;
 void TransferReceiptViewController::viewDidLoad() {
     FeatureReceiptViewController::viewDidLoad();
     view()->addSubview(ImageUtil::createBackground(226, 262, 13, QStringLiteral("back_transferreciept.png")));
-    setStrHelpMessage(
-        QStringLiteral("رسيد حواله الكترونيكي در اين صفحه قابل مشاهده مي باشد. مقدار تاريخ و ساعت زمان گردش "
-                       "را نمايش ميدهد"));
+    setStrHelpMessage(TransfersTexts::transferReceiptHelp());
     createReceiptBackButton(272, 1);
     const QColor white(Qt::white);
     const int rows[] = {64, 80, 96, 113, 129, 146, 166, 184, 202, 222, 242};
@@ -48,5 +47,5 @@ void TransferReceiptViewController::setData() {
         receiveStamp(r.reciveDate, r.reciveTime),
     };
     for (int i = 0; i < labels_.size(); ++i) labels_.at(i)->setText(texts.value(i));
-    alertUnlessReadWhole(r.readWhole, TransfersText::confirmTitle());
+    alertUnlessReadWhole(r.readWhole, SharedTexts::confirmTitle());
 }

@@ -1,12 +1,14 @@
 #include "features/transfers/TransferViewController.h"
 
 #include "features/transfers/FavoritesAccountViewController.h"
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
+#include "features/transfers/TransfersTexts.h"
 #include "messaging/GenerateMessage.h"
 #include "messaging/RequestLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
+#include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
 
@@ -24,24 +26,8 @@ TransferViewController::TransferViewController(QObject* parent) : FeatureViewCon
 TransferViewController::~TransferViewController() = default;
 
 QString TransferViewController::helpText(int cmd) {
-    if (cmd == 172)
-        return QStringLiteral(
-                   "در اين قسمت مي توانيد از يکی از کارتهای تاوش خود به کارتهای عضو شتاب خود و يا ديگران "
-                   "انتقال "
-                   "وجه دهيد. براي انتخاب کارت مبدا با فشردن كليد به شكل خانه یکی از کارتهای خود را انتخاب "
-                   "نماييد. براي کارت مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به شکل ستاره از "
-                   "ليست "
-                   "حسابهاي برگزيده يک شماره کارت را انتخاب کنيد. برای انجام این نوع حواله وارد کردن رمز "
-                   "اینترنتی "
-                   "و CVV2الزامی می باشد. ") +
-               QLatin1Char('\n');
-    return QStringLiteral(
-        "در اين قسمت مي توانيد از حسابهاي متمركز خود در بانك تاوش به حسابهاي متمركز خودو يا ديگران نزد بانك "
-        "تاوش انتقال وجه دهيد. براي انتخاب حساب مبدا با فشردن كليد به شكل خانه, ضمن مشاهده حسابهاي متمركز "
-        "خود, "
-        "يكي از آنها را انتخاب نماييد . براي حساب مقصد بايد شماره آن را وارد نماييد و يا با فشردن کليد به "
-        "شکل "
-        "ستاره,از ليست حسابهاي برگزيده يک حساب را انتخاب کنيد");
+    if (cmd == 172) return TransfersTexts::cardTransferHelp() + QLatin1Char('\n');
+    return TransfersTexts::accountTransferHelp();
 }
 
 void TransferViewController::viewDidLoad() {
@@ -69,7 +55,7 @@ void TransferViewController::createTextFields() {
     txtTo_->setTag(0);
     txtCost_ = createDigitField(18, 171, 150, 18);
     txtIdentity_ = createDigitField(18, 202, 150, 18);
-    for (TextField* f : {txtFrom_, txtTo_, txtCost_, txtIdentity_}) TransfersText::showAsWell(f);
+    for (TextField* f : {txtFrom_, txtTo_, txtCost_, txtIdentity_}) TransfersSupport::showAsWell(f);
 }
 
 void TransferViewController::createSearchButtons() {
@@ -181,42 +167,40 @@ QString TransferViewController::check(const Input& in) {
     const QString& from = in.from;
     const QString& to = in.to;
     const qint64 amount = Utility::stringToLong(in.cost);
-    const QString badDestinationCard = QStringLiteral("شماره کارت مقصد نامعتبر است");
-    const QString overLimit = QStringLiteral("مبلغ وارد شده بيش از حد مجاز ميباشد");
-    if (from.isEmpty()) return TransfersText::badSource();
-    if (to.isEmpty()) return TransfersText::badDestination();
+    if (from.isEmpty()) return TransfersTexts::badSource();
+    if (to.isEmpty()) return TransfersTexts::badDestination();
     if (from == to)
-        return in.cmd == 172 ? QStringLiteral("شماره کارت مبدا و مقصد نمي تواند یکسان باشد")
-                             : QStringLiteral("شماره مبدا و مقصد نمی تواند یکسان باشد.");
-    if (in.fromTag <= 0) return QStringLiteral("نوع حساب مبدا صحیح نمیباشد");
+        return in.cmd == 172 ? TransfersTexts::sameCards() : TransfersTexts::sameSourceAndDestination();
+    if (in.fromTag <= 0) return TransfersTexts::badSourceKind();
     if (in.cmd == 26 && to.size() == 16 && to.startsWith(QStringLiteral("601947495")))
-        return badDestinationCard;
+        return TransfersTexts::badDestinationCard();
     const auto oldCard = [](const QString& n) {
         return n.size() == 16 && n.startsWith(QStringLiteral("6019472"));
     };
-    if (oldCard(from) || oldCard(to))
-        return QStringLiteral("امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد.");
+    if (oldCard(from) || oldCard(to)) return TransfersTexts::oldCardRefused();
     if (to.size() > 6 && to.startsWith(kPrefix) && to.at(6) != QLatin1Char('7') &&
         to.at(6) != QLatin1Char('4'))
-        return badDestinationCard;
-    if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000) return overLimit;
-    if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000) return overLimit;
-    if (in.cost.isEmpty() || amount <= 0) return TransfersText::badAmount();
-    if (in.fromTag == 3) return QStringLiteral("شماره کارت مبدا نامعتبر است");
-    if (in.toTag == 3) return badDestinationCard;
-    if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return badDestinationCard;
+        return TransfersTexts::badDestinationCard();
+    if (to.size() > 6 && to.startsWith(QStringLiteral("6019477")) && amount > 100000000)
+        return TransfersTexts::overLimit();
+    if (to.size() > 9 && to.startsWith(QStringLiteral("601947495")) && amount > 30000000)
+        return TransfersTexts::overLimit();
+    if (in.cost.isEmpty() || amount <= 0) return SharedTexts::badAmount();
+    if (in.fromTag == 3) return SharedTexts::badCard();
+    if (in.toTag == 3) return TransfersTexts::badDestinationCard();
+    if (in.cmd == 172 && (to.size() <= 12 || to.size() > 19)) return TransfersTexts::badDestinationCard();
     // Beyond the checks above, every value is held to what its request
     // carries, so the bank gets exactly the digits shown. A Tavesh card goes
     // out as its ten digits after the prefix (sixteen shown), and only the ten
     // digits beginning 601947495 go out as they are.
     if (in.cmd != 172 && to.startsWith(kPrefix)) {
         if (to.size() != 16 && !(to.size() == 10 && to.startsWith(QStringLiteral("601947495"))))
-            return badDestinationCard;
+            return TransfersTexts::badDestinationCard();
     } else if (in.cmd != 172 && to.size() > 10) {
-        return TransfersText::badDestination();
+        return TransfersTexts::badDestination();
     }
-    if (in.cost.size() > kAmountDigits) return TransfersText::badAmount();
-    if (in.payer.size() > kPayerDigits) return TransfersText::badPayerId();
+    if (in.cost.size() > kAmountDigits) return SharedTexts::badAmount();
+    if (in.payer.size() > kPayerDigits) return TransfersTexts::badPayerId();
     return QString();
 }
 

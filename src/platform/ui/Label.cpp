@@ -108,6 +108,32 @@ void Label::sizeToFit() {
     setFrame(f);
 }
 
+double Label::firstBaseline() const {
+    return baseline_ >= 0 && lines_ == 1 ? baseline_ : centredBaseline();
+}
+
+void Label::setTextBaseline(double fromTop) {
+    baseline_ = fromTop;
+    update();
+}
+
+double Label::centredBaseline() const {
+    const QFontMetricsF fm(font_);
+    const double width = frame().width();
+    const QStringList lines = visibleLines(width);
+    const double lineHeight = fm.lineSpacing();
+    const double top = (frame().height() - lineHeight * std::max<qsizetype>(1, lines.size())) / 2.0;
+    double ascent = fm.ascent(), descent = fm.descent();
+    if (!lines.isEmpty()) {
+        QTextLayout layout(lines.first(), font_);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) ascent = line.ascent(), descent = line.descent();
+    }
+    return top + (lineHeight - ascent - descent) / 2.0 + ascent;
+}
+
 void Label::drawContent(QPainter& painter, const QRectF& bounds) {
     if (text_.isEmpty()) return;
     painter.setFont(font_);
@@ -120,6 +146,7 @@ void Label::drawContent(QPainter& painter, const QRectF& bounds) {
     // The text's own direction (from its first strong character) orders the
     // runs of every line; the alignment stays absolute.
     painter.setLayoutDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (baseline_ >= 0 && lines_ == 1) y += baseline_ - centredBaseline();
     for (const QString& line : lines) {
         painter.drawText(QRectF(bounds.left(), y, bounds.width(), lineHeight), hflags | Qt::AlignVCenter, line);
         y += lineHeight;

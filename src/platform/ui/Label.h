@@ -34,6 +34,16 @@ public:
     QSizeF sizeThatFits() const;
     // Resizes the label to fit its text, keeping its origin.
     void sizeToFit();
+    // Where the first line's baseline is drawn, from the label's top: the
+    // baseline set below, or where centring puts it. Persian letters and
+    // digits come from a fallback font with taller metrics than the label's
+    // own, and centring uses those.
+    double firstBaseline() const;
+    double centredBaseline() const;
+    // Draws a single line on this baseline (from the label's top) whatever
+    // text and font it later shows, so a value stays on the line of a caption
+    // printed beside it.
+    void setTextBaseline(double fromTop);
 
 protected:
     void drawContent(QPainter& painter, const QRectF& bounds) override;
@@ -46,4 +56,5 @@ private:
     int alignment_ = 0;
     int lines_ = 1;
     int lineBreakMode_ = 4;
+    double baseline_ = -1;
 };

@@ -1,11 +1,11 @@
-#include "features/transfers/TransfersText.h"
+#include "features/transfers/TransfersSupport.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "shell/FeatureViewController.h"
 #include "util/Utility.h"
 
-namespace TransfersText {
+namespace TransfersSupport {
 
 QStringList ibanGroups(const QString& iban) {
     static const int kWidths[] = {2, 4, 4, 4, 4, 4, 2};
@@ -49,4 +49,4 @@ void showIban(const QList<Label*>& row, const QString& iban, bool country) {
     }
 }
 
-}  // namespace TransfersText
+}  // namespace TransfersSupport

@@ -9,34 +9,7 @@ class TextField;
 class View;
 
 // Small pieces the transfer screens share.
-namespace TransfersText {
-
-// The messages and button titles more than one transfer screen shows.
-inline QString badSource() {
-    return QStringLiteral("شماره حساب مبدا صحیح نمیباشد");
-}
-inline QString badDestination() {
-    return QStringLiteral("شماره حساب مقصد صحیح نمیباشد");
-}
-inline QString badAmount() {
-    return QStringLiteral("مبلغ صحیح نمیباشد");
-}
-// A payer id longer than the eighteen digits its request carries.
-inline QString badPayerId() {
-    return QStringLiteral("شناسه واریز صحیح نمیباشد");
-}
-inline QString chooseAccount() {
-    return QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد");
-}
-inline QString notSaved() {
-    return QStringLiteral("اطلاعات ذخيره نشد");
-}
-inline QString confirmTitle() {
-    return QStringLiteral("تایید");
-}
-inline QString cancelTitle() {
-    return QStringLiteral("لغو");
-}
+namespace TransfersSupport {
 
 // The IBAN's 24 digits in seven groups (2, 4, 4, 4, 4, 4, 2), Persian digits;
 // seven empty groups unless it holds exactly 24 digits.
@@ -53,4 +26,4 @@ QList<Label*> ibanRow(FeatureViewController* screen, int top);
 // goes before the first group (where the background does not print it).
 void showIban(const QList<Label*>& row, const QString& iban, bool country);
 
-}  // namespace TransfersText
+}  // namespace TransfersSupport

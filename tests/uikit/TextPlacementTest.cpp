@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -78,5 +79,49 @@ TEST_F(TextFieldPlacementTest, TextInkIsVerticallyCentred) {
         const double fieldMiddle = picture.height() / 2.0;
         EXPECT_NEAR(inkMiddle, fieldMiddle, 1.5)
             << "ink rows " << top << ".." << bottom << " of " << picture.height();
+    }
+}
+
+class LabelPlacementTest : public UiTest {};
+
+// A label given a baseline draws every text on it: Persian letters and digits
+// (from a fallback font with taller metrics) end on the same row as Latin
+// digits, where centring alone would lift them.
+TEST_F(LabelPlacementTest, TextSitsOnTheBaselineItIsGiven) {
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const QList<Case> cases = {
+        {"latin digits", QStringLiteral("1234")},
+        {"persian digits", QStringLiteral("۲۳۴۵")},
+        {"persian digits, another run", QStringLiteral("۴۷۲۳")},
+    };
+    constexpr double kBaseline = 24.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenDriver driver;
+        Label* label = nullptr;
+        auto* screen = new TestScreen(QStringLiteral("S"));
+        screen->onLoad = [&](TestScreen* s) {
+            s->view()->setBackgroundColor(Qt::white);
+            label = new Label(QRectF(20, 100, 200, 30));
+            label->setFont(Font::boldSystemFontOfSize(17));
+            s->view()->addSubview(label);
+        };
+        driver.show(screen);
+        ASSERT_NE(label, nullptr);
+        label->setText(c.text);
+        label->setTextBaseline(kBaseline);
+        EXPECT_DOUBLE_EQ(label->firstBaseline(), kBaseline);
+        driver.settle();
+        // Digits end on the baseline: the last row of ink is just above it.
+        const QImage picture = driver.window()->grab(label->frame().toAlignedRect()).toImage();
+        int bottom = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128) bottom = y;
+        ASSERT_GE(bottom, 0) << "no text drawn";
+        EXPECT_NEAR(bottom + 1, kBaseline, 1.0) << "ink ends on row " << bottom;
     }
 }

@@ -1,0 +1,141 @@
+#pragma once
+#include <QString>
+
+// The Persian texts of the shell's own screens, spelled once.
+namespace ShellTexts {
+
+// clang-format off
+// Shown by several screens.
+inline QString wrongPassword() { return QStringLiteral("رمز صحیح نمیباشد"); }
+inline QString messagesHelp() { return QStringLiteral("در اين قسمت, پیامهای سیستمی را مشاهده می کنید"); }
+// AccountListViewController
+inline QString balanceAccountsHelp() {
+    return QStringLiteral(
+        "فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد با کلیک بر روی هر شماره حساب می "
+        "توانید موجودی آن را دریافت نمایید");
+}
+inline QString lastTransAccountsHelp() {
+    return QStringLiteral(
+        "فهرست حسابهاي متمركز خود در بانك تاوش را مشاهده مي فرماييد با کلیک بر روی هر شماره حساب می "
+        "توانید سه گردش آخر حساب آن را دریافت نمایید");
+}
+inline QString centralCardsListed() {
+    return QStringLiteral("فهرست کارتهای متمركز خود در بانك تاوش را مشاهده مي فرماييد.");
+}
+// ActivationViewController
+inline QString activationHelp() {
+    return QStringLiteral(
+        " لطفا کد فعالسازی دریافتی از طریق پیامک را وارد نمایید در صورت عدم دریافت پیامک، مجدا درخواست "
+        "کنید همچنین با زدن دکمه برگشت میتوانید به صفحه اولیه رفته و اطلاعات خود را درصورت نیاز اصلاح "
+        "نمایید");
+}
+// ArchiveViewController
+inline QString passwordChanged() { return QStringLiteral("رمز ورود شما با موفقيت تغيير يافت"); }
+inline QString receivedAt() { return QStringLiteral("زمان دریافت: "); }
+inline QString accountsUpdated() { return QStringLiteral("كليه حسابهاي شما بروز شدند"); }
+inline QString cardBlocked() { return QStringLiteral("تاوش کارت شما مسدود شد"); }
+inline QString facilitiesUpdated() { return QStringLiteral("كليه تسهیلات شما بروز شدند"); }
+inline QString cardSeparated() { return QStringLiteral("عملیات انفصال از کارت با موفقیت انجام شد."); }
+inline QString archiveHelp() {
+    return QStringLiteral(
+        "حداكثر بيست پيام رسيده از بانك تاوش را در اين قسمت مشاهده مي فرماييد. در صورت تكميل بودن قسمت "
+        "بايگاني و دريافت پيام جديد پيام آخر حذف شده و پيام رسيده به ابتداي ليست اضافه خواهد شد");
+}
+inline QString warningTitle() { return QStringLiteral("هشدار!"); }
+inline QString deleteArchiveQuestion() { return QStringLiteral("آیا مایل به حذف بایگانی مورد نظر میباشید?"); }
+inline QString noTitle() { return QStringLiteral("خیر"); }
+inline QString yesTitle() { return QStringLiteral("بله"); }
+// BaseViewController
+inline QString accountsMissing() {
+    return QStringLiteral(
+        "اطلاعات حسابها موجود نیست.با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
+}
+inline QString noFavouriteAccounts() {
+    return QStringLiteral(
+        "اطلاعات حسابهای برگزيده موجود نيست. در فرم تایید حواله  می توانید حسابهای برگزيده را تعریف "
+        "نمایید");
+}
+inline QString noFavouriteCards() {
+    return QStringLiteral(
+        "اطلاعات کارتهای برگزيده موجود نيست. در فرم تایید حواله دکسال می توانید کارتهای برگزيده را تعریف "
+        "نمایید");
+}
+inline QString noFavouriteIbans() {
+    return QStringLiteral(
+        "اطلاعات شبای برگزيده موجود نيست. در فرم تایید حواله پایا می توانید شبای برگزيده را تعریف نمایید");
+}
+inline QString noSecondaryAccounts() {
+    return QStringLiteral(
+        "اطلاعات حسابهای فرعی موجود نیست. با مراجعه به قسمت حسابهای فرعی کارت؛ حسابهای فرعی خود را بروز "
+        "نمایید.");
+}
+// ChangePassViewController
+inline QString changePassHelp() {
+    return QStringLiteral(
+        "با وارد نمودن رمز جديد و ارسال آن به مركز مي توانيد رمز ورود به برنامه خود را تغيير دهيد. پس از "
+        "دريافت پيام مبني بر موفقيت آميز بودن تغيير رمز از سوي بانك بايد براي ورود مجدد به سامانه با رمز "
+        "جديد وارد شويد");
+}
+// ExchangeKeyViewController
+inline QString exchangeKeyHelp() {
+    return QStringLiteral("در صورت تغيير كليد تبادل پيام با مركز آنرا در اين قسمت وارد نماييد");
+}
+inline QString saved() { return QStringLiteral("اطلاعات ذخيره شد"); }
+// FeatureReceiptViewController
+inline QString extractionError() { return QStringLiteral("خطا در استخراج اطلاعات"); }
+inline QString systemMessageTitle() { return QStringLiteral("پیام سیستم"); }
+inline QString backTitle() { return QStringLiteral("برگشت"); }
+// FeatureViewController
+inline QString notBuilt() { return QStringLiteral("اطلاعات وارد شده معتبر نیست و درخواست ارسال نشد"); }
+// FirstLoginMobileViewController
+inline QString firstLoginHelp() {
+    return QStringLiteral(
+        "براي فعال نمودن سامانه همراه بانك لطفا رمز دريافتي از شعبه، همچنين كليد شانزده رقمي كه از سايت "
+        "همراه بانك دريافت نموده ايد و شماره همراه بانک خود را در محل هاي مشخص شده وارد نماييد  كليد "
+        "تاييد را فشار دهيد. در صورتي كه براي چندمين بار است كه سامانه را نصب مي نماييد ورمز دريافتي از "
+        "شعبه را قبلا توسط سامانه همراه بانك تغيير داده ايد رمز جديد را در قسمت مورد نظر وارد نماييد");
+}
+inline QString attentionTitle() { return QStringLiteral("توجه"); }
+inline QString latinOnly() { return QStringLiteral("لطفا از اعداد و حروف  انگلیسی استفاده کنید"); }
+inline QString passwordTooShort() { return QStringLiteral("رمز انتخابي نبايد كمتر از چهار حرف باشد"); }
+inline QString entriesDiffer() { return QStringLiteral("اطلاعات ورودي يكسان نميباشند"); }
+inline QString exchangeKeyLength() { return QStringLiteral("كليد تبادل ميبايست شانزده حرف باشد"); }
+// LoginViewController
+inline QString loginHelp() {
+    return QStringLiteral(
+        "رمز خود را وارد فرماييد. توجه در صورت ورود رمز نادرست بيش از سه بار پشت سر هم ورود به سامانه "
+        "حتي با رمز صحيح غير ممكن خواهد شد و جهت استفاده از سامانه ملزم به نصب مجدد برنامه خواهيد بود.با "
+        "فشردن دکمه Home می توانید از برنامه خارج شوید");
+}
+// MainViewController
+inline QString mainHelp() {
+    return QStringLiteral(
+        "با انتخاب هر عمل وارد قسمت مربوط به آن خدمت خواهيد شد. چنانچه حسابهای خود را در بخشهای مربوطه "
+        "مشاهده نمی کنید یا حسابی به حسابهایتان اضافه یا کم شده است با مراجعه به قسمت تنظیمات, بروزرسانی "
+        "حسابها را انجام دهید.با فشردن دکمه Home می توانید از برنامه خارج شوید");
+}
+// MessageViewController
+inline QString activationLocked() {
+    return QStringLiteral(
+        "به منظور رعایت تمهیدات امنیتی کد فعالسازی برای شما ارسال نخواهد شد.برای رفع مشکل با شماره ۱۴۹۷ "
+        "تماس حاصل نمایید.");
+}
+inline QString activationThanks() {
+    return QStringLiteral(
+        "با تشکر از انتخاب محصول قبل از هر اقدام با مراجعه به قسمت تنظیمات بروزرسانی حسابها را انجام دهید");
+}
+// SettingViewController
+inline QString settingHelp() {
+    return QStringLiteral(
+        "تنظيمات مربوط به سامانه را در صورت لزوم انجام دهيد. جهت فراخوانی حسابها و یا کارتهای متمرکز در "
+        "برنامه همراه بانک از گزینه بروز رسانی حسابها استفاده نمایید. در صورت افتتاح حساب جدید و یا بستن "
+        "حسابهای قدیمی مجدداً باید بروزرسانی حسابها را انجام دهید");
+}
+// VersionViewController
+inline QString versionHelp() {
+    return QStringLiteral(
+        "در این صفحه شماره نسخه برنامه قابل مشاهده است.این شماره پس از هر بروز رسانی افزایش می یابد");
+}
+// clang-format on
+
+}  // namespace ShellTexts
