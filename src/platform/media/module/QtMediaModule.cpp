@@ -4,9 +4,12 @@
 #include <QAtomicInt>
 #include <QCamera>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -54,11 +57,22 @@ private:
     QVideoSink sink_;
 };
 
+// Qt's sample cache is torn down at exit; its destructor holds the cache's
+// lock while it waits for the loader thread, and a loader still decoding a
+// sound needs that lock to finish it. A sound still loading when the app
+// quits would hang the process for good, so the app object's end waits for
+// the loads to finish first (bounded, so a stuck load cannot hold it either).
+constexpr int kLoadsAtExitWaitMs = 10000;
+
 class QtMediaModule : public MediaModule {
 public:
+    QtMediaModule() { qAddPostRoutine(&QtMediaModule::finishLoads); }
+
     void playSound(const QString& file) override {
         auto* effect = new QSoundEffect(QCoreApplication::instance());
         started_.fetchAndAddRelaxed(1);
+        effects().removeAll(nullptr);
+        effects().append(effect);
         effect->setSource(QUrl::fromLocalFile(file));
         QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
             if (!effect->isPlaying()) effect->deleteLater();
@@ -72,6 +86,19 @@ public:
     }
     int soundsStarted() const override { return started_.loadRelaxed(); }
 
+    static void finishLoads() {
+        const auto loading = [] {
+            for (const QPointer<QSoundEffect>& e : effects())
+                if (e && e->status() == QSoundEffect::Loading) return true;
+            return false;
+        };
+        const QDeadlineTimer deadline(kLoadsAtExitWaitMs);
+        while (loading() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(2);
+        }
+    }
+
     bool hasCamera() override { return !QMediaDevices::videoInputs().isEmpty(); }
 
     std::unique_ptr<CameraFeed> openCamera(QObject* context, std::function<void(const QImage&)> onFrame,
@@ -82,6 +109,11 @@ public:
     }
 
 private:
+    // The sounds not yet deleted (main thread only).
+    static QList<QPointer<QSoundEffect>>& effects() {
+        static QList<QPointer<QSoundEffect>> list;
+        return list;
+    }
     QAtomicInt started_{0};
 };
 
