@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QWheelEvent>
 #include <map>
+#include <ostream>
 
 #include "BankScreenSupport.h"
 #include "app/FeatureAreas.h"
@@ -399,6 +400,10 @@ struct ScreenSize {
     const char* name;
     QSize size;
 };
+// Test names and logs show the size, not the bytes of the struct.
+void PrintTo(const ScreenSize& s, std::ostream* os) {
+    *os << s.size.width() << "x" << s.size.height();
+}
 
 class ScreenFitTest : public bank_screen_test::BankScreenTest, public ::testing::WithParamInterface<ScreenSize> {
 protected:
