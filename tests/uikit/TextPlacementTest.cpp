@@ -26,6 +26,20 @@ QPair<int, int> inkRows(const QImage& picture) {
     return {top, bottom};
 }
 
+// Shows one view, made by `make`, on a white screen; the view, or null.
+template <class V>
+V* showOnWhite(ScreenDriver& driver, const std::function<V*()>& make) {
+    V* view = nullptr;
+    auto* screen = new TestScreen(QStringLiteral("S"));
+    screen->onLoad = [&](TestScreen* s) {
+        s->view()->setBackgroundColor(Qt::white);
+        view = make();
+        s->view()->addSubview(view);
+    };
+    driver.show(screen);
+    return view;
+}
+
 }  // namespace
 
 class TextFieldPlacementTest : public UiTest {};
@@ -60,14 +74,7 @@ TEST_F(TextFieldPlacementTest, TextInkIsVerticallyCentred) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenDriver driver;
-        TextField* field = nullptr;
-        auto* screen = new TestScreen(QStringLiteral("S"));
-        screen->onLoad = [&](TestScreen* s) {
-            s->view()->setBackgroundColor(Qt::white);
-            field = c.make();
-            s->view()->addSubview(field);
-        };
-        driver.show(screen);
+        TextField* field = showOnWhite(driver, c.make);
         ASSERT_NE(field, nullptr);
         field->setText(c.text);
         driver.settle();
@@ -101,15 +108,11 @@ TEST_F(LabelPlacementTest, TextSitsOnTheBaselineItIsGiven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenDriver driver;
-        Label* label = nullptr;
-        auto* screen = new TestScreen(QStringLiteral("S"));
-        screen->onLoad = [&](TestScreen* s) {
-            s->view()->setBackgroundColor(Qt::white);
-            label = new Label(QRectF(20, 100, 200, 30));
-            label->setFont(Font::boldSystemFontOfSize(17));
-            s->view()->addSubview(label);
-        };
-        driver.show(screen);
+        Label* label = showOnWhite<Label>(driver, [] {
+            auto* l = new Label(QRectF(20, 100, 200, 30));
+            l->setFont(Font::boldSystemFontOfSize(17));
+            return l;
+        });
         ASSERT_NE(label, nullptr);
         label->setText(c.text);
         label->setTextBaseline(kBaseline);
@@ -117,10 +120,7 @@ TEST_F(LabelPlacementTest, TextSitsOnTheBaselineItIsGiven) {
         driver.settle();
         // Digits end on the baseline: the last row of ink is just above it.
         const QImage picture = driver.window()->grab(label->frame().toAlignedRect()).toImage();
-        int bottom = -1;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                if (qGray(picture.pixel(x, y)) < 128) bottom = y;
+        const int bottom = inkRows(picture).second;
         ASSERT_GE(bottom, 0) << "no text drawn";
         EXPECT_NEAR(bottom + 1, kBaseline, 1.0) << "ink ends on row " << bottom;
     }
