@@ -71,7 +71,7 @@ QString FeatureReceiptViewController::receiveStamp(const QString& date, const QS
 
 void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
     struct Line {
-        double baseline, left, right;
+        double baseline, left;
     };
     QList<View*> todo{root};
     QList<Line> lines;
@@ -89,8 +89,7 @@ void FeatureReceiptViewController::alignValuesToCaptions(View* root) {
         const QPointF at = v->mapTo(root, QPoint(0, 0));
         const QSizeF size = v->bounds().size();
         for (const Art::CaptionLine& c : captions)
-            lines.append({at.y() + c.baseline * size.height(), at.x() + c.left * size.width(),
-                          at.x() + c.right * size.width()});
+            lines.append({at.y() + c.baseline * size.height(), at.x() + c.left * size.width()});
     }
     if (lines.isEmpty()) return;
     for (Label* label : labels) {
