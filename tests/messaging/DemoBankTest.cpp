@@ -1,6 +1,9 @@
 // The demo bank itself: its cipher agrees with the client's (two separate
 // implementations), its reply table and fault switch read as documented, and
-// the `demo-bank` program serves the road and keeps activations in its folder.
+// the `demo-bank` program serves the road, keeps activations in its folder
+// and logs what it received.
+#include <functional>
+
 #include "MessagingTestSupport.h"
 #include "demo-bank/BankCipher.h"
 #include "demo-bank/ReplyTable.h"
@@ -11,6 +14,7 @@ using demobank::BankCipher;
 using demobank::Fault;
 using demobank::FaultSetting;
 using demobank::ReplyTable;
+using namespace Qt::StringLiterals;
 
 TEST(DemoBankCipher, DerivesTheSameKeysAsTheClient) {
     for (const char* phrase : {"abcd1234efgh5678", "0000000000000000", "zzzzzzzzzzzzzzzz", "9121234567x"}) {
@@ -179,4 +183,91 @@ TEST_F(DemoBankProgramTest, ActivationSurvivesARestart) {
     EXPECT_EQ(row.commandType, 3);
     EXPECT_EQ(row.accountType, 4);
     EXPECT_TRUE(row.nextSegment.startsWith(QStringLiteral("B98765432100")));
+}
+
+// With --log-requests the program prints one line per request: the operation,
+// its fields by name, and every secret as "****" and its length. The values
+// here are picked so that no secret is part of any other value the lines hold.
+TEST_F(DemoBankProgramTest, RequestLogNamesFieldsAndMasksSecrets) {
+    const TestUser user{QString::fromLatin1(kMobile), QStringLiteral("5858"),
+                        QStringLiteral("qrst9876uvwx5432")};
+    const QString smsCode = QStringLiteral("864086");
+    const QString wrongPin = QStringLiteral("6969");
+    const QString cvv2 = QStringLiteral("737");
+    const QString internetPass = QStringLiteral("48484848");
+    const QString ePass = QStringLiteral("31313131");
+    const QString withdrawalPin = QStringLiteral("9494");
+    const QString newPassword = QStringLiteral("2626262");
+    registerTestUser(user);
+    ASSERT_TRUE(program_.start(dir_.path(), {QStringLiteral("--log-requests"), QStringLiteral("--sms-code"),
+                                             smsCode, QStringLiteral("--customer"),
+                                             user.mobile + u':' + user.password + u':' + user.exchangeKey}));
+
+    const struct {
+        const char* name;
+        std::function<void()> send;
+        const char* line;  // after "demo-bank: "
+    } cases[] = {
+        {"balance with the right PIN",
+         [&] { GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, user.password, 1), 2); },
+         "request 2 from 9121234567 under exchangeKey=**** (16): PIN=**** (4) PIN ok, type=1, "
+         "account=0100200300; answered 200"},
+        {"balance with a wrong PIN",
+         [&] { GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, wrongPin, 1), 2); },
+         "request 2 from 9121234567 under exchangeKey=**** (16): PIN=**** (4) PIN wrong, type=1, "
+         "account=0100200300; answered 401"},
+        {"transfer with a CVV2 and an internet password",
+         [&] {
+             GPRS().Req(QString(), 28,
+                        GenerateMessage::getAccountTransfer(28, 1, 1, user.password, u"0100200300"_s,
+                                                            u"0400500600"_s, u"250000"_s, cvv2, internetPass,
+                                                            QString()));
+         },
+         "request 28 from 9121234567 under exchangeKey=**** (16): PIN=**** (4) PIN ok, type=1, "
+         "account=0100200300, accountDestinationType=1, desAccount=0400500600, price=250000, cvv2=**** (3), "
+         "internetPass=**** (8); answered 200"},
+        {"cardless order with an internet password and a withdrawal PIN",
+         [&] {
+             GPRS().Req(
+                 QString(), 80,
+                 GenerateMessage::getCardlessWithdrawRequest(5, u"1020304050"_s, user.password, u"700000"_s,
+                                                             ePass, withdrawalPin, u"9351112233"_s));
+         },
+         "request 80 from 9121234567 under exchangeKey=**** (16): PIN=**** (4) PIN ok, type=5, "
+         "account=1020304050, amount=700000, ePass=**** (8), otp=**** (4), mobileNumber=9351112233; "
+         "answered 200"},
+        {"password change",
+         [&] { GPRS().Req(GenerateMessage::getChangePassword(user.password, newPassword), 14); },
+         "request 14 from 9121234567 under exchangeKey=**** (16): PIN=**** (4) PIN ok, type=0, "
+         "account=0000000000, newPassword=**** (7); answered 200"},
+        {"verification", [&] { GPRS().sendVerification(user.mobile); },
+         "verify from 09121234567; answered 200 OK"},
+        {"activation",
+         [&] {
+             GPRS().sendActivation(user.mobile,
+                                   smsCode + u"111111111111111"_s + u"2"_s + u"17"_s + u"010000"_s);
+         },
+         "activate from 09121234567 under exchangeKey=**** (16): code=**** (6), fixed=111111111111111, "
+         "platform=2, systemVersion=17, appVersion=010000; answered 200 ACTIVATED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.send();
+    }
+    stopBank();
+
+    QStringList lines;
+    for (const QString& line : program_.output().split(u'\n'))
+        if (line.startsWith(u"demo-bank: request"_s) || line.startsWith(u"demo-bank: verify"_s) ||
+            line.startsWith(u"demo-bank: activate"_s))
+            lines.append(line);
+    ASSERT_EQ(lines.size(), std::size(cases)) << program_.output().toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(lines[i].toStdString(), "demo-bank: " + std::string(cases[i].line));
+    }
+    // Nothing the requests made the bank print holds a secret in the clear.
+    for (const QString& secret : {user.password, wrongPin, cvv2, internetPass, ePass, withdrawalPin,
+                                  newPassword, smsCode, user.exchangeKey})
+        EXPECT_FALSE(program_.output().contains(secret)) << secret.toStdString();
 }

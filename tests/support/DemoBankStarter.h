@@ -53,8 +53,8 @@ inline QString requestField(const demobank::ReceivedRequest& r, QAnyStringView n
 }
 
 // The demo-bank program, started on a port of its own choosing with its CA
-// certificate and its state in `folder`; the client's settings name it. It is
-// stopped when this goes.
+// certificate and its state in `folder`, and any further options; the
+// client's settings name it. It is stopped when this goes.
 class DemoBankProgram {
 public:
     DemoBankProgram() = default;
@@ -62,7 +62,7 @@ public:
     DemoBankProgram(const DemoBankProgram&) = delete;
     DemoBankProgram& operator=(const DemoBankProgram&) = delete;
 
-    bool start(const QString& folder) {
+    bool start(const QString& folder, const QStringList& options = {}) {
 #ifdef DEMO_BANK_PROGRAM
         const QString program = QStringLiteral(DEMO_BANK_PROGRAM);
 #else
@@ -76,19 +76,27 @@ public:
         const QString caPath = QDir(folder).filePath(QStringLiteral("ca.pem"));
         process_ = std::make_unique<QProcess>();
         process_->setProgram(program);
-        process_->setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ca-out"), caPath,
-                                QStringLiteral("--state"), QDir(folder).filePath(QStringLiteral("bank-state"))});
+        process_->setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"),
+                                           QStringLiteral("--ca-out"), caPath, QStringLiteral("--state"),
+                                           QDir(folder).filePath(QStringLiteral("bank-state"))} +
+                               options);
+        process_->setProcessChannelMode(QProcess::MergedChannels);
         process_->start();
         if (!process_->waitForStarted(10000)) return false;
-        // The first line names the port.
+        // The first line names the port; the SMS code's line closes what the
+        // program says as it starts.
         QByteArray out;
         const QRegularExpression portLine(QStringLiteral("demo-bank: port (\\d+)"));
-        for (int i = 0; i < 100 && !portLine.match(QString::fromUtf8(out)).hasMatch(); ++i) {
+        const QRegularExpression bannerEnd(QStringLiteral("demo-bank: SMS code \\S+\\n"));
+        for (int i = 0; i < 100 && !bannerEnd.match(QString::fromUtf8(out)).hasMatch(); ++i) {
             process_->waitForReadyRead(200);
-            out += process_->readAllStandardOutput();
+            out += process_->readAll();
         }
-        const auto m = portLine.match(QString::fromUtf8(out));
-        if (!m.hasMatch()) return false;
+        const QString said = QString::fromUtf8(out);
+        const auto m = portLine.match(said);
+        const auto end = bannerEnd.match(said);
+        if (!m.hasMatch() || !end.hasMatch()) return false;
+        output_ = said.mid(end.capturedEnd());
         Settings::setGatewayBaseUrl(QStringLiteral("https://127.0.0.1:%1/ms/").arg(m.captured(1)));
         Settings::setCaFile(caPath);
         return true;
@@ -101,9 +109,17 @@ public:
             process_->kill();
             process_->waitForFinished(5000);
         }
+        output_ += QString::fromUtf8(process_->readAll());
         process_.reset();
+    }
+
+    // What the program printed after it started (after its SMS code's
+    // line): all of it once stopped.
+    QString output() const {
+        return output_;
     }
 
 private:
     std::unique_ptr<QProcess> process_;
+    QString output_;
 };

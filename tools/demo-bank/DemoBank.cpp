@@ -73,7 +73,7 @@ bool DemoBank::start(QString* error) {
     }
 
     d_->gateway = std::make_unique<Gateway>(&d_->state, d_->options.smsCode, d_->options.gatewayPassword,
-                                            d_->options.verbose);
+                                            d_->options.verbose, d_->options.logRequests);
     d_->thread.start();
     bool listening = false;
     QString listenError;

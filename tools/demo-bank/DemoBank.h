@@ -19,7 +19,8 @@ struct DemoBankOptions {
     QString gatewayPassword = QStringLiteral("QuietLatch");
     QList<Customer> customers;  // empty: the demo customer alone
     FaultSetting fault;
-    bool verbose = false;  // tell the console about SMS messages and activations
+    bool verbose = false;      // tell the console about SMS messages and activations
+    bool logRequests = false;  // one line on the console for every request, secrets masked
 };
 
 // The demo bank in-process: the HTTPS server runs on a thread of its own, so

@@ -47,11 +47,12 @@ void say(const QString& line) {
 
 }  // namespace
 
-Gateway::Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose)
+Gateway::Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose, bool logRequests)
     : state_(state),
       smsCode_(std::move(smsCode)),
       gatewayPassword_(std::move(gatewayPassword)),
-      verbose_(verbose) {}
+      verbose_(verbose),
+      logRequests_(logRequests) {}
 
 QString Gateway::bankDate() {
     const QDate d = tehranNow().date();
@@ -111,52 +112,74 @@ void Gateway::note(const HttpRequest& request, int status) {
     ReceivedRequest seen = describe(request);
     seen.status = status;
     state_->record(seen);
+    if (logRequests_) {
+        RequestLine line(seen.endpoint.isEmpty() ? QStringLiteral("request") : seen.endpoint);
+        line.setMobile(seen.mobile);
+        line.addNote(QStringLiteral("not read, a fault answered it"));
+        say(line.text(status));
+    }
 }
 
 HttpResponse Gateway::handle(const HttpRequest& request, bool wrongKey) {
     ReceivedRequest seen = describe(request);
     const QUrlQuery query(QUrl::fromEncoded(QByteArray("https://bank") + request.target));
+    // An execute request logs as "request" and its operation code.
+    RequestLine line(seen.endpoint == QLatin1String("execute") || seen.endpoint.isEmpty()
+                         ? QStringLiteral("request")
+                         : seen.endpoint);
     HttpResponse answer;
     if (request.method != "POST") {
         answer.status = 405;
     } else if (seen.endpoint == QLatin1String("execute")) {
-        answer = execute(request, wrongKey, seen);
+        answer = execute(request, wrongKey, seen, line);
     } else if (seen.endpoint == QLatin1String("verify")) {
-        answer = verify(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded), seen);
+        answer = verify(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded), seen, line);
     } else if (seen.endpoint == QLatin1String("activate")) {
-        answer = activate(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded),
-                          query.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded), wrongKey, seen);
+        answer =
+            activate(query.queryItemValue(QStringLiteral("phoneNumber"), QUrl::FullyDecoded),
+                     query.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded), wrongKey, seen, line);
     } else {
         answer.status = 404;
     }
     seen.status = answer.status;
     state_->record(seen);
+    if (logRequests_) {
+        if (request.method != "POST") line.addNote(QStringLiteral("not a POST"));
+        say(line.text(answer.status));
+    }
     return answer;
 }
 
-HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, ReceivedRequest& seen) {
-    const HttpResponse refused{401, QByteArray()};
+HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, ReceivedRequest& seen,
+                              RequestLine& line) {
+    const HttpResponse unread{401, QByteArray()};
+    const auto refused = [&line, &unread](const QString& why) {
+        line.addNote(why);
+        return unread;
+    };
     const QByteArray auth = request.headers.value("authorization");
-    if (!auth.startsWith("Basic ")) return refused;
+    if (!auth.startsWith("Basic ")) return refused(QStringLiteral("no Basic credentials"));
     const auto decoded = QByteArray::fromBase64Encoding(auth.mid(6), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return refused;
+    if (!decoded) return refused(QStringLiteral("credentials not Base64"));
     const QByteArray credentials = *decoded;
     const qsizetype colon = credentials.indexOf(':');
-    if (colon < 0 || credentials.mid(colon + 1) != gatewayPassword_.toUtf8()) return refused;
+    if (colon < 0 || credentials.mid(colon + 1) != gatewayPassword_.toUtf8())
+        return refused(QStringLiteral("wrong gateway password"));
     const QByteArray user = credentials.left(colon);
-    if (!user.startsWith('1')) return refused;
+    if (!user.startsWith('1')) return refused(QStringLiteral("user name not starting with 1"));
     // The mobile number runs straight into the cipher text, which is whole
     // 8-byte blocks (16 hex digits each): the remainder tells the number's length.
     const QByteArray rest = user.mid(1);
     const int mobileLength = static_cast<int>(rest.size() % 16);
-    if (mobileLength != 10 && mobileLength != 11) return refused;
+    if (mobileLength != 10 && mobileLength != 11) return refused(QStringLiteral("no mobile number"));
     const QString mobile = QString::fromLatin1(rest.left(mobileLength));
     seen.mobile = mobile;
-    if (!allDigits(mobile)) return refused;
+    line.setMobile(mobile);
+    if (!allDigits(mobile)) return refused(QStringLiteral("mobile number not digits"));
     const auto customer = state_->customer(mobile);
-    if (!customer) return refused;
+    if (!customer) return refused(QStringLiteral("unknown phone"));
     const auto cipher = BankCipher::fromHex(rest.mid(mobileLength));
-    if (!cipher || cipher->isEmpty()) return refused;
+    if (!cipher || cipher->isEmpty()) return refused(QStringLiteral("no cipher text"));
 
     // An activated phone speaks under its verification code; one that has not
     // finished activation (or was set up again) still under its exchange key.
@@ -176,17 +199,24 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
         seen.activatedKey = activated;
         break;
     }
-    if (key.isEmpty()) return refused;
+    if (key.isEmpty()) return refused(QStringLiteral("not readable under this phone's keys"));
     seen.decoded = true;
     seen.bytes = bytes;
+    if (seen.activatedKey)
+        line.setKey(QStringLiteral("verificationCode"),
+                    state_->verificationCode(mobile).value_or(QString()).size());
+    else
+        line.setKey(QStringLiteral("exchangeKey"), customer->exchangeKey.size());
 
     // Head (PIN length, PIN, then, except for the bank-name inquiry, the
     // account type and the account) and the operation's fields by its layout.
     const RequestRecord read = RequestReader::read(bytes);
     seen.op = read.op;
     seen.pinLength = read.pinLength;
-    if (!read.headRead) return refused;
-    if (read.pin != customer->password) return refused;
+    line.setOp(read.op);
+    const bool pinMatched = read.headRead && read.pin == customer->password;
+    line.addRecord(read, pinMatched);
+    if (!pinMatched) return unread;
     seen.accountType = read.accountType;
     seen.account = read.account;
     seen.fields = read.fields;
@@ -213,44 +243,63 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
     } else {
         // The bank's error answer: ten zeros, then the code it could not serve.
         replyText = QStringLiteral("0000000000") + QString::number(seen.op);
+        line.setAnswer(QStringLiteral("with the error reply"));
     }
     replyText = state_->fault().cutReply(seen.op, replyText);
     return HttpResponse{200, encryptAnswer(replyText.toLatin1(), key, wrongKey)};
 }
 
-HttpResponse Gateway::verify(const QString& phone, ReceivedRequest& seen) {
+HttpResponse Gateway::verify(const QString& phone, ReceivedRequest& seen, RequestLine& line) {
     seen.mobile = phone;
+    line.setMobile(phone);
     if (!allDigits(phone)) return HttpResponse{400, QByteArray()};
     const auto customer = state_->customer(phone);
-    if (!customer) return HttpResponse{401, QByteArray()};
-    if (customer->locked) return HttpResponse{200, QByteArrayLiteral("ERROR6010")};
+    if (!customer) {
+        line.addNote(QStringLiteral("unknown phone"));
+        return HttpResponse{401, QByteArray()};
+    }
+    if (customer->locked) {
+        line.setAnswer(QStringLiteral("ERROR6010"));
+        return HttpResponse{200, QByteArrayLiteral("ERROR6010")};
+    }
     if (verbose_) say(QStringLiteral("demo-bank: SMS sent to 0%1").arg(customer->mobile));
+    line.setAnswer(QStringLiteral("OK"));
     return HttpResponse{200, QByteArrayLiteral("OK")};
 }
 
 HttpResponse Gateway::activate(const QString& phone, const QString& dataHex, bool wrongKey,
-                               ReceivedRequest& seen) {
+                               ReceivedRequest& seen, RequestLine& line) {
+    const HttpResponse unread{401, QByteArray()};
+    const auto refused = [&line, &unread](const QString& why) {
+        line.addNote(why);
+        return unread;
+    };
     seen.mobile = phone;
+    line.setMobile(phone);
     if (!allDigits(phone)) return HttpResponse{400, QByteArray()};
     const auto customer = state_->customer(phone);
-    if (!customer) return HttpResponse{401, QByteArray()};
+    if (!customer) return refused(QStringLiteral("unknown phone"));
     const QByteArray key = BankCipher::deriveKey(customer->exchangeKey.toLower().toUtf8());
+    line.setKey(QStringLiteral("exchangeKey"), customer->exchangeKey.size());
     const auto cipher = BankCipher::fromHex(dataHex.toLatin1());
-    if (!cipher || cipher->isEmpty()) return HttpResponse{401, QByteArray()};
+    if (!cipher || cipher->isEmpty()) return refused(QStringLiteral("no cipher text"));
     const auto plain = BankCipher::decrypt(*cipher, key);
-    if (!plain) return HttpResponse{401, QByteArray()};
+    if (!plain) return refused(QStringLiteral("not readable under the exchange key"));
     const auto raw = BankCipher::inflate(*plain);
-    if (!raw) return HttpResponse{401, QByteArray()};
+    if (!raw) return refused(QStringLiteral("not zlib data"));
     seen.decoded = true;
     seen.bytes = *raw;
+    line.addActivation(*raw);
     const QString digits = digitsText(*raw);
     QByteArray answer;
     if (customer->locked || raw->size() < 6 || digits.left(6) != smsCode_) {
         answer = QByteArrayLiteral("WRONGCODE");
+        line.setAnswer(QStringLiteral("WRONGCODE"));
     } else {
         const QString material = randomHex(32);
         state_->setVerificationCode(customer->mobile, material + material.left(16));
         answer = QByteArrayLiteral("ACTIVATED000000") + material.toLatin1();
+        line.setAnswer(QStringLiteral("ACTIVATED"));
         if (verbose_) say(QStringLiteral("demo-bank: phone 0%1 activated").arg(customer->mobile));
     }
     return HttpResponse{200, encryptAnswer(answer, key, wrongKey)};

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "BankState.h"
+#include "RequestLog.h"
 
 namespace demobank {
 
@@ -37,7 +38,10 @@ struct HttpResponse {
 // gets the bank's error reply, as does a code the reply table does not script.
 class Gateway {
 public:
-    Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose = false);
+    // verbose: tell the console about SMS messages and activations;
+    // logRequests: one line on the console for every request (RequestLine).
+    Gateway(BankState* state, QString smsCode, QString gatewayPassword, bool verbose = false,
+            bool logRequests = false);
 
     // wrongKey: encrypt the answer under a key the phone does not hold.
     HttpResponse handle(const HttpRequest& request, bool wrongKey);
@@ -54,9 +58,10 @@ public:
 
 private:
     ReceivedRequest describe(const HttpRequest& request) const;
-    HttpResponse execute(const HttpRequest& request, bool wrongKey, ReceivedRequest& seen);
-    HttpResponse verify(const QString& phone, ReceivedRequest& seen);
-    HttpResponse activate(const QString& phone, const QString& dataHex, bool wrongKey, ReceivedRequest& seen);
+    HttpResponse execute(const HttpRequest& request, bool wrongKey, ReceivedRequest& seen, RequestLine& line);
+    HttpResponse verify(const QString& phone, ReceivedRequest& seen, RequestLine& line);
+    HttpResponse activate(const QString& phone, const QString& dataHex, bool wrongKey, ReceivedRequest& seen,
+                          RequestLine& line);
     QByteArray encryptAnswer(const QByteArray& plain, const QByteArray& key, bool wrongKey) const;
     QString expand(const QString& reply, const ReceivedRequest& seen, const QByteArray& fields,
                    const QString& mobile) const;
@@ -65,6 +70,7 @@ private:
     QString smsCode_;
     QString gatewayPassword_;
     bool verbose_;
+    bool logRequests_;
 };
 
 }  // namespace demobank

@@ -21,6 +21,10 @@ FieldLayout optional(FieldLayout f) {
     f.optional = true;
     return f;
 }
+FieldLayout secret(FieldLayout f) {
+    f.secret = true;
+    return f;
+}
 
 // A request whose head is the common one: type one digit, account ten digits.
 RequestLayout op(int code, QList<FieldLayout> fields = {}) {
@@ -43,7 +47,7 @@ QHash<int, RequestLayout> buildTable() {
         rows << accounts;
     }
     rows << op(2) << op(48) << op(34);
-    rows << op(14, {{"newPassword", K::TextLength}});
+    rows << op(14, {secret({"newPassword", K::TextLength})});
 
     // ---- Cards ----
     rows << op(16);
@@ -55,12 +59,13 @@ QHash<int, RequestLayout> buildTable() {
     // ---- Transfers ----
     for (int code : {26, 28, 8})
         rows << op(code, {byteField("accountDestinationType"), fixed("desAccount", 10), variable("price"),
-                          fixed("cvv2", 3), variable("internetPass"), optional(fixed("payerID", 18))});
+                          secret(fixed("cvv2", 3)), secret(variable("internetPass")),
+                          optional(fixed("payerID", 18))});
     rows << op(172, {fixed("desAccount", 19), variable("price"), {"payerID", K::Rest}});
     rows << op(174, {fixed("desAccount", 19),
                      variable("price"),
-                     fixed("cvv2", 3),
-                     variable("internetPass"),
+                     secret(fixed("cvv2", 3)),
+                     secret(variable("internetPass")),
                      fixed("dexalCHKDGTNumber", 6),
                      fixed("dexalCHKDGTTime", 6),
                      {"payerID", K::Rest}});
@@ -79,9 +84,13 @@ QHash<int, RequestLayout> buildTable() {
     rows << op(74);
     rows << op(76, {fixed("transactionNo", 19), fixed("orderID", 9)});
     rows << op(78, {fixed("iban", 24), variable("amount"), fixed("date", 6), fixed("orderID", 9)});
-    rows << op(80, {variable("amount"), variable("ePass"), fixed("otp", 4), fixed("mobileNumber", 10)});
-    rows << op(82, {fixed("pin", 10), variable("amount"), variable("epass"), fixed("otp", 4),
+    // The cardless orders' internet password and withdrawal PIN ("otp"). The
+    // confirmation's "pin" carries the card's ten digits; a field named so is
+    // read as a PIN by whoever looks at the log, so it is masked too.
+    rows << op(80, {variable("amount"), secret(variable("ePass")), secret(fixed("otp", 4)),
                     fixed("mobileNumber", 10)});
+    rows << op(82, {secret(fixed("pin", 10)), variable("amount"), secret(variable("epass")),
+                    secret(fixed("otp", 4)), fixed("mobileNumber", 10)});
     rows << op(84, {fixed("requestNo", 16)});
     rows << op(86, {fixed("requestNo", 16), variable("amount"), optional(fixed("activationDate", 6)),
                     optional(fixed("activationTime", 4)), optional(fixed("expireDate", 6)),
@@ -202,6 +211,13 @@ QList<int> RequestLayouts::codes() {
     QList<int> all = table().keys();
     std::sort(all.begin(), all.end());
     return all;
+}
+
+bool RequestLayouts::isSecret(int code, const QString& name) {
+    if (const RequestLayout* layout = find(code))
+        for (const FieldLayout& f : layout->fields)
+            if (f.secret && name == QLatin1String(f.name)) return true;
+    return false;
 }
 
 QString RequestLayouts::productCode(const QString& operatorCode) {

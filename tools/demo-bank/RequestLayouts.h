@@ -25,6 +25,9 @@ struct FieldLayout {
     // Optional fields that stand next to each other form one group: the
     // reader tries them all present, then all absent, then the mixed cases.
     bool optional = false;
+    // A secret the customer typed (a password, a PIN, a CVV2): the request
+    // log shows its length only.
+    bool secret = false;
 };
 
 // The operation's head and fields in the order they travel.
@@ -44,6 +47,8 @@ public:
     static QList<int> codes();
     // The one-digit product code of a three-digit operator prefix, or "".
     static QString productCode(const QString& operatorCode);
+    // Whether the field `name` of operation `code` carries a secret.
+    static bool isSecret(int code, const QString& name);
 };
 
 }  // namespace demobank

@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption passwordOpt(QStringLiteral("gateway-password"),
                                          QStringLiteral("The Basic-auth password the gateway expects."),
                                          QStringLiteral("password"), QStringLiteral("QuietLatch"));
-    parser.addOptions({portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt});
+    const QCommandLineOption logOpt(
+        QStringLiteral("log-requests"),
+        QStringLiteral("Print one line per request: the operation and its fields, secrets masked."));
+    parser.addOptions(
+        {portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt, logOpt});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
     }
     options.fault = *fault;
     options.verbose = true;
+    options.logRequests = parser.isSet(logOpt);
 
     const bool demoCustomerOnly = options.customers.isEmpty();
     DemoBank bank(options);
