@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the app and starts it against the local demo
-# bank (tools/demo-bank), which this script starts on loopback and stops after.
+# bank (tools/demo-bank), which this script starts on loopback, logging every
+# request it receives, and stops after.
 # With --gateway URL the app talks to that gateway instead and no demo bank runs.
 # Other arguments go to the app (e.g. --data-dir DIR, --ca-file FILE).
 set -euo pipefail
@@ -24,7 +25,8 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh demo-bank
 STATE_DIR="${DEMO_BANK_STATE:-$HOME/.local/share/Tavesh/demo-bank}"
 mkdir -p "$STATE_DIR"
 LOG="$STATE_DIR/demo-bank.log"
-"$BUILD_DIR/tools/demo-bank/demo-bank" --port 0 --ca-out "$STATE_DIR/ca.pem" --state "$STATE_DIR" >"$LOG" 2>&1 &
+"$BUILD_DIR/tools/demo-bank/demo-bank" --port 0 --ca-out "$STATE_DIR/ca.pem" --state "$STATE_DIR" \
+  --log-requests >"$LOG" 2>&1 &
 BANK_PID=$!
 trap 'kill $BANK_PID 2>/dev/null || true' EXIT
 
@@ -37,5 +39,6 @@ for _ in $(seq 1 100); do
 done
 [[ -n "$PORT" ]] || { echo "the demo bank did not start; see $LOG"; exit 1; }
 grep -E 'SMS code|demo customer' "$LOG" || true
+echo "demo-bank: every request it receives is logged to $LOG (secrets masked)"
 
 "$APP" --gateway "https://127.0.0.1:$PORT/ms/" --ca-file "$STATE_DIR/ca.pem" "$@"
