@@ -494,6 +494,23 @@ bool BaseViewController::textFieldShouldReturn(TextField* field) {
     return false;
 }
 
+void BaseViewController::setTabOrder(const QList<TextField*>& fields) {
+    tabOrder_.clear();
+    for (TextField* field : fields)
+        if (field) tabOrder_.append(field);
+}
+
+QList<TextField*> BaseViewController::tabOrder(const TextField* field) const {
+    QList<TextField*> order;
+    bool holds = false;
+    for (const QPointer<TextField>& f : tabOrder_) {
+        if (!f) continue;
+        order.append(f.data());
+        holds = holds || f.data() == field;
+    }
+    return holds ? order : QList<TextField*>();
+}
+
 // No on-screen keyboard covers a desktop window, so editing never slides the
 // screen: a slide only showed a black band and moved buttons away from a click.
 void BaseViewController::textFieldDidBeginEditing(TextField* field) {

@@ -194,6 +194,13 @@ public:
     // The view tagged field-tag + 1 in the field's superview takes the focus,
     // else the field resigns. Answers false.
     bool textFieldShouldReturn(TextField* field) override;
+    // The order Tab and Shift+Tab walk the form's fields, declared once where
+    // the form builds them: the order the form is filled, where it differs
+    // from reading the screen top to bottom and right to left (a number split
+    // over several fields is walked in the order its digits are typed).
+    // Enter is not affected. Fields left out keep the reading order.
+    void setTabOrder(const QList<TextField*>& fields);
+    QList<TextField*> tabOrder(const TextField* field) const override;
     // Beginning and ending an edit do not slide the screen: a desktop window
     // has no on-screen keyboard to clear.
     void textFieldDidBeginEditing(TextField* field) override;
@@ -234,4 +241,5 @@ private:
     QPointer<ViewController> favoritesAccountViewController_;
     QHash<const TextField*, EntryRule> entryRules_;
     QHash<const TextField*, QPointer<TextField>> dateNext_;  // where a whole date hands the focus on
+    QList<QPointer<TextField>> tabOrder_;
 };

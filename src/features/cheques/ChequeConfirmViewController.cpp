@@ -24,6 +24,8 @@ void ChequeConfirmViewController::viewDidLoad() {
     entry_.amount = addRowField(126);
     addBackSendRow(154, 0, 1);
     entry_.declareRules(this);
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart, entry_.date, entry_.amount});
 }
 
 void ChequeConfirmViewController::viewWillAppear(bool animated) {

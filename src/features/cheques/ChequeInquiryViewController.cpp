@@ -22,6 +22,8 @@ void ChequeInquiryViewController::viewDidLoad() {
     addSerialRow(78);
     addBackSendRow(108, 0, 1);
     entry_.declareRules(this);
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart});
 }
 
 void ChequeInquiryViewController::viewWillAppear(bool animated) {

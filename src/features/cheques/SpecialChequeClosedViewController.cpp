@@ -36,6 +36,8 @@ void SpecialChequeClosedViewController::viewDidLoad() {
     entry_.amount = addRowField(78);
     addBackSendRow(108, 0, 1);
     entry_.declareRules(this);
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart, entry_.amount});
 }
 
 QString SpecialChequeClosedViewController::checkValidation(const QString& chequeSeri,

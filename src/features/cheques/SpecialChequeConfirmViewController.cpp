@@ -33,6 +33,9 @@ void SpecialChequeConfirmViewController::viewDidLoad() {
     txtNationalCode_ = addRowField(150);
     entry_.declareRules(this);
     setEntryRule(txtNationalCode_, {EntryRule::Kind::Digits, kNationalCodeDigits});
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart, entry_.date, entry_.amount,
+                 txtNationalCode_});
 
     auto box = std::make_shared<TNImageCheckBoxData>();
     box->identifier = QStringLiteral("MARK_ALL");

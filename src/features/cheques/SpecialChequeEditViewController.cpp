@@ -37,6 +37,8 @@ void SpecialChequeEditViewController::viewDidLoad() {
     addSerialRow(54);
     addBackSendRow(84, 0, 1);
     entry_.declareRules(this);
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart});
 }
 
 QString SpecialChequeEditViewController::checkValidation(const QString& chequeSeri,

@@ -34,6 +34,8 @@ void SpecialChequeReportViewController::viewDidLoad() {
     addSerialRow(54);
     addBackSendRow(84, 0, 1);
     entry_.declareRules(this);
+    // Tab walks the serial as it is typed: its first part, then the second.
+    setTabOrder({entry_.series, entry_.serialFirstPart, entry_.serialSecPart});
 }
 
 QString SpecialChequeReportViewController::checkValidation(const QString& chequeSeri,

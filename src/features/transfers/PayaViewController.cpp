@@ -56,6 +56,8 @@ void PayaViewController::createFields() {
         setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i]});
     setDateEntry(txtDate_, txtAmount_);
     setEntryRule(txtAmount_, {EntryRule::Kind::Amount, kAmountDigits});
+    // Tab follows the IBAN as it is typed, group 1 to 7, then down the form.
+    setTabOrder(txtIban_ + QList<TextField*>{txtDate_, txtAmount_, txtPayerID_});
 }
 
 void PayaViewController::createSearchButtons() {

@@ -335,18 +335,28 @@ bool TextField::resignFirstResponder() {
 
 bool TextField::focusNextField(bool forward) {
     QWidget* top = window();
+    auto shown = [this, top](const TextField* f) {
+        return f == this || (f && f->window() == top && f->isVisibleTo(top) && f->isEnabled() &&
+                             f->effectiveAlpha() >= 0.01);
+    };
     QList<TextField*> fields;
-    for (TextField* f : top->findChildren<TextField*>()) {
-        if (f != this && (!f->isVisibleTo(top) || !f->isEnabled() || f->effectiveAlpha() < 0.01)) continue;
-        fields.append(f);
+    const QList<TextField*> declared = delegate_ ? delegate_->tabOrder(this) : QList<TextField*>();
+    if (declared.contains(this)) {
+        // The screen's own order, such as a number split over several fields
+        // walked in the order its digits are typed.
+        for (TextField* f : declared)
+            if (shown(f) && !fields.contains(f)) fields.append(f);
+    } else {
+        for (TextField* f : top->findChildren<TextField*>())
+            if (shown(f)) fields.append(f);
+        // The screen's reading order: top to bottom, and right to left along a row.
+        auto place = [top](const TextField* f) { return f->mapTo(top, QPoint(0, 0)); };
+        std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
+            const QPoint pa = place(a), pb = place(b);
+            if (pa.y() != pb.y()) return pa.y() < pb.y();
+            return pa.x() + a->width() > pb.x() + b->width();
+        });
     }
-    // The screen's reading order: top to bottom, and right to left along a row.
-    auto place = [top](const TextField* f) { return f->mapTo(top, QPoint(0, 0)); };
-    std::stable_sort(fields.begin(), fields.end(), [&](const TextField* a, const TextField* b) {
-        const QPoint pa = place(a), pb = place(b);
-        if (pa.y() != pb.y()) return pa.y() < pb.y();
-        return pa.x() + a->width() > pb.x() + b->width();
-    });
     const qsizetype at = fields.indexOf(this);
     if (fields.size() < 2 || at < 0) return false;
     const qsizetype n = fields.size();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QList>
 #include <QString>
 
 #include "platform/ui/Control.h"
@@ -27,6 +28,12 @@ public:
         Q_UNUSED(replacement);
         return true;
     }
+    // The fields Tab walks from `field`, in order, where the screen has
+    // declared one that holds it; empty for the window's reading order.
+    virtual QList<TextField*> tabOrder(const TextField* field) const {
+        Q_UNUSED(field);
+        return {};
+    }
 };
 
 // Keyboard kinds and return keys, numbered as the screens number them.
@@ -38,9 +45,10 @@ constexpr int NumberPad = 4;
 // A one-line text field. It becomes the first responder when tapped or asked;
 // making another field first responder ends this one's editing first. Enter
 // acts as the return key; Tab and Shift+Tab move to the next and the previous
-// field of the window in reading order (top to bottom, right to left), around
-// at the ends. A number-pad field
-// takes only digits (a desktop keyboard has more keys than the phone's pad).
+// field, around at the ends: along the order the delegate declares for the
+// field, else in the window's reading order (top to bottom, right to left).
+// A number-pad field takes only digits (a desktop keyboard has more keys than
+// the phone's pad).
 // Undo, drag and drop and the context menu are off, so no change bypasses the
 // filter.
 class TextField : public Control {
@@ -88,8 +96,9 @@ public:
     void deleteForward();
     void paste(const QString& text);
     void pressReturn();
-    // Tab and Shift+Tab: the next (or previous) shown field of the window takes
-    // the editing. Answers whether one did.
+    // Tab and Shift+Tab: the next (or previous) shown field takes the editing,
+    // along the delegate's declared order when it has one for this field, else
+    // the window's reading order. Answers whether one did.
     bool focusNextField(bool forward);
 
     int cursorPosition() const;
