@@ -19,6 +19,7 @@
 #include "features/cheques/SpecialChequeEditViewController.h"
 #include "features/cheques/SpecialChequeReportViewController.h"
 #include "features/transfers/PayaViewController.h"
+#include "features/transfers/TransferViewController.h"
 #include "platform/ui/TextField.h"
 #include "shell/AppNavigationController.h"
 #include "shell/FirstLoginMobileViewController.h"
@@ -95,6 +96,11 @@ TEST_F(FormTabOrderTest, TabAndShiftTabFollowTheOrderTheFormIsFilled) {
         chequeRow<SpecialChequeReportViewController>("special cheque, report", kChequeNumber),
         chequeRow<SpecialChequeEditViewController>("special cheque, edit", kChequeNumber),
         chequeRow<SpecialChequeDeleteViewController>("special cheque, deletion", kChequeNumber),
+        // No order declared: the reading order, past the source account,
+        // which only the account picker fills.
+        row<TransferViewController>(
+            "Tavesh transfer",
+            [](TransferViewController* f) { return Order{f->txtTo(), f->txtCost(), f->txtIdentity()}; }),
         // No order declared: the reading order.
         row<FirstLoginMobileViewController>(
             "registration",

@@ -336,8 +336,10 @@ bool TextField::resignFirstResponder() {
 bool TextField::focusNextField(bool forward) {
     QWidget* top = window();
     auto shown = [this, top](const TextField* f) {
+        // A field a click cannot reach (one that only shows a pick) is not
+        // reached by Tab either: typing there would bypass the picker.
         return f == this || (f && f->window() == top && f->isVisibleTo(top) && f->isEnabled() &&
-                             f->effectiveAlpha() >= 0.01);
+                             f->isUserInteractionEnabled() && f->effectiveAlpha() >= 0.01);
     };
     QList<TextField*> fields;
     const QList<TextField*> declared = delegate_ ? delegate_->tabOrder(this) : QList<TextField*>();
