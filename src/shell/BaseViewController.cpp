@@ -371,7 +371,8 @@ QString widestEntry(const EntryRule& rule, const QFont& font) {
             return grouped;
         }
         case Kind::Date:
-            return QString(2, widest) + QLatin1Char('/') + QString(2, widest) + QLatin1Char('/') + QString(2, widest);
+            return QString(2, widest) + QLatin1Char('/') + QString(2, widest) + QLatin1Char('/') +
+                   QString(2, widest);
         case Kind::Secret:
         case Kind::Text:
             break;

@@ -219,8 +219,8 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
              ASSERT_TRUE(driver().type(f->txtAMountLimitted(), QStringLiteral("3")));
          },
          "50,000", "00,123,456,789,012", QString(), "50000", "00123456789012"},
-        {"a maximum too long", "550000", "F001234567890123", none, "50,000", "001,234,567,890,123", kWrongAmount,
-         "", ""},
+        {"a maximum too long", "550000", "F001234567890123", none, "50,000", "001,234,567,890,123",
+         kWrongAmount, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

@@ -644,10 +644,11 @@ TEST_F(TransfersEntryTest, ValuesTheRequestCannotCarryAreRefusedWithTheFormsMess
         QString message;
     };
     const SecondPass secondPasses[] = {
-        {"", "5678", cvv2Message},       {"1", "5678", cvv2Message},      {"12", "5678", cvv2Message},
-        {"12345", "5678", cvv2Message},  {"12", "567", cvv2Message},      {"123", "5678", QString()},
-        {"1234", "5678", QString()},     {"1234", "567", ePassMessage},   {"123", "123456789012", QString()},
-        {"1234", "1234567890123", ePassMessage},
+        {"", "5678", cvv2Message},          {"1", "5678", cvv2Message},
+        {"12", "5678", cvv2Message},        {"12345", "5678", cvv2Message},
+        {"12", "567", cvv2Message},         {"123", "5678", QString()},
+        {"1234", "5678", QString()},        {"1234", "567", ePassMessage},
+        {"123", "123456789012", QString()}, {"1234", "1234567890123", ePassMessage},
     };
     for (const SecondPass& c : secondPasses)
         EXPECT_EQ(cvv2(QString::fromLatin1(c.cvv2), QString::fromLatin1(c.ePass)), c.message)

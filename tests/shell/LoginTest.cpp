@@ -76,7 +76,7 @@ TEST_F(LoginScreenTest, PageLayoutAndHelp) {
 TEST_F(LoginScreenTest, WrongPasswordIsRefusedAndTheFieldEmptiedOnReturn) {
     ScreenDriver driver;
     LoginViewController* login = show(driver);
-    const QString wrong[] = {QStringLiteral("4321"), QStringLiteral("123"), QStringLiteral("12345"),
+    const QString wrong[] = {QStringLiteral("4321"), QStringLiteral("123"),   QStringLiteral("12345"),
                              QStringLiteral("۴۳۲۱"), QStringLiteral("۱۲۳۴۵"), QString()};
     for (const QString& w : wrong) {
         enter(driver, login, w);

@@ -391,7 +391,8 @@ TEST_F(RegistrationTest, APasswordTypedInPersianDigitsIsRegisteredLoggedInAndSen
         {QStringLiteral("1234"), QStringLiteral("1234"), QStringLiteral("۱۲۳۴")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.pass + QStringLiteral(" / ") + c.confirm + QStringLiteral(" / ") + c.login).toStdString());
+        SCOPED_TRACE(
+            (c.pass + QStringLiteral(" / ") + c.confirm + QStringLiteral(" / ") + c.login).toStdString());
         bank_->clearReceived();
         ScreenDriver driver;
         FirstLoginMobileViewController* s = showRegistration(driver);

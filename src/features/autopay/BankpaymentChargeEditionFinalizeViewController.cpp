@@ -84,7 +84,7 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
 }
 
 bool BankpaymentChargeEditionFinalizeViewController::acceptsEntry(TextField* field,
-                                                                   const QString& composed) const {
+                                                                  const QString& composed) const {
     if (field == txtAmount_) return significantDigits(composed) <= Entry::kAmountDigits;
     if (field == txtAMountLimitted_) return significantDigits(composed) <= Entry::kMaximumDigits;
     return true;
