@@ -52,6 +52,9 @@ FieldRule cut(FieldRule rule) {
     rule.cut = true;
     return rule;
 }
+// A card's CVV2 has 3 or 4 digits and the confirmations' field 3: of four, the
+// first three go out.
+const FieldRule cvv2 = cut(fixed(3));
 FieldRule as(const char* what, FieldRule rule) {
     rule.name = what;
     return rule;
@@ -60,7 +63,9 @@ FieldRule as(const char* what, FieldRule rule) {
 // Every counted-form request after its head. `fixed` fields are padded with
 // "0"; `exact` fields go out as given and refuse a shorter value. Both refuse a
 // longer value, except a `cut` field: a value a second step sends back from the
-// bank's held reply, which goes back cut to its field as the bank laid it out. A few fields
+// bank's held reply, which goes back cut to its field as the bank laid it out,
+// and the two typed values the bank takes cut (the Paya owner's name and the
+// CVV2 of a confirmation). A few fields
 // that the callers document as padded (cheque serials of 88 and 90, the series
 // of 110 and 112) are `fixed` here.
 const std::vector<RequestLayout>& layouts() {
@@ -88,18 +93,18 @@ const std::vector<RequestLayout>& layouts() {
         {28,
          H::LatinPadded,
          {as("destination type", byte), as("destination", cut(exact(FieldWidth::Account))),
-          as("amount", variable), as("CVV2", fixed(3)), as("internet password", variable),
+          as("amount", variable), as("CVV2", cvv2), as("internet password", variable),
           as("payer id", cut(whenFilled(fixed(FieldWidth::PayerId))))}},
         {8,
          H::LatinPadded,
          {as("destination type", byte), as("destination", cut(exact(FieldWidth::Account))),
-          as("amount", variable), as("CVV2", fixed(3)), as("internet password", variable),
+          as("amount", variable), as("CVV2", cvv2), as("internet password", variable),
           as("payer id", cut(whenFilled(fixed(FieldWidth::PayerId))))}},
         // Dexal card to card: inquiry and confirmation.
         {172, H::LatinPadded, {as("card", latin(fixed(19))), as("amount", variable), as("payer id", digits)}},
         {174,
          H::LatinPadded,
-         {as("card", cut(latin(fixed(19)))), as("amount", variable), as("CVV2", fixed(3)),
+         {as("card", cut(latin(fixed(19)))), as("amount", variable), as("CVV2", cvv2),
           as("internet password", variable), as("check-digit number", cut(fixed(6))),
           as("check-digit time", cut(fixed(6))), as("payer id", digits)}},
         // Paya transfer, confirmation, cancellation steps.

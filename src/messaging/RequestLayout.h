@@ -59,8 +59,8 @@ struct FieldRule {
     bool latin = false;           // Persian digits to Latin first
     bool onlyWhenFilled = false;  // an empty value adds nothing
     // A fixed field whose value is longer than `width` keeps its first `width`
-    // characters instead of refusing the request: a name, or a value that a
-    // second step sends back as the bank wrote it in a held reply.
+    // characters instead of refusing the request: a name, a four-digit CVV2,
+    // or a value that a second step sends back as the bank wrote it in a held reply.
     bool cut = false;
     const char* name = "";  // what the field holds, for the log of a refused build
 };

@@ -341,14 +341,24 @@ MBProgressHUD* BaseViewController::showProgress(std::function<void()> work) {
 
 namespace {
 
+// The Persian digit (the form the fields show) that is widest in `font`: it
+// differs from font to font, and from weight to weight.
+QChar widestDigit(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest(0x06F0);
+    for (char16_t d = 0x06F1; d <= 0x06F9; ++d)
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widest)) widest = QChar(d);
+    return widest;
+}
+
 // The widest text the rule lets a customer enter: the widest digit in every
 // place, with the separators the field shows. None for secrets (a short row
 // of dots) and free text (names wrap nothing and vary).
-QString widestEntry(const EntryRule& rule) {
+QString widestEntry(const EntryRule& rule, const QFont& font) {
     using Kind = EntryRule::Kind;
     const int length = rule.maxLength > 0 ? rule.maxLength : rule.longest;
     if (length <= 0) return QString();
-    const QChar widest(0x06F8);
+    const QChar widest = widestDigit(font);
     switch (rule.kind) {
         case Kind::Digits:
             return QString(length, widest);
@@ -361,7 +371,8 @@ QString widestEntry(const EntryRule& rule) {
             return grouped;
         }
         case Kind::Date:
-            return QStringLiteral("\u06F8\u06F8/\u06F8\u06F8/\u06F8\u06F8");
+            return QString(2, widest) + QLatin1Char('/') + QString(2, widest) + QLatin1Char('/') +
+                   QString(2, widest);
         case Kind::Secret:
         case Kind::Text:
             break;
@@ -390,7 +401,7 @@ void fitText(TextField* field, const QString& widest) {
 }
 
 void fitLongestEntry(TextField* field, const EntryRule& rule) {
-    fitText(field, widestEntry(rule));
+    fitText(field, widestEntry(rule, field->font()));
 }
 
 }  // namespace

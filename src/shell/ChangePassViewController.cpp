@@ -13,6 +13,7 @@
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
+#include "util/Utility.h"
 
 namespace {
 constexpr int kMaxPassword = 8;
@@ -86,13 +87,15 @@ QString ChangePassViewController::checkPass(const QString& pass, const QString& 
 void ChangePassViewController::btnClicked(Button* sender) {
     switch (sender->tag()) {
         case 2: {
-            const QString refusal = checkPass(txtPass_->text(), txtPassConfirm_->text());
+            // Read in Latin digits, as registration stores and login compares it.
+            const QString pass = Utility::persianToEnglishDigit(txtPass_->text());
+            const QString refusal = checkPass(pass, Utility::persianToEnglishDigit(txtPassConfirm_->text()));
             if (!refusal.isEmpty()) {
                 message(refusal);
                 return;
             }
             dismissKeyboard();
-            Progress(txtPass_->text());
+            Progress(pass);
             break;
         }
         case 1:

@@ -190,12 +190,15 @@ int FirstLoginMobileViewController::CheckData(const QString& pass, const QString
 }
 
 int FirstLoginMobileViewController::CheckData() const {
-    return CheckData(txtPass_->text(), txtPassConfirm_->text(), txtKey_->text(),
+    return CheckData(Utility::persianToEnglishDigit(txtPass_->text()),
+                     Utility::persianToEnglishDigit(txtPassConfirm_->text()), txtKey_->text(),
                      Utility::persianToEnglishDigit(txtMobile_->text()));
 }
 
 void FirstLoginMobileViewController::SaveData() {
-    const QString pass = txtPass_->text();
+    // The password in Latin digits, as the store can hold it and every request
+    // head carries it: ۱۲۳۴ and 1234 are one password.
+    const QString pass = Utility::persianToEnglishDigit(txtPass_->text());
     const QString key = txtKey_->text();
     const QString typedMobile = Utility::persianToEnglishDigit(txtMobile_->text());
     const QString mobile = typedMobile.startsWith(QLatin1Char('0')) ? typedMobile.mid(1) : typedMobile;

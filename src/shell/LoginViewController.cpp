@@ -10,6 +10,7 @@
 #include "shell/ShellTexts.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
+#include "util/Utility.h"
 
 LoginViewController::LoginViewController(QObject* parent) : BaseViewController(parent) {}
 
@@ -62,7 +63,9 @@ void LoginViewController::btnClicked(Button* sender) {
 
 bool LoginViewController::checkUser() const {
     const std::optional<QString> stored = UserInfoDTO::getUserPass();
-    return stored.has_value() && txtPass_->text() == *stored;
+    // The password is kept in Latin digits, however it was typed at registration:
+    // the typed text is read the same way.
+    return stored.has_value() && Utility::persianToEnglishDigit(txtPass_->text()) == *stored;
 }
 
 void LoginViewController::MainView() {

@@ -184,6 +184,79 @@ TEST_F(AutopayChargeStepsTest, EditionOfATypedNumberWithANewAmountAndExpiry) {
     driver().savePng(QStringLiteral("autopay_edit_receipt"));
 }
 
+// The bank writes an order's amount and maximum with their leading zeros; the
+// last step shows them so, sends them back so when left alone, and counts
+// only the digits after the zeros, in its typing limits as in its bounds.
+TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
+    const QString kWrongAmount = QStringLiteral("مبلغ صحیح نمیباشد");
+    using Edit = std::function<void(BankpaymentChargeEditionFinalizeViewController*)>;
+    struct Case {
+        const char* title;
+        const char* amount;   // as the reply carries it: a hex length digit, then the digits
+        const char* maximum;  // likewise
+        Edit edit;
+        const char* amountShown;  // after the edit, in Latin digits
+        const char* maximumShown;
+        QString message;  // "" when it is sent
+        const char* amountSent;
+        const char* maximumSent;
+    };
+    const Edit none = [](auto*) {};
+    const Case cases[] = {
+        {"unchanged", "D0000000050000", "F000000000200000", none, "0,000,000,050,000", "000,000,000,200,000",
+         QString(), "0000000050000", "000000000200000"},
+        {"one key in each", "D0000000050000", "F000000000200000",
+         [this](BankpaymentChargeEditionFinalizeViewController* f) {
+             ASSERT_TRUE(driver().tap(f->txtAmount()));
+             ASSERT_TRUE(driver().backspace(f->txtAmount()));
+             ASSERT_TRUE(driver().typeKeys(QStringLiteral("1")));
+             ASSERT_TRUE(driver().type(f->txtAMountLimitted(), QStringLiteral("0")));
+         },
+         "0,000,000,050,001", "0,000,000,002,000,000", QString(), "0000000050001", "0000000002000000"},
+        // Twelve digits after the zeros: a thirteenth is refused.
+        {"a maximum at its most", "550000", "E00123456789012",
+         [this](BankpaymentChargeEditionFinalizeViewController* f) {
+             ASSERT_TRUE(driver().type(f->txtAMountLimitted(), QStringLiteral("3")));
+         },
+         "50,000", "00,123,456,789,012", QString(), "50000", "00123456789012"},
+        {"a maximum too long", "550000", "F001234567890123", none, "50,000", "001,234,567,890,123",
+         kWrongAmount, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        bank().addReply(106, QStringLiteral("0100200300"),
+                        QStringLiteral("6B{type}{account}936019351234567") + QString::fromLatin1(c.amount) +
+                            QStringLiteral("050630") + QString::fromLatin1(c.maximum) +
+                            QStringLiteral("{field:transNo}"));
+        StepTwo* step = listOrders(3, fa("100200300"));
+        ASSERT_NE(step, nullptr);
+        ASSERT_TRUE(tapRadio(step->radios().at(0)));
+        ASSERT_TRUE(send(1));
+        auto* last = topAs<BankpaymentChargeEditionFinalizeViewController>();
+        ASSERT_NE(last, nullptr);
+        c.edit(last);
+        EXPECT_EQ(last->txtAmount()->text(), fa(c.amountShown));
+        EXPECT_EQ(last->txtAMountLimitted()->text(), fa(c.maximumShown));
+        driver().savePng(QStringLiteral("autopay_edit_step3_zeros_%1").arg(&c - cases));
+        bank().clearReceived();
+        if (!c.message.isEmpty()) {
+            ASSERT_TRUE(tapTag(1));
+            expectNotice(c.message);
+            EXPECT_FALSE(lastReceived(108).has_value());
+            EXPECT_EQ(top(), last);
+        } else {
+            ASSERT_TRUE(send(1));
+            const std::optional<demobank::ReceivedRequest> sent = lastReceived(108);
+            ASSERT_TRUE(sent.has_value());
+            EXPECT_TRUE(sent->layoutMatched);
+            EXPECT_EQ(field(*sent, "amount"), QString::fromLatin1(c.amountSent));
+            EXPECT_EQ(field(*sent, "expireDate"), QStringLiteral("050630"));
+            EXPECT_EQ(field(*sent, "maxAmount"), QString::fromLatin1(c.maximumSent));
+        }
+        backToChargePanel();
+    }
+}
+
 TEST_F(AutopayChargeStepsTest, PermanentOrderWithoutExpiryOrMaximum) {
     // The savings account's order: a permanent SIM, no expiry, no maximum.
     StepTwo* step = listOrders(2, fa("200300400"));

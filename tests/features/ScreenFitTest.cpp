@@ -16,6 +16,7 @@
 #include "BankScreenSupport.h"
 #include "app/FeatureAreas.h"
 #include "platform/ui/ContactsPicker.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -28,6 +29,7 @@
 #include "store/FavoritesAccountsDAO.h"
 #include "store/SeedTable.h"
 #include "uikit/Art.h"
+#include "uikit/Palette.h"
 #include "util/Utility.h"
 #include "shell/FeatureMenuPanelViewController.h"
 #include "shell/FeatureRegistry.h"
@@ -53,6 +55,33 @@ QString describe(const View* v) {
 // The width a single line of `text` needs in `font`.
 double widthOf(const QFont& font, const QString& text) {
     return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The digit whose text is widest in `font`, by measure: digits differ in
+// width from font to font and from weight to weight (an 8 is not always the
+// widest). A screen shows a digit in its Persian or its Latin form; the wider
+// of the two counts, then the Persian one (which most screens show).
+QChar widestDigit(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    char16_t best = u'0';
+    std::pair<double, double> bestWidth{-1, -1};
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        const double persian = metrics.horizontalAdvance(QChar(char16_t(0x06F0 + (d - u'0'))));
+        const double latin = metrics.horizontalAdvance(QChar(d));
+        const std::pair<double, double> width{std::max(persian, latin), persian};
+        if (width > bestWidth) {
+            best = d;
+            bestWidth = width;
+        }
+    }
+    return QChar(best);
+}
+
+// `n` of the widest digit of the font the screens show values in (labels,
+// list rows).
+QString widestDigits(int n) {
+    static const QChar digit = widestDigit(Font::fontWithName(QString::fromLatin1(Palette::kLabelFontName), 17));
+    return QString(n, digit);
 }
 
 void measureLabel(const QString& screen, const Label* label, QList<Problem>& out) {
@@ -317,7 +346,7 @@ QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
     const auto counted = [&](int maxLength, int prefix, bool hex) {
         const int n = std::min(maxLength, name ? kLongestName : kCountedDigits);
         const QString length = hex ? QString::number(n, 16).toUpper() : QString::number(n);
-        return length.rightJustified(prefix, u'0') + (name ? paddedName(n) : QString(n, u'8'));
+        return length.rightJustified(prefix, u'0') + (name ? paddedName(n) : widestDigits(n));
     };
     switch (f.kind) {
         case Kind::HeldCode:
@@ -331,7 +360,7 @@ QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
         case Kind::DecPeek:
             return QString();
         case Kind::Raw:
-            return name ? paddedName(f.width) : QString(f.width, u'8');
+            return name ? paddedName(f.width) : widestDigits(f.width);
         case Kind::Skip:
             return QString(f.width, u'0');
         case Kind::Var1:
@@ -350,11 +379,15 @@ QString widest(const replylayout::FieldShape& f, bool headCode, int replyCode) {
 
 // What a reply's parser reads by hand past its tables, and a widest amount
 // does not stand for.
-const QString kCountedAmount = QStringLiteral("F") + QString(15, u'8');
+QString countedAmount() {
+    return QStringLiteral("F") + widestDigits(15);
+}
 // Replies a parser reads by hand past its head, whole: the chequebook types
 // offered, a one-digit count and as many two-digit codes (each named with
 // the longest name the tests' bank gives a type).
-const std::map<int, QString> kHandReadReplies = {{93, QStringLiteral("5D18888888888" "9111213141516171819")}};
+std::map<int, QString> handReadReplies() {
+    return {{93, QStringLiteral("5D1") + widestDigits(10) + QStringLiteral("9111213141516171819")}};
+}
 
 // Builds the widest text `parse` reads whole (it answers whether the screen
 // read it whole). `held`: the text starts with the reply code (a held
@@ -382,7 +415,7 @@ QString widestReply(const std::function<bool(const QString&)>& parse, bool held,
         if (!open) {
             if (whole || byHand) break;
             byHand = true;
-            text += kCountedAmount;
+            text += countedAmount();
             continue;
         }
         if (open->group) groupRows[open->table] += 1;
@@ -434,7 +467,7 @@ protected:
     // five favourite loans of eighteen digits.
     static void fillLists() {
         for (int i = 0; i < 14; ++i) {
-            const QString number = QStringLiteral("88888888%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QString number = widestDigits(8) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
             ASSERT_TRUE(AccountListDAO::insertAccount(QList<int>{1, 2, 4}.at(i % 3), number));
             ASSERT_TRUE(AccountListDAO::insertAccount(5, number));
         }
@@ -442,9 +475,9 @@ protected:
         for (int i = 0; i < 10; ++i) {
             const QString name = longName(kLongestName - (i % 3));
             const QString digits = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-            ASSERT_TRUE(favorites.setFavoriteAccount({name, QStringLiteral("88888888") + digits, 1}));
-            ASSERT_TRUE(favorites.setFavoriteAccount({name, QStringLiteral("60194788888888") + digits, 2}));
-            ASSERT_TRUE(favorites.setFavoriteAccount({name, QString(22, u'8') + digits, 3}));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, widestDigits(8) + digits, 1}));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, QStringLiteral("601947") + widestDigits(8) + digits, 2}));
+            ASSERT_TRUE(favorites.setFavoriteAccount({name, widestDigits(22) + digits, 3}));
         }
         fillLoans();
     }
@@ -452,10 +485,10 @@ protected:
     // full lists are stored again before each entry.
     static void fillLoans() {
         QStringList loans, favoriteLoans;
-        for (int i = 0; i < 15; ++i) loans.append(QString(16, u'8') + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
+        for (int i = 0; i < 15; ++i) loans.append(widestDigits(16) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')));
         EXPECT_TRUE(DataBaseEngine::replaceFacilityList(loans));
         for (int i = 0; i < DataBaseEngine::kMaxFavoriteFacilities; ++i)
-            favoriteLoans.append(QString(16, u'8') + QStringLiteral("%1").arg(50 + i));
+            favoriteLoans.append(widestDigits(16) + QStringLiteral("%1").arg(50 + i));
         EXPECT_TRUE(DataBaseEngine::setFavoritesFacilities(favoriteLoans));
     }
     void TearDown() override {
@@ -479,8 +512,8 @@ protected:
             // A field without a typing limit gets the longest its form's check
             // lets through, or 16 digits where the form names none.
             const int length = rule->maxLength > 0 ? rule->maxLength : rule->longest > 0 ? rule->longest : 16;
-            const QString widest =
-                rule->kind == EntryRule::Kind::Text ? QString(length, QChar(0x0645)) : QString(length, u'8');
+            const QString widest = rule->kind == EntryRule::Kind::Text ? QString(length, QChar(0x0645))
+                                                                       : QString(length, widestDigit(field->font()));
             if (!driver().reaches(field)) continue;
             driver().clear(field);
             driver().paste(field, widest);
@@ -896,7 +929,7 @@ protected:
         CommonResponseDTO r;
         r.commandType = code;
         r.accountType = 1;
-        r.accountNumber = QStringLiteral("8888888888");
+        r.accountNumber = widestDigits(10);
         r.nextSegment = payload;
         r.receiveDate = QStringLiteral("881228");
         r.receiveTime = QStringLiteral("2358");
@@ -952,7 +985,8 @@ protected:
                     return whole;
                 },
                 true, code);
-            if (const auto whole = kHandReadReplies.find(code); whole != kHandReadReplies.end()) reply = whole->second;
+            const std::map<int, QString> handRead = handReadReplies();
+            if (const auto whole = handRead.find(code); whole != handRead.end()) reply = whole->second;
             show(reply);
             const QString path = QStringLiteral("confirmation %1 %2").arg(code).arg(confirm.name);
             checkShown(screen, path, code);
@@ -1077,6 +1111,34 @@ TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
 TEST_P(ScreenFitTest, EveryReceiptAndConfirmationFitsTheWidestReply) {
     checkReceiptsAndConfirmations();
     EXPECT_GT(screens_, 20);
+    report();
+}
+
+// A real contract number, whose digits differ in width, beside the star that
+// adds it to the favourite loans: no digit runs under the star.
+TEST_P(ScreenFitTest, AnEighteenDigitContractShowsWholeBesideTheLoanStar) {
+    const QString contract = QStringLiteral("123456789012345678");
+    const QString name = QStringLiteral("KQV=CH1VV") + QString(31, u'=');
+    const std::map<int, QString> replies = {
+        {45, QStringLiteral("2D10100200300") + contract + QStringLiteral("6150000" "6106200") + name +
+                 QStringLiteral("000001000123000045000789")},
+        {55, QStringLiteral("3710100200300") + contract + QStringLiteral("6150000" "050101" "060101") + name},
+    };
+    for (const auto& [code, reply] : replies) {
+        const FeatureRegistry::Confirm confirm = *FeatureRegistry::confirm(code);
+        QPointer<ViewController> screen = confirm.make(mainMenu());
+        ASSERT_TRUE(screen) << code;
+        Globals::setPendingReply(reply, code);
+        if (confirm.open) confirm.open(screen, reply, code);
+        present(screen);
+        EXPECT_TRUE(AlertView::visibleAlerts().isEmpty()) << code;
+        EXPECT_TRUE(driver().visibleLabels().contains(Utility::englishToPersianDigit(contract))) << code;
+        const QRectF window(QPointF(0, 0), driver().window()->size());
+        measure(QStringLiteral("confirmation %1 %2").arg(code).arg(confirm.name), screen->view(), window, problems_);
+        driver().savePng(QStringLiteral("fit_%1_%2_contract").arg(QString::fromLatin1(GetParam().name)).arg(code));
+        close(screen);
+        Globals::setPendingReply(QString(), 0);
+    }
     report();
 }
 

@@ -637,11 +637,22 @@ TEST_F(TransfersEntryTest, ValuesTheRequestCannotCarryAreRefusedWithTheFormsMess
 
     const auto cvv2 = TransferConfirmViewController::checkSecondPass;
     const QString cvv2Message = QStringLiteral("صحیح نمیباشد CVV2 عدد");
-    EXPECT_EQ(cvv2("12", "5678"), cvv2Message);
-    EXPECT_EQ(cvv2("123", "5678"), QString());
-    // Four digits: the internet password's message first, as before; then the CVV2's.
-    EXPECT_EQ(cvv2("1234", "567"), QStringLiteral("رمز اینترنتی صحیح نمیباشد"));
-    EXPECT_EQ(cvv2("1234", "5678"), cvv2Message);
+    const QString ePassMessage = QStringLiteral("رمز اینترنتی صحیح نمیباشد");
+    struct SecondPass {
+        const char* cvv2;
+        const char* ePass;
+        QString message;
+    };
+    const SecondPass secondPasses[] = {
+        {"", "5678", cvv2Message},          {"1", "5678", cvv2Message},
+        {"12", "5678", cvv2Message},        {"12345", "5678", cvv2Message},
+        {"12", "567", cvv2Message},         {"123", "5678", QString()},
+        {"1234", "5678", QString()},        {"1234", "567", ePassMessage},
+        {"123", "123456789012", QString()}, {"1234", "1234567890123", ePassMessage},
+    };
+    for (const SecondPass& c : secondPasses)
+        EXPECT_EQ(cvv2(QString::fromLatin1(c.cvv2), QString::fromLatin1(c.ePass)), c.message)
+            << c.cvv2 << " / " << c.ePass;
 }
 
 TEST_F(TransfersEntryTest, APayaAmountOfZeroIsRefusedOnTheForm) {

@@ -176,8 +176,7 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
         const char* message;
     };
     for (const Case c :
-         {Case{"12", "5678", "صحیح نمیباشد CVV2 عدد"}, Case{"1234", "5678", "صحیح نمیباشد CVV2 عدد"},
-          Case{"123", "567", "رمز اینترنتی صحیح نمیباشد"}}) {
+         {Case{"12", "5678", "صحیح نمیباشد CVV2 عدد"}, Case{"123", "567", "رمز اینترنتی صحیح نمیباشد"}}) {
         SCOPED_TRACE(c.cvv2);
         EXPECT_TRUE(tapButton(driver, 1));
         ASSERT_NE(confirm->panel(), nullptr);
@@ -199,7 +198,10 @@ TEST_F(TransfersTaveshTest, DexalWithCvv2PanelSendsTheSecretsOnceAndShowsTheFee)
 
     EXPECT_TRUE(tapButton(driver, 1));
     ASSERT_NE(confirm->panel(), nullptr);
-    driver.type(confirm->txtCVV2(), QStringLiteral("۱۲۳"));
+    // A card with a CVV2 of four digits: the panel shows all four, and the
+    // bank reads the first three.
+    driver.type(confirm->txtCVV2(), QStringLiteral("۱۲۳۴"));
+    EXPECT_EQ(confirm->txtCVV2()->text(), QStringLiteral("۱۲۳۴"));
     driver.type(confirm->txtInternetPass(), QStringLiteral("5678"));
     EXPECT_TRUE(confirm->txtInternetPass()->isSecureTextEntry());
     driver.savePng(QStringLiteral("transfers_confirm_cvv2_panel"));

@@ -177,14 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "1c" PIN "01 |" ACC "| 01 |" ACC
                     "| 06 01 05 00*4 | 00 01 02 | 04 04 03 02 01 | 00*13 01 02 03 "
                     "04 05"},
-        // Confirmation 8 (a one-digit code), a CVV2 longer than 3, an 18-digit payer id.
-        // A four-digit CVV2 does not fit the field of three: refused, not cut.
-        CountedCase{"Transfer8FourDigitCvv2Refused",
+        // Confirmations 8 (a one-digit code) and 28 with a four-digit CVV2: its
+        // first three digits fill the field of three.
+        CountedCase{"Transfer8FourDigitCvv2",
                     [] {
                         return GenerateMessage::getAccountTransfer(8, 1, 1, kPin, kAcc, kAcc, u"150000"_s,
                                                                    u"1234"_s, u""_s, u"123456789012345678"_s);
                     },
-                    ""},
+                    "08" PIN "01 |" ACC "| 01 |" ACC
+                    "| 06 01 05 00*4 | 01 02 03 | 00 | 01 02 03 04 05 06 07 08 09 "
+                    "00 01 02 03 04 05 06 07 08"},
+        CountedCase{"Transfer28FourDigitCvv2",
+                    [] {
+                        return GenerateMessage::getAccountTransfer(28, 1, 1, kPin, kAcc, kAcc, u"150000"_s,
+                                                                   u"9876"_s, u"4321"_s, u""_s);
+                    },
+                    "1c" PIN "01 |" ACC "| 01 |" ACC "| 06 01 05 00*4 | 09 08 07 | 04 04 03 02 01"},
         CountedCase{"Transfer8",
                     [] {
                         return GenerateMessage::getAccountTransfer(8, 1, 1, kPin, kAcc, kAcc, u"150000"_s,
@@ -238,6 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "ae" PIN "01 |" ACC "| 00 00 00 06 02 07 04 01 02 01 02 03 04 05 06 07 08 09 00 | 07 02 00*6 | "
             "00 01 02 | 02 05 05 | 01 02 03 04 05 06 | 00 00 00 09 03 00"},
+        CountedCase{
+            "Dexal174FourDigitCvv2",
+            [] {
+                return GenerateMessage::getAccountTransferDexal(174, 1, 3, kPin, kAcc, u"6274121234567890"_s,
+                                                                u"2000000"_s, u"4567"_s, u"55"_s, u""_s,
+                                                                u"123456"_s, u"930"_s);
+            },
+            "ae" PIN "01 |" ACC "| 00 00 00 06 02 07 04 01 02 01 02 03 04 05 06 07 08 09 00 | 07 02 00*6 | "
+            "04 05 06 | 02 05 05 | 01 02 03 04 05 06 | 00 00 00 09 03 00"},
         CountedCase{
             "Dexal174PayerDigits",
             [] {

@@ -76,9 +76,8 @@ TEST_F(LoginScreenTest, PageLayoutAndHelp) {
 TEST_F(LoginScreenTest, WrongPasswordIsRefusedAndTheFieldEmptiedOnReturn) {
     ScreenDriver driver;
     LoginViewController* login = show(driver);
-    const QString wrong[] = {QStringLiteral("4321"), QStringLiteral("123"), QStringLiteral("12345"),
-                             QStringLiteral("۱۲۳۴"),  // the stored password has Latin digits: no conversion
-                             QString()};
+    const QString wrong[] = {QStringLiteral("4321"), QStringLiteral("123"),   QStringLiteral("12345"),
+                             QStringLiteral("۴۳۲۱"), QStringLiteral("۱۲۳۴۵"), QString()};
     for (const QString& w : wrong) {
         enter(driver, login, w);
         auto* page = qobject_cast<MessageViewController*>(top());
@@ -120,12 +119,19 @@ TEST_F(LoginScreenTest, RightPasswordOpensANewMainMenu) {
     EXPECT_EQ(second, login->mainViewController());
 }
 
-TEST_F(LoginScreenTest, PersianDigitPasswordStoredAsTypedIsMatchedAsTyped) {
-    UserInfoDTO::setUserPass(QStringLiteral("۱۲۳۴"));
+// The stored password is in Latin digits; each digit may be typed in either form.
+TEST_F(LoginScreenTest, ThePasswordTypedInPersianOrLatinDigitsEnters) {
     ScreenDriver driver;
     LoginViewController* login = show(driver);
-    enter(driver, login, QStringLiteral("۱۲۳۴"));
-    EXPECT_NE(qobject_cast<MainViewController*>(top()), nullptr);
+    const QString typed[] = {QStringLiteral("۱۲۳۴"), QStringLiteral("1۲3۴"), QStringLiteral("1234")};
+    for (const QString& t : typed) {
+        SCOPED_TRACE(t.toStdString());
+        enter(driver, login, t);
+        EXPECT_NE(qobject_cast<MainViewController*>(top()), nullptr);
+        nav_->popToViewController(login, false);
+        driver.settle();
+        ASSERT_EQ(top(), login);
+    }
 }
 
 TEST_F(LoginScreenTest, RightPasswordWithoutVerificationCodeOpensActivation) {

@@ -22,8 +22,10 @@
 #include "shell/AppNavigationController.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/FirstLoginMobileViewController.h"
+#include "shell/LoginViewController.h"
 #include "shell/MainViewController.h"
 #include "shell/MessageViewController.h"
+#include "shell/SettingViewController.h"
 #include "store/AccountListDTO.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/Manipulation.h"
@@ -373,6 +375,70 @@ TEST_F(RegistrationTest, RegisterVerifyActivateStoresTheRecordAndTheVerification
     ASSERT_TRUE(driver.tapTag(1));
     driver.settle();
     EXPECT_NE(top<MainViewController>(), nullptr);
+}
+
+// The password boxes take Latin and Persian digits; the password is one and
+// the same in Latin digits: stored so, compared so at login, and carried so
+// in every request head, which the bank decodes and checks against its own.
+TEST_F(RegistrationTest, APasswordTypedInPersianDigitsIsRegisteredLoggedInAndSentInLatinDigits) {
+    startBank();
+    struct Case {
+        QString pass, confirm, login;
+    };
+    const Case cases[] = {
+        {QStringLiteral("۱۲۳۴"), QStringLiteral("۱۲۳۴"), QStringLiteral("۱۲۳۴")},
+        {QStringLiteral("1۲3۴"), QStringLiteral("۱2۳4"), QStringLiteral("1234")},
+        {QStringLiteral("1234"), QStringLiteral("1234"), QStringLiteral("۱۲۳۴")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            (c.pass + QStringLiteral(" / ") + c.confirm + QStringLiteral(" / ") + c.login).toStdString());
+        bank_->clearReceived();
+        ScreenDriver driver;
+        FirstLoginMobileViewController* s = showRegistration(driver);
+        fill(driver, s, c.pass, c.confirm, kExchangeKey, kMobileTyped);
+        EXPECT_EQ(s->txtPass()->text(), c.pass);  // shown (masked) as typed
+        ASSERT_TRUE(driver.tapTag(2));
+        ActivationViewController* activation = waitForTop<ActivationViewController>(driver);
+        ASSERT_NE(activation, nullptr) << noticeText().toStdString();
+        UserInfoDTO::clear();
+        ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
+        EXPECT_EQ(UserInfoDTO::getUserPass(), kPassword);
+        EXPECT_EQ(storedRow(kRowPassword), Manipulation::manipulationIn(kPassword));
+
+        driver.type(activation->verification(), bank_->smsCode());
+        ASSERT_TRUE(driver.tapTag(2));
+        ASSERT_TRUE(driver.waitFor([this] { return top<MessageViewController>() != nullptr; }, 20000));
+        driver.settle();
+        ASSERT_EQ(noticeText(), kThanks);
+
+        // The next start shows the login page.
+        auto* login = new LoginViewController();
+        nav_->pushViewController(login, false);
+        driver.settle();
+        ASSERT_TRUE(driver.type(login->txtPass(), c.login));
+        ASSERT_TRUE(driver.tapTag(2));
+        driver.settle();
+        auto* menu = top<MainViewController>();
+        ASSERT_NE(menu, nullptr) << noticeText().toStdString();
+
+        // A request from the menu: the bank answers only the PIN it holds (1234).
+        ASSERT_TRUE(driver.tapTag(MainViewController::kSetting));
+        driver.settle();
+        ASSERT_NE(top<SettingViewController>(), nullptr);
+        ASSERT_TRUE(driver.tapTag(1));
+        ASSERT_TRUE(driver.waitFor([this, menu] { return top<MainViewController>() == menu; }, 35000));
+        driver.settle();
+        QList<demobank::ReceivedRequest> executed;
+        for (const demobank::ReceivedRequest& r : bank_->received())
+            if (r.endpoint == QLatin1String("execute")) executed.append(r);
+        ASSERT_EQ(executed.size(), 1);
+        EXPECT_EQ(executed.at(0).op, 0);
+        EXPECT_TRUE(executed.at(0).decoded);
+        EXPECT_EQ(executed.at(0).pinLength, 4);
+        EXPECT_EQ(executed.at(0).status, 200);
+        EXPECT_EQ(Globals::pendingMessage(), QString());
+    }
 }
 
 TEST_F(RegistrationTest, AWrongSmsCodeIsShownAndNothingIsStored) {

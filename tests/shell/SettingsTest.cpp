@@ -235,14 +235,16 @@ TEST_F(SettingsTest, PasswordChangeScreenRefusesAndSends) {
     ASSERT_EQ(top(), page);
     EXPECT_EQ(page->view()->frame().topLeft(), QPointF(0, 0));
 
-    // Equal entries of 4: request 14; the bank's reply carries the new password.
-    driver.type(page->txtPass(), QStringLiteral("5678"));
+    // Equal entries of 4, one typed in Persian digits: request 14 with the
+    // password in Latin digits; the bank's reply carries it back to the store.
+    driver.type(page->txtPass(), QStringLiteral("۵۶۷۸"));
     driver.type(page->txtPassConfirm(), QStringLiteral("5678"));
     ASSERT_TRUE(driver.tapTag(2));
     ASSERT_TRUE(driver.waitFor([this, settings] { return top() == settings; }, 20000));
     driver.settle();
     ASSERT_EQ(bank_->received().size(), 1);
     EXPECT_EQ(bank_->received().at(0).op, 14);
+    EXPECT_EQ(requestField(bank_->received().at(0), "newPassword"), QStringLiteral("5678"));
     EXPECT_EQ(UserInfoDTO::getUserPass(), QStringLiteral("5678"));
     EXPECT_EQ(bank_->customer(kMobile)->password, QStringLiteral("5678"));
 }

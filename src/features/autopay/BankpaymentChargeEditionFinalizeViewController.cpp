@@ -14,6 +14,24 @@
 
 using Entry = BankpaymentChargeEntry;
 
+namespace {
+// The bank writes an order's amounts with a length digit and keeps their
+// leading zeros (up to 15 characters), and this screen shows them so. Its
+// limits count the digits after those zeros, so a pre-filled value can be
+// edited key by key and goes back as shown when left alone.
+constexpr int kReplyDigits = 15;
+int significantDigits(const QString& digits) {
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0')) ++zeros;
+    return int(digits.size() - zeros);
+}
+EntryRule prefilledAmountRule() {
+    EntryRule rule{EntryRule::Kind::Amount};
+    rule.longest = kReplyDigits;
+    return rule;
+}
+}  // namespace
+
 BankpaymentChargeEditionFinalizeViewController::BankpaymentChargeEditionFinalizeViewController(
     QObject* parent)
     : FeatureConfirmViewController(parent) {}
@@ -40,9 +58,9 @@ void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
     txtAmount_ = createDigitField(18, 194, 102, 17);
     txtExpireDate_ = createDigitField(18, 218, 102, 17);
     txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
-    setEntryRule(txtAmount_, Entry::amountRule());
+    setEntryRule(txtAmount_, prefilledAmountRule());
     setDateEntry(txtExpireDate_, txtAMountLimitted_);
-    setEntryRule(txtAMountLimitted_, Entry::maximumRule());
+    setEntryRule(txtAMountLimitted_, prefilledAmountRule());
     createBackSendRow(33, 273, 0, 1);
 }
 
@@ -65,6 +83,13 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
     return dto_.readWhole;
 }
 
+bool BankpaymentChargeEditionFinalizeViewController::acceptsEntry(TextField* field,
+                                                                  const QString& composed) const {
+    if (field == txtAmount_) return significantDigits(composed) <= Entry::kAmountDigits;
+    if (field == txtAMountLimitted_) return significantDigits(composed) <= Entry::kMaximumDigits;
+    return true;
+}
+
 void BankpaymentChargeEditionFinalizeViewController::dismissKeyboard() {
     for (TextField* field : {txtAmount_, txtExpireDate_, txtAMountLimitted_}) field->resignFirstResponder();
 }
@@ -82,11 +107,11 @@ QString BankpaymentChargeEditionFinalizeViewController::isValiData() {
     else if (!txtAMountLimitted_->text().isEmpty() && Entry::amountValue(txtAMountLimitted_) < amount)
         result = AutopayTexts::maximumBelowCharge();
     // No longer than the fields take: a longer value can only have come from
-    // the bank's reply, and is not sent back.
-    else if (Entry::amountDigits(txtAmount_).size() > Entry::kAmountDigits)
+    // the bank's reply, and is not sent back. Its leading zeros do not count.
+    else if (significantDigits(Entry::amountDigits(txtAmount_)) > Entry::kAmountDigits)
         result = SharedTexts::badAmount();
-    else if (Entry::amountDigits(txtAMountLimitted_).size() > Entry::kMaximumDigits)
-        result = AutopayTexts::maximumBelowCharge();
+    else if (significantDigits(Entry::amountDigits(txtAMountLimitted_)) > Entry::kMaximumDigits)
+        result = SharedTexts::badAmount();
     setValidationError(!result.isEmpty());
     return result;
 }

@@ -18,6 +18,8 @@ public:
     bool setData() override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
+    // The amount and the monthly maximum: at most 10 and 12 digits after their leading zeros.
+    bool acceptsEntry(TextField* field, const QString& composed) const override;
 
     // "" when the edited order may be sent, else the first failing check's message.
     QString isValiData();

@@ -27,7 +27,9 @@ void FacilityConfirmViewController::viewDidLoad() {
     addBackground(214, 220, QStringLiteral("back_facilityconfirm.png"));
     setStrHelpMessage(BillsLoansTexts::facilityConfirmHelp());
     createBackSendRow(33, 243, 0, 1);
-    Button* add = ImageUtil::createButton(125, 162, 18, 18, QStringLiteral("addtofavorites_up.png"),
+    // The star stands beside the contract's box, not inside it: an 18-digit
+    // contract fills the box, as on the standing payment's confirmation.
+    Button* add = ImageUtil::createButton(139, 162, 18, 18, QStringLiteral("addtofavorites_up.png"),
                                           QStringLiteral("addtofavorites_down.png"));
     add->setTag(2);
     add->addTarget(this, &FeatureViewController::btnClicked);

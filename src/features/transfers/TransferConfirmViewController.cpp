@@ -244,9 +244,7 @@ void TransferConfirmViewController::btnClicked2(Button* sender) {
 QString TransferConfirmViewController::checkSecondPass(const QString& cvv2, const QString& ePass) {
     if (cvv2.size() != 3 && cvv2.size() != 4) return cvv2Message();
     if (ePass.size() < 4 || ePass.size() > 12) return SharedTexts::badInternetPass();
-    // The request's CVV2 field is three digits wide: four digits cannot go
-    // out as typed, so they are refused here rather than by the request.
-    if (cvv2.size() != 3) return cvv2Message();
+    // Four digits are sent as typed; the request carries the first three.
     return QString();
 }
 
