@@ -385,7 +385,8 @@ void TextField::insertText(const QString& text) {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         r.location = editor_->cursorPosition();
     }
@@ -396,7 +397,8 @@ void TextField::deleteBackward() {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         const int c = editor_->cursorPosition();
         if (c <= 0) return;
@@ -412,7 +414,8 @@ void TextField::deleteForward() {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         const int c = editor_->cursorPosition();
         const QString t = text();
