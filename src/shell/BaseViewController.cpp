@@ -423,6 +423,42 @@ const EntryRule* BaseViewController::entryRule(const TextField* field) const {
     return it == entryRules_.constEnd() ? nullptr : &it.value();
 }
 
+namespace {
+
+// The text as shown after an edit: over a selection the replacement takes the
+// selected characters' place; with nothing selected it goes to the end,
+// wherever the caret stands, as on the phone's number pad.
+QString editedText(const QString& text, TextRange range, const QString& replacement) {
+    if (!range.selected) return text + replacement;
+    const int at = std::clamp(range.location, 0, int(text.size()));
+    const int length = std::clamp(range.length, 0, int(text.size()) - at);
+    return QString(text).replace(at, length, replacement);
+}
+
+// The digits a shown text of the kind holds, in Latin form: the separators the
+// field adds itself dropped.
+QString enteredDigits(QString shown, EntryRule::Kind kind) {
+    if (kind == EntryRule::Kind::Amount) shown.remove(QLatin1Char(','));
+    if (kind == EntryRule::Kind::Date) shown.remove(QLatin1Char('/'));
+    return Utility::persianToEnglishDigit(shown);
+}
+
+// How a field of the kind shows its digits (Latin): in Persian digits, an
+// amount grouped by ",", a date of three digits or more cut into yy/mm/dd.
+QString shownDigits(const QString& digits, EntryRule::Kind kind) {
+    switch (kind) {
+        case EntryRule::Kind::Amount:
+            return Utility::commaSeparaetdCurrency(digits, true);
+        case EntryRule::Kind::Date:
+            return digits.size() <= 2 ? Utility::englishToPersianDigit(digits)
+                                      : Utility::SeparaetdString(digits, 2, QStringLiteral("/"), true);
+        default:
+            return Utility::englishToPersianDigit(digits);
+    }
+}
+
+}  // namespace
+
 std::optional<QString> BaseViewController::composedEntry(const TextField* field, TextRange range,
                                                          const QString& replacement, const EntryRule& rule) {
     const QString text = field ? field->text() : QString();
@@ -435,10 +471,9 @@ std::optional<QString> BaseViewController::composedEntry(const TextField* field,
     } else {
         // A paste with anything but digits in it is refused whole, as a key would be.
         if (!Utility::isDigits(replacement)) return std::nullopt;
-        QString old = text;
-        if (rule.kind == Kind::Amount) old.remove(QLatin1Char(','));
-        if (rule.kind == Kind::Date) old.remove(QLatin1Char('/'));
-        composed = Utility::persianToEnglishDigit(old + replacement);
+        // The selection is replaced in the text as shown (separators, Persian
+        // digits), so the range needs no mapping to the digits behind it.
+        composed = enteredDigits(editedText(text, range, replacement), rule.kind);
     }
     if (rule.maxLength >= 0 && composed.size() > rule.maxLength) return std::nullopt;
     return composed;
@@ -456,6 +491,8 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
     if (!found) return EntryResult::NoRule;
     const EntryRule rule = *found;
     using Kind = EntryRule::Kind;
+    // A deletion leaves less than the field held: never refused. Only a
+    // grouped amount needs more than the field's own removal of the range.
     if (replacement.isEmpty()) {
         if (rule.kind == Kind::Amount)
             return AmountEntry::deleted(field, range) ? EntryResult::LetField : EntryResult::Applied;
@@ -465,21 +502,18 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
     if (!composed || !acceptsEntry(field, *composed)) return EntryResult::Refused;
     switch (rule.kind) {
         case Kind::Digits:
-            field->setText(Utility::englishToPersianDigit(*composed));
-            return EntryResult::Applied;
         case Kind::Amount:
-            field->setText(Utility::commaSeparaetdCurrency(*composed, true));
+            field->setText(shownDigits(*composed, rule.kind));
             return EntryResult::Applied;
         case Kind::Date:
-            field->setText(composed->size() <= 2
-                               ? Utility::englishToPersianDigit(*composed)
-                               : Utility::SeparaetdString(*composed, 2, QStringLiteral("/"), true));
+            field->setText(shownDigits(*composed, rule.kind));
             if (composed->size() == kDateDigits) {
                 if (TextField* next = dateNext_.value(field)) next->becomeFirstResponder();
             }
             return EntryResult::Applied;
         case Kind::Secret:
-            field->setText(field->text() + replacement);
+            // Kept as typed; the check above read it in Latin digits.
+            field->setText(editedText(field->text(), range, replacement));
             return EntryResult::Applied;
         case Kind::Text:
             return EntryResult::LetField;

@@ -23,13 +23,15 @@ class View;
 // A form field's rule: what it holds and how long it may be. The screen's filter
 // applies it to the text an edit would leave, so a paste, an input-method commit or a
 // replaced selection is held to it as a single key is; an edit whose result
-// breaks it is refused whole and the field stays as it was.
+// breaks it is refused whole and the field stays as it was. An edit over a
+// selection replaces it; with nothing selected, a digit kind's key or paste
+// goes to the end of the text, as on the phone's number pad.
 struct EntryRule {
     enum class Kind {
-        Digits,  // Latin or Persian digits, shown in Persian; appended at the end
+        Digits,  // Latin or Persian digits, shown in Persian
         Amount,  // digits grouped by "," as they are typed (AmountEntry)
         Date,    // six digits shown as yy/mm/dd
-        Secret,  // digits kept as typed (the field masks them); appended at the end
+        Secret,  // digits kept as typed (the field masks them)
         Text,    // any characters, placed by the field itself where the edit is
     };
     Kind kind = Kind::Digits;
@@ -164,10 +166,12 @@ public:
     void setDateEntry(TextField* field, TextField* next = nullptr);
     // The rule of a field; nullptr for a field without one.
     const EntryRule* entryRule(const TextField* field) const;
-    // The text an insertion leaves in `field` under `rule`, as the forms compose
-    // it: the field's text (separators dropped, digits in Latin form) with the
-    // replacement appended at its end; for Text, the field's text with the range
-    // replaced. No value when the replacement holds a character the kind does
+    // The text an insertion leaves in `field` under `rule`: over a selected
+    // range, the field's text as shown with the range replaced; with nothing
+    // selected, the replacement appended at the end (wherever the caret is),
+    // as the phone's number pad does; then, for the digit kinds, separators
+    // dropped and digits in Latin form. For Text, the range is replaced where
+    // it is. No value when the replacement holds a character the kind does
     // not take, or the result is longer than the rule allows.
     static std::optional<QString> composedEntry(const TextField* field, TextRange range,
                                                 const QString& replacement, const EntryRule& rule);
@@ -181,7 +185,10 @@ public:
         Applied,   // the rule set the field's new text itself
         LetField,  // the field may apply the edit itself (a deletion, a Text edit)
     };
-    // Applies the field's rule to one edit.
+    // Applies the field's rule to one edit. A deletion is never refused: over
+    // a selection it removes the selection (an amount grouped anew); with
+    // nothing selected a grouped amount loses its last digit (AmountEntry)
+    // and any other field deletes the character itself.
     EntryResult applyEntry(TextField* field, TextRange range, const QString& replacement);
 
     // A field with a rule follows it; any other change is allowed.

@@ -119,13 +119,15 @@ QVariant FeatureViewController::registeredScreenResult(const QPointer<ViewContro
 
 // ---- Digit entry -------------------------------------------------------------------------
 
-bool FeatureViewController::digitEntry(TextField* field, const QString& replacement, int limit) {
+bool FeatureViewController::digitEntry(TextField* field, TextRange range, const QString& replacement,
+                                       int limit) {
     if (replacement.isEmpty()) return true;
     if (!field) return false;
-    const QString current = field->text();
-    if (limit >= 0 && current.size() + replacement.size() > limit) return false;
-    if (!Utility::isDigits(replacement)) return false;
-    field->setText(Utility::englishToPersianDigit(current + replacement));
+    // The frame's own digit rule, so a field without a declared rule takes an
+    // edit as every digit field does.
+    const std::optional<QString> composed =
+        composedEntry(field, range, replacement, {EntryRule::Kind::Digits, limit});
+    if (composed) field->setText(Utility::englishToPersianDigit(*composed));
     return false;
 }
 
@@ -146,7 +148,7 @@ bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, Text
             break;
     }
     if (!field || field->keyboardType() != KeyboardType::NumberPad) return true;
-    return digitEntry(field, replacement, digitLimit(field));
+    return digitEntry(field, range, replacement, digitLimit(field));
 }
 
 // ---- Taking back a pick ------------------------------------------------------------------

@@ -89,12 +89,13 @@ public:
                                            const QString& key);
 
     // ---- Digit entry ------------------------------------------------------------------
-    // A non-empty replacement is refused when it is not all digits (Latin or
-    // Persian) or when the text with it appended would be longer than `limit`
-    // (-1: no limit); otherwise it is appended to the end of the text, the
-    // whole text shown in Persian digits, and the change itself refused
-    // (already applied). A deletion is allowed.
-    static bool digitEntry(TextField* field, const QString& replacement, int limit);
+    // A field's Digits rule with `limit` (-1: no limit), for a number-pad field
+    // that declared none: a non-empty replacement is refused when it is not
+    // all digits (Latin or Persian) or when the text it leaves (composedEntry:
+    // over a selection, the selection replaced; else appended at the end) is
+    // longer than `limit`; otherwise that text is shown in Persian digits and
+    // the change itself refused (already applied). A deletion is allowed.
+    static bool digitEntry(TextField* field, TextRange range, const QString& replacement, int limit);
     // The length limit of a field, -1 for none; screens override it.
     virtual int digitLimit(TextField* field) const;
     // A field with a rule follows it (BaseViewController's rules); other

@@ -47,8 +47,8 @@ class AutopayEntryTest : public accounts_test::FeatureScreenTest {};
 }  // namespace
 
 // Four edits per field, with no bank: a paste one past the field's limit is
-// refused whole; a paste over a selected part is appended at the end, as the
-// forms compose an edit; Persian digits are taken; pasted letters are not.
+// refused whole; a paste over a selected part replaces it; Persian digits are
+// taken; pasted letters are not.
 TEST_F(AutopayEntryTest, EveryFieldHoldsItsRuleUnderPasteSelectionAndPersianDigits) {
     struct Row {
         const char* name;
@@ -62,37 +62,37 @@ TEST_F(AutopayEntryTest, EveryFieldHoldsItsRuleUnderPasteSelectionAndPersianDigi
     };
     const Row rows[] = {
         {"activation: mobile with its 0", fieldOf(&Activation::txtMobileNo), "093512345678", "0935", "12",
-         fa("093512"), fa("0935123"), fa("0935123")},
+         fa("0912"), fa("0935123"), fa("0935123")},
         // Without its 0 the number has ten digits at most.
         {"activation: mobile without a 0", fieldOf(&Activation::txtMobileNo), "93512345678", "93", "51",
-         fa("9351"), fa("935"), fa("935")},
-        {"activation: amount", fieldOf(&Activation::txtAmount), "12345678901", "5000", "00", fa("500,000"),
+         fa("51"), fa("935"), fa("935")},
+        {"activation: amount", fieldOf(&Activation::txtAmount), "12345678901", "5000", "00", fa("5,000"),
          fa("50000"), fa("50,000")},
-        {"activation: expiry", fieldOf(&Activation::txtExpireDate), "4606311", "46", "0631", fa("46/06/31"),
+        {"activation: expiry", fieldOf(&Activation::txtExpireDate), "4606311", "46", "0631", fa("06/31"),
          fa("4606"), fa("46/06")},
         {"activation: monthly maximum", fieldOf(&Activation::txtAMountLimitted), "1234567890123", "1000",
-         "000", fa("1,000,000"), fa("200000"), fa("200,000")},
+         "000", fa("10,000"), fa("200000"), fa("200,000")},
         {"order list: tracking number", fieldOf(&StepTwo::transactionNo), "1234567890123", "1000", "21",
-         fa("100021"), fa("123"), fa("123")},
-        {"edition: amount", fieldOf(&Edition::txtAmount), "12345678901", "5000", "00", fa("500,000"),
+         fa("1021"), fa("123"), fa("123")},
+        {"edition: amount", fieldOf(&Edition::txtAmount), "12345678901", "5000", "00", fa("5,000"),
          fa("50000"), fa("50,000")},
-        {"edition: expiry", fieldOf(&Edition::txtExpireDate), "4606311", "46", "0631", fa("46/06/31"),
+        {"edition: expiry", fieldOf(&Edition::txtExpireDate), "4606311", "46", "0631", fa("06/31"),
          fa("4606"), fa("46/06")},
         {"edition: monthly maximum", fieldOf(&Edition::txtAMountLimitted), "1234567890123", "1000", "000",
-         fa("1,000,000"), fa("200000"), fa("200,000")},
+         fa("10,000"), fa("200000"), fa("200,000")},
         {"charge report: tracking number", fieldOf(&ChargeReport::txtTransNo), "1234567890123", "1000", "21",
-         fa("100021"), fa("123"), fa("123")},
+         fa("1021"), fa("123"), fa("123")},
         {"bill activation: bill id", fieldOf(&BillActivation::txtBillId), "12345678901234", "123456", "28",
-         fa("12345628"), fa("12345"), fa("12345")},
+         fa("123428"), fa("12345"), fa("12345")},
         {"bill activation: expiry", fieldOf(&BillActivation::txtExpireDate), "4606311", "46", "0631",
-         fa("46/06/31"), fa("4606"), fa("46/06")},
+         fa("06/31"), fa("4606"), fa("46/06")},
         {"bill activation: maximum", fieldOf(&BillActivation::txtAmountLimitted), "1234567890123456", "1000",
-         "000", fa("1,000,000"), fa("200000"), fa("200,000")},
+         "000", fa("10,000"), fa("200000"), fa("200,000")},
         {"bill report: tracking number", fieldOf(&BillReport::txtReqNo), "1234567890123", "1000", "21",
-         fa("100021"), fa("123"), fa("123")},
+         fa("1021"), fa("123"), fa("123")},
         // The fourteen digits of a pasted bill id are no tracking number either.
         {"bill report: a 14-digit tracking number", fieldOf(&BillReport::txtReqNo), "12345678901234", "1000",
-         "21", fa("100021"), fa("123"), fa("123")},
+         "21", fa("1021"), fa("123"), fa("123")},
         {"bill report: bill id",
          [](ScreenDriver& driver) -> TextField* {
              BillReport* form = show<BillReport>(driver);
@@ -101,7 +101,7 @@ TEST_F(AutopayEntryTest, EveryFieldHoldsItsRuleUnderPasteSelectionAndPersianDigi
              driver.settle();
              return form->txtBillNo();
          },
-         "12345678901234", "123456", "28", fa("12345628"), fa("12345"), fa("12345")},
+         "12345678901234", "123456", "28", fa("123428"), fa("12345"), fa("12345")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -145,24 +145,24 @@ void runEdits(ScreenDriver& driver, TextField* field, const FieldRow& row) {
 }  // namespace
 
 TEST_F(BillsLoansEntryTest, EveryFieldHoldsItsRuleOverPastesSelectionsAndPersianDigits) {
-    // The forms append what is typed or pasted at the end of the text, over a
-    // selection too; a paste is taken or refused whole. The contract, amount
-    // and favourite fields have no typing limit: their send-time checks bound
-    // them (see SendTimeChecksBoundEveryTypedValue).
-    const QString held123456 = persian(QStringLiteral("123456"));
+    // The forms append what is typed or pasted at the end of the text; a paste
+    // over a selection replaces it; a paste is taken or refused whole. The
+    // contract, amount and favourite fields have no typing limit: their
+    // send-time checks bound them (see SendTimeChecksBoundEveryTypedValue).
+    const QString held1256 = persian(QStringLiteral("1256"));
     const QString held140501 = persian(QStringLiteral("140501"));
     const QString held12 = persian(QStringLiteral("12"));
     const FieldRow contractRow{"contract", {},         kContract19, persian(kContract19),
-                               held123456, held140501, held12};
+                               held1256,   held140501, held12};
     const FieldRow amountRow{"amount",
                              {},
                              kAmount13,
                              shownAmount(kAmount13),
-                             shownAmount(QStringLiteral("123456")),
+                             shownAmount(QStringLiteral("1256")),
                              shownAmount(QStringLiteral("140501")),
                              held12};
     const FieldRow dateRow{
-        "date", {}, QStringLiteral("1405011"), QString(), shownDate("123456"), shownDate("140501"), held12};
+        "date", {}, QStringLiteral("1405011"), QString(), persian("12/56"), shownDate("140501"), held12};
     auto with = [](FieldRow row, const char* name, std::function<TextField*(ViewController*)> field) {
         row.name = name;
         row.field = std::move(field);
@@ -179,10 +179,10 @@ TEST_F(BillsLoansEntryTest, EveryFieldHoldsItsRuleOverPastesSelectionsAndPersian
          1,
          {
              {"bill id", fieldOf(&BillPaymentViewController::txtBillIdentity), kBillId + "9", QString(),
-              held123456, held140501, held12},
+              held1256, held140501, held12},
              // The 14-digit payment id whose check digits pass never enters the field.
              {"payment id", fieldOf(&BillPaymentViewController::txtPaymentIdentity), kPayment14, QString(),
-              held123456, held140501, held12},
+              held1256, held140501, held12},
          }},
         {"loan instalment",
          3,

@@ -93,8 +93,8 @@ protected:
 
 }  // namespace
 
-// The forms append a paste at the end of the text, over a selection too, and
-// refuse an edit whose result breaks the field's rule whole.
+// A paste over a selection replaces it, and an edit whose result breaks the
+// field's rule is refused whole.
 TEST_F(CardsEntryTest, SecondaryAccountFieldsHoldEveryEditToTheirRule) {
     ScreenDriver driver;
     auto* panel = new CardSecondaryAccountPanelViewController;
@@ -106,16 +106,16 @@ TEST_F(CardsEntryTest, SecondaryAccountFieldsHoldEveryEditToTheirRule) {
     const QList<FieldRow> rows = {
         // No typing limit on the card of the list and of the separation: their checks refuse a long one.
         {"list: card", 1, 1, fieldOf(&List::txtCardNumber), "60194712345678901234", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰۱۲۳۴",
-         "60194712", "34567890", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۱۲"},
+         "60194712", "1234567890", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۱۲"},
         {"link: card", 2, 1, fieldOf(&Link::txtCardNumber), "60194712345678901234", "", "601947123456789",
-         "0123", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰۱۲۳", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹"},
-        {"link: account", 2, 1, fieldOf(&Link::txtAccountNumber), "12345678901", "", "123456", "7890",
+         "890123", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰۱۲۳", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹"},
+        {"link: account", 2, 1, fieldOf(&Link::txtAccountNumber), "12345678901", "", "123456", "567890",
          "۱۲۳۴۵۶۷۸۹۰", "۱۰۰۲۰۰", "۱۰۰۲۰۰", "۱۲۳۴۵۶"},
         {"separation: card", 3, 1, fieldOf(&Separation::txtCardNumber), "60194712345678901234",
-         "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰۱۲۳۴", "60194712", "34567890", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰", "۶۰۱۹۴۷", "۶۰۱۹۴۷",
+         "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰۱۲۳۴", "60194712", "1234567890", "۶۰۱۹۴۷۱۲۳۴۵۶۷۸۹۰", "۶۰۱۹۴۷", "۶۰۱۹۴۷",
          "۶۰۱۹۴۷۱۲"},
         {"separation: account", 3, 1, fieldOf(&Separation::txtAccountNumber), "12345678901", "", "1234567",
-         "890", "۱۲۳۴۵۶۷۸۹۰", "۷۰۰۸۰۰", "۷۰۰۸۰۰", "۱۲۳۴۵۶۷"},
+         "67890", "۱۲۳۴۵۶۷۸۹۰", "۷۰۰۸۰۰", "۷۰۰۸۰۰", "۱۲۳۴۵۶۷"},
     };
     runRows(driver, panel, rows);
 }
@@ -129,20 +129,21 @@ TEST_F(CardsEntryTest, CardlessFieldsHoldEveryEditToTheirRule) {
     const QList<FieldRow> rows = {
         // No typing limit on the card: the check wants sixteen digits.
         {"order: card", 1, 0, fieldOf(&Order::txtCardNo), "60194770011223345", "۶۰۱۹۴۷۷۰۰۱۱۲۲۳۳۴۵", "6019477",
-         "001122334", "۶۰۱۹۴۷۷۰۰۱۱۲۲۳۳۴", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۷"},
+         "77001122334", "۶۰۱۹۴۷۷۰۰۱۱۲۲۳۳۴", "۶۰۱۹۴۷", "۶۰۱۹۴۷", "۶۰۱۹۴۷۷"},
         // Seven digits and 2,000,000 at most.
-        {"order: amount", 1, 0, fieldOf(&Order::txtAmount), "20000000", "", "10", "00000", "۱,۰۰۰,۰۰۰",
+        {"order: amount", 1, 0, fieldOf(&Order::txtAmount), "20000000", "", "10", "1000000", "۱,۰۰۰,۰۰۰",
          "۲۰۰۰۰۰", "۲۰۰,۰۰۰", "۱۰"},
         // The secrets keep the digits as typed.
         {"order: internet password", 1, 0, fieldOf(&Order::txtCardPass), "1234567890123", "", "1234567890",
-         "12", "123456789012", "۱۲۳۴", "۱۲۳۴", "1234567890"},
-        {"order: PIN", 1, 0, fieldOf(&Order::txtOTP), "12345", "", "12", "34", "1234", "۱۳۵۷", "۱۳۵۷", "12"},
-        {"order: PIN again", 1, 0, fieldOf(&Order::txtIterateOTP), "12345", "", "12", "34", "1234", "۱۳۵۷",
+         "9012", "123456789012", "۱۲۳۴", "۱۲۳۴", "1234567890"},
+        {"order: PIN", 1, 0, fieldOf(&Order::txtOTP), "12345", "", "12", "1234", "1234", "۱۳۵۷", "۱۳۵۷",
+         "12"},
+        {"order: PIN again", 1, 0, fieldOf(&Order::txtIterateOTP), "12345", "", "12", "1234", "1234", "۱۳۵۷",
          "۱۳۵۷", "12"},
-        {"order: mobile", 1, 0, fieldOf(&Order::txtMobileNo), "091212345678", "", "0912", "1234567",
+        {"order: mobile", 1, 0, fieldOf(&Order::txtMobileNo), "091212345678", "", "0912", "121234567",
          "۰۹۱۲۱۲۳۴۵۶۷", "۰۹۱۲", "۰۹۱۲", "۰۹۱۲"},
         {"cancel: order number", 2, 1, fieldOf(&Cancel::txtTransferNo), "00123456789012345", "", "0012",
-         "345678901234", "۰۰۱۲۳۴۵۶۷۸۹۰۱۲۳۴", "۰۰۱۲", "۰۰۱۲", "۰۰۱۲"},
+         "12345678901234", "۰۰۱۲۳۴۵۶۷۸۹۰۱۲۳۴", "۰۰۱۲", "۰۰۱۲", "۰۰۱۲"},
     };
     runRows(driver, panel, rows);
 }

@@ -80,7 +80,7 @@ struct FieldRow {
     QString typedFirst;   // typed before a part of it is selected
     int selected;         // characters selected at its end
     QString pastedOver;   // pasted over the selection
-    QString afterPaste;   // what the field holds: the paste goes to the end, as a key does
+    QString afterPaste;   // what the field holds: the paste takes the selection's place
     QString persianKeys;  // typed
     QString persianShown;
 };
@@ -99,18 +99,19 @@ QList<FieldRow> chequeNumberRows(int width) {
     const FieldOf first = entryField(&ChequeEntry::serialFirstPart);
     const FieldOf sec = entryField(&ChequeEntry::serialSecPart);
     if (width == 4)
-        return {{"series", series, "56789", "56", 1, "78", "۵۶۷۸", "۱۲۳۴", "۱۲۳۴"},
-                {"serial, first part", first, "1234567", "1234", 2, "56", "۱۲۳۴۵۶", "۰۰۱۲", "۰۰۱۲"},
-                {"serial, second part", sec, "123", "1", 1, "2", "۱۲", "۷۸", "۷۸"}};
-    return {{"series", series, "1234567", "123", 2, "456", "۱۲۳۴۵۶", "۹۸۷", "۹۸۷"},
-            {"serial, first part", first, "1234567", "1234", 2, "56", "۱۲۳۴۵۶", "۰۰۱۲", "۰۰۱۲"},
-            {"serial, second part", sec, "123", "1", 1, "2", "۱۲", "۷۸", "۷۸"}};
+        return {{"series", series, "56789", "56", 1, "678", "۵۶۷۸", "۱۲۳۴", "۱۲۳۴"},
+                {"serial, first part", first, "1234567", "1234", 2, "3456", "۱۲۳۴۵۶", "۰۰۱۲", "۰۰۱۲"},
+                {"serial, second part", sec, "123", "1", 1, "12", "۱۲", "۷۸", "۷۸"}};
+    return {{"series", series, "1234567", "123", 2, "23456", "۱۲۳۴۵۶", "۹۸۷", "۹۸۷"},
+            {"serial, first part", first, "1234567", "1234", 2, "3456", "۱۲۳۴۵۶", "۰۰۱۲", "۰۰۱۲"},
+            {"serial, second part", sec, "123", "1", 1, "12", "۱۲", "۷۸", "۷۸"}};
 }
 
-const FieldRow kDateRow{"date", entryField(&ChequeEntry::date), "0301151", "0301", 2, "15", "۰۳/۰۱/۱۵",
-                        "۰۳۰۱۱۵", "۰۳/۰۱/۱۵"};
-const FieldRow kAmountRow{"amount", entryField(&ChequeEntry::amount), QString(16, u'9'), "1234", 2, "5",
-                          "۱۲,۳۴۵", "۱۲۳۴", "۱,۲۳۴"};
+const FieldRow kDateRow{
+    "date", entryField(&ChequeEntry::date), "0301151", "0301", 2, "0115", "۰۳/۰۱/۱۵", "۰۳۰۱۱۵", "۰۳/۰۱/۱۵"};
+const FieldRow kAmountRow{
+    "amount", entryField(&ChequeEntry::amount), QString(16, u'9'), "1234", 2, "345", "۱۲,۳۴۵", "۱۲۳۴",
+    "۱,۲۳۴"};
 
 // The same row on the edit's second step, whose date and amount are its own.
 FieldRow editConfirmRow(FieldRow row) {
@@ -141,7 +142,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersia
                                              auto* f = qobject_cast<SpecialChequeConfirmViewController*>(s);
                                              return f ? f->txtNationalCode() : nullptr;
                                          },
-                                         "12345678901", "12345678", 1, "90", "۱۲۳۴۵۶۷۸۹۰", "۰۰۱۲", "۰۰۱۲"}},
+                                         "12345678901", "12345678", 1, "890", "۱۲۳۴۵۶۷۸۹۰", "۰۰۱۲", "۰۰۱۲"}},
         {"special cheque, reservation", {7, 4}, false, false, chequeNumberRows(6) << kAmountRow},
         {"special cheque, report", {7}, true, false, chequeNumberRows(6)},
         {"special cheque, edit", {7, 2}, false, false, chequeNumberRows(4)},

@@ -433,7 +433,7 @@ TEST_F(FeatureFrameTest, DigitEntryAppendsInPersianUpToTheLimit) {
     TextField field;
     for (const Case& c : cases) {
         field.setText(c.before);
-        EXPECT_EQ(FeatureViewController::digitEntry(&field, c.typed, c.limit), c.applied)
+        EXPECT_EQ(FeatureViewController::digitEntry(&field, TextRange{}, c.typed, c.limit), c.applied)
             << c.typed.toStdString();
         EXPECT_EQ(field.text(), c.after) << c.before.toStdString() << "+" << c.typed.toStdString();
     }
@@ -985,9 +985,9 @@ TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
          "۰۲"},
         {"digits: a paste one longer", &EntryRuleForm::txtNumber, "", Edit::Paste, "02003004001", ""},
         {"digits: a paste that fits", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200300400", "۰۲۰۰۳۰۰۴۰۰"},
-        // The form appends at the end, over a selection too: the result is what it holds.
+        // A paste over a selection replaces it: the result is what the field holds.
         {"digits: a paste over a selection", &EntryRuleForm::txtNumber, "1234", Edit::PasteOverLast2, "56",
-         "۱۲۳۴۵۶"},
+         "۱۲۵۶"},
         {"digits: Persian digits", &EntryRuleForm::txtNumber, "", Edit::Type, "۰۱۲۳", "۰۱۲۳"},
         {"digits: letters pasted", &EntryRuleForm::txtNumber, "12", Edit::Paste, "12ab", "۱۲"},
         {"digits: blanks pasted", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200 3004", ""},

@@ -39,17 +39,18 @@ TEST_F(TopupEntryTest, TheAmountAndMobileHoldEveryEdit) {
     };
     TextField* amount = form->txtAmount();
     TextField* mobile = form->txtMobile();
-    // Both fields take digits at the end, whatever is selected (the form's way),
-    // shown in Persian; the amount grouped by ",".
+    // Both fields take digits at the end, a paste over a selection in its
+    // place, shown in Persian; the amount grouped by ",".
     const Case cases[] = {
         {"amount: a paste one longer than 12 digits", amount, "", Edit::Paste, "1234567890123", ""},
         {"amount: a paste that would pass 12 digits", amount, "123", Edit::Paste, "1234567890", "۱۲۳"},
-        {"amount: a paste over a selection", amount, "12345", Edit::PasteOverLast2, "678", "۱۲,۳۴۵,۶۷۸"},
+        {"amount: a paste over a selection", amount, "12345", Edit::PasteOverLast2, "45678", "۱۲,۳۴۵,۶۷۸"},
         {"amount: Persian digits", amount, "", Edit::Type, "۵۰۰۰۰۰", "۵۰۰,۰۰۰"},
         {"amount: letters", amount, "5", Edit::Paste, "0000a", "۵"},
         {"mobile: a paste one longer than 11", mobile, "", Edit::Paste, "093512345678", ""},
         {"mobile: 11 digits without the leading 0", mobile, "", Edit::Paste, "93512345678", ""},
-        {"mobile: a paste over a selection", mobile, "0935", Edit::PasteOverLast2, "1234567", "۰۹۳۵۱۲۳۴۵۶۷"},
+        {"mobile: a paste over a selection", mobile, "0935", Edit::PasteOverLast2, "351234567",
+         "۰۹۳۵۱۲۳۴۵۶۷"},
         {"mobile: Persian digits", mobile, "", Edit::Type, "۰۹۳۵۱۲۳۴۵۶۷", "۰۹۳۵۱۲۳۴۵۶۷"},
         {"mobile: letters", mobile, "09", Edit::Paste, "35abc", "۰۹"},
     };

@@ -155,20 +155,20 @@ TEST_F(TransfersEntryTest, TheTransferFormsHoldEveryEditToTheirFields) {
         {"26 destination: 11 digits pasted", to, "", Edit::Paste, "12345678901", ""},
         {"26 destination: a card of 17 pasted", to, "", Edit::Paste, "60194771234567890", ""},
         {"26 destination: typed 02, then a 10-digit paste", to, "02", Edit::Paste, "0200300400", "۰۲"},
-        {"26 destination: a paste over the last digit", to, "02003", Edit::PasteOverLastDigit, "00400",
+        {"26 destination: a paste over the last digit", to, "02003", Edit::PasteOverLastDigit, "300400",
          "۰۲۰۰۳۰۰۴۰۰"},
         {"26 destination: a card of 16 over the last digit", to, "6019", Edit::PasteOverLastDigit,
-         "477123456789", "۶۰۱۹۴۷۷۱۲۳۴۵۶۷۸۹"},
+         "9477123456789", "۶۰۱۹۴۷۷۱۲۳۴۵۶۷۸۹"},
         {"26 destination: Persian digits", to, "", Edit::Type, "۰۲۰۰۳۰۰۴۰۰", "۰۲۰۰۳۰۰۴۰۰"},
         {"26 destination: letters", to, "12", Edit::Paste, "3a", "۱۲"},
         {"amount: 13 digits pasted", cost, "", Edit::Paste, "1234567890123", ""},
         {"amount: 17 digits pasted", cost, "", Edit::Paste, "12345678901234567", ""},
-        {"amount: a paste over the last digit", cost, "1000", Edit::PasteOverLastDigit, "00", "۱۰۰,۰۰۰"},
+        {"amount: a paste over the last digit", cost, "1000", Edit::PasteOverLastDigit, "000", "۱۰۰,۰۰۰"},
         {"amount: Persian digits", cost, "", Edit::Type, "۵۰۰۰", "۵,۰۰۰"},
         {"amount: letters", cost, "5", Edit::Paste, "1,000", "۵"},
         {"payer id: 19 digits pasted", payer, "", Edit::Paste, "1234567890123456789", ""},
         {"payer id: 25 digits pasted", payer, "", Edit::Paste, "1234567890123456789012345", ""},
-        {"payer id: a paste over the last digit", payer, "123", Edit::PasteOverLastDigit, "45", "۱۲۳۴۵"},
+        {"payer id: a paste over the last digit", payer, "123", Edit::PasteOverLastDigit, "345", "۱۲۳۴۵"},
         {"payer id: Persian digits", payer, "", Edit::Type, "۱۲۳", "۱۲۳"},
         {"payer id: letters", payer, "", Edit::Paste, "12ab", ""},
     });
@@ -180,7 +180,7 @@ TEST_F(TransfersEntryTest, TheTransferFormsHoldEveryEditToTheirFields) {
     runRows({
         {"172 destination: 20 digits pasted", to, "", Edit::Paste, "60379912345678901234", ""},
         {"172 destination: a paste over the last digit", to, "6037", Edit::PasteOverLastDigit,
-         "991234567890123", "۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰۱۲۳"},
+         "7991234567890123", "۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰۱۲۳"},
         {"172 destination: Persian digits", to, "", Edit::Type, "۶۰۳۷۹۹", "۶۰۳۷۹۹"},
         {"172 destination: letters", to, "", Edit::Paste, "6037-9912", ""},
     });
@@ -201,7 +201,7 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
                      ""});
         rows.append({"IBAN group: a whole IBAN", group, "", Edit::Paste, kIban, ""});
         rows.append({"IBAN group: a paste over the last digit", group, "1", Edit::PasteOverLastDigit,
-                     digits.mid(1, w - 1), persian(digits.left(w))});
+                     digits.left(w), persian(digits.left(w))});
         rows.append({"IBAN group: Persian digits", group, "", Edit::Type, persian(digits.left(w)),
                      persian(digits.left(w))});
         rows.append({"IBAN group: letters", group, "", Edit::Paste, QStringLiteral("IR"), ""});
@@ -211,17 +211,17 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
     const auto payer = [form] { return form->txtPayerID(); };
     rows += QList<EntryRow>{
         {"date: seven digits pasted", date, "", Edit::Paste, "0301011", ""},
-        {"date: a paste over the last digit", date, "0301", Edit::PasteOverLastDigit, "01", "۰۳/۰۱/۰۱"},
+        {"date: a paste over the last digit", date, "0301", Edit::PasteOverLastDigit, "101", "۰۳/۰۱/۰۱"},
         {"date: Persian digits", date, "", Edit::Type, "۰۳۰۱", "۰۳/۰۱"},
         {"date: a date with its slashes", date, "", Edit::Paste, "03/01/01", ""},
         {"amount: 10 digits pasted", amount, "", Edit::Paste, "1234567890", ""},
         {"amount: 14 digits pasted", amount, "", Edit::Paste, "12345678901234", ""},
-        {"amount: a paste over the last digit", amount, "100", Edit::PasteOverLastDigit, "00", "۱۰,۰۰۰"},
+        {"amount: a paste over the last digit", amount, "100", Edit::PasteOverLastDigit, "000", "۱۰,۰۰۰"},
         {"amount: Persian digits", amount, "", Edit::Type, "۹۹۹۹", "۹,۹۹۹"},
         {"amount: letters", amount, "", Edit::Paste, "1e5", ""},
         {"payer id: 19 digits pasted", payer, "", Edit::Paste, "1234567890123456789", ""},
         {"payer id: 20 digits pasted", payer, "", Edit::Paste, "12345678901234567890", ""},
-        {"payer id: a paste over the last digit", payer, "123", Edit::PasteOverLastDigit, "45", "۱۲۳۴۵"},
+        {"payer id: a paste over the last digit", payer, "123", Edit::PasteOverLastDigit, "345", "۱۲۳۴۵"},
         {"payer id: Persian digits", payer, "", Edit::Type, "۱۲۳", "۱۲۳"},
         {"payer id: letters", payer, "", Edit::Paste, "abc", ""},
     };
@@ -238,7 +238,7 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
     runRows({
         {"account: 11 digits pasted", account, "", Edit::Paste, "12345678901", ""},
         {"account: 12 digits pasted", account, "", Edit::Paste, "123456789012", ""},
-        {"account: a paste over the last digit", account, "123", Edit::PasteOverLastDigit, "4567890",
+        {"account: a paste over the last digit", account, "123", Edit::PasteOverLastDigit, "34567890",
          "۱۲۳۴۵۶۷۸۹۰"},
         {"account: Persian digits", account, "", Edit::Type, "۱۲۳۴", "۱۲۳۴"},
         {"account: letters", account, "", Edit::Paste, "12a", ""},
@@ -256,11 +256,11 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
     const auto ePass = [confirm] { return confirm->txtInternetPass(); };
     runRows({
         {"CVV2: 5 digits pasted", cvv2, "", Edit::Paste, "12345", ""},
-        {"CVV2: a paste over the last digit", cvv2, "12", Edit::PasteOverLastDigit, "3", "۱۲۳"},
+        {"CVV2: a paste over the last digit", cvv2, "12", Edit::PasteOverLastDigit, "23", "۱۲۳"},
         {"CVV2: Persian digits", cvv2, "", Edit::Type, "۱۲۳۴", "۱۲۳۴"},
         {"CVV2: letters", cvv2, "", Edit::Paste, "12a", ""},
         {"internet password: 13 pasted", ePass, "", Edit::Paste, "1234567890123", ""},
-        {"internet password: a paste over the last digit", ePass, "1234", Edit::PasteOverLastDigit, "56",
+        {"internet password: a paste over the last digit", ePass, "1234", Edit::PasteOverLastDigit, "456",
          "123456"},
         {"internet password: Persian digits kept as typed", ePass, "", Edit::Type, "۱۲۳۴", "۱۲۳۴"},
         {"internet password: letters", ePass, "", Edit::Paste, "abcd", ""},
@@ -300,7 +300,7 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
     const auto tracking = [step2] { return step2->transactionNo(); };
     runRows({
         {"tracking number: 20 digits pasted", tracking, "", Edit::Paste, "12345678901234567890", ""},
-        {"tracking number: a paste over the last digit", tracking, "1234", Edit::PasteOverLastDigit, "56",
+        {"tracking number: a paste over the last digit", tracking, "1234", Edit::PasteOverLastDigit, "456",
          "۱۲۳۴۵۶"},
         {"tracking number: Persian digits", tracking, "", Edit::Type, "۱۲۳۴", "۱۲۳۴"},
         {"tracking number: letters", tracking, "", Edit::Paste, "12-34", ""},

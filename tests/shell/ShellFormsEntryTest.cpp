@@ -127,12 +127,12 @@ TEST_F(ShellFormsEntryTest, RegistrationFieldsHoldEveryEdit) {
     QList<EditCase> cases = passwordEdits("password", s->txtPass());
     cases += passwordEdits("confirmation", s->txtPassConfirm());
     cases += exchangeKeyEdits("exchange key", s->txtKey());
-    // The mobile: digits shown in Persian, appended at the end; 11 with its
-    // leading "0", else 10.
+    // The mobile: digits shown in Persian, appended at the end, a paste over
+    // a selection in its place; 11 with its leading "0", else 10.
     cases += QList<EditCase>{
         {"mobile", s->txtMobile(), "", Edit::Paste, "091212345678", ""},
         {"mobile", s->txtMobile(), "", Edit::Paste, "91212345678", ""},
-        {"mobile", s->txtMobile(), "0912", Edit::PasteOverLast2, "1234567", "۰۹۱۲۱۲۳۴۵۶۷"},
+        {"mobile", s->txtMobile(), "0912", Edit::PasteOverLast2, "121234567", "۰۹۱۲۱۲۳۴۵۶۷"},
         {"mobile", s->txtMobile(), "", Edit::Type, "۰۹۱۲۱۲۳۴۵۶۷", "۰۹۱۲۱۲۳۴۵۶۷"},
         {"mobile", s->txtMobile(), "09", Edit::Paste, "12ab", "۰۹"},
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QString>
 
 #include "platform/ui/TextField.h"
@@ -12,6 +13,9 @@ enum class Edit {
     Paste,           // a paste where the cursor stands
     PasteOverLast2,  // the last two characters selected, then a paste
     PasteOverAll,    // all of it selected, then a paste
+    TypeOverAll,     // all of it selected (Ctrl+A), then keys
+    TypeOverDrag2,   // the last two characters selected with a mouse drag, then keys
+    BackspaceFirst,  // the first character selected (Home, Shift+Right), then Backspace
 };
 
 // Empties `field` (click, Ctrl+A, Backspace), types `before` key by key, then
@@ -37,6 +41,21 @@ inline void editField(ScreenDriver& driver, TextField* field, const QString& bef
         case Edit::PasteOverAll:
             ASSERT_TRUE(driver.selectAll(field));
             ASSERT_TRUE(driver.paste(field, input));
+            break;
+        case Edit::TypeOverAll:
+            ASSERT_TRUE(driver.selectAll(field));
+            driver.type(field, input);
+            break;
+        case Edit::TypeOverDrag2:
+            ASSERT_TRUE(driver.dragSelectLast(field, 2));
+            driver.type(field, input);
+            break;
+        case Edit::BackspaceFirst:
+            ASSERT_TRUE(driver.type(field, QString()));
+            ASSERT_TRUE(driver.pressKey(Qt::Key_Home));
+            ASSERT_TRUE(driver.pressKey(Qt::Key_Right, Qt::ShiftModifier));
+            ASSERT_EQ(field->editor()->selectionLength(), 1);
+            ASSERT_TRUE(driver.backspace(field));
             break;
     }
 }

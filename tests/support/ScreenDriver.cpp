@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/AlertPresenter.h"
@@ -425,6 +426,71 @@ bool ScreenDriver::selectLast(TextField* field, int count) {
     if (!sendKey(Qt::Key_End, QString(), Qt::NoModifier, field, "selectLast")) return false;
     for (int i = 0; i < count; ++i)
         if (!sendKey(Qt::Key_Left, QString(), Qt::ShiftModifier, field, "selectLast")) return false;
+    return true;
+}
+
+bool ScreenDriver::dragSelectLast(TextField* field, int count) {
+    if (!field) {
+        ADD_FAILURE() << "dragSelectLast: no field";
+        return false;
+    }
+    QLineEdit* editor = field->editor();
+    const int length = int(field->text().size());
+    const int from = std::max(0, length - count);
+    // Where along its middle line the editor itself puts the caret before
+    // `from` and after the last character: the middle of each run of points
+    // that maps there, so neither the text's direction nor its font is guessed.
+    const int y = editor->height() / 2;
+    int fromLeft = -1, fromRight = -1, endLeft = -1, endRight = -1;
+    for (int x = 0; x < editor->width(); ++x) {
+        const int at = editor->cursorPositionAt(QPoint(x, y));
+        if (at == from) {
+            if (fromLeft < 0) fromLeft = x;
+            fromRight = x;
+        }
+        if (at == length) {
+            if (endLeft < 0) endLeft = x;
+            endRight = x;
+        }
+    }
+    if (fromLeft < 0 || endLeft < 0) {
+        ADD_FAILURE() << "dragSelectLast: no point of " << describe(field) << " puts the caret at " << from
+                      << " or " << length;
+        return false;
+    }
+    const QPointF start(editor->mapTo(window_, QPoint((fromLeft + fromRight) / 2, y)));
+    const QPointF end(editor->mapTo(window_, QPoint((endLeft + endRight) / 2, y)));
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return false;
+    const std::string aimed = describe(field);
+    {
+        PressWitness witness;
+        QMouseEvent press(QEvent::MouseButtonPress, start, window_->mapToGlobal(start), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &press);
+        if (!isInside(field, witness.receiver.data())) {
+            ADD_FAILURE() << "dragSelectLast: aimed at " << aimed << ", but the press went to "
+                          << describe(witness.receiver.data());
+            QMouseEvent release(QEvent::MouseButtonRelease, start, window_->mapToGlobal(start),
+                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(handle, &release);
+            return false;
+        }
+    }
+    QMouseEvent move(QEvent::MouseMove, end, window_->mapToGlobal(end), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, window_->mapToGlobal(end), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &release);
+    QCoreApplication::processEvents();
+    if (focusedField() != field || editor->selectionStart() != from ||
+        editor->selectionLength() != length - from) {
+        ADD_FAILURE() << "dragSelectLast: " << aimed << " has " << editor->selectionLength()
+                      << " characters selected from " << editor->selectionStart() << ", expected "
+                      << length - from << " from " << from;
+        return false;
+    }
     return true;
 }
 

@@ -91,6 +91,11 @@ public:
     // needed, End, then Shift+Left `count` times); Ctrl+A for all of it.
     bool selectLast(TextField* field, int count);
     bool selectAll(TextField* field);
+    // Selects the last `count` characters with the mouse: a press before the
+    // first of them, a move with the button held to the end of the text, a
+    // release, all on the field's editor. A press that lands elsewhere, or a
+    // selection that is not those characters, is a test failure.
+    bool dragSelectLast(TextField* field, int count);
     // Enter, Backspace, Tab and Shift+Tab to the focus. With a field named, the
     // focus must be in that field.
     bool pressReturn(TextField* field = nullptr);

@@ -17,8 +17,11 @@ public:
     explicit FieldScreen(QStringList* log) : TestScreen(QStringLiteral("F"), nullptr), log_(log) {}
     std::function<bool(TextField*, TextRange, const QString&)> filter;
     bool shouldChangeCharactersInRange(TextField* f, TextRange r, const QString& s) override {
-        log_->append(
-            QStringLiteral("change %1 %2,%3 '%4'").arg(f->tag()).arg(r.location).arg(r.length).arg(s));
+        log_->append(QStringLiteral("change %1 %2,%3 '%4'%5")
+                         .arg(f->tag())
+                         .arg(r.location)
+                         .arg(r.length)
+                         .arg(s, r.selected ? QStringLiteral(" selected") : QString()));
         return filter ? filter(f, r, s) : true;
     }
     void textFieldDidBeginEditing(TextField* f) override {
@@ -85,6 +88,30 @@ TEST_F(TextFieldTest, EveryChangeGoesThroughTheFilter) {
     EXPECT_EQ(field->text(), QStringLiteral("accxyxy"));
     EXPECT_FALSE(field->editor()->acceptDrops());
     EXPECT_EQ(field->editor()->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+// A Backspace beside a character and a Backspace over that character
+// selected reach the filter as the same range; only the second is a selection.
+TEST_F(TextFieldTest, TheFilterTellsASelectionFromTheCaret) {
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField* field = nullptr;
+    screen->onLoad = [&](TestScreen* s) { field = addField(s->view(), 1, 100, screen); };
+    driver.show(screen);
+    ASSERT_TRUE(driver.type(field, QStringLiteral("abc")));
+    log.clear();
+    ASSERT_TRUE(driver.pressKey(Qt::Key_Home));
+    ASSERT_TRUE(driver.pressKey(Qt::Key_Right));
+    ASSERT_TRUE(driver.backspace(field));  // "a", beside the caret
+    ASSERT_TRUE(driver.pressKey(Qt::Key_Right, Qt::ShiftModifier));
+    ASSERT_TRUE(driver.backspace(field));  // "b", selected
+    ASSERT_TRUE(driver.selectAll(field));
+    ASSERT_TRUE(driver.type(field, QStringLiteral("de")));
+    ASSERT_TRUE(driver.dragSelectLast(field, 1));  // "e", with the mouse
+    ASSERT_TRUE(driver.type(field, QStringLiteral("f")));
+    EXPECT_EQ(field->text(), QStringLiteral("df"));
+    EXPECT_EQ(log, (QStringList{"change 1 0,1 ''", "change 1 0,1 '' selected", "change 1 0,1 'd' selected",
+                                "change 1 1,0 'e'", "change 1 1,1 'f' selected"}));
 }
 
 TEST_F(TextFieldTest, NumberPadTakesDigitsOnly) {

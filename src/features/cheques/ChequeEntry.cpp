@@ -29,9 +29,11 @@ std::optional<bool> ChequeEntry::shouldChange(FeatureViewController* form, TextF
         serialFirstPart->becomeFirstResponder();
         return false;
     }
-    // A full first part: what is typed becomes the whole second part, held to
-    // the second part's rule (two digits at most; a longer paste is refused).
-    if (!replacement.isEmpty() && field == serialFirstPart && serialSecPart &&
+    // A full first part with nothing selected: what is typed becomes the
+    // whole second part, held to the second part's rule (two digits at most;
+    // a longer paste is refused). Over a selection the first part's own rule
+    // replaces it.
+    if (!replacement.isEmpty() && !range.selected && field == serialFirstPart && serialSecPart &&
         text.size() == kSerialFirstDigits) {
         const QString digits = Utility::persianToEnglishDigit(replacement);
         if (Utility::isDigits(replacement) && digits.size() <= kSerialSecDigits &&

@@ -8,10 +8,10 @@ class QString;
 
 // The typing rules of a cheque number and its companions, shared by every
 // cheque form: a series of up to `seriesWidth` digits, a serial typed in two
-// fields of 6 and 2 digits (a digit typed into a full first part becomes the
-// second part), a date typed as six digits and shown as yy/MM/dd (the last
-// digit moves on to the amount), and an amount grouped by "," at every
-// keystroke. Everything is shown in Persian digits. Each form names the
+// fields of 6 and 2 digits (a digit typed into a full first part with nothing
+// selected becomes the second part), a date typed as six digits and shown as
+// yy/MM/dd (the last digit moves on to the amount), and an amount grouped by
+// "," at every keystroke. Everything is shown in Persian digits. Each form names the
 // fields it has (a missing one stays nullptr) and the few rules in which the
 // forms differ; `declareRules` hands each field's rule to the form's frame,
 // which holds every edit (a key, a paste, a replaced selection) to it.

@@ -164,11 +164,13 @@ bool PayaViewController::ibanEntry(int index, TextRange range, const QString& re
         }
         return true;
     }
-    // A key typed into a full group starts the next one (after the last
-    // group the date takes the focus and the key is dropped). Anything longer
-    // than one key must fit the group it is put in: a whole IBAN pasted into
-    // one group is refused, not spread over the others.
-    if (replacement.size() == 1 && Utility::isDigits(replacement) && field->text().size() >= kIbanWidths[index]) {
+    // A key typed into a full group with nothing selected starts the next one
+    // (after the last group the date takes the focus and the key is dropped).
+    // A key over a selection replaces it in this group. Anything longer than
+    // one key must fit the group it is put in: a whole IBAN pasted into one
+    // group is refused, not spread over the others.
+    if (!range.selected && replacement.size() == 1 && Utility::isDigits(replacement) &&
+        field->text().size() >= kIbanWidths[index]) {
         if (last) {
             txtDate_->becomeFirstResponder();
         } else {

@@ -397,7 +397,8 @@ void TextField::insertText(const QString& text) {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         r.location = editor_->cursorPosition();
     }
@@ -408,7 +409,8 @@ void TextField::deleteBackward() {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         const int c = editor_->cursorPosition();
         if (c <= 0) return;
@@ -424,7 +426,8 @@ void TextField::deleteForward() {
     TextRange r;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
-        r.length = editor_->selectedText().size();
+        r.length = editor_->selectionLength();
+        r.selected = true;
     } else {
         const int c = editor_->cursorPosition();
         const QString t = text();

@@ -9,9 +9,13 @@ class QLineEdit;
 class TextField;
 
 // A range of UTF-16 units in a text, as the change filter sees it.
+// `selected`: the range is what the customer selected, which the edit replaces
+// (or a deletion removes); otherwise it is where the caret stands, and a
+// deletion's range is the character beside it.
 struct TextRange {
     int location = 0;
     int length = 0;
+    bool selected = false;
 };
 
 // What a screen hears from its text fields. Every change the user makes (a
