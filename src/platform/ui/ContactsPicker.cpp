@@ -24,6 +24,21 @@ std::optional<ContactsPicker::TestHook> testHook;
 
 // A file over the reader's size cap is not read; the customer is told why.
 const QString kTooLargeText = QStringLiteral("حجم فایل مخاطبین بیش از حد مجاز است");
+// A file of more people than the list takes shows its first ones, and says so.
+const QString kMorePeopleText =
+    QStringLiteral("فایل مخاطبین بیش از ۵۰۰۰۰ مخاطب دارد؛ ۵۰۰۰۰ مخاطب اول نمایش داده شده است");
+static_assert(ContactsPicker::kMaxPeople == 50000, "the text above names the number");
+
+void showAlert(int smoothType, const QString& message) {
+    // An alert of the app's own messages, over whatever the window shows.
+    AlertRequest request;
+    request.kind = AlertRequest::Kind::Smooth;
+    request.smoothType = smoothType;
+    request.cornerRadius = 3.0;
+    request.title = QStringLiteral("پیام سیستم");
+    request.message = message;
+    AlertPresenter::show(request);
+}
 
 constexpr double kRowHeight = 36;
 constexpr double kRowGap = 6;
@@ -160,17 +175,10 @@ void ContactsPicker::readFile(const QString& path) {
         return;
     }
     VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
-    people_ = VCardReader::readFile(path, &status);
+    people_ = VCardReader::readFile(path, &status, kMaxPeople);
     if (status == VCardReader::ReadStatus::TooLarge) {
-        // The failure alert of the app's own messages, over the form the
-        // picker returns to.
-        AlertRequest request;
-        request.kind = AlertRequest::Kind::Smooth;
-        request.smoothType = 1;
-        request.cornerRadius = 3.0;
-        request.title = QStringLiteral("پیام سیستم");
-        request.message = kTooLargeText;
-        AlertPresenter::show(request);
+        // A failure, over the form the picker returns to.
+        showAlert(1, kTooLargeText);
         cancel();
         return;
     }
@@ -187,6 +195,7 @@ void ContactsPicker::readFile(const QString& path) {
         choose(0);
     } else {
         showPeople();
+        if (status == VCardReader::ReadStatus::MoreCards) showAlert(2, kMorePeopleText);
     }
 }
 

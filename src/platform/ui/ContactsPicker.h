@@ -29,6 +29,8 @@ public:
 // once, a file without any is a cancel. A file over the reader's size cap is
 // not read: a failure alert says so and the picker cancels. The list scrolls
 // with the wheel; only the rows in sight exist, whatever the number of people.
+// Reading stops after kMaxPeople people, so a file of millions of tiny cards
+// opens as fast as an address book; an alert says the file holds more.
 class ContactsPicker : public ViewController {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ public:
         std::optional<int> person;
     };
     static void setTestHook(const std::optional<TestHook>& hook);
+    // The most people listed: far more than a phone's address book holds.
+    static constexpr qsizetype kMaxPeople = 50000;
     // Where the folder of the last file chosen is kept (Settings).
     static constexpr const char* kLastFolderKey = "contactsPickerFolder";
 
