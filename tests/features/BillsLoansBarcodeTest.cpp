@@ -2,8 +2,10 @@
 // 2 of 5 code at test time; zbar reads it from memory, from a PNG file, and
 // through the reader screen (fed as video frames, the camera's path, or read
 // from a picture file, with or without a camera), and the bill is paid. A
-// phone's photo of the bill (50 megapixels) is read scaled down.
+// phone's photo of the bill (50 megapixels, baseline or progressive) is read
+// scaled down; a tiny file that claims a huge progressive picture is refused.
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <cstdlib>
 #include <jpeglib.h>
 #include <zint.h>
 #include <zlib.h>
@@ -82,8 +84,9 @@ private:
 };
 
 // The page as a colour JPEG, as a phone saves a photo, written a row at a
-// time so that the test never holds the whole picture.
-bool writeJpeg(BillPage& page, const QString& path) {
+// time so that the test never holds the whole picture; progressive (several
+// scans, as editors and web tools save photos) when asked.
+bool writeJpeg(BillPage& page, const QString& path, bool progressive = false) {
     FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out) return false;
     jpeg_compress_struct cinfo{};
@@ -97,6 +100,7 @@ bool writeJpeg(BillPage& page, const QString& path) {
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     for (int y = 0; y < page.size().height(); ++y) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(page.row(y).constData()));
@@ -105,6 +109,42 @@ bool writeJpeg(BillPage& page, const QString& path) {
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     return std::fclose(out) == 0;
+}
+
+// A grey progressive JPEG of 8 x 8 pixels whose frame header (SOF2) then
+// claims `claimed`: a few hundred bytes for which libjpeg would set aside two
+// bytes for every one of the claimed pixels before drawing any.
+QByteArray claimingProgressiveJpeg(QSize claimed) {
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &bytes, &size);
+    cinfo.image_width = 8;
+    cinfo.image_height = 8;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    unsigned char grey[8];
+    std::memset(grey, 0x80, sizeof grey);
+    for (int y = 0; y < 8; ++y) {
+        JSAMPROW row = grey;
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    std::free(bytes);
+    // SOF2: marker, length (2), precision (1), then height and width.
+    const qsizetype sof = out.indexOf("\xff\xc2");
+    if (sof < 0) return QByteArray();
+    qToBigEndian<quint16>(quint16(claimed.height()), out.data() + sof + 5);
+    qToBigEndian<quint16>(quint16(claimed.width()), out.data() + sof + 7);
+    return out;
 }
 
 // The page as an RGB PNG, streamed through zlib the same way.
@@ -214,33 +254,38 @@ TEST(BillsLoansBarcodeDecode, InterleavedTwoOfFiveFromMemoryAndFromPng) {
 }
 
 // Pictures as the reader decodes them: a large one scaled down while it is
-// decoded (JPEG), one over Qt's allocation limit in another format refused,
-// a small one as it is.
+// decoded (JPEG, baseline or progressive), one over Qt's allocation limit in
+// another format refused, a small one as it is.
 TEST(BillsLoansBarcodeDecode, LargePicturesAreDecodedScaledDownOrRefused) {
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
     ASSERT_FALSE(code.isNull());
     const int side = ZBarReaderViewController::maxScanSide();
+    enum class Format { Jpeg, ProgressiveJpeg, Png };
     struct Case {
         const char* name;
         QSize page;
-        bool jpeg;
+        Format format;
         QSize decoded;  // empty: not read
     };
     const Case cases[] = {
         // A 50-megapixel phone photo: about 200 MB as Qt holds a colour
         // picture, over its 128 MB limit if decoded whole.
-        {"photo.jpg", QSize(8660, 5774), true, QSize(side, side * 5774 / 8660)},
+        {"photo.jpg", QSize(8660, 5774), Format::Jpeg, QSize(side, side * 5774 / 8660)},
+        // The same photo progressive: libjpeg holds all of it (150 MB) until
+        // its last scan, within the reader's budget.
+        {"progressive.jpg", QSize(8660, 5774), Format::ProgressiveJpeg, QSize(side, side * 5774 / 8660)},
         // A 36-megapixel PNG: 144 MB decoded, over the limit; not a photo format.
-        {"scan.png", QSize(6000, 6000), false, QSize()},
+        {"scan.png", QSize(6000, 6000), Format::Png, QSize()},
         // A picture already small enough: decoded as it is.
-        {"small.png", QSize(1200, 800), false, QSize(1200, 800)},
+        {"small.png", QSize(1200, 800), Format::Png, QSize(1200, 800)},
     };
     TempDataDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BillPage page(code, c.page, c.page.width() * 2 / 5);
         const QString path = dir.file(QString::fromLatin1(c.name));
-        ASSERT_TRUE(c.jpeg ? writeJpeg(page, path) : writePng(page, path));
+        ASSERT_TRUE(c.format == Format::Png ? writePng(page, path)
+                                            : writeJpeg(page, path, c.format == Format::ProgressiveJpeg));
         const QImage picture = ZBarReaderViewController::readPicture(path);
         if (c.decoded.isEmpty()) {
             EXPECT_TRUE(picture.isNull());
@@ -388,21 +433,38 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 30000));
     EXPECT_FALSE(MediaModule::isLoaded());
 
-    // A picture that cannot be read says so, and the picture button stays.
-    const QString broken = dir_.file(QStringLiteral("broken.jpg"));
-    {
-        QFile f(broken);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\xff\xd8\xff not a picture");
+    // A picture that cannot be read says so, and the picture button stays:
+    // a broken file, and a few hundred bytes whose header claims a
+    // progressive picture of 44000 x 44000 (3.9 GB of libjpeg's buffers and
+    // more than a minute of work if decoded), refused from its header.
+    struct Unreadable {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Unreadable unreadable[] = {
+        {"broken.jpg", QByteArray("\xff\xd8\xff not a picture")},
+        {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000))},
+    };
+    for (const Unreadable& u : unreadable) {
+        SCOPED_TRACE(u.name);
+        ASSERT_FALSE(u.bytes.isEmpty());
+        ASSERT_LT(u.bytes.size(), 1000);
+        const QString path = dir_.file(QString::fromLatin1(u.name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(u.bytes);
+        }
+        ZBarReaderViewController::setDefaultImagePath(path);
+        reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_FALSE(reader->usesCamera());
+        EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر خوانده نشد"));
+        EXPECT_FALSE(reader->chooseButton()->isHidden());
+        if (QByteArray(u.name) == "claims44000.jpg") driver.savePng(QStringLiteral("bills_reader_refused"));
+        EXPECT_TRUE(driver.tap(reader->closeButton()));
+        ASSERT_TRUE(readerClosed(driver));
     }
-    ZBarReaderViewController::setDefaultImagePath(broken);
-    reader = openReader(driver, form);
-    ASSERT_NE(reader, nullptr);
-    EXPECT_FALSE(reader->usesCamera());
-    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر خوانده نشد"));
-    EXPECT_FALSE(reader->chooseButton()->isHidden());
-    EXPECT_TRUE(driver.tap(reader->closeButton()));
-    ASSERT_TRUE(readerClosed(driver));
 }
 
 // A camera that fails to start leaves the picture route, with the words the

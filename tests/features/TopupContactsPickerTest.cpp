@@ -8,6 +8,7 @@
 #include "FileDialogChecks.h"
 #include "TopupTestSupport.h"
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
+#include "util/Utility.h"
 
 using namespace topup_test;
 
@@ -136,29 +137,61 @@ TEST_F(TopupContactsPickerTest, TheFileDialogOpensOverTheAppInPersian) {
               QFileInfo(path).absolutePath());
 }
 
-TEST_F(TopupContactsPickerTest, ALongListScrolls) {
-    QByteArray many;
-    for (int i = 1; i <= 20; ++i)
-        many += card("Person " + QByteArray::number(i), "0935000" + QByteArray::number(1000 + i));
+// A long list scrolls, and only the rows in sight exist, however many people
+// it shows. A file of 300,000 tiny cards (14 MB, well under the size cap)
+// lists its first 50,000 and says it holds more. The last person listed,
+// reached with the wheel and tapped, is the one whose number the form gets.
+TEST_F(TopupContactsPickerTest, ALongListScrollsWithOnlyTheRowsInSight) {
+    // The list shows about ten rows; these bound every widget the picker makes.
+    constexpr int kMostButtons = 16;
+    const QString more =
+        QStringLiteral("فایل مخاطبین بیش از ۵۰۰۰۰ مخاطب دارد؛ ۵۰۰۰۰ مخاطب اول نمایش داده شده است");
+    struct Case {
+        int inFile;
+        int listed;
+    };
+    const Case cases[] = {{20, 20}, {300000, int(ContactsPicker::kMaxPeople)}};
     ScreenDriver& driver = this->driver();
-    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
-    ASSERT_NE(form, nullptr);
-    ContactsPicker::setTestHook(
-        ContactsPicker::TestHook{writeFile(QStringLiteral("many.vcf"), many), std::nullopt});
-    ASSERT_TRUE(tapTag(driver, 7));
-    ContactsPicker* picker = form->picker();
-    const QList<Button*> names = picker->nameButtons();
-    ASSERT_EQ(names.size(), 20);
-    // The last name lies below the list's bottom until the list is turned.
-    EXPECT_FALSE(driver.isVisible(names.last()));
-    wheel(driver, names.first(), 20);
-    EXPECT_GT(picker->scrollOffset(), 0);
-    EXPECT_TRUE(driver.isVisible(names.last()));
-    driver.savePng(QStringLiteral("topup_contacts_scrolled"));
-    ASSERT_TRUE(driver.tap(names.last()));
-    driver.settle();
-    ASSERT_EQ(top(driver), form);
-    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۳۵۰۰۰۱۰۲۰"));
+    ASSERT_NE(openBuyPanel(driver), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inFile);
+        QByteArray many;
+        for (int i = 1; i <= c.inFile; ++i)
+            many += card("Person " + QByteArray::number(i),
+                         "0935" + QByteArray::number(i).rightJustified(7, '0'));
+        ASSERT_TRUE(tapTag(driver, 2));
+        auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+        ASSERT_NE(form, nullptr);
+        ContactsPicker::setTestHook(
+            ContactsPicker::TestHook{writeFile(QStringLiteral("many.vcf"), many), std::nullopt});
+        ASSERT_TRUE(tapTag(driver, 7));
+        ContactsPicker* picker = form->picker();
+        ASSERT_EQ(picker->people().size(), c.listed);
+        const bool capped = c.listed < c.inFile;
+        EXPECT_EQ(driver.visibleTexts().contains(more), capped)
+            << driver.visibleTexts().join(u'|').toStdString();
+        if (capped) driver.savePng(QStringLiteral("topup_contacts_more_than_listed"));
+        EXPECT_EQ(dismissAlerts(), capped ? 1 : 0);
+        EXPECT_LE(picker->view()->findChildren<Button*>().size(), kMostButtons);
+        const QString last = QStringLiteral("Person %1").arg(c.listed);
+        ASSERT_NE(driver.findByText(QStringLiteral("Person 1")), nullptr);
+        // The last name is not on the list until the list is turned to its end.
+        EXPECT_EQ(driver.findByText(last), nullptr);
+        wheel(driver, picker->nameButtons().first(), c.listed);
+        EXPECT_GT(picker->scrollOffset(), 0);
+        EXPECT_EQ(driver.findByText(QStringLiteral("Person 1")), nullptr);
+        EXPECT_LE(picker->view()->findChildren<Button*>().size(), kMostButtons);
+        driver.savePng(QStringLiteral("topup_contacts_scrolled_%1").arg(c.inFile));
+        ASSERT_TRUE(driver.tapText(last));
+        driver.settle();
+        ASSERT_EQ(top(driver), form);
+        EXPECT_EQ(form->txtMobile()->text(),
+                  Utility::englishToPersianDigit(QStringLiteral("0935") +
+                                                 QString::number(c.listed).rightJustified(7, u'0')));
+        // Back to the panel for the next file.
+        ASSERT_TRUE(tapTag(driver, 1));
+        ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+    }
 }
 
 TEST_F(TopupContactsPickerTest, AFileOverTheSizeCapIsRefusedWithAMessage) {

@@ -125,6 +125,39 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
     EXPECT_EQ(status, VCardReader::ReadStatus::Unreadable);
 }
 
+// Asked for at most a number of cards, the reader gives the first ones and
+// says whether the file holds more; a last card without its END line counts.
+TEST(TopupVCardReader, StopsAfterTheCardsAskedFor) {
+    const QByteArray three =
+        "BEGIN:VCARD\r\nFN:A\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:C\r\n";
+    struct Case {
+        qsizetype most;
+        QStringList names;
+        VCardReader::ReadStatus status;
+    };
+    const Case cases[] = {
+        {-1, {"A", "B", "C"}, VCardReader::ReadStatus::Read},
+        {3, {"A", "B", "C"}, VCardReader::ReadStatus::Read},
+        {2, {"A", "B"}, VCardReader::ReadStatus::MoreCards},
+        {0, {}, VCardReader::ReadStatus::MoreCards},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("three.vcf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(three), three.size());
+    file.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.most);
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
+        QStringList names;
+        for (const VCard& card : VCardReader::readFile(path, &status, c.most)) names.append(card.name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(status, c.status);
+    }
+}
+
 TEST(TopupVCardReader, RefusesAFileOverTheCapBeforeReadingIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

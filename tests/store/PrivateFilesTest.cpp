@@ -2,8 +2,12 @@
 // owner-only, whoever made them.
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <optional>
 
 #include "StoreTestSupport.h"
 #include "platform/core/Paths.h"
@@ -74,4 +78,56 @@ TEST(PrivateFolder, AFolderTheAppMakesIsOwnerOnlyAFolderTheUserNamesIsLeft) {
     Paths::pathInDocuments(QStringLiteral("MB"));
     EXPECT_EQ(modeOf(named), 0755);
     Paths::setDataDirectory(QString());
+}
+
+// Under umask 000, every folder made on the way to the data folder is
+// owner-only from the start, for a folder the user names (--data-dir) and for
+// the default folder under a fresh home (XDG_DATA_HOME unset, as on a new
+// account); the folders that were there keep their modes.
+TEST(PrivateFolder, EveryFolderMadeOnTheWayIsOwnerOnlyWhateverTheUmask) {
+    struct Case {
+        const char* name;
+        const char* dataDir;  // nullptr: the default folder
+        QStringList made;     // below the test's folder
+    };
+    const Case cases[] = {
+        {"--data-dir", "a/b/data", {"a", "a/b", "a/b/data"}},
+        {"the default folder",
+         nullptr,
+         {"home/.local", "home/.local/share", "home/.local/share/Tavesh", "home/.local/share/Tavesh/Tavesh"}},
+    };
+    // The names main() gives the app, which the default folder is named after.
+    const QString appName = QCoreApplication::applicationName();
+    const QString orgName = QCoreApplication::organizationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Tavesh"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tavesh"));
+    const QByteArray home = qgetenv("HOME");
+    const std::optional<QByteArray> dataHome =
+        qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME")) : std::nullopt;
+    const mode_t umaskBefore = ::umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        setMode(root.path(), 0755);
+        // A fresh home: there, and empty.
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("home")));
+        setMode(root.filePath(QStringLiteral("home")), 0755);
+        qputenv("HOME", QFile::encodeName(root.filePath(QStringLiteral("home"))));
+        qunsetenv("XDG_DATA_HOME");
+        Paths::setDataDirectory(c.dataDir ? root.filePath(QString::fromLatin1(c.dataDir)) : QString());
+
+        const QString database = Paths::pathInDocuments(QStringLiteral("MB"));
+        EXPECT_EQ(QFileInfo(database).absolutePath(), root.filePath(c.made.last()));
+        for (const QString& folder : c.made)
+            EXPECT_EQ(modeOf(root.filePath(folder)), 0700) << folder.toStdString();
+        EXPECT_EQ(modeOf(root.path()), 0755);
+        EXPECT_EQ(modeOf(root.filePath(QStringLiteral("home"))), 0755);
+    }
+    ::umask(umaskBefore);
+    qputenv("HOME", home);
+    if (dataHome) qputenv("XDG_DATA_HOME", *dataHome);
+    Paths::setDataDirectory(QString());
+    QCoreApplication::setApplicationName(appName);
+    QCoreApplication::setOrganizationName(orgName);
 }

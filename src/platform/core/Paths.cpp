@@ -15,12 +15,36 @@ QMutex gMutex;
 QString gOverride;
 QString gReady;  // the folder last made sure of
 
-// Creates the folder when missing; the default folder, and any folder made
-// here, become owner-only.
+// Makes the folder and every missing folder above it, one at a time, each
+// owner-only from the moment it exists: mkdir's mode leaves nothing to the
+// group or others whatever the umask, so no other user can put a folder of
+// their own on the way to the data before it is made. Folders that exist
+// keep their mode. A umask that takes the owner's own bits (rare) would leave
+// the app a folder it cannot use: those bits are given back, no others.
+void makePrivatePath(const QString& dir) {
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(dir));
+    for (qsizetype end = 1; end <= path.size(); ++end) {
+        if (end < path.size() && path.at(end) != '/') continue;
+        const QByteArray folder = path.left(end);
+        if (::mkdir(folder.constData(), Paths::kPrivateDirMode) != 0) {
+            if (errno == EEXIST) continue;
+            return;  // the open of a file in it fails and says so
+        }
+        struct stat st {};
+        if (::stat(folder.constData(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
+            ::chmod(folder.constData(), (st.st_mode & 07777) | S_IRWXU);
+    }
+}
+
+// Creates the folder when missing, owner-only with the folders made above
+// it; the default folder is the app's own, made owner-only even when an
+// older version left it open.
 void ensureFolder(const QString& dir, bool isDefault) {
     const bool existed = QFileInfo::exists(dir);
-    if (!existed) QDir().mkpath(dir);
-    if (isDefault || !existed) ::chmod(QFile::encodeName(dir).constData(), Paths::kPrivateDirMode);
+    if (!existed)
+        makePrivatePath(dir);
+    else if (isDefault)
+        ::chmod(QFile::encodeName(dir).constData(), Paths::kPrivateDirMode);
 }
 }  // namespace
 

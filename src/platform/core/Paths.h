@@ -5,9 +5,10 @@
 // app data folder, which `--data-dir` (or a test) can point elsewhere.
 //
 // The folder holds the PIN and the channel key (encrypted under a key made
-// from the mobile number, which lies beside them), so it is private: a folder
-// the app creates, and the default folder, are made owner-only (0700); a
-// folder the user names is left as it is. Files are owner-only too (0600).
+// from the mobile number, which lies beside them), so it is private: every
+// folder the app creates on the way to it is made owner-only (0700) as it is
+// made, and the default folder is kept owner-only; a folder that exists
+// otherwise is left as it is. Files are owner-only too (0600).
 class Paths {
 public:
     static QString documentsDirectory();

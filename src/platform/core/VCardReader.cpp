@@ -219,6 +219,7 @@ public:
         if (current_) finish();
         return std::move(cards_);
     }
+    qsizetype count() const { return cards_.size(); }
 
 private:
     void finish() {
@@ -233,9 +234,12 @@ private:
 
 }  // namespace
 
-QList<VCard> VCardReader::read(const QByteArray& data) {
+QList<VCard> VCardReader::read(const QByteArray& data, qsizetype maxCards, bool* more) {
     const QString text = decodeFile(data);
     CardCollector collector;
+    // Past the cards asked for, one more says the text holds more; nothing
+    // after it is read.
+    const auto full = [&collector, maxCards] { return maxCards >= 0 && collector.count() > maxCards; };
     // One pass over the text, each physical line looked at once: a line that
     // starts with a blank or a tab continues the previous one; in 2.1, a
     // quoted-printable value that ends with "=" goes on at the next line,
@@ -265,22 +269,28 @@ QList<VCard> VCardReader::read(const QByteArray& data) {
                 }
                 if (headEnd < 0) {
                     headEnd = logical.indexOf(u':', before);
-                    if (headEnd > 0) quotedPrintable = paramsSayQuotedPrintable(QStringView(logical).first(headEnd));
+                    if (headEnd > 0)
+                        quotedPrintable = paramsSayQuotedPrintable(QStringView(logical).first(headEnd));
                 }
                 continue;
             }
             collector.take(logical);
+            if (full()) break;
         }
         logical = line.toString();
         haveLogical = true;
         headEnd = logical.indexOf(u':');
         quotedPrintable = headEnd > 0 && paramsSayQuotedPrintable(QStringView(logical).first(headEnd));
     }
-    if (haveLogical) collector.take(logical);
-    return collector.end();
+    if (haveLogical && !full()) collector.take(logical);
+    QList<VCard> cards = collector.end();
+    const bool beyond = maxCards >= 0 && cards.size() > maxCards;
+    if (beyond) cards.resize(maxCards);
+    if (more) *more = beyond;
+    return cards;
 }
 
-QList<VCard> VCardReader::readFile(const QString& path, ReadStatus* status) {
+QList<VCard> VCardReader::readFile(const QString& path, ReadStatus* status, qsizetype maxCards) {
     auto result = [status](ReadStatus s, QList<VCard> cards = {}) {
         if (status) *status = s;
         return cards;
@@ -292,5 +302,7 @@ QList<VCard> VCardReader::readFile(const QString& path, ReadStatus* status) {
     if (file.size() > kMaxFileBytes) return result(ReadStatus::TooLarge);
     const QByteArray data = file.read(kMaxFileBytes + 1);
     if (data.size() > kMaxFileBytes) return result(ReadStatus::TooLarge);
-    return result(ReadStatus::Read, read(data));
+    bool more = false;
+    QList<VCard> cards = read(data, maxCards, &more);
+    return result(more ? ReadStatus::MoreCards : ReadStatus::Read, std::move(cards));
 }

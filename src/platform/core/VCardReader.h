@@ -18,17 +18,21 @@ struct VCard {
 // names UTF-16 (or UTF-32). A quoted-printable value without a charset is
 // UTF-8 when its bytes are valid UTF-8, else Latin-1. Text that holds no
 // BEGIN:VCARD block gives an empty list. Reading takes time in proportion to
-// the file's size.
+// the file's size, and stops after a given number of cards.
 class VCardReader {
 public:
     // The largest file read: 64 MiB. A phone's whole address book, photos
     // included, is a few megabytes; a larger file is refused before it is read.
     static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
-    enum class ReadStatus { Read, Unreadable, TooLarge };
+    // MoreCards: the first `maxCards` cards were read, and the file holds more.
+    enum class ReadStatus { Read, Unreadable, TooLarge, MoreCards };
 
-    static QList<VCard> read(const QByteArray& data);
+    // At most `maxCards` cards (every card when it is negative); `more`, when
+    // given, says whether the text holds more.
+    static QList<VCard> read(const QByteArray& data, qsizetype maxCards = -1, bool* more = nullptr);
     // An unreadable file, and one over kMaxFileBytes, give an empty list;
-    // `status`, when given, says which.
-    static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr);
+    // `status`, when given, says which, or that the file held more than
+    // `maxCards` cards.
+    static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr, qsizetype maxCards = -1);
 };

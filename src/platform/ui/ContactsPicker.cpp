@@ -4,6 +4,9 @@
 #include <QMetaObject>
 #include <QMutex>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/Settings.h"
@@ -21,24 +24,44 @@ std::optional<ContactsPicker::TestHook> testHook;
 
 // A file over the reader's size cap is not read; the customer is told why.
 const QString kTooLargeText = QStringLiteral("حجم فایل مخاطبین بیش از حد مجاز است");
+// A file of more people than the list takes shows its first ones, and says so.
+const QString kMorePeopleText =
+    QStringLiteral("فایل مخاطبین بیش از ۵۰۰۰۰ مخاطب دارد؛ ۵۰۰۰۰ مخاطب اول نمایش داده شده است");
+static_assert(ContactsPicker::kMaxPeople == 50000, "the text above names the number");
+
+void showAlert(int smoothType, const QString& message) {
+    // An alert of the app's own messages, over whatever the window shows.
+    AlertRequest request;
+    request.kind = AlertRequest::Kind::Smooth;
+    request.smoothType = smoothType;
+    request.cornerRadius = 3.0;
+    request.title = QStringLiteral("پیام سیستم");
+    request.message = message;
+    AlertPresenter::show(request);
+}
 
 constexpr double kRowHeight = 36;
 constexpr double kRowGap = 6;
+constexpr double kRowPitch = kRowHeight + kRowGap;
 
-// A clipping view whose one subview (the content) moves with the wheel.
+// A clipping view over a column of `count` rows of which only those in sight
+// exist: the same few row widgets move and take the next people as the wheel
+// turns, so a file of any number of people opens as fast as a short one.
 class ScrollingView : public View {
 public:
     explicit ScrollingView(const QRectF& frame) : View(frame) { setClipsToBounds(true); }
-    View* content = nullptr;
+    qsizetype count = 0;
     double offset = 0;
+    // Called after each move, to lay the rows out again.
+    std::function<void()> scrolled;
 
-    void scrollBy(double dy) {
-        if (!content) return;
-        const double room = std::max(0.0, content->frame().height() - frame().height());
-        offset = std::clamp(offset + dy, 0.0, room);
-        QRectF f = content->frame();
-        f.moveTop(-offset);
-        content->setFrame(f);
+    // Enough rows to fill the list with one cut at each edge.
+    int rowsInSight() const { return int(std::ceil(frame().height() / kRowPitch)) + 1; }
+
+    void scrollTo(double to) {
+        const double room = std::max(0.0, double(count) * kRowPitch - frame().height());
+        offset = std::clamp(to, 0.0, room);
+        if (scrolled) scrolled();
     }
 
     // The rows take the wheel for the list, wherever it turns.
@@ -52,7 +75,7 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override {
-        scrollBy(-event->angleDelta().y() / 120.0 * (kRowHeight + kRowGap));
+        scrollTo(offset - event->angleDelta().y() / 120.0 * kRowPitch);
         event->accept();
     }
 };
@@ -81,10 +104,24 @@ void ContactsPicker::viewDidLoad() {
 
     auto* list = new ScrollingView(QRectF(16, 72, w - 32, h - 72 - 70));
     list_ = list;
-    content_ = new View(QRectF(0, 0, w - 32, 0));
-    list->addSubview(content_);
-    list->content = content_;
+    list->scrolled = [this] { layoutRows(); };
     root->addSubview(list);
+    // The rows, made once: each shows whichever person lies at its place.
+    for (int k = 0; k < list->rowsInSight(); ++k) {
+        auto* b = new Button(Button::Custom, QRectF(0, k * kRowPitch, list->frame().width(), kRowHeight));
+        b->setBackgroundImage(Image::named(QStringLiteral("buttonnumbers_up.png")), Button::Normal);
+        b->setBackgroundImage(Image::named(QStringLiteral("buttonnumbers_down.png")), Button::Highlighted);
+        b->setTitleColor(Qt::white, Button::Normal);
+        b->setTitleFont(Font::boldSystemFontOfSize(16));
+        b->setHidden(true);
+        b->addTarget(this, [this, k](Control*) {
+            if (k < rowPeople_.size() && rowPeople_.at(k) >= 0) choose(rowPeople_.at(k));
+        });
+        b->installEventFilter(list);
+        list->addSubview(b);
+        rows_.append(b);
+        rowPeople_.append(-1);
+    }
 
     cancel_ = new Button(Button::Custom, QRectF((w - 120) / 2, h - 56, 120, 36));
     cancel_->setBackgroundImage(Image::named(QStringLiteral("button_back_up.png")), Button::Normal);
@@ -96,14 +133,8 @@ void ContactsPicker::viewDidLoad() {
 void ContactsPicker::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     // Each showing starts from the file.
-    for (const QPointer<Button>& b : names_)
-        if (b) b->dispose();
-    names_.clear();
     people_.clear();
-    if (auto* list = static_cast<ScrollingView*>(list_.data())) {
-        list->offset = 0;
-        if (content_) content_->setFrame(QRectF(0, 0, list->frame().width(), 0));
-    }
+    showPeople();
     asked_ = false;
 }
 
@@ -144,17 +175,10 @@ void ContactsPicker::readFile(const QString& path) {
         return;
     }
     VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
-    people_ = VCardReader::readFile(path, &status);
+    people_ = VCardReader::readFile(path, &status, kMaxPeople);
     if (status == VCardReader::ReadStatus::TooLarge) {
-        // The failure alert of the app's own messages, over the form the
-        // picker returns to.
-        AlertRequest request;
-        request.kind = AlertRequest::Kind::Smooth;
-        request.smoothType = 1;
-        request.cornerRadius = 3.0;
-        request.title = QStringLiteral("پیام سیستم");
-        request.message = kTooLargeText;
-        AlertPresenter::show(request);
+        // A failure, over the form the picker returns to.
+        showAlert(1, kTooLargeText);
         cancel();
         return;
     }
@@ -171,32 +195,48 @@ void ContactsPicker::readFile(const QString& path) {
         choose(0);
     } else {
         showPeople();
+        if (status == VCardReader::ReadStatus::MoreCards) showAlert(2, kMorePeopleText);
     }
 }
 
 void ContactsPicker::showPeople() {
-    if (!content_ || !list_) return;
-    const double width = list_->frame().width();
-    for (int i = 0; i < people_.size(); ++i) {
-        auto* b = new Button(Button::Custom, QRectF(0, i * (kRowHeight + kRowGap), width, kRowHeight));
-        b->setBackgroundImage(Image::named(QStringLiteral("buttonnumbers_up.png")), Button::Normal);
-        b->setBackgroundImage(Image::named(QStringLiteral("buttonnumbers_down.png")), Button::Highlighted);
-        const VCard& person = people_.at(i);
-        b->setTitle(person.name.isEmpty() ? person.phones.value(0) : person.name, Button::Normal);
-        b->setTitleColor(Qt::white, Button::Normal);
-        b->setTitleFont(Font::boldSystemFontOfSize(16));
-        b->addTarget(this, [this, i](Control*) { choose(i); });
-        b->installEventFilter(list_);
-        content_->addSubview(b);
-        names_.append(b);
+    auto* list = static_cast<ScrollingView*>(list_.data());
+    if (!list) return;
+    list->count = people_.size();
+    // The rows show the new list from its top.
+    for (qsizetype& person : rowPeople_) person = -1;
+    list->scrollTo(0);
+}
+
+void ContactsPicker::layoutRows() {
+    auto* list = static_cast<ScrollingView*>(list_.data());
+    if (!list) return;
+    const qsizetype first = qsizetype(list->offset / kRowPitch);
+    for (int k = 0; k < rows_.size(); ++k) {
+        Button* b = rows_.at(k);
+        if (!b) continue;
+        const qsizetype index = first + k;
+        if (index >= people_.size()) {
+            rowPeople_[k] = -1;
+            b->setHidden(true);
+            continue;
+        }
+        if (rowPeople_.at(k) != index) {
+            rowPeople_[k] = index;
+            const VCard& person = people_.at(index);
+            b->setTitle(person.name.isEmpty() ? person.phones.value(0) : person.name, Button::Normal);
+        }
+        QRectF f = b->frame();
+        f.moveTop(double(index) * kRowPitch - list->offset);
+        b->setFrame(f);
+        b->setHidden(false);
     }
-    content_->setFrame(QRectF(0, 0, width, people_.size() * (kRowHeight + kRowGap)));
 }
 
 QList<Button*> ContactsPicker::nameButtons() const {
     QList<Button*> out;
-    for (const QPointer<Button>& b : names_)
-        if (b) out.append(b.data());
+    for (const QPointer<Button>& b : rows_)
+        if (b && !b->isHidden()) out.append(b.data());
     return out;
 }
 
@@ -205,7 +245,7 @@ double ContactsPicker::scrollOffset() const {
     return list ? list->offset : 0;
 }
 
-void ContactsPicker::choose(int index) {
+void ContactsPicker::choose(qsizetype index) {
     if (index < 0 || index >= people_.size()) {
         cancel();
         return;

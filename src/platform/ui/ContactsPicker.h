@@ -27,7 +27,10 @@ public:
 // asks for a vCard file (the last folder is remembered), then lists the
 // file's people by name when it holds more than one; one person is chosen at
 // once, a file without any is a cancel. A file over the reader's size cap is
-// not read: a failure alert says so and the picker cancels. The list scrolls.
+// not read: a failure alert says so and the picker cancels. The list scrolls
+// with the wheel; only the rows in sight exist, whatever the number of people.
+// Reading stops after kMaxPeople people, so a file of millions of tiny cards
+// opens as fast as an address book; an alert says the file holds more.
 class ContactsPicker : public ViewController {
     Q_OBJECT
 public:
@@ -41,7 +44,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
-    // The people of the file read at this showing, and their name buttons.
+    // The people of the file read at this showing, and the name buttons
+    // that show some of them now (the rows in sight).
     const QList<VCard>& people() const { return people_; }
     QList<Button*> nameButtons() const;
     Button* cancelButton() const { return cancel_; }
@@ -56,6 +60,8 @@ public:
         std::optional<int> person;
     };
     static void setTestHook(const std::optional<TestHook>& hook);
+    // The most people listed: far more than a phone's address book holds.
+    static constexpr qsizetype kMaxPeople = 50000;
     // Where the folder of the last file chosen is kept (Settings).
     static constexpr const char* kLastFolderKey = "contactsPickerFolder";
 
@@ -64,15 +70,16 @@ private:
     void chooseFile();
     void readFile(const QString& path);  // "" is a cancel
     void showPeople();
-    void choose(int index);
+    void layoutRows();
+    void choose(qsizetype index);
     void cancel();
 
     ContactsPickerDelegate* delegate_ = nullptr;
     QList<VCard> people_;
     QPointer<View> list_;
-    QPointer<View> content_;
     QPointer<Label> title_;
     QPointer<Button> cancel_;
-    QList<QPointer<Button>> names_;
-    bool asked_ = false;  // the file was asked for at this showing
+    QList<QPointer<Button>> rows_;
+    QList<qsizetype> rowPeople_;  // the person each row shows, -1 for none
+    bool asked_ = false;          // the file was asked for at this showing
 };

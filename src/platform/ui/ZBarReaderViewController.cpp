@@ -1,13 +1,19 @@
 #include "platform/ui/ZBarReaderViewController.h"
 
+// clang-format off
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <jpeglib.h>
+// clang-format on
 #include <zbar.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QThreadPool>
+#include <csetjmp>
 #include <cstring>
 
 #include "platform/media/MediaModule.h"
@@ -33,11 +39,21 @@ constexpr int kScanIntervalMs = 250;
 // A picture file is scanned at most this many pixels on its longer side. A
 // bill's barcode across a third of a phone photo still has two to three
 // pixels per bar at this size, which zbar reads well, and the picture stays
-// under 3 megapixels (12 MB as Qt holds it) however large the photo. JPEG,
-// the phone's format, scales while it decodes, so a 50-megapixel photo never
-// exists in memory at full size; other formats decode whole first, under
-// Qt's allocation limit.
+// under 3 megapixels (12 MB as Qt holds it) however large the photo. A
+// baseline JPEG, the phone's format, scales while it decodes, a few rows at
+// a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
+// in several scans (progressive) cannot: libjpeg keeps every coefficient of
+// the whole picture until the last scan, two bytes a sample, so its decode is
+// measured from its header first (kMaxJpegCoefficientBytes). Other formats
+// decode whole first, under Qt's allocation limit.
 constexpr int kMaxScanSide = 2048;
+
+// The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
+// photo with its colour at full resolution holds 286 MiB (half that with the
+// usual half-resolution colour). A picture whose header asks for more is not
+// decoded: a few hundred bytes can claim 44000 x 44000 pixels, gigabytes and
+// minutes of work.
+constexpr qint64 kMaxJpegCoefficientBytes = 320LL * 1024 * 1024;
 
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
@@ -52,6 +68,64 @@ Button* titledButton(const QRectF& frame, const QString& title) {
     b->setTitleFont(Font::boldSystemFontOfSize(15));
     b->setBackgroundColor(QColor(0x1a, 0x3a, 0x6b));
     return b;
+}
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return: it jumps back to the reading below.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void jpegFailed(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+// The bytes libjpeg holds to decode the JPEG file `in`, from its header
+// alone: its coefficient buffer when the picture comes in several scans,
+// else none (a single scan decodes a few rows at a time). -1 when the header
+// cannot be read. Only plain data lives in this frame, for the jump back.
+qint64 jpegBufferBytes(std::FILE* in) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jpegFailed;
+    errors.manager.output_message = jpegQuiet;
+    if (setjmp(errors.back)) {
+        jpeg_destroy_decompress(&info);
+        return -1;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, in);
+    qint64 bytes = -1;
+    if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
+        bytes = 0;
+        if (jpeg_has_multiple_scans(&info)) {
+            // As libjpeg sizes it: each component's blocks, rounded up to
+            // whole sampling units, 64 two-byte coefficients a block.
+            for (int i = 0; i < info.num_components; ++i) {
+                const jpeg_component_info& c = info.comp_info[i];
+                const qint64 across =
+                    (qint64(c.width_in_blocks) + c.h_samp_factor - 1) / c.h_samp_factor * c.h_samp_factor;
+                const qint64 down =
+                    (qint64(c.height_in_blocks) + c.v_samp_factor - 1) / c.v_samp_factor * c.v_samp_factor;
+                bytes += across * down * DCTSIZE2 * qint64(sizeof(JCOEF));
+            }
+        }
+    }
+    jpeg_destroy_decompress(&info);
+    return bytes;
+}
+
+// Whether the JPEG at `path` decodes within the budget.
+bool jpegFitsBudget(const QString& path) {
+    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!in) return false;
+    const qint64 bytes = jpegBufferBytes(in);
+    std::fclose(in);
+    return bytes >= 0 && bytes <= kMaxJpegCoefficientBytes;
 }
 
 }  // namespace
@@ -124,11 +198,14 @@ void ZBarReaderViewController::setCameraStartFailsForTesting(bool fails) {
 
 QImage ZBarReaderViewController::readPicture(const QString& path) {
     QImageReader reader(path);
+    // What the header states decides whether the picture is decoded at all.
+    if (reader.format() == "jpeg" && !jpegFitsBudget(path)) return QImage();
     const QSize full = reader.size();
     const bool large = full.isValid() && (full.width() > kMaxScanSide || full.height() > kMaxScanSide);
     const QSize target = large ? full.scaled(kMaxScanSide, kMaxScanSide, Qt::KeepAspectRatio) : full;
     // JPEG scales while it decodes (by eighths, then smoothly), so a phone
-    // photo over Qt's allocation limit still reads. Other formats decode
+    // photo over Qt's allocation limit still reads; one in several scans has
+    // been measured against the budget above. Other formats decode
     // every pixel even when scaled, so they are read whole, under the limit
     // (a picture over it is not read), and scaled afterwards.
     if (large && reader.format() == "jpeg") {

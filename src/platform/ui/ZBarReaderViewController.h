@@ -89,7 +89,9 @@ public:
     // Scans a picture file, stopping the camera first.
     void scanImageFile(const QString& path);
     // A picture file as it is scanned: decoded at most maxScanSide() pixels
-    // on its longer side. Null when it cannot be read.
+    // on its longer side. Null when it cannot be read, and when its header
+    // states a picture whose decode would hold more memory than the reader
+    // allows (a JPEG in several scans past a fixed budget).
     static QImage readPicture(const QString& path);
     static int maxScanSide();
 
