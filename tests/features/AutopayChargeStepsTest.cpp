@@ -11,6 +11,10 @@
 #include "features/autopay/BankpaymentChargeEditionInitializeViewController.h"
 #include "features/autopay/BankpaymentChargeEditionReceiptViewController.h"
 #include "features/autopay/BankpaymentChargeReportViewController.h"
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLineEdit>
+
 #include "platform/ui/Button.h"
 
 using namespace autopay_test;
@@ -222,6 +226,7 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
         {"a maximum too long", "550000", "F001234567890123", none, "50,000", "001,234,567,890,123",
          kWrongAmount, "", ""},
     };
+    QList<int> amountFontSize;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         bank().addReply(106, QStringLiteral("0100200300"),
@@ -237,6 +242,12 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
         c.edit(last);
         EXPECT_EQ(last->txtAmount()->text(), fa(c.amountShown));
         EXPECT_EQ(last->txtAMountLimitted()->text(), fa(c.maximumShown));
+        // Each value shows whole, in a font fitted to it: the zeros of one
+        // order do not shrink the next order's amounts.
+        for (TextField* f : {last->txtAmount(), last->txtAMountLimitted()})
+            EXPECT_LE(QFontMetricsF(f->font()).horizontalAdvance(f->text()), f->editor()->width() - 4.0)
+                << f->text().toStdString();
+        amountFontSize.append(QFontInfo(last->txtAmount()->font()).pixelSize());
         driver().savePng(QStringLiteral("autopay_edit_step3_zeros_%1").arg(&c - cases));
         bank().clearReceived();
         if (!c.message.isEmpty()) {
@@ -255,6 +266,9 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
         }
         backToChargePanel();
     }
+    // 50,000 is drawn larger than the same amount behind seven zeros.
+    ASSERT_EQ(amountFontSize.size(), 4);
+    EXPECT_GT(amountFontSize[2], amountFontSize[0]);
 }
 
 TEST_F(AutopayChargeStepsTest, PermanentOrderWithoutExpiryOrMaximum) {

@@ -1,5 +1,7 @@
 #include "features/autopay/BankpaymentChargeEditionFinalizeViewController.h"
 
+#include <algorithm>
+
 #include "features/autopay/AutopayTexts.h"
 #include "features/autopay/BankpaymentChargeEntry.h"
 #include "messaging/GenerateMessage.h"
@@ -19,15 +21,18 @@ namespace {
 // leading zeros (up to 15 characters), and this screen shows them so. Its
 // limits count the digits after those zeros, so a pre-filled value can be
 // edited key by key and goes back as shown when left alone.
-constexpr int kReplyDigits = 15;
 int significantDigits(const QString& digits) {
     qsizetype zeros = 0;
     while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0')) ++zeros;
     return int(digits.size() - zeros);
 }
-EntryRule prefilledAmountRule() {
+// The field's font fits the longest value it can show: the most a customer
+// can type, or the value as the bank wrote it, zeros and all, when that is
+// longer. Fitting every screen for the bank's widest (15 characters) drew
+// the usual amounts in a font half the size of the rows beside them.
+EntryRule prefilledAmountRule(int typingLimit, const QString& shown = QString()) {
     EntryRule rule{EntryRule::Kind::Amount};
-    rule.longest = kReplyDigits;
+    rule.longest = std::max(typingLimit, int(Utility::amountDigits(shown).size()));
     return rule;
 }
 }  // namespace
@@ -58,9 +63,10 @@ void BankpaymentChargeEditionFinalizeViewController::viewDidLoad() {
     txtAmount_ = createDigitField(18, 194, 102, 17);
     txtExpireDate_ = createDigitField(18, 218, 102, 17);
     txtAMountLimitted_ = createDigitField(18, 242, 102, 17);
-    setEntryRule(txtAmount_, prefilledAmountRule());
+    fieldFont_ = txtAmount_->font();
+    setEntryRule(txtAmount_, prefilledAmountRule(Entry::kAmountDigits));
     setDateEntry(txtExpireDate_, txtAMountLimitted_);
-    setEntryRule(txtAMountLimitted_, prefilledAmountRule());
+    setEntryRule(txtAMountLimitted_, prefilledAmountRule(Entry::kMaximumDigits));
     createBackSendRow(33, 273, 0, 1);
 }
 
@@ -80,6 +86,12 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
                                 : Utility::dateStringAddDashSixDig(dto_.expirationDate, true));
     txtAMountLimitted_->setText(dto_.maxChargeAmount ? Entry::groupedAmount(*dto_.maxChargeAmount)
                                                      : QString());
+    // A kept screen shows another order next time: fit each field anew.
+    for (auto [field, limit] : {std::pair{txtAmount_, Entry::kAmountDigits},
+                                std::pair{txtAMountLimitted_, Entry::kMaximumDigits}}) {
+        field->setFont(fieldFont_);
+        setEntryRule(field, prefilledAmountRule(limit, field->text()));
+    }
     return dto_.readWhole;
 }
 

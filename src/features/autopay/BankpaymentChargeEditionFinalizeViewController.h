@@ -1,4 +1,6 @@
 #pragma once
+#include <QFont>
+
 #include "replies/BankpaymentChargeEditionFinalaizeDTO.h"
 #include "shell/FeatureConfirmViewController.h"
 
@@ -49,4 +51,5 @@ private:
     TextField* txtAmount_ = nullptr;
     TextField* txtExpireDate_ = nullptr;
     TextField* txtAMountLimitted_ = nullptr;
+    QFont fieldFont_;  // the amount fields' own font, before any fit
 };
