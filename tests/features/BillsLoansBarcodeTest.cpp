@@ -438,9 +438,10 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
         const QString path = dir_.file(QString::fromLatin1(c.name));
         ASSERT_TRUE(bill_pictures::writeFile(path, c.bytes));
         ZBarReaderViewController::setDefaultImagePath(path);
-        ZBarReaderViewController* reader = openReader(driver, form);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(readerAnswer(driver, reader), c.answer);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed: the picture was read";
         EXPECT_EQ(driver.window()->visibleViewController(), reader);
         EXPECT_FALSE(reader->chooseButton()->isHidden());
         if (QByteArray(c.name) == "scans5000.jpg")
@@ -475,7 +476,7 @@ TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
     ZBarReaderViewController::holdPictureReadsForTesting(true);
     QPointer<ZBarReaderViewController> reader = openReader(driver, form);
     ASSERT_NE(reader, nullptr);
-    EXPECT_TRUE(reader->readingPicture());
+    ASSERT_TRUE(reader->readingPicture());
     EXPECT_TRUE(driver.visibleLabels().contains(QStringLiteral("در حال خواندن بارکد...")))
         << driver.visibleLabels().join(QLatin1Char('|')).toStdString();
     driver.savePng(QStringLiteral("bills_reader_reading"));
