@@ -8,8 +8,9 @@
 // picture's.
 //
 //   tavesh_reader_probe --make DIR [--fake-grey SIDE] [--fake-colour SIDE]
+//                       [--fake-baseline-grey SIDE] [--fake-baseline-colour SIDE]
 //       writes the pictures of bench/README.md's table into DIR (the fakes
-//       claim SIDE x SIDE; by default the largest the reader admits today)
+//       claim SIDE x SIDE; by default the largest the reader admits)
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
@@ -125,7 +126,7 @@ int readOnce(const QString& path) {
     return QCoreApplication::exec();
 }
 
-bool make(const QString& dir, int fakeGrey, int fakeColour) {
+bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, int baselineColour) {
     QDir().mkpath(dir);
     const auto file = [&dir](const char* name) { return QDir(dir).filePath(QString::fromLatin1(name)); };
     bool ok = true;
@@ -140,6 +141,14 @@ bool make(const QString& dir, int fakeGrey, int fakeColour) {
                     claimingProgressiveJpeg(QSize(fakeGrey, fakeGrey)));
     ok &= writeFile(file(qPrintable(QStringLiteral("fake-%1-colour.jpg").arg(fakeColour))),
                     claimingProgressiveJpeg(QSize(fakeColour, fakeColour), true));
+    // Sequential (baseline) fakes: decoded a few rows at a time, scaled by
+    // an eighth while decoded, over every claimed block.
+    for (const int side : {baselineGrey, 65000})
+        ok &= writeFile(file(qPrintable(QStringLiteral("fake-baseline-%1-grey.jpg").arg(side))),
+                        claimingJpeg(QSize(side, side), false, false));
+    for (const int side : {baselineColour, 46000})
+        ok &= writeFile(file(qPrintable(QStringLiteral("fake-baseline-%1-colour.jpg").arg(side))),
+                        claimingJpeg(QSize(side, side), true, false));
     // Real photos of the bill: 50 megapixels, baseline and progressive, and
     // an 8000 x 6000 progressive one whose last scan repeats 20,000 times.
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
@@ -172,12 +181,16 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QStringLiteral("--read") && args.size() == 2) return readOnce(args[1]);
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
-        int grey = 12952, colour = 10560;  // the largest the 320 MiB coefficient budget admitted
+        // The largest the reader admits: 160 MiB of coefficients in several
+        // scans; 32 Mi block passes in one.
+        int grey = 9152, colour = 7472, baselineGrey = 32768, baselineColour = 26752;
         for (int i = 2; i + 1 < args.size(); i += 2) {
             if (args[i] == QStringLiteral("--fake-grey")) grey = args[i + 1].toInt();
             if (args[i] == QStringLiteral("--fake-colour")) colour = args[i + 1].toInt();
+            if (args[i] == QStringLiteral("--fake-baseline-grey")) baselineGrey = args[i + 1].toInt();
+            if (args[i] == QStringLiteral("--fake-baseline-colour")) baselineColour = args[i + 1].toInt();
         }
-        return make(args[1], grey, colour) ? 0 : 1;
+        return make(args[1], grey, colour, baselineGrey, baselineColour) ? 0 : 1;
     }
     int runs = 3;
     QString child = QCoreApplication::applicationFilePath();

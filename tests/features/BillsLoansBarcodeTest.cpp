@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "BillsLoansTestSupport.h"
@@ -39,7 +38,7 @@ class BillsLoansBarcodeTest : public BillsLoansScreenTest {
 protected:
     void TearDown() override {
         ZBarReaderViewController::holdPictureReadsForTesting(false);
-        QThreadPool::globalInstance()->waitForDone();
+        ZBarReaderViewController::waitForWorkersForTesting(60000);
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
         MediaModule::setModulePathForTesting(QString());
@@ -423,6 +422,9 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
         {"claims9152.jpg", claimingProgressiveJpeg(QSize(9152, 9152)), noCode},
         {"claims9160.jpg", claimingProgressiveJpeg(QSize(9160, 9160)), refused},
         {"claims7488-colour.jpg", claimingProgressiveJpeg(QSize(7488, 7488), true), refused},
+        // Sequential: no whole-picture buffer, but 25 million blocks to pass
+        // over twice, past the reader's bound on the decode's work.
+        {"claims40000-baseline.jpg", claimingJpeg(QSize(40000, 40000), true, false), refused},
         {"bill.ppm", ppm, refused},
         {"bill-ppm.png", ppm, refused},
         {"drawing.svg", svg, refused},
@@ -493,7 +495,7 @@ TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
     ASSERT_TRUE(readerClosed(driver));
     EXPECT_EQ(top(), form);
     ZBarReaderViewController::holdPictureReadsForTesting(false);
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
     driver.settle();
     EXPECT_TRUE(reader.isNull());
     EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));

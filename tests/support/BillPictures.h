@@ -158,18 +158,23 @@ inline QByteArray plainProgressiveJpeg(QSize size, bool colour) {
     return plainJpeg(size, colour, true);
 }
 
-// A progressive JPEG of 16 x 16 pixels in the encoder's own scans whose frame
-// header (SOF2) then claims `claimed`: a few hundred bytes for which libjpeg
-// would set aside two bytes for every one of the claimed samples, and pass
-// over all of them in every scan, before drawing any.
-inline QByteArray claimingProgressiveJpeg(QSize claimed, bool colour = false) {
-    QByteArray out = plainProgressiveJpeg(QSize(16, 16), colour);
-    // SOF2: marker, length (2), precision (1), then height and width.
-    const qsizetype sof = out.indexOf("\xff\xc2");
+// A JPEG of 16 x 16 pixels in the encoder's own scans whose frame header
+// then claims `claimed`: a few hundred bytes. A progressive one makes
+// libjpeg set aside two bytes for every one of the claimed samples, and pass
+// over all of them in every scan, before drawing any; a sequential
+// (baseline) one decodes a few rows at a time, over every claimed block.
+inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive) {
+    QByteArray out = plainJpeg(QSize(16, 16), colour, progressive);
+    // SOF0 or SOF2: marker, length (2), precision (1), then height and width.
+    const qsizetype sof = out.indexOf(progressive ? "\xff\xc2" : "\xff\xc0");
     if (sof < 0) return QByteArray();
     qToBigEndian<quint16>(quint16(claimed.height()), out.data() + sof + 5);
     qToBigEndian<quint16>(quint16(claimed.width()), out.data() + sof + 7);
     return out;
+}
+
+inline QByteArray claimingProgressiveJpeg(QSize claimed, bool colour = false) {
+    return claimingJpeg(claimed, colour, true);
 }
 
 // `jpeg` with its last scan's header repeated `times` more times before the

@@ -43,7 +43,8 @@ constexpr int kScanIntervalMs = 250;
 // a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
 // in several scans (progressive) cannot: libjpeg keeps every coefficient of
 // the whole picture until the last scan, two bytes a sample, so its decode is
-// measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes).
+// measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes,
+// kMaxJpegBlockPasses).
 // Other formats decode whole first, under Qt's allocation limit.
 constexpr int kMaxScanSide = 2048;
 
@@ -64,6 +65,14 @@ constexpr int kMaxJpegScans = 32;
 // seconds of one core, its scans and its output pass included.
 constexpr qint64 kMaxJpegCoefficientBytes = 160LL * 1024 * 1024;
 
+// The most blocks a JPEG's decode may pass over, its scans and the output
+// pass together. A sequential picture holds no whole-picture buffer, but its
+// decode still passes over every block it claims, scaled or not: a few
+// hundred bytes claiming 46000 x 46000 colour pixels are 100 million block
+// passes, seconds of work. A 200-megapixel phone photo is under 10 million,
+// a 50-megapixel one in several scans (under the budget above) 7.4.
+constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
+
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
 const QString kStatusScanning = QStringLiteral("در حال خواندن بارکد...");
@@ -82,6 +91,17 @@ Button* titledButton(const QRectF& frame, const QString& title) {
 bool gHoldReads = false;
 QWaitCondition gReadsResumed;
 
+// The reader's own workers, for its reads and scans; main thread only. Not
+// Qt's global pool: Qt spreads large fills of the window's painting (and
+// large image scaling) over that pool and waits for them, so a decode of
+// seconds there would hold the window still as long wherever the pool has
+// one thread (one core, or a busy machine).
+QThreadPool* readerPool() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) pool = new QThreadPool(QCoreApplication::instance());
+    return pool;
+}
+
 // The picture's format, from its first bytes: only what the picture button
 // offers is read, whatever the file is called.
 QByteArray pictureFormat(const QByteArray& head) {
@@ -95,7 +115,8 @@ QByteArray pictureFormat(const QByteArray& head) {
 bool jpegWithinBounds(QIODevice& in) {
     const JpegLayout layout = JpegLayout::read(in, kMaxJpegScans);
     return layout.valid && layout.scans <= kMaxJpegScans &&
-           layout.coefficientBytes() <= kMaxJpegCoefficientBytes;
+           layout.coefficientBytes() <= kMaxJpegCoefficientBytes &&
+           layout.scanBlocks + layout.blocks <= kMaxJpegBlockPasses;
 }
 
 }  // namespace
@@ -170,6 +191,10 @@ void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
     QMutexLocker lock(&gMutex);
     gHoldReads = hold;
     if (!hold) gReadsResumed.wakeAll();
+}
+
+bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
+    return readerPool()->waitForDone(timeoutMs);
 }
 
 QImage ZBarReaderViewController::readPicture(const QString& path) {
@@ -327,7 +352,7 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     watcher->setFuture(promise->future());
     const QSize canvas = preview_->frame().size().toSize();
     const double zoom = zoom_;
-    QThreadPool::globalInstance()->start([promise, path, canvas, zoom] {
+    readerPool()->start([promise, path, canvas, zoom] {
         promise->start();
         {
             QMutexLocker lock(&gMutex);
@@ -365,7 +390,7 @@ void ZBarReaderViewController::scanInBackground(const QImage& picture) {
     beginBackgroundTask();
     const ZBarImageScanner scanner = scanner_;
     QPointer<ZBarReaderViewController> guard(this);
-    QThreadPool::globalInstance()->start([scanner, picture, guard] {
+    readerPool()->start([scanner, picture, guard] {
         const QStringList results = scanner.scanImage(picture);
         // Back to the main thread; nothing happens when the reader is gone.
         QMetaObject::invokeMethod(

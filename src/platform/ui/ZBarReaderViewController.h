@@ -117,6 +117,9 @@ public:
     // For tests: while true, a picture file's read waits on its worker
     // before decoding, so that a test sees the screen during a read.
     static void holdPictureReadsForTesting(bool hold);
+    // For tests: waits until no read or scan of any reader runs; answers
+    // whether that happened in time.
+    static bool waitForWorkersForTesting(int timeoutMs);
     static bool cameraPresent();
 
 private:
