@@ -14,8 +14,10 @@
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
-//   tavesh_reader_probe --read FILE
-//       one reading, in this process (what the runs above start)
+//   tavesh_reader_probe --read FILE [--quit-after MS]
+//       one reading, in this process (what the runs above start); with
+//       --quit-after the app quits that long after the reader opened, whether
+//       or not the reading is over (for a sanitizer build: quitting mid-read)
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
 #include <sys/resource.h>
@@ -62,7 +64,7 @@ public:
 };
 
 // One reading: prints "outcome ms peakKiB longestPauseMs".
-int readOnce(const QString& path) {
+int readOnce(const QString& path, int quitAfterMs) {
     Window window(QSize(320, 568));
     // The form the reader opens over, with its Persian texts already drawn
     // (the fonts loaded), as in the app.
@@ -123,6 +125,7 @@ int readOnce(const QString& path) {
     clock.start();
     root->presentViewController(reader, false);
     QTimer::singleShot(600000, [] { QCoreApplication::exit(2); });
+    if (quitAfterMs > 0) QTimer::singleShot(quitAfterMs, [] { QCoreApplication::exit(0); });
     return QCoreApplication::exec();
 }
 
@@ -179,7 +182,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QStringLiteral("--read") && args.size() == 2) return readOnce(args[1]);
+    if (args.value(0) == QStringLiteral("--read") && args.size() >= 2)
+        return readOnce(args[1], args.value(2) == QStringLiteral("--quit-after") ? args.value(3).toInt() : 0);
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
         // The largest the reader admits: 160 MiB of coefficients in several
         // scans; 32 Mi block passes in one.
