@@ -3,193 +3,30 @@
 // through the reader screen (fed as video frames, the camera's path, or read
 // from a picture file, with or without a camera), and the bill is paid. A
 // phone's photo of the bill (50 megapixels, baseline or progressive) is read
-// scaled down; a tiny file that claims a huge progressive picture is refused.
-#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
-#include <cstdlib>
-#include <jpeglib.h>
-#include <zint.h>
-#include <zlib.h>
-
+// scaled down; files built to be hostile (a tiny file that claims a huge
+// picture, thousands of scans, formats the reader does not offer) are
+// refused, and a picture is read while the window goes on answering.
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QtEndian>
+#include <QTimer>
 
 #include "BillsLoansTestSupport.h"
 #include "FileDialogChecks.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
+#include "platform/media/MediaModule.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/media/MediaModule.h"
 #include "platform/ui/ZBarReaderViewController.h"
+#include "support/BillPictures.h"
 
 using namespace bills_test;
+using namespace bill_pictures;
 
 namespace {
-
-// Bill id 8612345670127 (type 2, electricity; check digit 7), then payment id
-// 0002500031292 (25,000,000 rials; check digits 9 and 2).
-const QByteArray kBillCode = "86123456701270002500031292";
-
-// A barcode drawn by libzint, on a white page with quiet zones.
-QImage drawBarcode(int symbology, const QByteArray& data) {
-    zint_symbol* symbol = ZBarcode_Create();
-    symbol->symbology = symbology;
-    symbol->height = 60;
-    symbol->scale = 2;
-    symbol->whitespace_width = 12;
-    symbol->show_hrt = 0;
-    QImage out;
-    if (ZBarcode_Encode_and_Buffer(symbol, reinterpret_cast<const unsigned char*>(data.constData()),
-                                   int(data.size()), 0) < ZINT_ERROR) {
-        const QImage drawn(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height,
-                           3 * symbol->bitmap_width, QImage::Format_RGB888);
-        out = QImage(drawn.width() + 80, drawn.height() + 80, QImage::Format_RGB888);
-        out.fill(Qt::white);
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) out.setPixel(x + 40, y + 40, drawn.pixel(x, y));
-    }
-    ZBarcode_Delete(symbol);
-    return out;
-}
-
-// A page of `pageSize` pixels: white, with `code` scaled up to `codeWidth`
-// pixels across (sharp edges) in the middle, row by row.
-class BillPage {
-public:
-    BillPage(const QImage& code, QSize pageSize, int codeWidth) : size_(pageSize) {
-        const int factor = std::max(1, codeWidth / code.width());
-        code_ = code.convertToFormat(QImage::Format_RGB888)
-                    .scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        origin_ = QPoint((size_.width() - code_.width()) / 2, (size_.height() - code_.height()) / 2);
-        row_ = QByteArray(qsizetype(size_.width()) * 3, char(0xff));
-    }
-    QSize size() const { return size_; }
-    // Row `y` as RGB bytes (valid until the next call).
-    const QByteArray& row(int y) {
-        row_.fill(char(0xff));
-        if (y >= origin_.y() && y < origin_.y() + code_.height())
-            std::memcpy(row_.data() + qsizetype(origin_.x()) * 3, code_.constScanLine(y - origin_.y()),
-                        size_t(code_.width()) * 3);
-        return row_;
-    }
-
-private:
-    QSize size_;
-    QImage code_;
-    QPoint origin_;
-    QByteArray row_;
-};
-
-// The page as a colour JPEG, as a phone saves a photo, written a row at a
-// time so that the test never holds the whole picture; progressive (several
-// scans, as editors and web tools save photos) when asked.
-bool writeJpeg(BillPage& page, const QString& path, bool progressive = false) {
-    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!out) return false;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, out);
-    cinfo.image_width = JDIMENSION(page.size().width());
-    cinfo.image_height = JDIMENSION(page.size().height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    if (progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    for (int y = 0; y < page.size().height(); ++y) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(page.row(y).constData()));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    return std::fclose(out) == 0;
-}
-
-// A grey progressive JPEG of 8 x 8 pixels whose frame header (SOF2) then
-// claims `claimed`: a few hundred bytes for which libjpeg would set aside two
-// bytes for every one of the claimed pixels before drawing any.
-QByteArray claimingProgressiveJpeg(QSize claimed) {
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr jerr{};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, &bytes, &size);
-    cinfo.image_width = 8;
-    cinfo.image_height = 8;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    unsigned char grey[8];
-    std::memset(grey, 0x80, sizeof grey);
-    for (int y = 0; y < 8; ++y) {
-        JSAMPROW row = grey;
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(size));
-    std::free(bytes);
-    // SOF2: marker, length (2), precision (1), then height and width.
-    const qsizetype sof = out.indexOf("\xff\xc2");
-    if (sof < 0) return QByteArray();
-    qToBigEndian<quint16>(quint16(claimed.height()), out.data() + sof + 5);
-    qToBigEndian<quint16>(quint16(claimed.width()), out.data() + sof + 7);
-    return out;
-}
-
-// The page as an RGB PNG, streamed through zlib the same way.
-bool writePng(BillPage& page, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    auto chunk = [&file](const char* type, const QByteArray& data) {
-        QByteArray head(8, '\0');
-        qToBigEndian<quint32>(quint32(data.size()), head.data());
-        std::memcpy(head.data() + 4, type, 4);
-        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        QByteArray tail(4, '\0');
-        qToBigEndian<quint32>(quint32(crc), tail.data());
-        file.write(head + data + tail);
-    };
-    file.write("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(quint32(page.size().width()), ihdr.data());
-    qToBigEndian<quint32>(quint32(page.size().height()), ihdr.data() + 4);
-    ihdr[8] = 8;  // bits per channel
-    ihdr[9] = 2;  // RGB
-    chunk("IHDR", ihdr);
-    z_stream z{};
-    deflateInit(&z, 1);
-    QByteArray packed;
-    char buffer[1 << 16];
-    for (int y = 0; y <= page.size().height(); ++y) {
-        const bool last = y == page.size().height();
-        QByteArray line;
-        if (!last) line = QByteArray(1, '\0') + page.row(y);  // filter "none", then the row
-        z.next_in = reinterpret_cast<Bytef*>(line.data());
-        z.avail_in = uInt(line.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer);
-            z.avail_out = sizeof buffer;
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    chunk("IDAT", packed);
-    chunk("IEND", QByteArray());
-    return file.error() == QFile::NoError;
-}
 
 ZBarImageScanner billScanner() {
     ZBarImageScanner scanner;
@@ -200,6 +37,8 @@ ZBarImageScanner billScanner() {
 class BillsLoansBarcodeTest : public BillsLoansScreenTest {
 protected:
     void TearDown() override {
+        ZBarReaderViewController::holdPictureReadsForTesting(false);
+        ZBarReaderViewController::waitForWorkersForTesting(60000);
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
         MediaModule::setModulePathForTesting(QString());
@@ -227,6 +66,15 @@ protected:
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
         EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+    }
+    // The reader's answer to a picture file: its status once the read and
+    // the scan are over.
+    QString readerAnswer(ScreenDriver& driver, ZBarReaderViewController* reader) {
+        QPointer<ZBarReaderViewController> live(reader);
+        EXPECT_TRUE(
+            driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 60000));
+        driver.settle();
+        return live ? live->statusLabel()->text() : QString();
     }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
@@ -459,7 +307,7 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
         reader = openReader(driver, form);
         ASSERT_NE(reader, nullptr);
         EXPECT_FALSE(reader->usesCamera());
-        EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("تصویر خوانده نشد"));
+        EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("تصویر خوانده نشد"));
         EXPECT_FALSE(reader->chooseButton()->isHidden());
         if (QByteArray(u.name) == "claims44000.jpg") driver.savePng(QStringLiteral("bills_reader_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
@@ -528,4 +376,133 @@ TEST_F(BillsLoansBarcodeTest, ACodeWithLettersChangesNothing) {
     EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
     EXPECT_TRUE(form->lblAmount()->text().isEmpty());
     EXPECT_EQ(executedCount(), 0);
+}
+
+// Files built to be hostile, named as --barcode-image names a picture,
+// through the reader over the bill form: each is refused with the unreadable
+// text (or read, where it is an honest picture), and the form keeps what the
+// customer typed.
+TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+
+    const QString refused = QStringLiteral("تصویر خوانده نشد");
+    const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
+    {
+        QBuffer out(&ppm);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(&out, "PPM"));
+    }
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"200\">"
+        "<rect x=\"20\" y=\"20\" width=\"40\" height=\"160\" fill=\"black\"/></svg>";
+    const QByteArray gif =
+        QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    const QByteArray xpm =
+        "/* XPM */\nstatic char *x[] = {\"2 1 2 1\", \"a c #000000\", \"b c #ffffff\", \"ab\"};\n";
+    // The largest picture a JPEG in several scans may claim: 9152 x 9152
+    // grey is 1144 x 1144 blocks, 160 MiB of coefficients; one more block
+    // across and down is past it.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString answer;
+    };
+    const Case cases[] = {
+        // 256 x 256 grey, its last scan repeated 5,000 times with no data.
+        {"scans5000.jpg", withRepeatedScans(plainProgressiveJpeg(QSize(256, 256), false), 5000), refused},
+        // A sequential colour picture in a scan for each component, its
+        // last scan repeated 40 times.
+        {"sequential-scans43.jpg", withRepeatedScans(plainJpeg(QSize(256, 256), true, false, true), 40),
+         refused},
+        {"claims9152.jpg", claimingProgressiveJpeg(QSize(9152, 9152)), noCode},
+        {"claims9160.jpg", claimingProgressiveJpeg(QSize(9160, 9160)), refused},
+        {"claims7488-colour.jpg", claimingProgressiveJpeg(QSize(7488, 7488), true), refused},
+        // Sequential: no whole-picture buffer, but 25 million blocks to pass
+        // over twice, past the reader's bound on the decode's work.
+        {"claims40000-baseline.jpg", claimingJpeg(QSize(40000, 40000), true, false), refused},
+        {"bill.ppm", ppm, refused},
+        {"bill-ppm.png", ppm, refused},
+        {"drawing.svg", svg, refused},
+        {"drawing-svg.png", svg, refused},
+        {"dot.gif", gif, refused},
+        {"dot-gif.png", gif, refused},
+        {"x-xpm.png", xpm, refused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        ASSERT_LT(c.bytes.size(), 4 << 20);
+        const QString path = dir_.file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(bill_pictures::writeFile(path, c.bytes));
+        ZBarReaderViewController::setDefaultImagePath(path);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(readerAnswer(driver, reader), c.answer);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed: the picture was read";
+        EXPECT_EQ(driver.window()->visibleViewController(), reader);
+        EXPECT_FALSE(reader->chooseButton()->isHidden());
+        if (QByteArray(c.name) == "scans5000.jpg")
+            driver.savePng(QStringLiteral("bills_reader_scans_refused"));
+        EXPECT_TRUE(driver.tap(reader->closeButton()));
+        ASSERT_TRUE(readerClosed(driver));
+        EXPECT_EQ(top(), form);
+        EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
+        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        EXPECT_TRUE(form->lblAmount()->text().isEmpty());
+    }
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// A picture is read on a worker: while it is held there the reader says it
+// is reading, the window takes a tap (the picture dialog opens and closes)
+// and runs a timer; «بستن» then closes the reader at once and the read's
+// answer, a bill, reaches nobody. Released, the same progressive photo
+// opened again fills the form.
+TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    pickAccount(driver, form, 3, QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+    BillPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(1600, 1200), 900, 16);
+    const QString photo = dir_.file(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(writeJpeg(page, photo, true));
+    ZBarReaderViewController::setDefaultImagePath(photo);
+
+    ZBarReaderViewController::holdPictureReadsForTesting(true);
+    QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(reader->readingPicture());
+    EXPECT_TRUE(driver.visibleLabels().contains(QStringLiteral("در حال خواندن بارکد...")))
+        << driver.visibleLabels().join(QLatin1Char('|')).toStdString();
+    driver.savePng(QStringLiteral("bills_reader_reading"));
+    bool fired = false;
+    QTimer::singleShot(10, [&fired] { fired = true; });
+    EXPECT_TRUE(driver.waitFor([&] { return fired; }, 30000));
+    ASSERT_TRUE(driver.tap(reader->chooseButton()));
+    driver.settle();
+    ASSERT_NE(driver.fileDialog(), nullptr);
+    ASSERT_TRUE(driver.answerFileDialog(QString()));
+    EXPECT_TRUE(reader->readingPicture());
+
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(top(), form);
+    ZBarReaderViewController::holdPictureReadsForTesting(false);
+    ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+    driver.settle();
+    EXPECT_TRUE(reader.isNull());
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
+    EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+    EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+
+    tapButton(driver, form, 4);
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
+    EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
 }

@@ -1,19 +1,17 @@
 #include "platform/ui/ZBarReaderViewController.h"
 
-// clang-format off
-#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
-#include <jpeglib.h>
-// clang-format on
 #include <zbar.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
+#include <QPromise>
 #include <QThreadPool>
-#include <csetjmp>
+#include <QWaitCondition>
 #include <cstring>
 
 #include "platform/media/MediaModule.h"
@@ -22,6 +20,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/JpegLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -44,16 +43,35 @@ constexpr int kScanIntervalMs = 250;
 // a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
 // in several scans (progressive) cannot: libjpeg keeps every coefficient of
 // the whole picture until the last scan, two bytes a sample, so its decode is
-// measured from its header first (kMaxJpegCoefficientBytes). Other formats
-// decode whole first, under Qt's allocation limit.
+// measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes,
+// kMaxJpegBlockPasses).
+// Other formats decode whole first, under Qt's allocation limit.
 constexpr int kMaxScanSide = 2048;
 
+// The most scans a JPEG may have. Encoders write few: libjpeg's own
+// progressive script (cjpeg -progressive, jpegtran -progressive, and every
+// program built on the library) writes 6 for grey, 10 for colour and 18 for
+// CMYK; optimising encoders choose from a few more; a sequential picture
+// has one scan per component at most. Every scan makes the decoder pass over
+// all the blocks of its components, even a scan without data, so a picture
+// of thousands of scans takes a minute or more whatever its size.
+constexpr int kMaxJpegScans = 32;
+
 // The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
-// photo with its colour at full resolution holds 286 MiB (half that with the
-// usual half-resolution colour). A picture whose header asks for more is not
-// decoded: a few hundred bytes can claim 44000 x 44000 pixels, gigabytes and
-// minutes of work.
-constexpr qint64 kMaxJpegCoefficientBytes = 320LL * 1024 * 1024;
+// photo in several scans with the usual half-resolution colour holds
+// 143 MiB. A picture whose structure asks for more is not decoded: a few
+// hundred bytes can claim 44000 x 44000 pixels, gigabytes and minutes of
+// work. The same bound keeps the largest picture admitted to about two
+// seconds of one core, its scans and its output pass included.
+constexpr qint64 kMaxJpegCoefficientBytes = 160LL * 1024 * 1024;
+
+// The most blocks a JPEG's decode may pass over, its scans and the output
+// pass together. A sequential picture holds no whole-picture buffer, but its
+// decode still passes over every block it claims, scaled or not: a few
+// hundred bytes claiming 46000 x 46000 colour pixels are 100 million block
+// passes, seconds of work. A 200-megapixel phone photo is under 10 million,
+// a 50-megapixel one in several scans (under the budget above) 7.4.
+constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
@@ -70,62 +88,35 @@ Button* titledButton(const QRectF& frame, const QString& title) {
     return b;
 }
 
-// libjpeg reports a fatal error by calling error_exit, which must not
-// return: it jumps back to the reading below.
-struct JpegErrors {
-    jpeg_error_mgr manager;
-    std::jmp_buf back;
-};
+bool gHoldReads = false;
+QWaitCondition gReadsResumed;
 
-[[noreturn]] void jpegFailed(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+// The reader's own workers, for its reads and scans; main thread only. Not
+// Qt's global pool: Qt spreads large fills of the window's painting (and
+// large image scaling) over that pool and waits for them, so a decode of
+// seconds there would hold the window still as long wherever the pool has
+// one thread (one core, or a busy machine).
+QThreadPool* readerPool() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) pool = new QThreadPool(QCoreApplication::instance());
+    return pool;
 }
 
-void jpegQuiet(j_common_ptr) {}
-
-// The bytes libjpeg holds to decode the JPEG file `in`, from its header
-// alone: its coefficient buffer when the picture comes in several scans,
-// else none (a single scan decodes a few rows at a time). -1 when the header
-// cannot be read. Only plain data lives in this frame, for the jump back.
-qint64 jpegBufferBytes(std::FILE* in) {
-    jpeg_decompress_struct info;
-    JpegErrors errors;
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = jpegFailed;
-    errors.manager.output_message = jpegQuiet;
-    if (setjmp(errors.back)) {
-        jpeg_destroy_decompress(&info);
-        return -1;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, in);
-    qint64 bytes = -1;
-    if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
-        bytes = 0;
-        if (jpeg_has_multiple_scans(&info)) {
-            // As libjpeg sizes it: each component's blocks, rounded up to
-            // whole sampling units, 64 two-byte coefficients a block.
-            for (int i = 0; i < info.num_components; ++i) {
-                const jpeg_component_info& c = info.comp_info[i];
-                const qint64 across =
-                    (qint64(c.width_in_blocks) + c.h_samp_factor - 1) / c.h_samp_factor * c.h_samp_factor;
-                const qint64 down =
-                    (qint64(c.height_in_blocks) + c.v_samp_factor - 1) / c.v_samp_factor * c.v_samp_factor;
-                bytes += across * down * DCTSIZE2 * qint64(sizeof(JCOEF));
-            }
-        }
-    }
-    jpeg_destroy_decompress(&info);
-    return bytes;
+// The picture's format, from its first bytes: only what the picture button
+// offers is read, whatever the file is called.
+QByteArray pictureFormat(const QByteArray& head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (head.startsWith("BM")) return "bmp";
+    return QByteArray();
 }
 
-// Whether the JPEG at `path` decodes within the budget.
-bool jpegFitsBudget(const QString& path) {
-    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!in) return false;
-    const qint64 bytes = jpegBufferBytes(in);
-    std::fclose(in);
-    return bytes >= 0 && bytes <= kMaxJpegCoefficientBytes;
+// Whether the JPEG `in` decodes within the reader's bounds.
+bool jpegWithinBounds(QIODevice& in) {
+    const JpegLayout layout = JpegLayout::read(in, kMaxJpegScans);
+    return layout.valid && layout.scans <= kMaxJpegScans &&
+           layout.coefficientBytes() <= kMaxJpegCoefficientBytes &&
+           layout.scanBlocks + layout.blocks <= kMaxJpegBlockPasses;
 }
 
 }  // namespace
@@ -196,10 +187,27 @@ void ZBarReaderViewController::setCameraStartFailsForTesting(bool fails) {
     gCameraStartFails = fails;
 }
 
+void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
+    QMutexLocker lock(&gMutex);
+    gHoldReads = hold;
+    if (!hold) gReadsResumed.wakeAll();
+}
+
+bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
+    return readerPool()->waitForDone(timeoutMs);
+}
+
 QImage ZBarReaderViewController::readPicture(const QString& path) {
-    QImageReader reader(path);
-    // What the header states decides whether the picture is decoded at all.
-    if (reader.format() == "jpeg" && !jpegFitsBudget(path)) return QImage();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray format = pictureFormat(file.peek(8));
+    if (format.isEmpty()) return QImage();
+    // What the file's structure asks for decides whether it is decoded at all.
+    if (format == "jpeg" && (!jpegWithinBounds(file) || !file.seek(0))) return QImage();
+    // The format told above, and no other: Qt would otherwise try every
+    // format it knows on a file that is not what it claims.
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
     const QSize full = reader.size();
     const bool large = full.isValid() && (full.width() > kMaxScanSide || full.height() > kMaxScanSide);
     const QSize target = large ? full.scaled(kMaxScanSide, kMaxScanSide, Qt::KeepAspectRatio) : full;
@@ -208,7 +216,7 @@ QImage ZBarReaderViewController::readPicture(const QString& path) {
     // been measured against the budget above. Other formats decode
     // every pixel even when scaled, so they are read whole, under the limit
     // (a picture over it is not read), and scaled afterwards.
-    if (large && reader.format() == "jpeg") {
+    if (large && format == "jpeg") {
         reader.setScaledSize(target);
         return reader.read();
     }
@@ -326,14 +334,54 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     // A picture taken over the camera: from now on this opening reads files.
     stopCamera();
     usesCamera_ = false;
-    const QImage picture = readPicture(path);
-    if (picture.isNull()) {
+    lblStatus_->setText(kStatusScanning);
+    // A picture picked while another is read replaces it.
+    dropPictureRead();
+    auto* watcher = new QFutureWatcher<PictureRead>(this);
+    reading_ = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        if (watcher != reading_) return;
+        const PictureRead read = watcher->future().result();
+        dropPictureRead();
+        pictureRead(read);
+    });
+    // The worker holds the file's name and the promise, never the screen:
+    // its answer reaches the screen only through the watcher, which is gone
+    // once the screen is (or once the read is dropped).
+    auto promise = std::make_shared<QPromise<PictureRead>>();
+    watcher->setFuture(promise->future());
+    const QSize canvas = preview_->frame().size().toSize();
+    const double zoom = zoom_;
+    readerPool()->start([promise, path, canvas, zoom] {
+        promise->start();
+        {
+            QMutexLocker lock(&gMutex);
+            while (gHoldReads) gReadsResumed.wait(&gMutex);
+        }
+        PictureRead read;
+        read.picture = readPicture(path);
+        if (!read.picture.isNull()) read.preview = previewImage(read.picture, canvas, zoom);
+        promise->addResult(read);
+        promise->finish();
+    });
+}
+
+bool ZBarReaderViewController::readingPicture() const {
+    return !reading_.isNull();
+}
+
+void ZBarReaderViewController::dropPictureRead() {
+    delete reading_.data();
+}
+
+void ZBarReaderViewController::pictureRead(const PictureRead& read) {
+    if (delivered_) return;
+    if (read.picture.isNull()) {
         lblStatus_->setText(kStatusNoFile);
         return;
     }
-    showPreview(picture);
-    lblStatus_->setText(kStatusScanning);
-    scanInBackground(picture);
+    if (preview_) preview_->setImage(Image(QPixmap::fromImage(read.preview)));
+    scanInBackground(read.picture);
 }
 
 void ZBarReaderViewController::scanInBackground(const QImage& picture) {
@@ -342,7 +390,7 @@ void ZBarReaderViewController::scanInBackground(const QImage& picture) {
     beginBackgroundTask();
     const ZBarImageScanner scanner = scanner_;
     QPointer<ZBarReaderViewController> guard(this);
-    QThreadPool::globalInstance()->start([scanner, picture, guard] {
+    readerPool()->start([scanner, picture, guard] {
         const QStringList results = scanner.scanImage(picture);
         // Back to the main thread; nothing happens when the reader is gone.
         QMetaObject::invokeMethod(
@@ -369,23 +417,27 @@ void ZBarReaderViewController::scanFinished(const QStringList& results) {
 
 void ZBarReaderViewController::showPreview(const QImage& picture) {
     if (!preview_) return;
-    const QSizeF box = preview_->frame().size() * zoom_;
+    preview_->setImage(
+        Image(QPixmap::fromImage(previewImage(picture, preview_->frame().size().toSize(), zoom_))));
+}
+
+QImage ZBarReaderViewController::previewImage(const QImage& picture, QSize canvasSize, double zoom) {
+    const QSizeF box = QSizeF(canvasSize) * zoom;
     const QImage scaled = picture.scaled(box.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QImage canvas(preview_->frame().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(0x26, 0x2d, 0x3a));
-    {
-        QPainter p(&canvas);
-        p.drawImage(
-            QPointF((canvas.width() - scaled.width()) / 2.0, (canvas.height() - scaled.height()) / 2.0),
-            scaled);
-    }
-    preview_->setImage(Image(QPixmap::fromImage(canvas)));
+    QPainter p(&canvas);
+    p.drawImage(QPointF((canvas.width() - scaled.width()) / 2.0, (canvas.height() - scaled.height()) / 2.0),
+                scaled);
+    p.end();
+    return canvas;
 }
 
 void ZBarReaderViewController::closeTapped() {
     if (delivered_) return;
     delivered_ = true;
     stopCamera();
+    dropPictureRead();
     if (delegate_) delegate_->imagePickerControllerDidCancel(this);
     dismissViewController(true);
 }

@@ -15,6 +15,8 @@ class ImageView;
 class Label;
 class CameraFeed;
 class ZBarReaderViewController;
+template <typename T>
+class QFutureWatcher;
 
 // The barcode library's image scanner, as a configuration: each scan makes a
 // scanner of its own with these settings, so scans may run on any thread.
@@ -52,9 +54,12 @@ public:
 // scanned. The user may
 // pick a picture file at any time, and the one `setDefaultImagePath` names is
 // read at once; either stops the camera. Without a camera, or when it fails
-// to start, the reader asks for a picture. Scans run on a worker thread; the
-// delegate hears the result on the main thread, once per opening. Leaving the
-// screen stops the camera.
+// to start, the reader asks for a picture. A picture file is decoded, and
+// every picture scanned, on a worker thread, the screen saying it is reading
+// meanwhile; the delegate hears the result on the main thread, once per
+// opening, and a result that comes back after the reader was closed (or
+// after another picture was picked) is dropped. Leaving the screen stops
+// the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -86,12 +91,17 @@ public:
     // unless a scan is running or one started less than a quarter of a
     // second ago. Tests feed pictures through here.
     void feedVideoFrame(const QImage& picture);
-    // Scans a picture file, stopping the camera first.
+    // Reads and scans a picture file on a worker thread, stopping the camera
+    // first; the status says so from now on.
     void scanImageFile(const QString& path);
+    // Whether a picture file is being read (decoded) now.
+    bool readingPicture() const;
     // A picture file as it is scanned: decoded at most maxScanSide() pixels
-    // on its longer side. Null when it cannot be read, and when its header
-    // states a picture whose decode would hold more memory than the reader
-    // allows (a JPEG in several scans past a fixed budget).
+    // on its longer side. Null when it cannot be read: a format other than
+    // PNG, JPEG or BMP (told by the file's content, not its name), and a
+    // JPEG whose structure asks for more work or memory than the reader
+    // allows (more scans than an encoder writes, a picture past a fixed
+    // budget). Any thread.
     static QImage readPicture(const QString& path);
     static int maxScanSide();
 
@@ -104,15 +114,30 @@ public:
     static void setCameraPresentForTesting(std::optional<bool> present);
     // For tests: a present camera fails as it starts (as an unplugged or busy one does).
     static void setCameraStartFailsForTesting(bool fails);
+    // For tests: while true, a picture file's read waits on its worker
+    // before decoding, so that a test sees the screen during a read.
+    static void holdPictureReadsForTesting(bool hold);
+    // For tests: waits until no read or scan of any reader runs; answers
+    // whether that happened in time.
+    static bool waitForWorkersForTesting(int timeoutMs);
     static bool cameraPresent();
 
 private:
     void startCamera();
     void stopCamera();
     void cameraFailed();
+    struct PictureRead {
+        QImage picture;
+        QImage preview;
+    };
+    void pictureRead(const PictureRead& read);
+    void dropPictureRead();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
     void showPreview(const QImage& picture);
+    // The preview's picture: `picture` fitted to a box of `canvas` times
+    // `zoom`, centred. Any thread.
+    static QImage previewImage(const QImage& picture, QSize canvas, double zoom);
     void closeTapped();
     void chooseTapped();
 
@@ -128,4 +153,6 @@ private:
     Button* btnChoose_ = nullptr;
     ImageView* preview_ = nullptr;
     std::unique_ptr<CameraFeed> camera_;
+    // The picture file being read; deleting it drops the read's result.
+    QPointer<QFutureWatcher<PictureRead>> reading_;
 };
