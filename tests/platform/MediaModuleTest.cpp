@@ -60,7 +60,7 @@ TEST(MediaModule, WithoutAnAudioOutputARunSaysSoOnceAndMakesNoSound) {
     ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
     ASSERT_EQ(run.exitCode(), 0) << err.toStdString();
     if (out.contains(QStringLiteral("output 1"))) GTEST_SKIP() << "this machine has an audio output";
-    EXPECT_EQ(out.trimmed(), QStringLiteral("asked 8 made 0 output 0"));
+    EXPECT_EQ(out.trimmed().toStdString(), "asked 8 made 0 output 0");
     const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1) << err.toStdString();
     EXPECT_TRUE(lines.first().contains(QStringLiteral("no audio output"))) << err.toStdString();
