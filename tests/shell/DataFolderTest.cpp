@@ -151,6 +151,8 @@ void runCase(const Case& c) {
     }
     write(QDir(real).filePath(QStringLiteral("settings.ini")), "[probe]\nvalue=seen\n");
     write(QDir(real).filePath(QStringLiteral("userdefaults.ini")), "[General]\nsound=off\n");
+    // As an older version left it; the app makes it owner-only when it reads it.
+    setMode(QDir(real).filePath(QStringLiteral("settings.ini")), 0644);
     if (c.link && QByteArray(c.link) != ".") {
         const QString target = root.filePath(QStringLiteral("elsewhere"));
         write(target, "[probe]\nvalue=seen\n");
@@ -203,7 +205,8 @@ void runCase(const Case& c) {
                       QStringLiteral("seen"));
             // The launch wiped the user defaults and the registration screen made the database.
             EXPECT_FALSE(QFile::exists(QDir(real).filePath(QStringLiteral("userdefaults.ini"))));
-            EXPECT_TRUE(QFile::exists(QDir(real).filePath(QStringLiteral("MB"))));
+            EXPECT_EQ(modeOf(QDir(real).filePath(QStringLiteral("MB"))), 0600);
+            EXPECT_EQ(modeOf(QDir(real).filePath(QStringLiteral("settings.ini"))), 0600);
             EXPECT_TRUE(driver.exitCodes().isEmpty());
             EXPECT_EQ(modeOf(real), c.defaultFolder ? 0700 : c.folderMode);
         }
