@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
+# Everything from here on (the build, the demo bank's folder, its log and
+# files, the app's data folder) is the user's alone, whatever the umask was:
+# the data folder's parent must not be open to other users.
+umask 077
 
 OWN_GATEWAY=0
 for arg in "$@"; do

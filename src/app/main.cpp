@@ -52,5 +52,7 @@ int main(int argc, char** argv) {
         return screen && screen->isViewLoaded() ? screen->view() : nullptr;
     });
     delegate.applicationDidFinishLaunching();
-    return app.exec();
+    const int status = app.exec();
+    // A refused data folder ends the run as a failure, however the window closed.
+    return delegate.dataFolderRefused() ? AppDelegate::kRefusedDataFolderExit : status;
 }

@@ -1,5 +1,14 @@
 #include "shell/AppDelegate.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/core/Paths.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -9,11 +18,71 @@
 #include "shell/FirstLoginMobileViewController.h"
 #include "shell/LoginViewController.h"
 #include "shell/MessageViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/DatabaseSqlHelper.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
 #include "uikit/ImageUtil.h"
 #include "util/Utility.h"
+
+namespace {
+
+// A path as the shell takes it: quoted when it holds anything but plain characters.
+QString shellWord(const QString& path) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+:@%=,-]+$"));
+    if (plain.match(path).hasMatch()) return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+// A line of the alert written left to right (a path, a command), kept so
+// inside the right-to-left text, its slashes and spaces included.
+QString leftToRight(const QString& line) {
+    return QChar(0x202A) + line + QChar(0x202C);
+}
+
+QString userName() {
+    if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(::geteuid());
+}
+
+// What the alert says of a refused data folder: what is wrong, where, and the
+// commands that put it right.
+QString refusalMessage(const Paths::Refusal& refusal) {
+    using Reason = Paths::Refusal::Reason;
+    const QString folder = shellWord(refusal.folder);
+    const QString file = shellWord(refusal.file);
+    const QString user = shellWord(userName());
+    const auto say = [](const QString& text, const QString& where, const QStringList& commands) {
+        QStringList lines;
+        for (const QString& command : commands) lines.append(leftToRight(command));
+        return text.arg(leftToRight(where), lines.join(QLatin1Char('\n')));
+    };
+    switch (refusal.reason) {
+        case Reason::FolderOpen:
+            return say(ShellTexts::dataFolderOpen(), refusal.folder, {QStringLiteral("chmod 700 ") + folder});
+        case Reason::FolderNotOwn:
+            return say(ShellTexts::dataFolderNotOwn(), refusal.folder,
+                       {QStringLiteral("sudo chown -R %1: %2").arg(user, folder),
+                        QStringLiteral("chmod 700 ") + folder});
+        case Reason::FolderIsLink: {
+            const QString target = QFileInfo(refusal.folder).canonicalFilePath();
+            return say(ShellTexts::dataFolderIsLink(), refusal.folder,
+                       {QStringLiteral("--data-dir ") +
+                        (target.isEmpty() ? QStringLiteral("DIR") : shellWord(target))});
+        }
+        case Reason::FileNotOwn:
+            return say(ShellTexts::dataFileNotOwn(), refusal.file,
+                       {QStringLiteral("sudo chown %1: %2").arg(user, file)});
+        case Reason::FileIsLink:
+            return say(ShellTexts::dataFileIsLink(), refusal.file, {QStringLiteral("rm ") + file});
+    }
+    return QString();
+}
+
+}  // namespace
 
 AppDelegate::AppDelegate(Window* window, QObject* parent) : QObject(parent), window_(window) {}
 
@@ -44,6 +113,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
         window_ = new Window();
         ownsWindow_ = true;
     }
+    // The data folder is looked at before anything there is read or written.
+    if (const std::optional<Paths::Refusal> refusal = Paths::dataFolderRefusal()) {
+        refuseDataFolder(*refusal);
+        return false;
+    }
     if (!navigationController_) navigationController_ = new AppNavigationController(this);
     navigationController_->setNavigationBarHidden(true);
     // The window has no status bar.
@@ -70,6 +144,18 @@ bool AppDelegate::applicationDidFinishLaunching() {
         },
         this);
     return true;
+}
+
+void AppDelegate::refuseDataFolder(const Paths::Refusal& refusal) {
+    dataFolderRefused_ = true;
+    window_->makeKeyAndVisible();
+    auto* launch = new ImageView(Image::named(QStringLiteral("LaunchImage.png")));
+    launch->setFrame(Window::screenBounds());
+    window_->addSubview(launch);
+    auto* alert =
+        new AlertView(ShellTexts::warningTitle(), refusalMessage(refusal), nullptr, ShellTexts::exitTitle());
+    alert->setClickHandler([](int) { Application::exit(kRefusedDataFolderExit); });
+    alert->show();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

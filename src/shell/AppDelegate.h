@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/core/Paths.h"
 #include "platform/ui/Window.h"
 #include "shell/AppNavigationController.h"
 
@@ -33,7 +34,13 @@ public:
     // Launch: the window and the stack, then after kLaunchWait seconds (a
     // timer; the window shows meanwhile) the user defaults are wiped and the
     // chosen first screen, always made new, is pushed. Answers true.
+    // A data folder that is not the user's own alone (see Paths) is refused
+    // first: one alert names it and the commands that put it right, and its
+    // button ends the app with kRefusedDataFolderExit; nothing there is read
+    // or written and no screen follows. Answers false then.
     bool applicationDidFinishLaunching();
+    bool dataFolderRefused() const { return dataFolderRefused_; }
+    static constexpr int kRefusedDataFolderExit = 1;
     // Empties the stack, wipes the user defaults, pushes the chosen screen
     // (login and registration screens reused when held; the lock page new).
     void chooseEnteranceForm();
@@ -56,6 +63,7 @@ public:
     static constexpr double kLaunchWait = 2.0;
 
 private:
+    void refuseDataFolder(const Paths::Refusal& refusal);
     void showFirstScreen(bool reuse);
     ViewController* makeFirstScreen(EntranceForm form, bool reuse);
     QPointer<Window> window_;
@@ -65,5 +73,6 @@ private:
     QPointer<QObject> loginViewController_;
     QPointer<QObject> firstLoginMobileViewController_;
     bool launched_ = false;
+    bool dataFolderRefused_ = false;
     QPointer<View> launchImage_;  // on screen during the launch wait
 };

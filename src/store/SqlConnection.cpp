@@ -59,12 +59,16 @@ void closeLocked(Shared& s) {
     s.nativePath.clear();
 }
 
-void makeFilesPrivate(const QString& path) {
+// Tightens the database and its journals to owner-only; false when one of
+// them is a link or another user's, and the database must not be opened.
+bool makeFilesPrivate(const QString& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        Paths::makePrivate(path + QLatin1String(suffix));
+        if (!Paths::makePrivate(path + QLatin1String(suffix))) return false;
+    return true;
 }
 
 bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
+    if (path.isEmpty()) return false;  // a refused data folder
     const QByteArray native = QFile::encodeName(path);
     if (mode == SqlConnection::OpenMode::Create) {
         // SQLite would make the file readable by everyone; it is made owner-only
@@ -73,10 +77,11 @@ bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
     } else if (!QFileInfo::exists(path)) {
         return false;
     }
-    makeFilesPrivate(path);
+    if (!makeFilesPrivate(path)) return false;
     sqlite3* db = nullptr;
     const int rc =
-        sqlite3_open_v2(native.constData(), &db, SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(native.constData(), &db,
+                        SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         qCDebug(lcStore) << "open failed:" << rc;
         sqlite3_close(db);

@@ -13,7 +13,9 @@ struct sqlite3_stmt;
 // is replaced or removed by someone else. A hold takes the store's
 // lock, so one operation (and one transaction) runs at a time, whatever the
 // thread; a thread may take a second hold inside its first. A lock held by
-// another process is waited for rather than failing at once.
+// another process is waited for rather than failing at once. Nothing is
+// opened in a refused data folder, nor a database or journal file that is a
+// link or another user's (see Paths).
 class SqlConnection {
 public:
     enum class OpenMode {

@@ -2,6 +2,10 @@
 // implementations), its reply table and fault switch read as documented, and
 // the `demo-bank` program serves the road, keeps activations in its folder
 // and logs what it received.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <functional>
 
 #include "MessagingTestSupport.h"
@@ -183,6 +187,64 @@ TEST_F(DemoBankProgramTest, ActivationSurvivesARestart) {
     EXPECT_EQ(row.commandType, 3);
     EXPECT_EQ(row.accountType, 4);
     EXPECT_TRUE(row.nextSegment.startsWith(QStringLiteral("B98765432100")));
+}
+
+// Whatever the umask, the folders the bank makes are owner-only and the files
+// it writes (its CA, the phones it activated) are too, from the start; files
+// an older run left open to everyone are replaced by owner-only ones.
+TEST_F(DemoBankProgramTest, ItsFoldersAndFilesAreOwnerOnlyWhateverTheUmask) {
+    struct Case {
+        const char* name;
+        const char* folder;  // below the test's folder; its first part is made by the bank
+        bool olderFiles;     // a CA file and an activations file left 0666
+    };
+    const Case cases[] = {
+        {"a fresh folder", "fresh/run", false},
+        {"files an older run left open", "older/run", true},
+    };
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    registerTestUser();
+    struct OpenUmask {
+        const mode_t before = ::umask(0);
+        ~OpenUmask() { ::umask(before); }
+    } openUmask;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.folder));
+        const QString state = QDir(folder).filePath(QStringLiteral("bank-state"));
+        if (c.olderFiles) {
+            ASSERT_TRUE(QDir().mkpath(state));
+            for (const QString& path : {QDir(folder).filePath(QStringLiteral("ca.pem")),
+                                        QDir(state).filePath(QStringLiteral("activations.tsv"))}) {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.close();
+                ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+            }
+        }
+        ASSERT_TRUE(program_.start(folder));
+        EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
+                  GPRS::Verification::Outcome::Accepted);
+        const auto answer =
+            GPRS().sendActivation(QString::fromLatin1(kMobile),
+                                  QStringLiteral("123456111111111111111217") + QStringLiteral("0100"));
+        ASSERT_TRUE(answer && answer->contains(QStringLiteral("ACTIVATED")));
+        stopBank();
+
+        const QString made = dir_.file(QString::fromLatin1(c.folder).section(QLatin1Char('/'), 0, 0));
+        if (!c.olderFiles) {
+            for (const QString& path : {made, folder, state})
+                EXPECT_EQ(modeOf(path), 0700) << path.toStdString();
+        }
+        EXPECT_EQ(modeOf(QDir(folder).filePath(QStringLiteral("ca.pem"))), 0600);
+        EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("activations.tsv"))), 0600);
+        // Nothing else was left on the way.
+        EXPECT_EQ(QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("activations.tsv")});
+    }
 }
 
 // With --log-requests the program prints one line per request: the operation,

@@ -12,6 +12,7 @@
 #include "demo-bank/TestCa.h"
 #include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
+#include "platform/media/MediaModule.h"
 #include "store/AccountListDTO.h"
 #include "util/Utility.h"
 
@@ -104,6 +105,32 @@ TEST_F(GatewayTest, VerifyActivateAndABalanceLandsInTheArchive) {
     EXPECT_EQ(unreadMarker(), std::optional<QString>(QStringLiteral("YES")));
     EXPECT_EQ(SoundPlayer::playCount(), 1);
     EXPECT_TRUE(Globals::pendingMessage().isEmpty());
+}
+
+// Without an audio output (CI has none) the reply still arrives and is
+// stored; its sound is passed over in silence.
+TEST_F(GatewayTest, WithoutAnAudioOutputTheReplyStillArrivesInSilence) {
+    MediaModule::setModulePathForTesting(QString());
+    MediaModule* media = MediaModule::instance();
+    ASSERT_NE(media, nullptr);
+    if (media->hasAudioOutput()) GTEST_SKIP() << "this machine has an audio output";
+    registerTestUser();
+    ASSERT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
+              GPRS::Verification::Outcome::Accepted);
+    const std::optional<QString> answer =
+        GPRS().sendActivation(QString::fromLatin1(kMobile), kActivationData);
+    ASSERT_TRUE(answer && answer->contains(QStringLiteral("ACTIVATED")));
+    UserInfoDTO::setVerificationCode(answer->mid(15, 32) + answer->mid(15, 16));
+
+    SoundPlayer::setMuted(false);
+    const bool replied = bool(GPRS().Req(balanceRequest(), 2));
+    SoundPlayer::setMuted(true);
+    ASSERT_TRUE(replied);
+    EXPECT_EQ(archiveCount(), 1);
+    EXPECT_TRUE(newestReply().nextSegment.startsWith(QStringLiteral("9125000000")));
+    EXPECT_EQ(SoundPlayer::playCount(), 1);
+    EXPECT_EQ(media->soundsStarted(), 1);
+    EXPECT_EQ(media->soundsMade(), 0);
 }
 
 TEST_F(GatewayTest, BeforeActivationTheExchangeKeyCarriesTheRequest) {

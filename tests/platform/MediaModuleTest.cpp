@@ -3,6 +3,7 @@
 // warning names the file and everything else goes on silently.
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,26 @@ TEST(MediaModule, TheReplySoundPlaysThroughTheModuleBesideTheExecutable) {
     EXPECT_GE(before, 1);
     SoundPlayer::play(QStringLiteral("message"), QStringLiteral("wav"));
     EXPECT_EQ(media->soundsStarted(), before + 1);
+}
+
+// A run on a machine without an audio output (CI has none) says so in one
+// line on standard error and makes no sound, however many sounds it plays:
+// the audio library would otherwise complain at every one of them.
+TEST(MediaModule, WithoutAnAudioOutputARunSaysSoOnceAndMakesNoSound) {
+    QProcess run;
+    run.start(QStringLiteral(SOUND_CHILD), {QStringLiteral("8")});
+    ASSERT_TRUE(run.waitForStarted(30000));
+    // Its sounds load and end before it does; a busy machine may take a while.
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString out = QString::fromUtf8(run.readAllStandardOutput());
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    ASSERT_EQ(run.exitCode(), 0) << err.toStdString();
+    if (out.contains(QStringLiteral("output 1"))) GTEST_SKIP() << "this machine has an audio output";
+    EXPECT_EQ(out.trimmed().toStdString(), "asked 8 made 0 output 0");
+    const QStringList lines = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << err.toStdString();
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("no audio output"))) << err.toStdString();
 }
 
 TEST(MediaModule, AMissingModuleIsOneWarningAndSilence) {

@@ -1,6 +1,7 @@
 // The data folder holds the PIN and the channel key: its folder and files are
 // owner-only, whoever made them.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,4 +131,62 @@ TEST(PrivateFolder, EveryFolderMadeOnTheWayIsOwnerOnlyWhateverTheUmask) {
     Paths::setDataDirectory(QString());
     QCoreApplication::setApplicationName(appName);
     QCoreApplication::setOrganizationName(orgName);
+}
+
+// The database is made by the app; a file that is there already is taken only
+// when it is the user's own, never through a link, and made owner-only.
+TEST(PrivateFolder, AnExistingFileIsTakenOnlyWhenItIsTheUsersOwn) {
+    enum class Kind { Missing, Own, Link, Nobodys };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"no file yet", Kind::Missing, true},
+        {"the user's own, left readable", Kind::Own, true},
+        {"a link to the user's own file", Kind::Link, false},
+        {"another user's file", Kind::Nobodys, false},
+    };
+    TempDataDir dir;
+    QStringList skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.kind == Kind::Nobodys && ::geteuid() != 0) {
+            skipped.append(QString::fromLatin1(c.name));
+            continue;
+        }
+        const QString path = Paths::pathInDocuments(QStringLiteral("MB"));
+        QFile::remove(path);
+        const QString target = dir.file(QStringLiteral("target"));
+        QFile::remove(target);
+        {
+            QFile f(c.kind == Kind::Link ? target : path);
+            if (c.kind != Kind::Missing) {
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("someone's bytes");
+                f.close();
+                setMode(f.fileName(), 0644);
+            }
+        }
+        if (c.kind == Kind::Link) {
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                      0);
+        }
+        if (c.kind == Kind::Nobodys) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, gid_t(-1)), 0);
+        }
+
+        EXPECT_EQ(Paths::createPrivateFile(path), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(modeOf(path), 0600);
+        } else {
+            // Left as it was.
+            EXPECT_EQ(modeOf(c.kind == Kind::Link ? target : path), 0644);
+            EXPECT_EQ(QFileInfo(path).isSymLink(), c.kind == Kind::Link);
+        }
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "making a file another user's takes root (chown): "
+                     << skipped.join(", ").toStdString();
 }

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "PrivateFile.h"
 
 namespace demobank {
 
@@ -166,13 +167,10 @@ QList<bool> BankState::handshakes() const {
 // one line per phone, "<mobile> TAB <verification code>".
 void BankState::saveActivations() const {
     if (stateDir_.isEmpty()) return;
-    QDir().mkpath(stateDir_);
-    QSaveFile f(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")));
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray text;
     for (auto it = activations_.constBegin(); it != activations_.constEnd(); ++it)
-        f.write((it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8());
-    f.commit();
+        text += (it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8();
+    writePrivateFile(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")), text);
 }
 
 void BankState::loadActivations() {

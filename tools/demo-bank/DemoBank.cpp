@@ -8,6 +8,7 @@
 
 #include "Gateway.h"
 #include "HttpsServer.h"
+#include "PrivateFile.h"
 #include "TestCa.h"
 
 #ifndef DEMO_BANK_REPLIES_DIR
@@ -65,11 +66,10 @@ bool DemoBank::start(QString* error) {
     if (d_->trusted.caPem.isEmpty() || d_->untrusted.caPem.isEmpty())
         return fail(QStringLiteral("could not make the test certificates"));
     if (!d_->options.caOutPath.isEmpty()) {
-        QDir().mkpath(QFileInfo(d_->options.caOutPath).absolutePath());
-        QFile f(d_->options.caOutPath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(d_->trusted.caPem) < 0)
+        const QString caPath = QFileInfo(d_->options.caOutPath).absoluteFilePath();
+        if (!writePrivateFile(caPath, d_->trusted.caPem))
             return fail(QStringLiteral("cannot write the CA file %1").arg(d_->options.caOutPath));
-        d_->caPath = QFileInfo(f).absoluteFilePath();
+        d_->caPath = caPath;
     }
 
     d_->gateway = std::make_unique<Gateway>(&d_->state, d_->options.smsCode, d_->options.gatewayPassword,

@@ -13,14 +13,16 @@ void IniStore::loadLocked(const QString& path) {
     if (path == path_) return;
     values_.clear();
     path_ = path;
-    if (!QFile::exists(path)) return;
-    Paths::makePrivate(path);
+    // A refused folder (no path) or a file that is not the user's own is not read.
+    if (path.isEmpty() || !Paths::makePrivate(path) || !QFile::exists(path)) return;
     QSettings s(path, QSettings::IniFormat);
     const QStringList keys = s.allKeys();
     for (const QString& key : keys) values_.insert(key, s.value(key).toString());
 }
 
 void IniStore::writeLocked(const QString& key, const std::optional<QString>& value) {
+    // Nor written: the value is kept in memory only.
+    if (path_.isEmpty() || !Paths::makePrivate(path_)) return;
     {
         QSettings s(path_, QSettings::IniFormat);
         if (value)
@@ -62,7 +64,7 @@ void IniStore::clear() {
     QMutexLocker lock(&mutex_);
     values_.clear();
     path_ = path;
-    QFile::remove(path);
+    if (!path.isEmpty()) QFile::remove(path);
 }
 
 void IniStore::drop() {

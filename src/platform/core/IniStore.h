@@ -7,7 +7,9 @@
 // A small key-value file of the data folder (INI format), held in memory: it
 // is read once per data folder, answered from memory after that, and written
 // only when a value changes, with one write per change. Safe from any thread.
-// The file is owner-only (0600), tightened when it is first read.
+// The file is owner-only (0600), tightened when it is first read; a file
+// that is a link or another user's, or one in a refused data folder, is
+// neither read nor written (see Paths).
 class IniStore {
 public:
     explicit IniStore(QString fileName) : fileName_(std::move(fileName)) {}

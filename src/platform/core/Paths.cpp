@@ -6,14 +6,48 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
 #include <cerrno>
 
 namespace {
+
+// The files the app keeps in the data folder: the database with the
+// journals SQLite adds beside it, the settings and the user defaults.
+constexpr const char* kAppFiles[] = {
+    "MB", "MB-journal", "MB-wal", "MB-shm", "settings.ini", "userdefaults.ini",
+};
+
 QMutex gMutex;
 QString gOverride;
-QString gReady;  // the folder last made sure of
+
+// The folder in use: looked at once, then held open; each later use checks
+// with one lstat that the name still leads to that same folder, still the
+// user's own and closed to others' writing, and looks again otherwise.
+struct Folder {
+    QString path;  // "" before the first look
+    int fd = -1;   // open while the folder is accepted
+    dev_t dev = 0;
+    ino_t ino = 0;
+    // Once refused, the folder stays refused for the run (or until another
+    // folder is named): nothing is read or written there.
+    std::optional<Paths::Refusal> refusal;
+};
+Folder gFolder;
+
+void forget(Folder& f) {
+    if (f.fd >= 0) ::close(f.fd);
+    f = Folder{};
+}
+
+bool isOwn(const struct stat& st) {
+    return st.st_uid == ::geteuid();
+}
+
+bool openToOthers(const struct stat& st) {
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
 
 // Makes the folder and every missing folder above it, one at a time, each
 // owner-only from the moment it exists: mkdir's mode leaves nothing to the
@@ -21,14 +55,13 @@ QString gReady;  // the folder last made sure of
 // their own on the way to the data before it is made. Folders that exist
 // keep their mode. A umask that takes the owner's own bits (rare) would leave
 // the app a folder it cannot use: those bits are given back, no others.
-void makePrivatePath(const QString& dir) {
-    const QByteArray path = QFile::encodeName(QDir::cleanPath(dir));
+void makePrivatePath(const QByteArray& path) {
     for (qsizetype end = 1; end <= path.size(); ++end) {
         if (end < path.size() && path.at(end) != '/') continue;
         const QByteArray folder = path.left(end);
         if (::mkdir(folder.constData(), Paths::kPrivateDirMode) != 0) {
             if (errno == EEXIST) continue;
-            return;  // the open of a file in it fails and says so
+            return;  // the open below fails and the folder is not used
         }
         struct stat st {};
         if (::stat(folder.constData(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
@@ -36,29 +69,109 @@ void makePrivatePath(const QString& dir) {
     }
 }
 
-// Creates the folder when missing, owner-only with the folders made above
-// it; the default folder is the app's own, made owner-only even when an
-// older version left it open.
-void ensureFolder(const QString& dir, bool isDefault) {
-    const bool existed = QFileInfo::exists(dir);
-    if (!existed)
-        makePrivatePath(dir);
-    else if (isDefault)
-        ::chmod(QFile::encodeName(dir).constData(), Paths::kPrivateDirMode);
+Paths::Refusal refused(Paths::Refusal::Reason reason, const QString& folder,
+                       const QString& file = QString()) {
+    return Paths::Refusal{reason, folder, file};
 }
+
+// Opens the folder (never through a link) and looks at what was opened: the
+// folder itself, then each of the app's files in it, without following a
+// link. The default folder is the app's own: it is made owner-only first,
+// even when an older version left it open.
+void lookAt(Folder& f, bool isDefault) {
+    const QByteArray native = QFile::encodeName(f.path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 && errno == ENOENT) makePrivatePath(native);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            f.refusal = refused(Paths::Refusal::Reason::FolderIsLink, f.path);
+        return;  // not there and not made, or not reachable: nothing is used
+    }
+    if (::fstat(fd, &st) == 0 && isDefault && isOwn(st) && (st.st_mode & 07777) != Paths::kPrivateDirMode &&
+        ::fchmod(fd, Paths::kPrivateDirMode) == 0)
+        ::fstat(fd, &st);
+    if (!isOwn(st))
+        f.refusal = refused(Paths::Refusal::Reason::FolderNotOwn, f.path);
+    else if (openToOthers(st))
+        f.refusal = refused(Paths::Refusal::Reason::FolderOpen, f.path);
+    for (const char* name : kAppFiles) {
+        if (f.refusal) break;
+        struct stat file {};
+        if (::fstatat(fd, name, &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const QString filePath = QDir(f.path).filePath(QString::fromLatin1(name));
+        if (!isOwn(file))
+            f.refusal = refused(Paths::Refusal::Reason::FileNotOwn, f.path, filePath);
+        else if (S_ISLNK(file.st_mode))
+            f.refusal = refused(Paths::Refusal::Reason::FileIsLink, f.path, filePath);
+    }
+    if (f.refusal) {
+        ::close(fd);
+        return;
+    }
+    f.fd = fd;
+    f.dev = st.st_dev;
+    f.ino = st.st_ino;
+}
+
+// Whether the name still leads to the folder held open, as it was accepted.
+bool stillAccepted(const Folder& f) {
+    if (f.fd < 0) return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(f.path).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino && isOwn(st) && !openToOthers(st);
+}
+
+// The folder for this run, looked at as needed (the lock held).
+QString currentFolderLocked() {
+    const bool isDefault = gOverride.isEmpty();
+    const QString dir = QDir::cleanPath(
+        isDefault ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : gOverride);
+    if (dir != gFolder.path) {
+        forget(gFolder);
+        gFolder.path = dir;
+    }
+    if (gFolder.refusal) return QString();
+    // A folder removed behind the app's back is made again; one replaced or
+    // opened to others is looked at again.
+    if (!stillAccepted(gFolder)) {
+        const QString path = gFolder.path;
+        forget(gFolder);
+        gFolder.path = path;
+        lookAt(gFolder, isDefault);
+    }
+    return gFolder.fd >= 0 ? dir : QString();
+}
+
+// Opens a file without following a link: relative to the folder held open
+// when the file is in it, by its path otherwise (the lock held).
+int openFileLocked(const QString& path, int flags, mode_t mode = 0) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QFileInfo info(path);
+    flags |= O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    if (gFolder.fd >= 0 && QDir::cleanPath(info.absolutePath()) == gFolder.path)
+        return ::openat(gFolder.fd, QFile::encodeName(info.fileName()).constData(), flags, mode);
+    return ::open(QFile::encodeName(path).constData(), flags, mode);
+}
+
+bool makePrivateLocked(const QString& path) {
+    const int fd = openFileLocked(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT;
+    struct stat st {};
+    const bool own = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && isOwn(st);
+    if (own && (st.st_mode & 07777) != Paths::kPrivateFileMode) ::fchmod(fd, Paths::kPrivateFileMode);
+    ::close(fd);
+    return own;
+}
+
 }  // namespace
 
 QString Paths::documentsDirectory() {
     QMutexLocker lock(&gMutex);
-    const bool isDefault = gOverride.isEmpty();
-    const QString dir =
-        isDefault ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : gOverride;
-    // A folder removed behind the app's back is made again.
-    if (dir != gReady || !QFileInfo::exists(dir)) {
-        ensureFolder(dir, isDefault);
-        gReady = dir;
-    }
-    return dir;
+    return currentFolderLocked();
 }
 
 void Paths::setDataDirectory(const QString& dir) {
@@ -67,20 +180,25 @@ void Paths::setDataDirectory(const QString& dir) {
 }
 
 QString Paths::pathInDocuments(const QString& fileName) {
-    return QDir(documentsDirectory()).filePath(fileName);
+    const QString dir = documentsDirectory();
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(fileName);
 }
 
-void Paths::makePrivate(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) return;
-    if ((st.st_mode & 07777) != kPrivateFileMode) ::chmod(name.constData(), kPrivateFileMode);
+std::optional<Paths::Refusal> Paths::dataFolderRefusal() {
+    QMutexLocker lock(&gMutex);
+    currentFolderLocked();
+    return gFolder.refusal;
+}
+
+bool Paths::makePrivate(const QString& path) {
+    QMutexLocker lock(&gMutex);
+    return makePrivateLocked(path);
 }
 
 bool Paths::createPrivateFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                          kPrivateFileMode);
-    if (fd < 0) return errno == EEXIST;
+    QMutexLocker lock(&gMutex);
+    const int fd = openFileLocked(path, O_WRONLY | O_CREAT | O_EXCL, kPrivateFileMode);
+    if (fd < 0) return errno == EEXIST && makePrivateLocked(path);
     ::close(fd);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 // Where the app keeps its files: the phone's Documents folder becomes the
 // app data folder, which `--data-dir` (or a test) can point elsewhere.
@@ -9,16 +10,49 @@
 // folder the app creates on the way to it is made owner-only (0700) as it is
 // made, and the default folder is kept owner-only; a folder that exists
 // otherwise is left as it is. Files are owner-only too (0600).
+//
+// Before the app uses the folder it opens it (never through a link) and looks
+// at what it opened: a folder another user owns, one that group or others may
+// write to, or one with a file of the store (the database and its journals,
+// the settings, the user defaults) that is a link or another user's is
+// refused. Another user could then have put their own database there first,
+// and the PIN and keys would go into their file. A refused folder is not read
+// or written for the rest of the run: the paths below answer "" and the
+// stores find nothing. A folder the user may share for reading (0750, 0755)
+// is accepted; its files are owner-only.
 class Paths {
 public:
+    // The data folder, made when missing; "" when it is refused or cannot be
+    // opened.
     static QString documentsDirectory();
     static void setDataDirectory(const QString& dir);
+    // A file of the data folder; "" when the folder is refused.
     static QString pathInDocuments(const QString& fileName);
+
+    // Why the data folder is refused.
+    struct Refusal {
+        enum class Reason {
+            FolderIsLink,  // the folder's own name is a link
+            FolderNotOwn,  // another user owns the folder
+            FolderOpen,    // group or others may write to it
+            FileIsLink,    // a file of the store is a link
+            FileNotOwn,    // another user owns a file of the store
+        };
+        Reason reason;
+        QString folder;
+        QString file;  // the file's path, for the file reasons
+    };
+    // Looks at the data folder (as every use does) and answers why it is
+    // refused; no value when it may be used.
+    static std::optional<Refusal> dataFolderRefusal();
 
     static constexpr int kPrivateDirMode = 0700;
     static constexpr int kPrivateFileMode = 0600;
-    // Makes an existing file owner-only; nothing when it does not exist.
-    static void makePrivate(const QString& path);
-    // Creates the file empty and owner-only when it does not exist yet.
+    // Makes an existing file owner-only. True when there is no such file or
+    // it is the user's own (and now 0600); false for a link, a file another
+    // user owns or one that cannot be opened: it must not be used.
+    static bool makePrivate(const QString& path);
+    // Creates the file empty and owner-only when it does not exist yet; an
+    // existing file is accepted only as makePrivate accepts it.
     static bool createPrivateFile(const QString& path);
 };

@@ -26,10 +26,15 @@ public:
     virtual ~MediaModule() = default;
 
     // Plays a sound file once, on the main thread. A machine without an audio
-    // device stays silent.
+    // output stays silent: the output is looked for at the first sound, and
+    // its absence told once, in one warning; no sound is made then.
     virtual void playSound(const QString& file) = 0;
-    // How many sounds were handed to the audio system since the module loaded.
+    // How many sounds the module was asked to play since it loaded.
     virtual int soundsStarted() const = 0;
+    // How many of them were made for the audio output (none without one).
+    virtual int soundsMade() const = 0;
+    // Whether there is an audio output (looked for once; main thread only).
+    virtual bool hasAudioOutput() = 0;
 
     // Whether a video input is there.
     virtual bool hasCamera() = 0;

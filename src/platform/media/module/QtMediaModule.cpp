@@ -2,9 +2,11 @@
 // through a capture session and a video sink, behind MediaModule. Built as a
 // shared library of its own and opened at run time.
 #include <QAtomicInt>
+#include <QAudioDevice>
 #include <QCamera>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPointer>
@@ -17,6 +19,16 @@
 #include "platform/media/MediaModule.h"
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMedia, "tavesh.platform.media", QtWarningMsg)
+
+// While the outputs are looked for, Qt's audio back end says on its own that
+// it found no sound server; the module's one line says what follows instead.
+QtMessageHandler gOuterHandler = nullptr;
+void dropSoundServerNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("PulseAudioService:"))) return;
+    if (gOuterHandler) gOuterHandler(type, context, text);
+}
 
 class QtCameraFeed : public CameraFeed {
 public:
@@ -69,8 +81,12 @@ public:
     QtMediaModule() { qAddPostRoutine(&QtMediaModule::finishLoads); }
 
     void playSound(const QString& file) override {
-        auto* effect = new QSoundEffect(QCoreApplication::instance());
         started_.fetchAndAddRelaxed(1);
+        // Without an output a sound effect only makes the audio library
+        // complain, at every sound: none is made.
+        if (!hasAudioOutput()) return;
+        auto* effect = new QSoundEffect(QCoreApplication::instance());
+        made_.fetchAndAddRelaxed(1);
         effects().removeAll(nullptr);
         effects().append(effect);
         effect->setSource(QUrl::fromLocalFile(file));
@@ -85,6 +101,18 @@ public:
         });
     }
     int soundsStarted() const override { return started_.loadRelaxed(); }
+    int soundsMade() const override { return made_.loadRelaxed(); }
+
+    bool hasAudioOutput() override {
+        if (!outputLookedFor_) {
+            outputLookedFor_ = true;
+            gOuterHandler = qInstallMessageHandler(dropSoundServerNotes);
+            hasOutput_ = !QMediaDevices::defaultAudioOutput().isNull();
+            qInstallMessageHandler(gOuterHandler);
+            if (!hasOutput_) qCWarning(lcMedia) << "no audio output: sounds stay silent";
+        }
+        return hasOutput_;
+    }
 
     static void finishLoads() {
         const auto loading = [] {
@@ -115,6 +143,9 @@ private:
         return list;
     }
     QAtomicInt started_{0};
+    QAtomicInt made_{0};
+    bool outputLookedFor_ = false;
+    bool hasOutput_ = false;
 };
 
 }  // namespace

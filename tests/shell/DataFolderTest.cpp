@@ -1,0 +1,270 @@
+// A data folder that is not the user's own alone is refused at start: one
+// alert names it and the commands that put it right, its button ends the app
+// with a failure, and nothing in the folder is read or written. A folder the
+// user shares for reading is used as always.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+#include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ViewController.h"
+#include "shell/AppDelegate.h"
+#include "support/AppState.h"
+#include "support/ScreenDriver.h"
+
+namespace {
+
+const QString kExit = QStringLiteral("خروج");
+
+void setMode(const QString& path, int mode) {
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0) << path.toStdString();
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 07777);
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+    f.close();
+    setMode(path, 0600);
+}
+
+uid_t nobody() {
+    const passwd* pw = ::getpwnam("nobody");
+    return pw ? pw->pw_uid : 65534;
+}
+
+QString userName() {
+    const passwd* pw = ::getpwuid(::geteuid());
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(::geteuid());
+}
+
+// Every entry of the folder (and the folder itself) as it lies: mode, owner,
+// size, modification time, inode and content.
+QMap<QString, QString> snapshot(const QString& dir) {
+    QMap<QString, QString> out;
+    const QDir d(dir);
+    QStringList names = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.prepend(QStringLiteral("."));
+    for (const QString& name : names) {
+        const QString path = name == QLatin1String(".") ? dir : d.filePath(name);
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        QByteArray content;
+        if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) content = f.readAll();
+        }
+        out.insert(name, QStringLiteral("%1 %2 %3 %4.%5 %6 %7")
+                             .arg(QString::number(st.st_mode, 8), QString::number(st.st_uid),
+                                  QString::number(st.st_size), QString::number(st.st_mtim.tv_sec),
+                                  QString::number(st.st_mtim.tv_nsec), QString::number(st.st_ino),
+                                  QString::fromLatin1(
+                                      QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex())));
+    }
+    return out;
+}
+
+// A case: a data folder made as the row says, then the app started on it.
+struct Case {
+    const char* name;
+    bool defaultFolder;  // the app's own folder under a fresh home, not --data-dir
+    int folderMode;
+    // What else the row makes: the folder (".") or a file of it another
+    // user's, or a link; nullptr for nothing.
+    const char* nobodyOwns;
+    const char* link;
+    bool refused;
+    // The commands the alert gives (a line each), from the folder's path.
+    std::function<QString(const QString& folder)> fix;
+    const char* png = nullptr;  // the alert's picture, saved under this name
+};
+
+// The app's names, which the default folder is named after, and a fresh
+// home, for the length of one case.
+class FreshHome {
+public:
+    explicit FreshHome(const QString& home)
+        : appName_(QCoreApplication::applicationName()),
+          orgName_(QCoreApplication::organizationName()),
+          home_(qgetenv("HOME")),
+          dataHome_(qEnvironmentVariableIsSet("XDG_DATA_HOME") ? std::optional(qgetenv("XDG_DATA_HOME"))
+                                                               : std::nullopt) {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavesh"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Tavesh"));
+        qputenv("HOME", QFile::encodeName(home));
+        qunsetenv("XDG_DATA_HOME");
+    }
+    ~FreshHome() {
+        qputenv("HOME", home_);
+        if (dataHome_) qputenv("XDG_DATA_HOME", *dataHome_);
+        QCoreApplication::setApplicationName(appName_);
+        QCoreApplication::setOrganizationName(orgName_);
+    }
+
+private:
+    QString appName_, orgName_;
+    QByteArray home_;
+    std::optional<QByteArray> dataHome_;
+};
+
+void runCase(const Case& c) {
+    SCOPED_TRACE(c.name);
+    resetAppState();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    std::optional<FreshHome> home;
+    QString folder;
+    if (c.defaultFolder) {
+        home.emplace(root.filePath(QStringLiteral("home")));
+        folder = root.filePath(QStringLiteral("home/.local/share/Tavesh/Tavesh"));
+        Paths::setDataDirectory(QString());
+    } else {
+        folder = root.filePath(QStringLiteral("data"));
+        Paths::setDataDirectory(folder);
+    }
+    // What the folder holds: settings the app would read, user defaults the
+    // launch would wipe; the links' targets lie beside it.
+    const QString real = c.link && QByteArray(c.link) == "." ? root.filePath(QStringLiteral("real")) : folder;
+    ASSERT_TRUE(QDir().mkpath(real));
+    if (real != folder) {
+        ASSERT_EQ(::symlink(QFile::encodeName(real).constData(), QFile::encodeName(folder).constData()), 0);
+    }
+    write(QDir(real).filePath(QStringLiteral("settings.ini")), "[probe]\nvalue=seen\n");
+    write(QDir(real).filePath(QStringLiteral("userdefaults.ini")), "[General]\nsound=off\n");
+    // As an older version left it; the app makes it owner-only when it reads it.
+    setMode(QDir(real).filePath(QStringLiteral("settings.ini")), 0644);
+    if (c.link && QByteArray(c.link) != ".") {
+        const QString target = root.filePath(QStringLiteral("elsewhere"));
+        write(target, "[probe]\nvalue=seen\n");
+        const QString link = QDir(real).filePath(QString::fromLatin1(c.link));
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+    }
+    if (c.nobodyOwns) {
+        const QString path =
+            QByteArray(c.nobodyOwns) == "." ? real : QDir(real).filePath(QString::fromLatin1(c.nobodyOwns));
+        if (!QFile::exists(path)) write(path, "another user's file");
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody(), gid_t(-1)), 0) << path.toStdString();
+    }
+    setMode(real, c.folderMode);
+    const QMap<QString, QString> before = snapshot(real);
+
+    {
+        ScreenDriver driver;
+        AppDelegate app(driver.window());
+        EXPECT_EQ(app.applicationDidFinishLaunching(), !c.refused);
+        driver.advance(AppDelegate::kLaunchWait);
+        driver.settle();
+        const QList<AlertView*> alerts = AlertView::visibleAlerts();
+        if (c.refused) {
+            ASSERT_EQ(alerts.size(), 1);
+            const QString says = alerts.first()->message();
+            EXPECT_TRUE(driver.visibleLabels().contains(says));
+            EXPECT_TRUE(says.contains(folder)) << says.toStdString();
+            for (const QString& fix : c.fix(folder).split(QLatin1Char('\n')))
+                EXPECT_TRUE(says.contains(fix)) << says.toStdString() << "\nwants: " << fix.toStdString();
+            EXPECT_TRUE(app.dataFolderRefused());
+            EXPECT_FALSE(app.isLaunched());
+            // Nothing of the folder was read, nor is while the alert shows.
+            EXPECT_EQ(Settings::value(QStringLiteral("probe/value"), QStringLiteral("none")),
+                      QStringLiteral("none"));
+            if (c.png) driver.savePng(QString::fromLatin1(c.png));
+            EXPECT_TRUE(driver.exitCodes().isEmpty());
+            EXPECT_TRUE(driver.tapText(kExit));
+            driver.settle();
+            EXPECT_EQ(driver.exitCodes(), QList<int>{AppDelegate::kRefusedDataFolderExit});
+            EXPECT_EQ(snapshot(real), before);
+        } else {
+            EXPECT_TRUE(alerts.isEmpty());
+            EXPECT_FALSE(app.dataFolderRefused());
+            ASSERT_TRUE(app.isLaunched());
+            ViewController* top = app.navigationController()->topViewController();
+            ASSERT_NE(top, nullptr);
+            EXPECT_STREQ(top->metaObject()->className(), "FirstLoginMobileViewController");
+            EXPECT_EQ(Settings::value(QStringLiteral("probe/value"), QStringLiteral("none")),
+                      QStringLiteral("seen"));
+            // The launch wiped the user defaults and the registration screen made the database.
+            EXPECT_FALSE(QFile::exists(QDir(real).filePath(QStringLiteral("userdefaults.ini"))));
+            EXPECT_EQ(modeOf(QDir(real).filePath(QStringLiteral("MB"))), 0600);
+            EXPECT_EQ(modeOf(QDir(real).filePath(QStringLiteral("settings.ini"))), 0600);
+            EXPECT_TRUE(driver.exitCodes().isEmpty());
+            EXPECT_EQ(modeOf(real), c.defaultFolder ? 0700 : c.folderMode);
+        }
+    }
+    resetAppState();
+    Paths::setDataDirectory(QString());
+    // Let the temporary folder go, whoever owns what is in it.
+    setMode(real, 0700);
+}
+
+}  // namespace
+
+TEST(DataFolderAtStart, AFolderOthersMayWriteToOrALinkIsRefusedOneTheyMayReadIsUsed) {
+    const auto chmod700 = [](const QString& f) { return QStringLiteral("chmod 700 ") + f; };
+    const Case cases[] = {
+        {"open to all (0777)", false, 0777, nullptr, nullptr, true, chmod700, "shell_data_folder_open"},
+        {"open to the group's writing (0770)", false, 0770, nullptr, nullptr, true, chmod700},
+        {"open to others' writing (0757)", false, 0757, nullptr, nullptr, true, chmod700},
+        {"the folder's name is a link", false, 0700, nullptr, ".", true,
+         [](const QString& f) {
+             return QStringLiteral("--data-dir ") +
+                    QFileInfo(QFileInfo(f).dir().filePath(QStringLiteral("real"))).canonicalFilePath();
+         }},
+        {"the database is a link", false, 0700, nullptr, "MB", true,
+         [](const QString& f) { return QStringLiteral("rm ") + f + QStringLiteral("/MB"); }},
+        {"the settings are a link", false, 0700, nullptr, "settings.ini", true,
+         [](const QString& f) { return QStringLiteral("rm ") + f + QStringLiteral("/settings.ini"); }},
+        {"the user's alone (0700)", false, 0700, nullptr, nullptr, false, nullptr},
+        {"readable by the group (0750)", false, 0750, nullptr, nullptr, false, nullptr},
+        {"readable by all (0755)", false, 0755, nullptr, nullptr, false, nullptr},
+        // The app's own folder is made owner-only before it is looked at.
+        {"the default folder, open to all (0777)", true, 0777, nullptr, nullptr, false, nullptr},
+    };
+    for (const Case& c : cases) runCase(c);
+}
+
+TEST(DataFolderAtStart, AnotherUsersFolderOrFileIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making a folder or file another user's takes root (chown)";
+    const auto chownFolder = [](const QString& f) {
+        return QStringLiteral("sudo chown -R %1: %2\nchmod 700 %2").arg(userName(), f);
+    };
+    const auto chownFile = [](const char* name) {
+        return [name](const QString& f) {
+            return QStringLiteral("sudo chown %1: %2/%3").arg(userName(), f, QString::fromLatin1(name));
+        };
+    };
+    const Case cases[] = {
+        {"another user's folder", false, 0700, ".", nullptr, true, chownFolder, "shell_data_folder_not_own"},
+        {"another user's folder, the default one", true, 0700, ".", nullptr, true, chownFolder},
+        {"another user's database", false, 0700, "MB", nullptr, true, chownFile("MB"),
+         "shell_data_file_not_own"},
+        {"another user's rollback journal", false, 0700, "MB-journal", nullptr, true,
+         chownFile("MB-journal")},
+        {"another user's write-ahead log", false, 0700, "MB-wal", nullptr, true, chownFile("MB-wal")},
+        {"another user's shared-memory index", false, 0700, "MB-shm", nullptr, true, chownFile("MB-shm")},
+        {"another user's settings", false, 0700, "settings.ini", nullptr, true, chownFile("settings.ini")},
+        {"another user's user defaults", false, 0750, "userdefaults.ini", nullptr, true,
+         chownFile("userdefaults.ini")},
+    };
+    for (const Case& c : cases) runCase(c);
+}

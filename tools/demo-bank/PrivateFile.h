@@ -1,0 +1,21 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace demobank {
+
+// The bank's state (the keys it issued) and its CA file stay with the user
+// who runs it, whatever the umask: the folders it makes are owner-only (0700)
+// from the moment they exist, and the files it writes owner-only (0600)
+// before anything is in them.
+
+// Makes the folder and every missing folder above it, each 0700; folders that
+// exist keep their mode. True when the folder is there.
+bool makePrivateFolder(const QString& dir);
+
+// Writes the file whole: the bytes go into a new 0600 file beside it, which
+// then takes its name, so a reader never sees half of it and an older file's
+// mode goes with it.
+bool writePrivateFile(const QString& path, const QByteArray& bytes);
+
+}  // namespace demobank
