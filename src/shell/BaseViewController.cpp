@@ -487,6 +487,8 @@ bool BaseViewController::acceptsEntry(TextField* field, const QString& composed)
 
 BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field, TextRange range,
                                                                const QString& replacement) {
+    // An edit the field applies itself is heard through its EditingChanged.
+    hearEdits(field);
     const EntryRule* found = entryRule(field);
     if (!found) return EntryResult::NoRule;
     const EntryRule rule = *found;
@@ -494,8 +496,10 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
     // A deletion leaves less than the field held: never refused. Only a
     // grouped amount needs more than the field's own removal of the range.
     if (replacement.isEmpty()) {
-        if (rule.kind == Kind::Amount)
-            return AmountEntry::deleted(field, range) ? EntryResult::LetField : EntryResult::Applied;
+        if (rule.kind == Kind::Amount && !AmountEntry::deleted(field, range)) {
+            entryEdited(field);
+            return EntryResult::Applied;
+        }
         return EntryResult::LetField;
     }
     const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
@@ -504,21 +508,39 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
         case Kind::Digits:
         case Kind::Amount:
             field->setText(shownDigits(*composed, rule.kind));
-            return EntryResult::Applied;
+            break;
         case Kind::Date:
             field->setText(shownDigits(*composed, rule.kind));
             if (composed->size() == kDateDigits) {
                 if (TextField* next = dateNext_.value(field)) next->becomeFirstResponder();
             }
-            return EntryResult::Applied;
+            break;
         case Kind::Secret:
             // Kept as typed; the check above read it in Latin digits.
             field->setText(editedText(field->text(), range, replacement));
-            return EntryResult::Applied;
+            break;
         case Kind::Text:
             return EntryResult::LetField;
     }
-    return EntryResult::Refused;
+    // The field sends nothing for text set here: the hook is told directly.
+    entryEdited(field);
+    return EntryResult::Applied;
+}
+
+void BaseViewController::entryEdited(TextField* field) {
+    Q_UNUSED(field);
+}
+
+void BaseViewController::hearEdits(TextField* field) {
+    if (!field || heardFields_.value(field) == field) return;
+    heardFields_.insert(field, field);
+    QPointer<BaseViewController> self(this);
+    field->addTarget(
+        this,
+        [self](Control* sender) {
+            if (auto* edited = qobject_cast<TextField*>(sender); edited && self) self->entryEdited(edited);
+        },
+        ControlEvent::EditingChanged);
 }
 
 bool BaseViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,

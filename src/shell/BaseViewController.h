@@ -194,6 +194,12 @@ public:
     // A field with a rule follows it; any other change is allowed.
     bool shouldChangeCharactersInRange(TextField* field, TextRange range,
                                        const QString& replacement) override;
+    // Called once after each edit of the customer's (a key, a paste, a
+    // deletion) has changed a field's text, whether the field's rule set the
+    // text or the field applied the edit itself; never for text set in code.
+    // Forms override it to keep in step what they show or send beside the
+    // field (a bill's amount, a picked account's type).
+    virtual void entryEdited(TextField* field);
 
     // ---- Keyboard --------------------------------------------------------------
     // Screens with fields override it to resign all of them.
@@ -248,5 +254,8 @@ private:
     QPointer<ViewController> favoritesAccountViewController_;
     QHash<const TextField*, EntryRule> entryRules_;
     QHash<const TextField*, QPointer<TextField>> dateNext_;  // where a whole date hands the focus on
+    // The fields whose own edits (EditingChanged) reach entryEdited.
+    QHash<const TextField*, QPointer<TextField>> heardFields_;
+    void hearEdits(TextField* field);
     QList<QPointer<TextField>> tabOrder_;
 };

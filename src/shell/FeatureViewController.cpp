@@ -148,7 +148,10 @@ bool FeatureViewController::shouldChangeCharactersInRange(TextField* field, Text
             break;
     }
     if (!field || field->keyboardType() != KeyboardType::NumberPad) return true;
-    return digitEntry(field, range, replacement, digitLimit(field));
+    const QString before = field->text();
+    const bool letField = digitEntry(field, range, replacement, digitLimit(field));
+    if (!letField && field->text() != before) entryEdited(field);
+    return letField;
 }
 
 // ---- Taking back a pick ------------------------------------------------------------------
@@ -162,8 +165,7 @@ void emptyTextView(Field* field, int tag) {
     field->setTag(tag);
 }
 
-template <typename Field>
-void showPick(Field* field, const FeatureViewController::AccountPick& pick) {
+void showPick(Label* field, const FeatureViewController::AccountPick& pick) {
     if (!field) return;
     field->setText(pick.number);
     field->setTag(pick.accType);
@@ -217,11 +219,31 @@ std::optional<FeatureViewController::AccountPick> FeatureViewController::takeClo
     return pick;
 }
 
+void FeatureViewController::showAccountPick(TextField* field, const QString& number, int accType) {
+    if (!field) return;
+    field->setText(number);
+    field->setTag(accType);
+    const bool known = std::any_of(accountFields_.cbegin(), accountFields_.cend(),
+                                   [field](const QPointer<TextField>& f) { return f == field; });
+    if (!known) accountFields_.append(field);
+}
+
+void FeatureViewController::entryEdited(TextField* field) {
+    // The number the customer changed is no longer the account he picked:
+    // it goes out as a typed one, type 0.
+    if (!field || field->tag() < 1) return;
+    for (const QPointer<TextField>& f : accountFields_)
+        if (f == field) field->setTag(0);
+}
+
 template <typename Field>
 void FeatureViewController::takeAccountPickInto(Field* field, const TakeBackRule& rule) {
-    if (const std::optional<AccountPick> pick = takePickedAccount(rule))
-        showPick(field, *pick);
-    else if (!keepsFormOnReturn(rule))
+    if (const std::optional<AccountPick> pick = takePickedAccount(rule)) {
+        if constexpr (std::is_same_v<Field, TextField>)
+            showAccountPick(field, pick->number, pick->accType);
+        else
+            showPick(field, *pick);
+    } else if (!keepsFormOnReturn(rule))
         emptyTextView(field, rule.emptyTag);
     endTakeBack(this, rule);
 }
@@ -242,7 +264,8 @@ void FeatureViewController::takeAccountPickOrKeep(
     const int cmd = picker ? picker->CMD() : 0;
     const bool destination = picker && picker->Destination();
     if (const std::optional<AccountPick> pick = takeClosedAccountPick(rule)) {
-        if (!pick->number.isEmpty()) showPick(fieldFor ? fieldFor(cmd, destination) : nullptr, *pick);
+        if (!pick->number.isEmpty())
+            showAccountPick(fieldFor ? fieldFor(cmd, destination) : nullptr, pick->number, pick->accType);
     } else if (takeOtherPick && takeOtherPick()) {
         // The other picker handed its pick (or nothing) back; the fields stay.
     } else if (!keepsFormOnReturn(rule)) {

@@ -149,6 +149,12 @@ public:
     std::optional<FeatureRegistry::FavoritesPick> takeFavoritesPick();
     // Whether the emptying step is skipped under `rule` just now.
     bool keepsFormOnReturn(const TakeBackRule& rule) const;
+    // A pick shown in a field: its number as the text, its type as the tag.
+    // The customer may type over it: an edit of his makes the field a typed
+    // account again (tag 0) until the next pick (see entryEdited).
+    void showAccountPick(TextField* field, const QString& number, int accType);
+    // After a customer's edit: a field that held a pick holds a typed account.
+    void entryEdited(TextField* field) override;
 
     // ---- Keyboard -----------------------------------------------------------------------
     // Every text field of the screen resigns (forms may narrow it).
@@ -227,4 +233,6 @@ private:
     void takeAccountPickInto(Field* field, const TakeBackRule& rule);
 
     QPointer<MBProgressHUD> HUD_;
+    // The fields a pick has filled, whose tag a customer's edit resets.
+    QList<QPointer<TextField>> accountFields_;
 };

@@ -209,14 +209,14 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
     const Case cases[] = {
         {"unchanged", "D0000000050000", "F000000000200000", none, "0,000,000,050,000", "000,000,000,200,000",
          QString(), "0000000050000", "000000000200000"},
-        {"one key in each", "D0000000050000", "F000000000200000",
+        {"one key in each", "D0000000050000", "E00000000200000",
          [this](BankpaymentChargeEditionFinalizeViewController* f) {
              ASSERT_TRUE(driver().tap(f->txtAmount()));
              ASSERT_TRUE(driver().backspace(f->txtAmount()));
              ASSERT_TRUE(driver().typeKeys(QStringLiteral("1")));
              ASSERT_TRUE(driver().type(f->txtAMountLimitted(), QStringLiteral("0")));
          },
-         "0,000,000,050,001", "0,000,000,002,000,000", QString(), "0000000050001", "0000000002000000"},
+         "0,000,000,050,001", "000,000,002,000,000", QString(), "0000000050001", "000000002000000"},
         // Twelve digits after the zeros: a thirteenth is refused.
         {"a maximum at its most", "550000", "E00123456789012",
          [this](BankpaymentChargeEditionFinalizeViewController* f) {
@@ -225,6 +225,15 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
          "50,000", "00,123,456,789,012", QString(), "50000", "00123456789012"},
         {"a maximum too long", "550000", "F001234567890123", none, "50,000", "001,234,567,890,123",
          kWrongAmount, "", ""},
+        // Fifteen digits in all, the most a length digit counts: a sixteenth is
+        // refused, zeros included, in each field.
+        {"a sixteenth digit", "D0000000050000", "F000000000200000",
+         [this](BankpaymentChargeEditionFinalizeViewController* f) {
+             ASSERT_TRUE(driver().selectAll(f->txtAmount()));
+             ASSERT_TRUE(driver().typeKeys(QStringLiteral("0000000000500001")));
+             ASSERT_TRUE(driver().type(f->txtAMountLimitted(), QStringLiteral("0")));
+         },
+         "000,000,000,050,000", "000,000,000,200,000", QString(), "000000000050000", "000000000200000"},
     };
     QList<int> amountFontSize;
     for (const Case& c : cases) {
@@ -267,7 +276,7 @@ TEST_F(AutopayChargeStepsTest, EditionOfAnOrderWhoseAmountsCarryLeadingZeros) {
         backToChargePanel();
     }
     // 50,000 is drawn larger than the same amount behind seven zeros.
-    ASSERT_EQ(amountFontSize.size(), 4);
+    ASSERT_EQ(amountFontSize.size(), 5);
     EXPECT_GT(amountFontSize[2], amountFontSize[0]);
 }
 

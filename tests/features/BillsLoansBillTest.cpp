@@ -138,6 +138,57 @@ TEST_F(BillsLoansBillTest, TypingRulesAndPaddedShortBillId) {
     EXPECT_EQ(field(sent.first(), QStringLiteral("amount")), QStringLiteral("12000"));
 }
 
+// The type and the amount show as the ids change, before Pay: a desktop
+// never closes a keyboard, so the customer sees what Pay will take.
+TEST_F(BillsLoansBillTest, TheAmountShowsAsThePaymentIdIsTypedOrPastedBeforePay) {
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    pickAccount(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    const QString kAmountShown = QStringLiteral("۲۵,۰۰۰,۰۰۰");
+    struct Step {
+        const char* name;
+        std::function<bool()> edit;
+        QString amount, type;
+        bool picture;
+    };
+    TextField* bill = form->txtBillIdentity();
+    TextField* payment = form->txtPaymentIdentity();
+    const QList<Step> steps = {
+        {"bill id typed", [&] { return driver.type(bill, kBillId); }, QString(), QStringLiteral("برق"), true},
+        {"payment id typed", [&] { return driver.type(payment, kPaymentId); }, kAmountShown,
+         QStringLiteral("برق"), true},
+        {"its last digit deleted", [&] { return driver.backspace(payment); }, QStringLiteral("۲,۵۰۰,۰۰۰"),
+         QStringLiteral("برق"), true},
+        {"payment id emptied", [&] { return driver.clear(payment); }, QString(), QStringLiteral("برق"), true},
+        {"payment id pasted", [&] { return driver.paste(payment, kPaymentId); }, kAmountShown,
+         QStringLiteral("برق"), true},
+        {"bill id cut to five digits",
+         [&] { return driver.tap(bill) && driver.pressKey(Qt::Key_End) && driver.backspace(bill, 8); },
+         kAmountShown, QString(), false},
+        {"bill id pasted whole again", [&] { return driver.clear(bill) && driver.paste(bill, kBillId); },
+         kAmountShown, QStringLiteral("برق"), true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(step.edit());
+        EXPECT_EQ(form->lblAmount()->text(), step.amount);
+        EXPECT_EQ(form->lblBillType()->text(), step.type);
+        EXPECT_EQ(!form->imgBillType()->image().isNull(), step.picture);
+    }
+    EXPECT_EQ(top(), form);
+    EXPECT_EQ(executedCount(), 0);
+    driver.savePng(QStringLiteral("bills_form_amount_before_pay"));
+
+    // Pay takes the amount the customer saw.
+    tapButton(driver, form, 2);
+    waitSent(driver, form);
+    const auto sent = executed(10);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(field(sent.first(), QStringLiteral("paymentIdentity")), QStringLiteral("0002500031292"));
+    EXPECT_EQ(field(sent.first(), QStringLiteral("amount")), QStringLiteral("25000000"));
+}
+
 TEST(BillsLoansBillRules, PaymentCheckUsesThePaymentIdWithoutLeadingZeros) {
     // The check over bill id and payment id uses the payment id without its
     // leading zeros (as the barcode fills it): with them the digits move and

@@ -418,17 +418,22 @@ TEST_F(BillsLoansEntryTest, CancellationAtItsLongestReachesTheBankAsShown) {
     ASSERT_NE(confirm, nullptr);
     const QString shownContract = confirm->contractNo()->text();
     EXPECT_EQ(shownContract, persian(kContract18));
-    // The payment number field has no filter of the form's: the field applies
-    // each edit where it is made, and the number pad takes digits only.
+    // The payment number is typed as every digit field is: shown in Persian
+    // digits, each key at the end wherever the caret stands, a selection
+    // replaced, letters refused.
     TextField* paymentNo = confirm->paymentNo();
     struct Edit {
         const char* name;
-        QString typed, pasteOverLast2, pasted, after;
+        QString typed, pasteOverLast2, pasted;
+        bool homeFirst;  // Home, then "3" typed
+        QString after;
     };
     const Edit edits[] = {
-        {"letters pasted", "12", QString(), "1a2b", "12"},
-        {"Persian digits typed", "۱۴۰۵۰۱", QString(), QString(), "۱۴۰۵۰۱"},
-        {"a paste over a selected part", "1234", "56", QString(), "1256"},
+        {"letters pasted", "12", QString(), "1a2b", false, "۱۲"},
+        {"Latin digits typed", "0123", QString(), QString(), false, "۰۱۲۳"},
+        {"Persian digits typed", "۱۴۰۵۰۱", QString(), QString(), false, "۱۴۰۵۰۱"},
+        {"a paste over a selected part", "1234", "56", QString(), false, "۱۲۵۶"},
+        {"a key after Home", "12", QString(), QString(), true, "۱۲۳"},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.name);
@@ -441,12 +446,17 @@ TEST_F(BillsLoansEntryTest, CancellationAtItsLongestReachesTheBankAsShown) {
         if (!e.pasted.isEmpty()) {
             ASSERT_TRUE(driver.paste(paymentNo, e.pasted));
         }
+        if (e.homeFirst) {
+            ASSERT_TRUE(driver.pressKey(Qt::Key_Home));
+            ASSERT_TRUE(driver.typeKeys(QStringLiteral("3")));
+        }
         EXPECT_EQ(paymentNo->text(), e.after);
     }
+    driver.savePng(QStringLiteral("bills_cancellation_payment_number_typed"));
     // Eleven digits are more than the request's ten: the check refuses them.
     ASSERT_TRUE(driver.clear(paymentNo));
     ASSERT_TRUE(driver.paste(paymentNo, QStringLiteral("12345678901")));
-    EXPECT_EQ(paymentNo->text(), QStringLiteral("12345678901"));
+    EXPECT_EQ(paymentNo->text(), persian(QStringLiteral("12345678901")));
     tapButton(driver, confirm, 1);
     EXPECT_EQ(noticeShown(), QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد"));
     closeNotice(driver);

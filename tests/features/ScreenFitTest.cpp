@@ -1,5 +1,6 @@
 // Every text fits its box, on every screen the customer can reach, at both
-// screen heights. The walk starts at the main menu and taps every entry of
+// screen heights; and every number-pad field a customer can type in there
+// goes through an entry rule of its screen's. The walk starts at the main menu and taps every entry of
 // every menu panel, so a new screen is checked without new code; each form
 // reached is filled to its fields' limits first. Receipts and confirmations
 // are opened from the registry with the widest replies their layouts allow.
@@ -530,8 +531,29 @@ protected:
             measure(path + QStringLiteral(" > alert"), alert, window, problems_);
     }
 
+    // The number-pad fields a customer can type in: each has an entry rule
+    // of its screen's (Persian digits shown, a key at the end, a selection
+    // replaced), never the field's own editing alone.
+    void auditNumberPads(ViewController* screen, const QString& path) {
+        QList<View*> todo = screen->view()->subviews();
+        while (!todo.isEmpty()) {
+            View* v = todo.takeFirst();
+            todo += v->subviews();
+            auto* field = qobject_cast<TextField*>(v);
+            if (!field || field->keyboardType() != KeyboardType::NumberPad) continue;
+            if (!field->isEnabled() || !field->isUserInteractionEnabled() || !driver().isVisible(field))
+                continue;
+            ++numberPads_;
+            auto* owner = dynamic_cast<BaseViewController*>(field->delegate());
+            if (!owner || !owner->entryRule(field))
+                unruled_.insert(QString::fromLatin1(screen->metaObject()->className()) +
+                                QStringLiteral(" (") + path + QStringLiteral("): ") + describe(field));
+        }
+    }
+
     void check(ViewController* screen, const QString& path, bool filled = true) {
         driver().settle();
+        auditNumberPads(screen, path);
         if (filled) fill(screen);
         const QRectF window(QPointF(0, 0), driver().window()->size());
         measure(path, screen->view(), window, problems_);
@@ -1006,6 +1028,7 @@ protected:
     // alert), and its texts fit.
     void checkShown(ViewController* screen, const QString& path, int code) {
         const QRectF window(QPointF(0, 0), driver().window()->size());
+        auditNumberPads(screen, path);
         if (!AlertView::visibleAlerts().isEmpty())
             ADD_FAILURE() << path.toStdString() << ": the widest reply was not read whole";
         measure(path, screen->view(), window, problems_);
@@ -1064,6 +1087,13 @@ protected:
         EXPECT_EQ(screens_, 2 * ((kinds.size() + full - 1) / full));
     }
 
+    // After a walk: the number-pad fields met, none without a rule.
+    void reportNumberPads() {
+        EXPECT_GT(numberPads_, 0);
+        for (const QString& field : unruled_)
+            ADD_FAILURE() << "a number-pad field without an entry rule: " << field.toStdString();
+    }
+
     void report() {
         const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
         // A problem seen again at another stop of a scrolled list is told once.
@@ -1081,6 +1111,8 @@ protected:
 
     QList<Problem> problems_;
     int screens_ = 0;
+    int numberPads_ = 0;
+    QSet<QString> unruled_;
     QSet<QObject*> seen_;
     QSet<QString> explored_;
     // The classes of the screens checked, and of those whose list was scrolled.
@@ -1106,12 +1138,14 @@ TEST_P(ScreenFitTest, EveryTextFitsItsBoxOnEveryScreen) {
     for (const char* list : {"AccountListViewController", "FavoritesAccountViewController", "FacilityViewController"})
         EXPECT_TRUE(scrolled_.contains(QLatin1String(list))) << list;
     report();
+    reportNumberPads();
 }
 
 TEST_P(ScreenFitTest, EveryReceiptAndConfirmationFitsTheWidestReply) {
     checkReceiptsAndConfirmations();
     EXPECT_GT(screens_, 20);
     report();
+    reportNumberPads();
 }
 
 // A real contract number, whose digits differ in width, beside the star that

@@ -21,6 +21,9 @@ namespace {
 // leading zeros (up to 15 characters), and this screen shows them so. Its
 // limits count the digits after those zeros, so a pre-filled value can be
 // edited key by key and goes back as shown when left alone.
+// A value goes back behind the same length digit: at most 15 digits in all,
+// zeros included.
+constexpr int kLengthDigitMost = 15;
 int significantDigits(const QString& digits) {
     qsizetype zeros = 0;
     while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0')) ++zeros;
@@ -97,9 +100,10 @@ bool BankpaymentChargeEditionFinalizeViewController::setData() {
 
 bool BankpaymentChargeEditionFinalizeViewController::acceptsEntry(TextField* field,
                                                                   const QString& composed) const {
-    if (field == txtAmount_) return significantDigits(composed) <= Entry::kAmountDigits;
-    if (field == txtAMountLimitted_) return significantDigits(composed) <= Entry::kMaximumDigits;
-    return true;
+    if (field != txtAmount_ && field != txtAMountLimitted_) return true;
+    if (composed.size() > kLengthDigitMost) return false;
+    return significantDigits(composed) <=
+           (field == txtAmount_ ? Entry::kAmountDigits : Entry::kMaximumDigits);
 }
 
 void BankpaymentChargeEditionFinalizeViewController::dismissKeyboard() {

@@ -160,6 +160,20 @@ void BillPaymentViewController::dismissKeyboard() {
     if (!txtPaymentIdentity_->text().isEmpty()) setBillServiceCost();
 }
 
+void BillPaymentViewController::entryEdited(TextField* field) {
+    FeatureViewController::entryEdited(field);
+    if (field != txtBillIdentity_ && field != txtPaymentIdentity_) return;
+    if (Utility::paddedBillId(Utility::persianToEnglishDigit(txtBillIdentity_->text())).size() < 13) {
+        lblBillType_->setText(QString());
+        imgBillType_->setImage(Image());
+    }
+    setBillTypeImageLabel();
+    if (txtPaymentIdentity_->text().isEmpty())
+        lblAmount_->setText(QString());
+    else
+        setBillServiceCost();
+}
+
 void BillPaymentViewController::setBillTypeImageLabel() {
     const QString padded = Utility::paddedBillId(Utility::persianToEnglishDigit(txtBillIdentity_->text()));
     if (padded.size() < 13) return;

@@ -22,6 +22,11 @@ public:
     void viewWillAppear(bool animated) override;
     void btnClicked(Button* sender) override;
     void dismissKeyboard() override;
+    // After each edit of either id: the type and the amount as dismissKeyboard
+    // sets them, so both show before Pay (a desktop never closes a keyboard).
+    // An emptied payment id empties the amount; a bill id too short to name a
+    // type leaves none shown.
+    void entryEdited(TextField* field) override;
 
     // The checks on pay, on the main thread; a failing one shows its message
     // and the form keeps its fields.

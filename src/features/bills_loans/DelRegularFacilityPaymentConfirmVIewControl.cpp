@@ -60,6 +60,10 @@ void DelRegularFacilityPaymentConfirmVIewControl::viewDidLoad() {
     contractNo_ = createFrameLabel(21, 82, 110, 17, 12, QColor(Qt::black), 1);
     paymentNo_ = ImageUtil::createNumeralTextField(21, 112, 110, 17);
     paymentNo_->setTextAlignment(1);
+    // Typed as every digit field is: Persian digits, each key at the end. No
+    // typing limit; the send refuses more than the request's ten digits.
+    paymentNo_->setDelegate(this);
+    setEntryRule(paymentNo_, {.kind = EntryRule::Kind::Digits, .longest = 10});
     view()->addSubview(paymentNo_);
     rowsView_ = new LoanScrollView(view()->bounds(), kRowsTop, kRowsBottom);
     view()->addSubview(rowsView_);

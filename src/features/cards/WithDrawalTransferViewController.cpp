@@ -60,9 +60,10 @@ void WithDrawalTransferViewController::viewWillAppear(bool animated) {
     FeatureViewController::viewWillAppear(animated);
     if (const auto pick = takeClosedAccountPick({.resetAccType = 0, .resetDestination = true})) {
         if (!pick->number.isEmpty()) {
-            txtCardNo_->setText(Utility::englishToPersianDigit(
-                Utility::removeLeftZero(Utility::persianToEnglishDigit(pick->number))));
-            txtCardNo_->setTag(pick->accType);
+            showAccountPick(txtCardNo_,
+                            Utility::englishToPersianDigit(
+                                Utility::removeLeftZero(Utility::persianToEnglishDigit(pick->number))),
+                            pick->accType);
         }
     } else if (!Globals::favoritesMessageShown() && !Globals::keepFormOnReturn() && !ValidationError()) {
         // Every fresh opening starts from the registered mobile number.

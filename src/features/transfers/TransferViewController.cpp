@@ -157,9 +157,9 @@ bool TransferViewController::acceptsEntry(TextField* field, const QString& compo
 bool TransferViewController::shouldChangeCharactersInRange(TextField* field, TextRange range,
                                                            const QString& replacement) {
     if (!field) return false;
+    // Whatever is typed goes out as a typed number (the frame resets a
+    // pick's type): the prefix rules decide its type.
     const EntryResult result = applyEntry(field, range, replacement);
-    // Whatever is typed goes out as a typed number: the prefix rules decide its type.
-    if (field == txtTo_ && (result == EntryResult::Applied || result == EntryResult::LetField)) txtTo_->setTag(0);
     return result == EntryResult::LetField || result == EntryResult::NoRule;
 }
 
