@@ -137,7 +137,7 @@ TEST_F(TopupContactsPickerTest, TheFileDialogOpensOverTheAppInPersian) {
         file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         ASSERT_TRUE(driver.answerFileDialog(c.answer));
-        driver.settle();
+        ASSERT_TRUE(waitForContacts(form->picker()));
         ASSERT_EQ(top(driver), form);
         EXPECT_FALSE(driver.isVisible(form->picker()->view()));
         EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
@@ -265,10 +265,11 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
          QString(), 0, "۰۹۳۶۷۶۵۴۳۲۱"},
         {"a number as written, with its blanks and signs", card("Signs", "+98 (912) 345-67-89"), QString(), 0,
          " (۹۱۲) ۳۴۵-۶۷-۸۹"},
-        {"twenty characters and thirteen digits: taken", card("Twenty", "+98 (912) 345-67-890"), QString(), 0,
-         " (۹۱۲) ۳۴۵-۶۷-۸۹۰"},
-        {"twenty-one characters: not taken", card("TwentyOne", "+98  (912) 345-67-890"), QString(), 0, ""},
-        {"fourteen digits: not taken", card("Fourteen", "09123456789012"), QString(), 0, ""},
+        {"twenty characters and thirteen digits shown: taken", card("Twenty", "+98 (0912) 345-67-89 01"),
+         QString(), 0, " (۰۹۱۲) ۳۴۵-۶۷-۸۹ ۰۱"},
+        {"twenty-one characters shown: not taken", card("TwentyOne", "+98 (0912)  345-67-89 01"), QString(),
+         0, ""},
+        {"fourteen digits shown: not taken", card("Fourteen", "0009123456789012"), QString(), 0, ""},
         {"UTF-16 little-endian without a byte-order mark",
          QStringEncoder(QStringConverter::Utf16LE).encode(oneCard), QString(), 0, "۰۹۳۶۱۱۱۲۲۳۳"},
         {"UTF-16 big-endian without a byte-order mark",

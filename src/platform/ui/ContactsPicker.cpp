@@ -299,10 +299,15 @@ QList<Button*> ContactsPicker::nameButtons() const {
 }
 
 QString ContactsPicker::firstPhone(const VCard& person) {
-    const QString& phone = person.phone;
-    if (phone.size() > kMaxPhoneCharacters) return QString();
-    const qsizetype digits = std::count_if(phone.cbegin(), phone.cend(), [](QChar c) { return c.isDigit(); });
-    return digits > kMaxPhoneDigits ? QString() : phone;
+    // The reader keeps no more of a value than this: a number that long may
+    // have been cut, and is far longer than any phone number anyway.
+    if (person.phone.size() >= VCardReader::kMaxValueLength) return QString();
+    QString shown = person.phone;
+    shown.remove(QChar(0x00A0));
+    if (shown.startsWith(QLatin1String("+98"))) shown = shown.mid(3);
+    if (shown.startsWith(QLatin1String("00"))) shown = shown.mid(2);
+    const qsizetype digits = std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });
+    return shown.size() > kMaxPhoneCharacters || digits > kMaxPhoneDigits ? QString() : person.phone;
 }
 
 ActivityIndicatorView* ContactsPicker::activityIndicator() const {
