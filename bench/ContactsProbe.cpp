@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -101,10 +102,19 @@ void click(Window* window, View* view) {
     QCoreApplication::sendEvent(window->windowHandle(), &release);
 }
 
+// Runs the event loop as the app does (sleeping between events) until the
+// condition holds, looked at every 5 ms, or the limit passes.
 void runUntil(const std::function<bool()>& done, int limitMs) {
+    QEventLoop loop;
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTimer check;
+    check.setInterval(5);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done() || t.elapsed() >= limitMs) loop.quit();
+    });
+    check.start();
+    if (!done()) loop.exec();
 }
 
 }  // namespace
