@@ -148,6 +148,7 @@ TEST_F(AutopayChargeActivationTest, PermanentSimForAContactWithExpiryAndMaximum)
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sara\r\nTEL;TYPE=CELL:+989351112233\r\nEND:VCARD\r\n"),
         0});
     ASSERT_TRUE(tapTag(6));
+    ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->txtMobileNo()->text(), fa("9351112233"));
 

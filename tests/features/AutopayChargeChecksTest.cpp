@@ -99,6 +99,7 @@ TEST_F(AutopayChargeChecksTest, ActivationChecksInOrder) {
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ali\r\nTEL;TYPE=CELL:+98 935 123 4567\r\nEND:VCARD\r\n"),
         0});
     ASSERT_TRUE(tapTag(6));
+    ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(top(), form);
     EXPECT_EQ(form->txtMobileNo()->text(), fa(" 935 123 4567"));
     expectRefused(form, 1, kWrongMobile);

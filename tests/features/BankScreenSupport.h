@@ -18,6 +18,7 @@
 #include "platform/core/Settings.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContactsPicker.h"
 #include "platform/ui/Window.h"
 #include "shell/AppNavigationController.h"
 #include "shell/ArchiveViewController.h"
@@ -139,6 +140,17 @@ protected:
         }
         driver_->settle();
         return top();
+    }
+
+    // Waits until the contacts picker has read its file (a read runs on a
+    // thread of its own), then lets the screens settle (the picker's close,
+    // an alert...). Answers whether the read ended in time.
+    bool waitForContacts(ContactsPicker* picker, int timeoutMs = 60000) {
+        const QPointer<ContactsPicker> guard(picker);
+        const bool done = driver_->waitFor([&guard] { return !guard || !guard->reading(); }, timeoutMs);
+        driver_->settle();
+        EXPECT_TRUE(done) << "the contacts file was still being read";
+        return done;
     }
 
     // Closes every alert on screen (an error's animated alert, a system

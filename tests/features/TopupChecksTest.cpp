@@ -104,6 +104,7 @@ TEST_F(TopupChecksTest, TopUpFormChecks) {
             ContactsPicker::setTestHook(ContactsPicker::TestHook{
                 writeFile(QStringLiteral("one%1.vcf").arg(++file), card), std::nullopt});
             ASSERT_TRUE(tapTag(driver, 7));
+            ASSERT_TRUE(waitForContacts(form->picker()));
             ASSERT_EQ(top(driver), form);
         }
         ASSERT_EQ(top(driver), form);

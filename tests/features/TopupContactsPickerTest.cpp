@@ -1,13 +1,19 @@
 // The contacts picker of the top-up form: what each way out of it leaves in
-// the mobile field, and a long name list that scrolls.
+// the mobile field, a long name list that scrolls, files built to be hostile,
+// and the window alive while a file is read.
 #include <QApplication>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QStringEncoder>
+#include <QThreadPool>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include "FileDialogChecks.h"
 #include "TopupTestSupport.h"
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "util/Utility.h"
 
 using namespace topup_test;
@@ -18,6 +24,8 @@ QByteArray card(const QByteArray& name, const QByteArray& tel) {
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:" + name + "\r\n" +
            (tel.isNull() ? QByteArray() : "TEL:" + tel + "\r\n") + "END:VCARD\r\n";
 }
+
+const QString kNoPeople = QStringLiteral("در این فایل مخاطبی پیدا نشد");
 
 class TopupContactsPickerTest : public TopupScreenTest {
 protected:
@@ -49,7 +57,6 @@ TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
     const QByteArray three = card("A", "09121111111") + card("B", "09122222222") + card("C", "09123333333");
     const Case cases[] = {
         {"file dialog cancelled", QByteArray(), std::nullopt, "۰۹۱۲۴۴۴۴۴۴۴"},
-        {"not a vCard file", QByteArray("hello\n"), std::nullopt, "۰۹۱۲۴۴۴۴۴۴۴"},
         {"one person without a number", card("Nobody", QByteArray()), std::nullopt, ""},
         {"no-break spaces go",
          card("Nbsp",
@@ -77,6 +84,7 @@ TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
             c.file.isNull() ? QString() : writeFile(QStringLiteral("c%1.vcf").arg(++n), c.file);
         ContactsPicker::setTestHook(ContactsPicker::TestHook{path, c.person});
         ASSERT_TRUE(tapTag(driver, 7));
+        ASSERT_TRUE(waitForContacts(form->picker()));
         ASSERT_EQ(top(driver), form);
         EXPECT_FALSE(driver.isVisible(form->picker()->view()));
         EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
@@ -97,6 +105,7 @@ TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
     ContactsPicker::setTestHook(
         ContactsPicker::TestHook{writeFile(QStringLiteral("three.vcf"), three), std::nullopt});
     ASSERT_TRUE(tapTag(driver, 7));
+    ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(form->picker()->nameButtons().size(), 3);
     ASSERT_TRUE(driver.tap(form->picker()->cancelButton()));
     driver.settle();
@@ -128,7 +137,7 @@ TEST_F(TopupContactsPickerTest, TheFileDialogOpensOverTheAppInPersian) {
         file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         ASSERT_TRUE(driver.answerFileDialog(c.answer));
-        driver.settle();
+        ASSERT_TRUE(waitForContacts(form->picker()));
         ASSERT_EQ(top(driver), form);
         EXPECT_FALSE(driver.isVisible(form->picker()->view()));
         EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
@@ -166,6 +175,7 @@ TEST_F(TopupContactsPickerTest, ALongListScrollsWithOnlyTheRowsInSight) {
             ContactsPicker::TestHook{writeFile(QStringLiteral("many.vcf"), many), std::nullopt});
         ASSERT_TRUE(tapTag(driver, 7));
         ContactsPicker* picker = form->picker();
+        ASSERT_TRUE(waitForContacts(picker));
         ASSERT_EQ(picker->people().size(), c.listed);
         const bool capped = c.listed < c.inFile;
         EXPECT_EQ(driver.visibleTexts().contains(more), capped)
@@ -207,6 +217,7 @@ TEST_F(TopupContactsPickerTest, AFileOverTheSizeCapIsRefusedWithAMessage) {
     }
     ContactsPicker::setTestHook(ContactsPicker::TestHook{path, std::nullopt});
     ASSERT_TRUE(tapTag(driver, 7));
+    ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(top(driver), form);
     EXPECT_TRUE(form->picker()->people().isEmpty());
     EXPECT_TRUE(driver.visibleTexts().contains(QStringLiteral("حجم فایل مخاطبین بیش از حد مجاز است")))
@@ -216,4 +227,212 @@ TEST_F(TopupContactsPickerTest, AFileOverTheSizeCapIsRefusedWithAMessage) {
     // The form keeps what was typed.
     EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+}
+
+// Files built to be hostile, through the form's contacts button and the
+// picker (a few megabytes each: the fault shows at that size). A name shows no
+// more than a row holds; a first number longer than a phone number is written
+// is not taken (the field is left empty, as for a card without a number) and
+// never cut; a card's first number is the one taken however many follow; a
+// value the picker does not use is passed over. A number as a phone writes it,
+// blanks and signs included, is taken as written (the check refuses it at
+// sending). The form's other fields stay as the customer left them.
+TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
+    const QString longName = QStringLiteral("ن").repeated(2 * 1024 * 1024);
+    QByteArray manyNumbers = "BEGIN:VCARD\r\nFN:Many\r\nTEL:09351234567\r\n";
+    for (int i = 0; i < 200000; ++i) manyNumbers += "TEL:1\r\n";
+    manyNumbers += "END:VCARD\r\n";
+    const QString oneCard =
+        QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09361112233\r\nEND:VCARD\r\n");
+    struct Case {
+        const char* title;
+        QByteArray file;
+        QString firstRow;    // the first row's title when the file lists people, else ""
+        int tapped;          // the row tapped when it does
+        const char* mobile;  // what the field shows afterwards
+    };
+    const Case cases[] = {
+        {"two people, the first named with two million characters",
+         card(longName.toUtf8(), "09121111111") + card("B", "09122222222"), longName.left(100), 0,
+         "۰۹۱۲۱۱۱۱۱۱۱"},
+        {"the second of them", card(longName.toUtf8(), "09121111111") + card("B", "09122222222"),
+         longName.left(100), 1, "۰۹۱۲۲۲۲۲۲۲۲"},
+        {"a number of a megabyte of digits", card("Long", QByteArray(1024 * 1024, '9')), QString(), 0, ""},
+        {"200,000 numbers: the first is taken", manyNumbers, QString(), 0, "۰۹۳۵۱۲۳۴۵۶۷"},
+        {"a note of four megabytes",
+         "BEGIN:VCARD\r\nFN:Noted\r\nNOTE:" + QByteArray(4 * 1024 * 1024, 'n') +
+             "\r\nTEL:09367654321\r\nEND:VCARD\r\n",
+         QString(), 0, "۰۹۳۶۷۶۵۴۳۲۱"},
+        {"a number as written, with its blanks and signs", card("Signs", "+98 (912) 345-67-89"), QString(), 0,
+         " (۹۱۲) ۳۴۵-۶۷-۸۹"},
+        {"twenty characters and thirteen digits shown: taken", card("Twenty", "+98 (0912) 345-67-89 01"),
+         QString(), 0, " (۰۹۱۲) ۳۴۵-۶۷-۸۹ ۰۱"},
+        {"twenty-one characters shown: not taken", card("TwentyOne", "+98 (0912)  345-67-89 01"), QString(),
+         0, ""},
+        {"fourteen digits shown: not taken", card("Fourteen", "0009123456789012"), QString(), 0, ""},
+        {"UTF-16 little-endian without a byte-order mark",
+         QStringEncoder(QStringConverter::Utf16LE).encode(oneCard), QString(), 0, "۰۹۳۶۱۱۱۲۲۳۳"},
+        {"UTF-16 big-endian without a byte-order mark",
+         QStringEncoder(QStringConverter::Utf16BE).encode(oneCard), QString(), 0, "۰۹۳۶۱۱۱۲۲۳۳"},
+    };
+    ScreenDriver& driver = this->driver();
+    ASSERT_NE(openBuyPanel(driver), nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(tapTag(driver, 2));
+        auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(tapTag(driver, 3));
+        ASSERT_TRUE(tapText(driver, QStringLiteral("۱۰۰۲۰۰۳۰۰")));
+        driver.type(form->txtAmount(), QStringLiteral("20000"));
+        driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+        ContactsPicker::setTestHook(ContactsPicker::TestHook{
+            writeFile(QStringLiteral("hostile%1.vcf").arg(++n), c.file), std::nullopt});
+        ASSERT_TRUE(tapTag(driver, 7));
+        ContactsPicker* picker = form->picker();
+        ASSERT_TRUE(waitForContacts(picker));
+        if (!c.firstRow.isEmpty()) {
+            const QList<Button*> rows = picker->nameButtons();
+            ASSERT_EQ(rows.size(), 2);
+            EXPECT_EQ(rows.at(0)->currentTitle(), c.firstRow);
+            if (n == 1) driver.savePng(QStringLiteral("topup_contacts_long_name"));
+            ASSERT_TRUE(driver.tap(rows.at(c.tapped)));
+            driver.settle();
+        }
+        ASSERT_EQ(top(driver), form);
+        EXPECT_FALSE(driver.isVisible(picker->view()));
+        EXPECT_EQ(dismissAlerts(), 0);
+        EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
+        EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+        EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۲۰,۰۰۰"));
+        ASSERT_TRUE(tapTag(driver, 1));
+        ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+    }
+}
+
+// A file that holds no person says so, in an alert over the form, as a file
+// over the size cap does; the picker closes and the form keeps its fields.
+TEST_F(TopupContactsPickerTest, AFileWithoutAPersonIsTold) {
+    struct Case {
+        const char* title;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        {"not a vCard file", QByteArray("hello\n")},
+        {"an empty file", QByteArray("")},
+        {"a calendar", QByteArray("BEGIN:VCALENDAR\r\nSUMMARY:x\r\nEND:VCALENDAR\r\n")},
+    };
+    ScreenDriver& driver = this->driver();
+    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ContactsPicker::setTestHook(
+            ContactsPicker::TestHook{writeFile(QStringLiteral("none%1.vcf").arg(++n), c.file), std::nullopt});
+        ASSERT_TRUE(tapTag(driver, 7));
+        ASSERT_TRUE(waitForContacts(form->picker()));
+        ASSERT_EQ(top(driver), form);
+        EXPECT_FALSE(driver.isVisible(form->picker()->view()));
+        EXPECT_TRUE(driver.visibleTexts().contains(kNoPeople))
+            << driver.visibleTexts().join(u'|').toStdString();
+        if (n == 1) driver.savePng(QStringLiteral("topup_contacts_no_person"));
+        EXPECT_EQ(dismissAlerts(), 1);
+        EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
+        EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    }
+}
+
+// While a file is read the window goes on: a timer fires, the picker shows
+// its activity indicator, its back button takes a click. The read is held on
+// its thread by the test until released, so nothing depends on timing. Let
+// go, the read lists its people. Closed during the read, the picker goes at
+// once and the read's result, when it comes, is dropped: the form keeps its
+// field, no alert shows; and nothing is left to touch when the form and its
+// picker are gone before the read ends.
+TEST_F(TopupContactsPickerTest, TheWindowStaysAliveWhileAFileIsRead) {
+    const QByteArray three = card("A", "09121111111") + card("B", "09122222222") + card("C", "09123333333");
+    enum class Ending { Listed, Closed, ClosedAndGone };
+    struct Case {
+        const char* title;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {"the read ends and lists its people", Ending::Listed},
+        {"the picker is closed during the read", Ending::Closed},
+        {"the picker is closed and the form is gone before the read ends", Ending::ClosedAndGone},
+    };
+    ScreenDriver& driver = this->driver();
+    ASSERT_NE(openBuyPanel(driver), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(tapTag(driver, 2));
+        QPointer<ChargeBuyTopUpGPRSViewController> form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+        ASSERT_NE(form, nullptr);
+        driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+        auto entered = std::make_shared<QSemaphore>();
+        auto release = std::make_shared<QSemaphore>();
+        ContactsPicker::setTestHook(ContactsPicker::TestHook{writeFile(QStringLiteral("held.vcf"), three),
+                                                             std::nullopt, [entered, release] {
+                                                                 entered->release();
+                                                                 release->acquire();
+                                                             }});
+        ASSERT_TRUE(tapTag(driver, 7));
+        QPointer<ContactsPicker> picker = form->picker();
+        ASSERT_TRUE(driver.waitFor([&] { return entered->available() > 0; }, 30000));
+        EXPECT_TRUE(picker->reading());
+        bool fired = false;
+        QTimer::singleShot(0, [&fired] { fired = true; });
+        EXPECT_TRUE(driver.waitFor([&] { return fired; }, 30000));
+        ActivityIndicatorView* indicator = picker->activityIndicator();
+        ASSERT_NE(indicator, nullptr);
+        EXPECT_TRUE(driver.isVisible(indicator));
+        EXPECT_TRUE(indicator->isAnimating());
+        EXPECT_TRUE(picker->nameButtons().isEmpty());
+        if (c.ending == Ending::Listed) {
+            driver.savePng(QStringLiteral("topup_contacts_reading"));
+            release->release();
+            ASSERT_TRUE(waitForContacts(picker));
+            EXPECT_FALSE(driver.isVisible(indicator));
+            const QList<Button*> rows = picker->nameButtons();
+            ASSERT_EQ(rows.size(), 3);
+            ASSERT_TRUE(driver.tap(rows.at(2)));
+            driver.settle();
+            ASSERT_EQ(top(driver), form.data());
+            EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۳۳۳۳۳۳۳"));
+            ASSERT_TRUE(tapTag(driver, 1));
+            ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(driver.tap(picker->cancelButton()));
+        driver.settle();
+        ASSERT_EQ(top(driver), form.data());
+        EXPECT_FALSE(driver.isVisible(picker->view()));
+        EXPECT_FALSE(picker->reading());
+        EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
+        if (c.ending == Ending::ClosedAndGone) {
+            // Back to the top-up menu; a new buy panel releases the old one,
+            // its form and the form's picker.
+            ASSERT_TRUE(tapTag(driver, 1));
+            ASSERT_TRUE(tapTag(driver, 3));
+            ASSERT_NE(topAs<MobileChargeViewController>(driver), nullptr);
+            ASSERT_TRUE(tapTag(driver, 1));
+            ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+            ASSERT_TRUE(driver.waitFor([&] { return !picker && !form; }, 30000));
+        }
+        release->release();
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+        driver.settle();
+        EXPECT_EQ(dismissAlerts(), 0);
+        if (c.ending == Ending::Closed) {
+            ASSERT_EQ(top(driver), form.data());
+            EXPECT_FALSE(driver.isVisible(picker->view()));
+            EXPECT_TRUE(picker->people().isEmpty());
+            EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
+            ASSERT_TRUE(tapTag(driver, 1));
+        }
+        ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
+    }
 }

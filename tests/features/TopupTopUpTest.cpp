@@ -84,6 +84,7 @@ TEST_F(TopupTopUpTest, InternetPackageForAContactFromTheMenuToItsReceipt) {
     ContactsPicker::setTestHook(ContactsPicker::TestHook{writeFile("contacts.vcf", kContacts), std::nullopt});
     ASSERT_TRUE(tapTag(driver, 7));
     ContactsPicker* picker = form->picker();
+    ASSERT_TRUE(waitForContacts(picker));
     ASSERT_EQ(picker->people().size(), 3);
     const QList<Button*> names = picker->nameButtons();
     ASSERT_EQ(names.size(), 3);

@@ -21,6 +21,11 @@ QByteArray withBom(const QString& text, QStringConverter::Encoding encoding) {
     return encoder.encode(text);
 }
 
+QByteArray withoutBom(const QString& text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
+
 // A 2.1 card whose quoted-printable note runs over `lines` soft line breaks
 // before the phone: a file of a few megabytes.
 QByteArray longNote(int lines) {
@@ -41,62 +46,71 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
          ";\r\n"
          "FN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D8=B3=D8=A7=D8=B1=D8=A7\r\nTEL;CELL:09121234567\r\nEND:"
          "VCARD\r\n",
-         {{QStringLiteral("سارا"), {QStringLiteral("09121234567")}}}},
+         {{QStringLiteral("سارا"), QStringLiteral("09121234567")}}},
         {"2.1, quoted-printable soft line break and a Latin-1 charset",
          "BEGIN:VCARD\nVERSION:2.1\nFN;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:Caf=E9 "
          "=\nOwner\nTEL;HOME;VOICE:021 8877\nEND:VCARD\n",
-         {{QStringLiteral("Café Owner"), {QStringLiteral("021 8877")}}}},
+         {{QStringLiteral("Café Owner"), QStringLiteral("021 8877")}}},
         {"3.0, N only, blanks kept in the number",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;John;;;\r\nTEL;TYPE=CELL:+98 912 000 1111\r\nEND:VCARD\r\n",
-         {{QStringLiteral("John Doe"), {QStringLiteral("+98 912 000 1111")}}}},
+         {{QStringLiteral("John Doe"), QStringLiteral("+98 912 000 1111")}}},
         {"4.0, a tel: URI with a parameter",
          "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ali\r\nTEL;VALUE=uri;TYPE=cell:tel:+98-935-111-2222;ext=12\r\nEND:"
          "VCARD\r\n",
-         {{QStringLiteral("Ali"), {QStringLiteral("+98-935-111-2222")}}}},
+         {{QStringLiteral("Ali"), QStringLiteral("+98-935-111-2222")}}},
         {"folded lines",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Mar\r\n yam\r\nTEL:0935\r\n\t1234567\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Maryam"), {QStringLiteral("09351234567")}}}},
+         {{QStringLiteral("Maryam"), QStringLiteral("09351234567")}}},
         {"grouped TEL, escapes",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Smith\\, John\r\nitem1.TEL;type=pref:0935 123 4567\r\n"
          "item1.X-ABLabel:mobile\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Smith, John"), {QStringLiteral("0935 123 4567")}}}},
-        {"two TELs in file order",
+         {{QStringLiteral("Smith, John"), QStringLiteral("0935 123 4567")}}},
+        {"two TELs: the first is the card's number",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Reza\r\nTEL;TYPE=HOME:02100000\r\nTEL;TYPE=CELL:"
          "09190000000\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Reza"), {QStringLiteral("02100000"), QStringLiteral("09190000000")}}}},
+         {{QStringLiteral("Reza"), QStringLiteral("02100000")}}},
         {"no TEL",
          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEMAIL:n@example.org\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Nobody"), {}}}},
+         {{QStringLiteral("Nobody"), QString()}}},
         {"three cards, lower-case keywords",
          "BEGIN:VCARD\nFN:A\nTEL:1\nEND:VCARD\nbegin:vcard\nfn:B\ntel:2\nend:vcard\nBEGIN:VCARD\nFN:C\nTEL:"
          "3\nEND:VCARD\n",
-         {{QStringLiteral("A"), {QStringLiteral("1")}},
-          {QStringLiteral("B"), {QStringLiteral("2")}},
-          {QStringLiteral("C"), {QStringLiteral("3")}}}},
+         {{QStringLiteral("A"), QStringLiteral("1")},
+          {QStringLiteral("B"), QStringLiteral("2")},
+          {QStringLiteral("C"), QStringLiteral("3")}}},
         {"UTF-16 little-endian with its byte-order mark",
          withBom(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09121234567\r\nEND:VCARD\r\n"),
                  QStringConverter::Utf16LE),
-         {{QStringLiteral("سارا"), {QStringLiteral("09121234567")}}}},
+         {{QStringLiteral("سارا"), QStringLiteral("09121234567")}}},
         {"UTF-16 big-endian with its byte-order mark",
          withBom(QStringLiteral("BEGIN:VCARD\nFN:Ali\nTEL:0935\nEND:VCARD\n"), QStringConverter::Utf16BE),
-         {{QStringLiteral("Ali"), {QStringLiteral("0935")}}}},
+         {{QStringLiteral("Ali"), QStringLiteral("0935")}}},
+        {"UTF-16 little-endian without a byte-order mark",
+         withoutBom(
+             QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09121234567\r\nEND:VCARD\r\n"),
+             QStringConverter::Utf16LE),
+         {{QStringLiteral("سارا"), QStringLiteral("09121234567")}}},
+        {"UTF-16 big-endian without a byte-order mark, lower-case keywords",
+         withoutBom(QStringLiteral("begin:vcard\nfn:Ali\ntel:0935\nend:vcard\n"), QStringConverter::Utf16BE),
+         {{QStringLiteral("Ali"), QStringLiteral("0935")}}},
         {"UTF-8 with its byte-order mark",
          "\xEF\xBB\xBF"
          "BEGIN:VCARD\r\nFN:Reza\r\nTEL:021\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Reza"), {QStringLiteral("021")}}}},
+         {{QStringLiteral("Reza"), QStringLiteral("021")}}},
         {"quoted-printable without a charset, not UTF-8: Latin-1",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nN;ENCODING=QUOTED-PRINTABLE:;Jos=E9;;;\r\nTEL:0912\r\nEND:VCARD\r\n",
-         {{QStringLiteral("José"), {QStringLiteral("0912")}}}},
+         {{QStringLiteral("José"), QStringLiteral("0912")}}},
         {"quoted-printable without a charset, valid UTF-8",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;QUOTED-PRINTABLE:=D8=B3=D8=A7=D8=B1=D8=A7\r\nTEL:0912\r\nEND:"
          "VCARD\r\n",
-         {{QStringLiteral("سارا"), {QStringLiteral("0912")}}}},
+         {{QStringLiteral("سارا"), QStringLiteral("0912")}}},
         {"a soft line break at the end of a value keeps the next property",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nFN;ENCODING=QUOTED-PRINTABLE:Caf=C3=A9=\r\nTEL;CELL:09121234567\r\n"
          "TEL;ENCODING=QUOTED-PRINTABLE:0935=\r\nitem2.TEL:0936\r\nNOTE;QUOTED-PRINTABLE:x=\r\nEND:VCARD\r\n",
-         {{QStringLiteral("Café"), {QStringLiteral("09121234567"), QStringLiteral("0935"), QStringLiteral("0936")}}}},
-        {"a long quoted-printable note, read in one pass", longNote(30000),
-         {{QStringLiteral("Note"), {QStringLiteral("09121234567")}}}},
+         {{QStringLiteral("Café"), QStringLiteral("09121234567")}}},
+        {"a long quoted-printable note, read in one pass",
+         longNote(30000),
+         {{QStringLiteral("Note"), QStringLiteral("09121234567")}}},
         {"not a vCard file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR:garbage\nFN:x\n", 30), {}},
         {"empty file", QByteArray(), {}},
     };
@@ -117,12 +131,91 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
         ASSERT_EQ(read.size(), c.cards.size());
         for (qsizetype i = 0; i < read.size(); ++i) {
             EXPECT_EQ(read[i].name, c.cards[i].name);
-            EXPECT_EQ(read[i].phones, c.cards[i].phones);
+            EXPECT_EQ(read[i].phone, c.cards[i].phone);
         }
     }
     VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
     EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/nonexistent/contacts.vcf"), &status).isEmpty());
     EXPECT_EQ(status, VCardReader::ReadStatus::Unreadable);
+}
+
+// Each value is kept only as far as the picker and the forms use it, whatever
+// the file holds: a name to what a row shows, a card's first number, and a
+// value never used passed over. Files of a few megabytes show it.
+TEST(TopupVCardReader, KeepsEachValueOnlyAsFarAsItIsUsed) {
+    constexpr qsizetype kMost = VCardReader::kMaxValueLength;
+    const QByteArray megabyteOfDigits(1024 * 1024, '9');
+    QByteArray manyTels = "BEGIN:VCARD\r\nFN:Many\r\nTEL:09121234567\r\n";
+    for (int i = 0; i < 200000; ++i) manyTels += "TEL:1\r\n";
+    manyTels += "END:VCARD\r\n";
+    QByteArray photo =
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + QByteArray(74, 'Q') + "\r\n";
+    for (int i = 0; i < 50000; ++i) photo += " " + QByteArray(74, 'Q') + "\r\n";
+    photo += "FN:Photo\r\nTEL:0935\r\nEND:VCARD\r\n";
+    const QString persian = QStringLiteral("ن").repeated(2 * 1024 * 1024);
+    const QString emoji = QStringLiteral("😀").repeated(60);
+    const Case cases[] = {
+        {"a name of two million characters, then a second card",
+         "BEGIN:VCARD\r\nFN:" + persian.toUtf8() +
+             "\r\nTEL:0912\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\n",
+         {{persian.left(kMost), QStringLiteral("0912")}, {QStringLiteral("B"), QString()}}},
+        {"a name cut where a pair of surrogates would be split",
+         "BEGIN:VCARD\r\nFN:a" + emoji.toUtf8() + "\r\nEND:VCARD\r\n",
+         {{QStringLiteral("a") + emoji.left(kMost - 2), QString()}}},
+        {"an N whose family name is a megabyte",
+         "BEGIN:VCARD\r\nN:" + QByteArray(1024 * 1024, 'f') + ";Given;;;\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Given ") + QString(kMost - 6, u'f'), QString()}}},
+        {"a number of a megabyte of digits",
+         "BEGIN:VCARD\r\nFN:Long\r\nTEL:" + megabyteOfDigits + "\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Long"), QString(kMost, u'9')}}},
+        {"a tel: URI whose parameters run on for a megabyte",
+         "BEGIN:VCARD\r\nFN:Uri\r\nTEL;VALUE=uri:tel:0912;ext=" + megabyteOfDigits + "\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Uri"), QStringLiteral("0912")}}},
+        {"200,000 numbers: the first is the card's",
+         manyTels,
+         {{QStringLiteral("Many"), QStringLiteral("09121234567")}}},
+        {"a note of four megabytes passed over",
+         "BEGIN:VCARD\r\nFN:Noted\r\nNOTE:" + QByteArray(4 * 1024 * 1024, 'n') +
+             "\r\nTEL:0936\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Noted"), QStringLiteral("0936")}}},
+        {"a folded photo of 50,000 lines passed over",
+         photo,
+         {{QStringLiteral("Photo"), QStringLiteral("0935")}}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = dir.filePath(QStringLiteral("kept%1.vcf").arg(++n));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.text), c.text.size());
+        file.close();
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
+        const QList<VCard> read = VCardReader::readFile(path, &status);
+        EXPECT_EQ(status, VCardReader::ReadStatus::Read);
+        ASSERT_EQ(read.size(), c.cards.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].name, c.cards[i].name);
+            EXPECT_EQ(read[i].phone, c.cards[i].phone);
+        }
+    }
+}
+
+// A read told to stop gives nothing and says so.
+TEST(TopupVCardReader, StopsWhenCancelled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("one.vcf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\r\nFN:A\r\nTEL:0912\r\nEND:VCARD\r\n");
+    file.close();
+    const std::atomic<bool> cancelled{true};
+    VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+    EXPECT_TRUE(VCardReader::readFile(path, &status, -1, &cancelled).isEmpty());
+    EXPECT_EQ(status, VCardReader::ReadStatus::Cancelled);
 }
 
 // Asked for at most a number of cards, the reader gives the first ones and

@@ -349,7 +349,8 @@ void ChargeBuyTopUpGPRSViewController::peoplePickerNavigationControllerDidSelect
 }
 
 void ChargeBuyTopUpGPRSViewController::displayPerson(const VCard& person) {
-    QString phone = person.phones.isEmpty() ? QString() : person.phones.first();
+    // The first number as written; one longer than a phone number is not taken.
+    QString phone = ContactsPicker::firstPhone(person);
     phone.remove(QChar(0x00A0));
     // Other blanks and signs stay: the check refuses them.
     if (phone.startsWith(QLatin1String("+98"))) phone = phone.mid(3);

@@ -2,37 +2,57 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <atomic>
 
-// One contact of a vCard file: the name to list it by (FN, else N) and its
-// phone numbers (TEL) in file order, as written (a "tel:" URI loses its
-// scheme and parameters; no digit is cleaned).
+// One contact of a vCard file, kept only as far as the picker and the forms
+// use it: the name to list it by (FN, else N) and its first phone number (the
+// value of its first TEL line, as written: a "tel:" URI loses its scheme and
+// parameters; no digit is cleaned; empty when the card has none). Each is cut
+// to VCardReader::kMaxValueLength UTF-16 units.
 struct VCard {
     QString name;
-    QStringList phones;
+    QString phone;
 };
 
 // Reads the contacts of a vCard file: versions 2.1 (quoted-printable values,
 // CHARSET), 3.0 and 4.0 ("tel:" URIs), folded lines, grouped properties
 // ("item1.TEL"), backslash escapes. The text is UTF-8 unless a byte-order mark
-// names UTF-16 (or UTF-32). A quoted-printable value without a charset is
-// UTF-8 when its bytes are valid UTF-8, else Latin-1. Text that holds no
-// BEGIN:VCARD block gives an empty list. Reading takes time in proportion to
-// the file's size, and stops after a given number of cards.
+// names UTF-16 (or UTF-32), or the file begins with "BEGIN" in UTF-16 without
+// a mark (little- or big-endian), as some phones export. A quoted-printable
+// value without a charset is UTF-8 when its bytes are valid UTF-8, else
+// Latin-1. Text that holds no BEGIN:VCARD block gives an empty list.
+//
+// The bytes are decoded a block at a time and each line is looked at once, as
+// it streams by: a value the picker never uses (NOTE, PHOTO, a second TEL...)
+// is passed over without being kept, and a value it uses is kept no further
+// than kMaxValueLength (a quoted-printable one is read to its first
+// kMaxQuotedPrintable characters). So memory stays small whatever the file
+// holds, and reading takes time in proportion to the file's size; it stops
+// after a given number of cards, or when asked to.
 class VCardReader {
 public:
     // The largest file read: 64 MiB. A phone's whole address book, photos
     // included, is a few megabytes; a larger file is refused before it is read.
     static constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+    // The most of a name or a phone number kept: more than a row of the list
+    // shows, and far more than a phone number is written with.
+    static constexpr qsizetype kMaxValueLength = 100;
+    // The most of a quoted-printable value's encoded text read: its first
+    // 16,384 characters decode to far more than kMaxValueLength.
+    static constexpr qsizetype kMaxQuotedPrintable = 16384;
 
     // MoreCards: the first `maxCards` cards were read, and the file holds more.
-    enum class ReadStatus { Read, Unreadable, TooLarge, MoreCards };
+    // Cancelled: the read was told to stop before it ended.
+    enum class ReadStatus { Read, Unreadable, TooLarge, MoreCards, Cancelled };
 
     // At most `maxCards` cards (every card when it is negative); `more`, when
     // given, says whether the text holds more.
     static QList<VCard> read(const QByteArray& data, qsizetype maxCards = -1, bool* more = nullptr);
     // An unreadable file, and one over kMaxFileBytes, give an empty list;
     // `status`, when given, says which, or that the file held more than
-    // `maxCards` cards.
-    static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr, qsizetype maxCards = -1);
+    // `maxCards` cards. The file is read a piece at a time, never held whole.
+    // When `cancelled` (looked at between blocks of a few tens of kilobytes)
+    // turns true, reading stops and gives an empty list.
+    static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr, qsizetype maxCards = -1,
+                                 const std::atomic<bool>* cancelled = nullptr);
 };

@@ -3,13 +3,17 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 
 #include "platform/core/AlertPresenter.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
@@ -28,6 +32,8 @@ const QString kTooLargeText = QStringLiteral("حجم فایل مخاطبین ب�
 const QString kMorePeopleText =
     QStringLiteral("فایل مخاطبین بیش از ۵۰۰۰۰ مخاطب دارد؛ ۵۰۰۰۰ مخاطب اول نمایش داده شده است");
 static_assert(ContactsPicker::kMaxPeople == 50000, "the text above names the number");
+// A file that holds no person is told, not closed without a word.
+const QString kNoPeopleText = QStringLiteral("در این فایل مخاطبی پیدا نشد");
 
 void showAlert(int smoothType, const QString& message) {
     // An alert of the app's own messages, over whatever the window shows.
@@ -82,9 +88,19 @@ protected:
 
 }  // namespace
 
+// A read under way, shared with its thread. The thread looks only at the
+// flag; `picker` is read and cleared on the main thread alone, so a result
+// that arrives after the picker stopped waiting (closed, or gone) is dropped.
+struct ContactsPicker::Reading {
+    std::atomic<bool> cancelled{false};
+    ContactsPicker* picker = nullptr;
+};
+
 ContactsPicker::ContactsPicker(QObject* parent) : ViewController(parent) {}
 
-ContactsPicker::~ContactsPicker() = default;
+ContactsPicker::~ContactsPicker() {
+    stopReading();
+}
 
 void ContactsPicker::setTestHook(const std::optional<TestHook>& hook) {
     QMutexLocker locker(&hookLock);
@@ -128,11 +144,19 @@ void ContactsPicker::viewDidLoad() {
     cancel_->setBackgroundImage(Image::named(QStringLiteral("button_back_down.png")), Button::Highlighted);
     cancel_->addTarget(this, [this](Control*) { cancel(); });
     root->addSubview(cancel_);
+
+    // Over the list while the file is read.
+    indicator_ = new ActivityIndicatorView(2);
+    QRectF spot = indicator_->frame();
+    spot.moveCenter(list->frame().center());
+    indicator_->setFrame(spot);
+    root->addSubview(indicator_);
 }
 
 void ContactsPicker::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     // Each showing starts from the file.
+    stopReading();
     people_.clear();
     showPeople();
     asked_ = false;
@@ -145,6 +169,11 @@ void ContactsPicker::viewDidAppear(bool animated) {
     // After the presentation has settled: the outcome may dismiss the picker.
     QMetaObject::invokeMethod(
         this, [this] { chooseFile(); }, Qt::QueuedConnection);
+}
+
+void ContactsPicker::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    stopReading();
 }
 
 void ContactsPicker::chooseFile() {
@@ -174,11 +203,42 @@ void ContactsPicker::readFile(const QString& path) {
         cancel();
         return;
     }
-    VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
-    people_ = VCardReader::readFile(path, &status, kMaxPeople);
+    stopReading();
+    auto reading = std::make_shared<Reading>();
+    reading->picker = this;
+    reading_ = reading;
+    if (indicator_) indicator_->startAnimating();
+    std::function<void()> hold;
+    {
+        QMutexLocker locker(&hookLock);
+        if (testHook) hold = testHook->whileReading;
+    }
+    // Off the main thread: a file of any content leaves the window painting
+    // and answering, the picker's back button included.
+    QThreadPool::globalInstance()->start([reading, path, hold] {
+        if (hold) hold();
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+        QList<VCard> people = VCardReader::readFile(path, &status, kMaxPeople, &reading->cancelled);
+        runOnMain([reading, people = std::move(people), status]() mutable {
+            if (reading->picker && !reading->cancelled.load())
+                reading->picker->readDone(std::move(people), status);
+        });
+    });
+}
+
+void ContactsPicker::readDone(QList<VCard> people, VCardReader::ReadStatus status) {
+    reading_.reset();
+    if (indicator_) indicator_->stopAnimating();
+    people_ = std::move(people);
     if (status == VCardReader::ReadStatus::TooLarge) {
         // A failure, over the form the picker returns to.
         showAlert(1, kTooLargeText);
+        cancel();
+        return;
+    }
+    if (people_.isEmpty()) {
+        // A file that cannot be opened closes the picker as a cancel.
+        if (status != VCardReader::ReadStatus::Unreadable) showAlert(1, kNoPeopleText);
         cancel();
         return;
     }
@@ -189,8 +249,6 @@ void ContactsPicker::readFile(const QString& path) {
     }
     if (chosen) {
         choose(*chosen);
-    } else if (people_.isEmpty()) {
-        cancel();
     } else if (people_.size() == 1) {
         choose(0);
     } else {
@@ -224,7 +282,7 @@ void ContactsPicker::layoutRows() {
         if (rowPeople_.at(k) != index) {
             rowPeople_[k] = index;
             const VCard& person = people_.at(index);
-            b->setTitle(person.name.isEmpty() ? person.phones.value(0) : person.name, Button::Normal);
+            b->setTitle(person.name.isEmpty() ? person.phone : person.name, Button::Normal);
         }
         QRectF f = b->frame();
         f.moveTop(double(index) * kRowPitch - list->offset);
@@ -238,6 +296,22 @@ QList<Button*> ContactsPicker::nameButtons() const {
     for (const QPointer<Button>& b : rows_)
         if (b && !b->isHidden()) out.append(b.data());
     return out;
+}
+
+QString ContactsPicker::firstPhone(const VCard& person) {
+    // The reader keeps no more of a value than this: a number that long may
+    // have been cut, and is far longer than any phone number anyway.
+    if (person.phone.size() >= VCardReader::kMaxValueLength) return QString();
+    QString shown = person.phone;
+    shown.remove(QChar(0x00A0));
+    if (shown.startsWith(QLatin1String("+98"))) shown = shown.mid(3);
+    if (shown.startsWith(QLatin1String("00"))) shown = shown.mid(2);
+    const qsizetype digits = std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });
+    return shown.size() > kMaxPhoneCharacters || digits > kMaxPhoneDigits ? QString() : person.phone;
+}
+
+ActivityIndicatorView* ContactsPicker::activityIndicator() const {
+    return indicator_.data();
 }
 
 double ContactsPicker::scrollOffset() const {
@@ -257,7 +331,17 @@ void ContactsPicker::choose(qsizetype index) {
         dismissViewController(true);
 }
 
+void ContactsPicker::stopReading() {
+    if (reading_) {
+        reading_->cancelled = true;
+        reading_->picker = nullptr;
+        reading_.reset();
+    }
+    if (indicator_) indicator_->stopAnimating();
+}
+
 void ContactsPicker::cancel() {
+    stopReading();
     if (delegate_)
         delegate_->peoplePickerNavigationControllerDidCancel(this);
     else

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/core/VCardReader.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 
+class ActivityIndicatorView;
 class ContactsPicker;
 class View;
 
@@ -26,9 +29,12 @@ public:
 // The phone's contact list, on a desktop: shown as a true modal screen, it
 // asks for a vCard file (the last folder is remembered), then lists the
 // file's people by name when it holds more than one; one person is chosen at
-// once, a file without any is a cancel. A file over the reader's size cap is
-// not read: a failure alert says so and the picker cancels. The list scrolls
-// with the wheel; only the rows in sight exist, whatever the number of people.
+// once. The file is read on a thread of its own while the picker shows its
+// activity indicator and the window goes on painting and answering; closing
+// the picker stops the read and drops whatever it found. A file over the
+// reader's size cap is not read, and a file without any person says so: a
+// failure alert over the form, and the picker cancels. The list scrolls with
+// the wheel; only the rows in sight exist, whatever the number of people.
 // Reading stops after kMaxPeople people, so a file of millions of tiny cards
 // opens as fast as an address book; an alert says the file holds more.
 class ContactsPicker : public ViewController {
@@ -43,6 +49,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // The people of the file read at this showing, and the name buttons
     // that show some of them now (the rows in sight).
@@ -51,15 +58,30 @@ public:
     Button* cancelButton() const { return cancel_; }
     // The list's scrolled-by distance in points (0 at the top).
     double scrollOffset() const;
+    // While the chosen file is being read.
+    bool reading() const { return reading_ != nullptr; }
+    ActivityIndicatorView* activityIndicator() const;
 
     // Tests stand in for the file dialog (the path; "" is a cancel) and may
     // choose a person by index instead of tapping a name; without `person`
-    // the list is shown for the test to tap.
+    // the list is shown for the test to tap. `whileReading`, when set, runs on
+    // the reading thread before the file is read: a test holds the read there.
     struct TestHook {
         QString path;
         std::optional<int> person;
+        std::function<void()> whileReading = {};
     };
     static void setTestHook(const std::optional<TestHook>& hook);
+    // The person's first phone number as the forms take it, as written: ""
+    // when the card has none, and also when it is longer than a phone number
+    // is written (more than kMaxPhoneCharacters characters, or more than
+    // kMaxPhoneDigits digits, blanks and signs not counted), as such a value
+    // is no number to call. It is never cut.
+    static QString firstPhone(const VCard& person);
+    static constexpr qsizetype kMaxPhoneCharacters = 20;
+    static constexpr qsizetype kMaxPhoneDigits = 13;
+    static_assert(VCardReader::kMaxValueLength > kMaxPhoneCharacters,
+                  "a number the reader cut is longer than any number taken");
     // The most people listed: far more than a phone's address book holds.
     static constexpr qsizetype kMaxPeople = 50000;
     // Where the folder of the last file chosen is kept (Settings).
@@ -69,6 +91,9 @@ private:
     // Asks for the file (the picker stays until it is chosen), then reads it.
     void chooseFile();
     void readFile(const QString& path);  // "" is a cancel
+    void readDone(QList<VCard> people, VCardReader::ReadStatus status);
+    // Stops waiting for a read: its result will be dropped.
+    void stopReading();
     void showPeople();
     void layoutRows();
     void choose(qsizetype index);
@@ -79,6 +104,9 @@ private:
     QPointer<View> list_;
     QPointer<Label> title_;
     QPointer<Button> cancel_;
+    QPointer<ActivityIndicatorView> indicator_;
+    struct Reading;
+    std::shared_ptr<Reading> reading_;  // the read under way
     QList<QPointer<Button>> rows_;
     QList<qsizetype> rowPeople_;  // the person each row shows, -1 for none
     bool asked_ = false;          // the file was asked for at this showing
