@@ -213,9 +213,10 @@ void ContactsPicker::readFile(const QString& path) {
         QMutexLocker locker(&hookLock);
         if (testHook) hold = testHook->whileReading;
     }
-    // Off the main thread: a file of any content leaves the window painting
-    // and answering, the picker's back button included.
-    QThreadPool::globalInstance()->start([reading, path, hold] {
+    // Off the main thread, and off the pool the window's painting waits on:
+    // a file of any content leaves the window painting and answering, the
+    // picker's back button included.
+    pickedFileWorkers()->start([reading, path, hold] {
         if (hold) hold();
         VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
         QList<VCard> people = VCardReader::readFile(path, &status, kMaxPeople, &reading->cancelled);

@@ -14,6 +14,7 @@
 #include <QWaitCondition>
 #include <cstring>
 
+#include "platform/core/MainThread.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
@@ -90,17 +91,6 @@ Button* titledButton(const QRectF& frame, const QString& title) {
 
 bool gHoldReads = false;
 QWaitCondition gReadsResumed;
-
-// The reader's own workers, for its reads and scans; main thread only. Not
-// Qt's global pool: Qt spreads large fills of the window's painting (and
-// large image scaling) over that pool and waits for them, so a decode of
-// seconds there would hold the window still as long wherever the pool has
-// one thread (one core, or a busy machine).
-QThreadPool* readerPool() {
-    static QPointer<QThreadPool> pool;
-    if (!pool) pool = new QThreadPool(QCoreApplication::instance());
-    return pool;
-}
 
 // The picture's format, from its first bytes: only what the picture button
 // offers is read, whatever the file is called.
@@ -194,7 +184,7 @@ void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
 }
 
 bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
-    return readerPool()->waitForDone(timeoutMs);
+    return pickedFileWorkers()->waitForDone(timeoutMs);
 }
 
 QImage ZBarReaderViewController::readPicture(const QString& path) {
@@ -352,7 +342,7 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     watcher->setFuture(promise->future());
     const QSize canvas = preview_->frame().size().toSize();
     const double zoom = zoom_;
-    readerPool()->start([promise, path, canvas, zoom] {
+    pickedFileWorkers()->start([promise, path, canvas, zoom] {
         promise->start();
         {
             QMutexLocker lock(&gMutex);
@@ -390,7 +380,7 @@ void ZBarReaderViewController::scanInBackground(const QImage& picture) {
     beginBackgroundTask();
     const ZBarImageScanner scanner = scanner_;
     QPointer<ZBarReaderViewController> guard(this);
-    readerPool()->start([scanner, picture, guard] {
+    pickedFileWorkers()->start([scanner, picture, guard] {
         const QStringList results = scanner.scanImage(picture);
         // Back to the main thread; nothing happens when the reader is gone.
         QMetaObject::invokeMethod(
