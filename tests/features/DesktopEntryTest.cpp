@@ -94,13 +94,10 @@ protected:
         if (!list || !tapRadio(list->radios().at(0)) || !send(1)) return nullptr;
         return topAs<BankpaymentChargeEditionFinalizeViewController>();
     }
-    // The alerts on screen that tell a refused paste.
-    int refusalAlerts() {
-        driver().settle();
-        int n = 0;
-        for (AlertView* alert : AlertView::visibleAlerts())
-            n += alert->message() == BaseViewController::pasteRefusedNotice() ? 1 : 0;
-        return n;
+    // The alerts the last paste brought up that tell a refused paste (the
+    // driver read and closed them).
+    int refusalAlerts() const {
+        return int(driver_->pasteAlerts().count(BaseViewController::pasteRefusedNotice()));
     }
     // Empties the field with keys, then types `text` (Latin digits).
     void retype(TextField* field, const QString& text) {
@@ -294,12 +291,12 @@ TEST_F(DesktopEntryTest, NumbersPastedAsWrittenAreReadOrRefusedWithAnAlert) {
         ASSERT_TRUE(driver().paste(row.field, row.pasted));
         EXPECT_EQ(row.field->text(), row.refused ? was : row.after);
         EXPECT_EQ(refusalAlerts(), row.refused ? 1 : 0);
-        dismissAlerts();
     }
     // A refused key is silent.
     retype(cheque->txtAmount(), QStringLiteral("12a"));
     EXPECT_EQ(cheque->txtAmount()->text(), fa("12"));
-    EXPECT_EQ(refusalAlerts(), 0);
+    driver().settle();
+    EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
 
     // What the bank reads: the pasted date and amount.
     ASSERT_TRUE(driver().type(cheque->txtSeries(), QStringLiteral("123")));
@@ -329,7 +326,6 @@ TEST_F(DesktopEntryTest, NumbersPastedAsWrittenAreReadOrRefusedWithAnAlert) {
             ASSERT_TRUE(driver().paste(form->txtTo(), card));
             EXPECT_EQ(form->txtTo()->text(), QString());
             EXPECT_EQ(refusalAlerts(), 1);
-            dismissAlerts();
         }
         backToMainMenu();
     }
@@ -357,12 +353,10 @@ TEST_F(DesktopEntryTest, NumbersPastedAsWrittenAreReadOrRefusedWithAnAlert) {
         ASSERT_TRUE(driver().paste(form->txtIban().at(1), QStringLiteral("01700")));
         EXPECT_EQ(form->txtIban().at(1)->text(), fa("0170"));
         EXPECT_EQ(refusalAlerts(), 1);
-        dismissAlerts();
         // A grouped amount over the form's nine digits.
         ASSERT_TRUE(driver().paste(form->txtAmount(), QStringLiteral("1,000,000,000")));
         EXPECT_EQ(form->txtAmount()->text(), QString());
         EXPECT_EQ(refusalAlerts(), 1);
-        dismissAlerts();
         // What the bank reads.
         ASSERT_TRUE(
             driver().paste(form->txtIban().at(0), QStringLiteral("IR12 0170 0000 0000 1234 5678 90")));

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/core/AlertPresenter.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -426,9 +427,23 @@ bool ScreenDriver::clear(TextField* field) {
 }
 
 bool ScreenDriver::paste(TextField* field, const QString& text) {
+    pasteAlerts_.clear();
     if (!type(field, QString())) return false;
     QApplication::clipboard()->setText(text);
-    return sendKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, field, "paste");
+    const QList<AlertView*> before = AlertView::visibleAlerts();
+    if (!sendKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, field, "paste")) return false;
+    // An alert the paste brought up (a refused paste is told): read, then
+    // closed with a click on its button, as the customer would.
+    QCoreApplication::processEvents();
+    if (AlertView::visibleAlerts() == before) return true;
+    settle();
+    for (AlertView* alert : AlertView::visibleAlerts()) {
+        if (before.contains(alert)) continue;
+        pasteAlerts_.append(alert->message());
+        if (alert->numberOfButtons() > 0 && !tap(alert->buttonAtIndex(0))) return false;
+        settle();
+    }
+    return true;
 }
 
 bool ScreenDriver::selectLast(TextField* field, int count) {

@@ -89,8 +89,12 @@ public:
     // a field left with text is a test failure.
     bool clear(TextField* field);
     // A paste as a customer makes it: clicks the field when it has not the
-    // focus, puts `text` on the clipboard and presses Ctrl+V.
+    // focus, puts `text` on the clipboard and presses Ctrl+V. An alert the
+    // paste brings up is read (pasteAlerts) and closed with a click on its
+    // first button.
     bool paste(TextField* field, const QString& text);
+    // The messages of the alerts the last paste brought up.
+    QStringList pasteAlerts() const { return pasteAlerts_; }
     // Selects the last `count` characters of the field's text (click when
     // needed, End, then Shift+Left `count` times); Ctrl+A for all of it.
     bool selectLast(TextField* field, int count);
@@ -146,4 +150,5 @@ private:
                  const char* what);
     Window* window_;
     QList<int> exits_;
+    QStringList pasteAlerts_;
 };
