@@ -526,7 +526,9 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
     }
     const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
     if (!composed || !acceptsEntry(field, *composed)) {
-        field->refuseEdit();
+        // A refused number is told; a password or PIN is refused as its
+        // form has always refused it.
+        if (rule.kind != Kind::Text && rule.kind != Kind::Secret) field->refuseEdit();
         return EntryResult::Refused;
     }
     switch (rule.kind) {

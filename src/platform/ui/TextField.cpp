@@ -435,7 +435,7 @@ bool TextField::applyChange(TextRange range, const QString& replacement) {
                            });
     const bool delegateReads = range.cause == TextRange::Cause::Paste && !secure_ && delegate_;
     if (!padDigits && !delegateReads) {
-        refuseEdit();
+        if (!secure_) refuseEdit();
         return false;
     }
     const QString before = text();
