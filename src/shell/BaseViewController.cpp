@@ -21,6 +21,7 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/HelpViewController.h"
 #include "shell/MessageViewController.h"
+#include "shell/SharedTexts.h"
 #include "shell/ShellTexts.h"
 #include "store/AccountListDAO.h"
 #include "store/AccountListDTO.h"
@@ -29,6 +30,7 @@
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
+#include "util/PastedNumber.h"
 #include "util/Utility.h"
 
 namespace {
@@ -469,11 +471,29 @@ std::optional<QString> BaseViewController::composedEntry(const TextField* field,
         const int length = std::clamp(range.length, 0, int(text.size()) - at);
         composed = QString(text).replace(at, length, replacement);
     } else {
-        // A paste with anything but digits in it is refused whole, as a key would be.
-        if (!Utility::isDigits(replacement)) return std::nullopt;
-        // The selection is replaced in the text as shown (separators, Persian
-        // digits), so the range needs no mapping to the digits behind it.
-        composed = enteredDigits(editedText(text, range, replacement), rule.kind);
+        QString digits = replacement;
+        if (range.cause == TextRange::Cause::Paste && rule.kind != Kind::Secret) {
+            // A number pasted as people write it: its separators are read,
+            // anything else refuses the paste whole.
+            const auto form = rule.kind == Kind::Amount ? PastedNumber::Form::Amount
+                              : rule.kind == Kind::Date ? PastedNumber::Form::Date
+                                                        : PastedNumber::Form::Digits;
+            const std::optional<QString> read = PastedNumber::read(replacement, form, rule.ibanPrefix);
+            if (!read) return std::nullopt;
+            digits = *read;
+        } else if (!Utility::isDigits(replacement)) {
+            return std::nullopt;
+        }
+        if (rule.kind == Kind::Date && range.selected && (range.location > 0 || range.length < text.size())) {
+            // Part of a date selected: the date is typed again from its
+            // start, so no digit moves into another part.
+            composed = Utility::persianToEnglishDigit(digits);
+        } else {
+            // The selection is replaced in the text as shown (separators,
+            // Persian digits), so the range needs no mapping to the digits
+            // behind it.
+            composed = enteredDigits(editedText(text, range, digits), rule.kind);
+        }
     }
     if (rule.maxLength >= 0 && composed.size() > rule.maxLength) return std::nullopt;
     return composed;
@@ -500,10 +520,22 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
             entryEdited(field);
             return EntryResult::Applied;
         }
+        if (rule.kind == Kind::Date && range.selected &&
+            (range.location > 0 || range.length < field->text().size())) {
+            // Part of a date deleted: the date starts again.
+            field->setText(QString());
+            entryEdited(field);
+            return EntryResult::Applied;
+        }
         return EntryResult::LetField;
     }
     const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
-    if (!composed || !acceptsEntry(field, *composed)) return EntryResult::Refused;
+    if (!composed || !acceptsEntry(field, *composed)) {
+        // A refused number is told; a password or PIN is refused as its
+        // form has always refused it.
+        if (rule.kind != Kind::Text && rule.kind != Kind::Secret) field->refuseEdit();
+        return EntryResult::Refused;
+    }
     switch (rule.kind) {
         case Kind::Digits:
         case Kind::Amount:
@@ -512,7 +544,7 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
         case Kind::Date:
             field->setText(shownDigits(*composed, rule.kind));
             if (composed->size() == kDateDigits) {
-                if (TextField* next = dateNext_.value(field)) next->becomeFirstResponder();
+                if (TextField* next = dateNext_.value(field)) field->advanceFocusTo(next);
             }
             break;
         case Kind::Secret:
@@ -552,13 +584,23 @@ bool BaseViewController::shouldChangeCharactersInRange(TextField* field, TextRan
 // ---- Keyboard ------------------------------------------------------------------
 
 bool BaseViewController::textFieldShouldReturn(TextField* field) {
+    // Enter goes on only to a field the customer could click: a tag also
+    // holds a picked account's type, so the view one tag higher may be a
+    // field only its picker fills, a button or a label.
     View* parent = field->superview();
-    View* next = parent ? parent->viewWithTag(field->tag() + 1) : nullptr;
-    if (next)
-        next->becomeFirstResponder();
-    else
+    auto* next = qobject_cast<TextField*>(parent ? parent->viewWithTag(field->tag() + 1) : nullptr);
+    if (!next || next == field || !next->isReachable() || !next->becomeFirstResponderSelected())
         field->resignFirstResponder();
     return false;
+}
+
+QString BaseViewController::pasteRefusedNotice() {
+    return SharedTexts::pastedNumberRefused();
+}
+
+void BaseViewController::textFieldDidRefusePaste(TextField* field) {
+    Q_UNUSED(field);
+    Utility::showAllert(ShellTexts::systemMessageTitle(), pasteRefusedNotice(), SharedTexts::confirmTitle());
 }
 
 void BaseViewController::setTabOrder(const QList<TextField*>& fields) {

@@ -25,7 +25,10 @@ class View;
 // replaced selection is held to it as a single key is; an edit whose result
 // breaks it is refused whole and the field stays as it was. An edit over a
 // selection replaces it; with nothing selected, a digit kind's key or paste
-// goes to the end of the text, as on the phone's number pad.
+// goes to the end of the text, as on the phone's number pad. A paste into a
+// Digits, Amount or Date field is read as the number's written form
+// (PastedNumber) before the rule holds it; a refused paste is told in an alert.
+// A date is never cut anew: an edit over part of it retypes the whole date.
 struct EntryRule {
     enum class Kind {
         Digits,  // Latin or Persian digits, shown in Persian
@@ -40,6 +43,8 @@ struct EntryRule {
     // For a field without a typing limit: the longest entry its form's check
     // lets through, which the field is sized to show whole.
     int longest = -1;
+    // Digits of an IBAN: a paste may begin with the "IR" it is written with.
+    bool ibanPrefix = false;
 };
 
 // The base of every screen: the full-screen background, the header of three
@@ -170,9 +175,12 @@ public:
     // range, the field's text as shown with the range replaced; with nothing
     // selected, the replacement appended at the end (wherever the caret is),
     // as the phone's number pad does; then, for the digit kinds, separators
-    // dropped and digits in Latin form. For Text, the range is replaced where
-    // it is. No value when the replacement holds a character the kind does
-    // not take, or the result is longer than the rule allows.
+    // dropped and digits in Latin form. A paste into a Digits, Amount or Date
+    // field is first read as written (PastedNumber). Over a selection that is
+    // not the whole of a date, the replacement starts the date anew. For
+    // Text, the range is replaced where it is. No value when the replacement
+    // holds a character the kind does not take, or the result is longer than
+    // the rule allows.
     static std::optional<QString> composedEntry(const TextField* field, TextRange range,
                                                 const QString& replacement, const EntryRule& rule);
     // A rule of the screen's own on top of the field's (the 16 digits of a
@@ -186,9 +194,12 @@ public:
         LetField,  // the field may apply the edit itself (a deletion, a Text edit)
     };
     // Applies the field's rule to one edit. A deletion is never refused: over
-    // a selection it removes the selection (an amount grouped anew); with
-    // nothing selected a grouped amount loses its last digit (AmountEntry)
-    // and any other field deletes the character itself.
+    // a selection it removes the selection (an amount grouped anew, a date
+    // emptied unless the whole of it was selected); with nothing selected a
+    // grouped amount follows AmountEntry (Backspace drops its last digit,
+    // Delete the digit after the caret) and any other field deletes the
+    // character itself. A refused edit is reported to the field
+    // (TextField::refuseEdit), which tells a refused paste.
     EntryResult applyEntry(TextField* field, TextRange range, const QString& replacement);
 
     // A field with a rule follows it; any other change is allowed.
@@ -204,9 +215,14 @@ public:
     // ---- Keyboard --------------------------------------------------------------
     // Screens with fields override it to resign all of them.
     virtual void dismissKeyboard() {}
-    // The view tagged field-tag + 1 in the field's superview takes the focus,
-    // else the field resigns. Answers false.
+    // The view tagged field-tag + 1 in the field's superview takes the
+    // editing, its text selected, when it is a text field a click can reach
+    // (TextField::isReachable: not a field only a picker fills); else the
+    // field resigns. Answers false.
     bool textFieldShouldReturn(TextField* field) override;
+    // A refused paste: the alert over the form says so; every field stays.
+    void textFieldDidRefusePaste(TextField* field) override;
+    static QString pasteRefusedNotice();
     // The order Tab and Shift+Tab walk the form's fields, declared once where
     // the form builds them: the order the form is filled, where it differs
     // from reading the screen top to bottom and right to left (a number split

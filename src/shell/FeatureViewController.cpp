@@ -1,5 +1,7 @@
 #include "shell/FeatureViewController.h"
 
+#include <algorithm>
+
 #include "messaging/GPRS.h"
 #include "messaging/Globals.h"
 #include "platform/ui/Button.h"
@@ -15,8 +17,6 @@
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
 #include "util/Utility.h"
-
-#include <algorithm>
 
 FeatureViewController::FeatureViewController(QObject* parent) : BaseViewController(parent) {}
 
@@ -127,7 +127,10 @@ bool FeatureViewController::digitEntry(TextField* field, TextRange range, const 
     // edit as every digit field does.
     const std::optional<QString> composed =
         composedEntry(field, range, replacement, {EntryRule::Kind::Digits, limit});
-    if (composed) field->setText(Utility::englishToPersianDigit(*composed));
+    if (composed)
+        field->setText(Utility::englishToPersianDigit(*composed));
+    else
+        field->refuseEdit();
     return false;
 }
 

@@ -94,7 +94,9 @@ public:
     // all digits (Latin or Persian) or when the text it leaves (composedEntry:
     // over a selection, the selection replaced; else appended at the end) is
     // longer than `limit`; otherwise that text is shown in Persian digits and
-    // the change itself refused (already applied). A deletion is allowed.
+    // the change itself refused (already applied). A paste is read as a
+    // number written with separators first (composedEntry). A deletion is
+    // allowed.
     static bool digitEntry(TextField* field, TextRange range, const QString& replacement, int limit);
     // The length limit of a field, -1 for none; screens override it.
     virtual int digitLimit(TextField* field) const;

@@ -27,6 +27,7 @@ inline QString badInternetPass() { return QStringLiteral("رمز اینترنت�
 inline QString has() { return QStringLiteral("دارد"); }
 inline QString badMobileNumber() { return QStringLiteral("شماره موبایل معتبر نیست."); }
 inline QString notSaved() { return QStringLiteral("اطلاعات ذخيره نشد"); }
+inline QString pastedNumberRefused() { return QStringLiteral("عدد چسبانده شده پذیرفته نشد"); }
 // clang-format on
 
 }  // namespace SharedTexts

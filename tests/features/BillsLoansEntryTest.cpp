@@ -162,7 +162,8 @@ TEST_F(BillsLoansEntryTest, EveryFieldHoldsItsRuleOverPastesSelectionsAndPersian
                              shownAmount(QStringLiteral("140501")),
                              held12};
     const FieldRow dateRow{
-        "date", {}, QStringLiteral("1405011"), QString(), persian("12/56"), shownDate("140501"), held12};
+        // A paste over part of a date starts the date again.
+        "date", {}, QStringLiteral("1405011"), QString(), persian("56"), shownDate("140501"), held12};
     auto with = [](FieldRow row, const char* name, std::function<TextField*(ViewController*)> field) {
         row.name = name;
         row.field = std::move(field);

@@ -108,7 +108,8 @@ QList<FieldRow> chequeNumberRows(int width) {
 }
 
 const FieldRow kDateRow{
-    "date", entryField(&ChequeEntry::date), "0301151", "0301", 2, "0115", "۰۳/۰۱/۱۵", "۰۳۰۱۱۵", "۰۳/۰۱/۱۵"};
+    // A paste over part of a date starts the date again.
+    "date", entryField(&ChequeEntry::date), "0301151", "0301", 2, "0115", "۰۱/۱۵", "۰۳۰۱۱۵", "۰۳/۰۱/۱۵"};
 const FieldRow kAmountRow{
     "amount", entryField(&ChequeEntry::amount), QString(16, u'9'), "1234", 2, "345", "۱۲,۳۴۵", "۱۲۳۴",
     "۱,۲۳۴"};
@@ -147,7 +148,11 @@ TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersia
         {"special cheque, report", {7}, true, false, chequeNumberRows(6)},
         {"special cheque, edit", {7, 2}, false, false, chequeNumberRows(4)},
         {"special cheque, deletion", {7, 3}, false, false, chequeNumberRows(4)},
-        {"special cheque, edit's second step", {}, false, true, {editConfirmRow(kDateRow), editConfirmRow(kAmountRow)}},
+        {"special cheque, edit's second step",
+         {},
+         false,
+         true,
+         {editConfirmRow(kDateRow), editConfirmRow(kAmountRow)}},
     };
     for (const FormRows& rows : forms) {
         SCOPED_TRACE(rows.form);
@@ -205,16 +210,47 @@ TEST_F(ChequesFieldRulesTest, ALongPasteIsRefusedAndTheSerialSpillsOnlyWhatItsSe
     };
     const Case cases[] = {
         {"confirmation: an 8-digit series", {1}, &ChequeEntry::series, "", "12345678", "", "", false},
-        {"confirmation: a 10-digit serial", {1}, &ChequeEntry::serialFirstPart, "", "1234567890", "", "", false},
+        {"confirmation: a 10-digit serial",
+         {1},
+         &ChequeEntry::serialFirstPart,
+         "",
+         "1234567890",
+         "",
+         "",
+         false},
         {"deletion: a 6-digit series", {7, 3}, &ChequeEntry::series, "", "567890", "", "", false},
-        {"a full first part: two digits become the second part", {1}, &ChequeEntry::serialFirstPart, "123456",
-         "78", "۱۲۳۴۵۶", "۷۸", true},
-        {"a full first part: three digits are refused", {1}, &ChequeEntry::serialFirstPart, "123456", "789",
-         "۱۲۳۴۵۶", "", false},
-        {"a full first part: letters are refused", {1}, &ChequeEntry::serialFirstPart, "123456", "7a",
-         "۱۲۳۴۵۶", "", false},
-        {"five digits and a paste of two: refused, not spilt", {1}, &ChequeEntry::serialFirstPart, "12345",
-         "67", "۱۲۳۴۵", "", false},
+        {"a full first part: two digits become the second part",
+         {1},
+         &ChequeEntry::serialFirstPart,
+         "123456",
+         "78",
+         "۱۲۳۴۵۶",
+         "۷۸",
+         true},
+        {"a full first part: three digits are refused",
+         {1},
+         &ChequeEntry::serialFirstPart,
+         "123456",
+         "789",
+         "۱۲۳۴۵۶",
+         "",
+         false},
+        {"a full first part: letters are refused",
+         {1},
+         &ChequeEntry::serialFirstPart,
+         "123456",
+         "7a",
+         "۱۲۳۴۵۶",
+         "",
+         false},
+        {"five digits and a paste of two: refused, not spilt",
+         {1},
+         &ChequeEntry::serialFirstPart,
+         "12345",
+         "67",
+         "۱۲۳۴۵",
+         "",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,21 +287,21 @@ TEST(ChequesSendBounds, EveryCheckBoundsWhatItSends) {
         QString expected;
     };
     const Case cases[] = {
-        {"confirmation: at its most", ChequeConfirmViewController::checkValidation(
-                                          "1", "123456", "12345678", "78", "030115", n15),
-         ""},
+        {"confirmation: at its most",
+         ChequeConfirmViewController::checkValidation("1", "123456", "12345678", "78", "030115", n15), ""},
         {"confirmation: a 7-digit series",
-         ChequeConfirmViewController::checkValidation("1", "1234567", "12345678", "78", "030115", n15), kSeries},
+         ChequeConfirmViewController::checkValidation("1", "1234567", "12345678", "78", "030115", n15),
+         kSeries},
         {"confirmation: a 9-digit serial",
          ChequeConfirmViewController::checkValidation("1", "1", "123456789", "89", "030115", n15), kSerial},
         {"confirmation: a 3-digit second part",
          ChequeConfirmViewController::checkValidation("1", "1", "1234567", "567", "030115", n15), kSerial},
         {"confirmation: a 16-digit amount",
          ChequeConfirmViewController::checkValidation("1", "1", "12345678", "78", "030115", n16), kAmount},
-        {"inquiry: a 7-digit series", ChequeInquiryViewController::checkValidation("1", "1234567", "12", "12"),
-         kSeries},
-        {"inquiry: a 9-digit serial", ChequeInquiryViewController::checkValidation("1", "1", "123456789", "89"),
-         kSerial},
+        {"inquiry: a 7-digit series",
+         ChequeInquiryViewController::checkValidation("1", "1234567", "12", "12"), kSeries},
+        {"inquiry: a 9-digit serial",
+         ChequeInquiryViewController::checkValidation("1", "1", "123456789", "89"), kSerial},
         {"fund supply: a 16-digit amount",
          BouncedChequeViewController::checkValidation("1", "1", "12", "12", "2", n16), kAmount},
         {"fund supply: a 7-digit series",
@@ -279,7 +315,8 @@ TEST(ChequesSendBounds, EveryCheckBoundsWhatItSends) {
                                                              "12345678901"),
          QStringLiteral("کد ملی اشتباه است")},
         {"confirm and assign: a 16-digit amount",
-         SpecialChequeConfirmViewController::checkValidation("1", "1", "12", "12", "030115", n16, today), kAmount},
+         SpecialChequeConfirmViewController::checkValidation("1", "1", "12", "12", "030115", n16, today),
+         kAmount},
         {"reservation: a 16-digit amount",
          SpecialChequeClosedViewController::checkValidation("1", "12", "", "12", n16), kAmount},
         {"reservation: a 9-digit serial",

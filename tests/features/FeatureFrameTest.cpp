@@ -328,8 +328,8 @@ public:
         // One digit too many for the card field: the builder refuses it.
         if (sender->tag() == 2)
             Progress({62, QString(),
-                      GenerateMessage::getSecondaryAccountList(QString(20, QLatin1Char('1')), 0, QStringLiteral("0"),
-                                                               userPass())});
+                      GenerateMessage::getSecondaryAccountList(QString(20, QLatin1Char('1')), 0,
+                                                               QStringLiteral("0"), userPass())});
     }
 };
 
@@ -374,12 +374,13 @@ class UnbuiltFormTest : public bank_screen_test::BankScreenTest {
 protected:
     void SetUp() override {
         BankScreenTest::SetUp();
-        FeatureRegistry::registerMenu(MainViewController::kTransfer,
-                                      {QStringLiteral("UnbuiltForm"), [this](QObject* parent) -> ViewController* {
-                                           form_ = new UnbuiltForm;
-                                           form_->setParent(parent);
-                                           return form_;
-                                       }});
+        FeatureRegistry::registerMenu(
+            MainViewController::kTransfer,
+            {QStringLiteral("UnbuiltForm"), [this](QObject* parent) -> ViewController* {
+                 form_ = new UnbuiltForm;
+                 form_->setParent(parent);
+                 return form_;
+             }});
     }
     QPointer<UnbuiltForm> form_;
 };
@@ -980,9 +981,10 @@ TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
     };
     const Case cases[] = {
         {"digits typed", &EntryRuleForm::txtNumber, "", Edit::Type, "0200300400", "۰۲۰۰۳۰۰۴۰۰"},
-        {"digits: a key past the limit", &EntryRuleForm::txtNumber, "0200300400", Edit::Type, "5", "۰۲۰۰۳۰۰۴۰۰"},
-        {"digits: a paste that would pass the limit", &EntryRuleForm::txtNumber, "02", Edit::Paste, "0200300400",
-         "۰۲"},
+        {"digits: a key past the limit", &EntryRuleForm::txtNumber, "0200300400", Edit::Type, "5",
+         "۰۲۰۰۳۰۰۴۰۰"},
+        {"digits: a paste that would pass the limit", &EntryRuleForm::txtNumber, "02", Edit::Paste,
+         "0200300400", "۰۲"},
         {"digits: a paste one longer", &EntryRuleForm::txtNumber, "", Edit::Paste, "02003004001", ""},
         {"digits: a paste that fits", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200300400", "۰۲۰۰۳۰۰۴۰۰"},
         // A paste over a selection replaces it: the result is what the field holds.
@@ -990,24 +992,29 @@ TEST_F(FeatureFrameTest, AFieldRuleHoldsEveryEditToTheTextItWouldLeave) {
          "۱۲۵۶"},
         {"digits: Persian digits", &EntryRuleForm::txtNumber, "", Edit::Type, "۰۱۲۳", "۰۱۲۳"},
         {"digits: letters pasted", &EntryRuleForm::txtNumber, "12", Edit::Paste, "12ab", "۱۲"},
-        {"digits: blanks pasted", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200 3004", ""},
+        {"digits: two blanks pasted", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200  3004", ""},
+        {"digits: groups with a blank pasted", &EntryRuleForm::txtNumber, "", Edit::Paste, "0200 3004",
+         "۰۲۰۰۳۰۰۴"},
         {"digits: Arabic-Indic digits", &EntryRuleForm::txtNumber, "1", Edit::Paste, "\u0661\u0662", "۱"},
         {"amount typed", &EntryRuleForm::txtAmount, "", Edit::Type, "1234567", "۱,۲۳۴,۵۶۷"},
-        {"amount: a paste past 12 digits", &EntryRuleForm::txtAmount, "123", Edit::Paste, "1234567890", "۱۲۳"},
+        {"amount: a paste past 12 digits", &EntryRuleForm::txtAmount, "123", Edit::Paste, "1234567890",
+         "۱۲۳"},
         {"amount: a 17-digit paste", &EntryRuleForm::txtAmount, "", Edit::Paste, "12345678901234567", ""},
         {"amount: a 12-digit paste", &EntryRuleForm::txtAmount, "", Edit::Paste, "123456789012",
          "۱۲۳,۴۵۶,۷۸۹,۰۱۲"},
-        {"amount: letters", &EntryRuleForm::txtAmount, "5", Edit::Paste, "1,000", "۵"},
+        {"amount: letters", &EntryRuleForm::txtAmount, "5", Edit::Paste, "1a0", "۵"},
+        {"amount: grouped as written", &EntryRuleForm::txtAmount, "5", Edit::Paste, "1,000", "۵۱,۰۰۰"},
         {"date typed", &EntryRuleForm::txtDate, "", Edit::Type, "030101", "۰۳/۰۱/۰۱"},
         {"date: a paste past six digits", &EntryRuleForm::txtDate, "03", Edit::Paste, "01012", "۰۳"},
         {"date: a paste that fits", &EntryRuleForm::txtDate, "", Edit::Paste, "030101", "۰۳/۰۱/۰۱"},
         {"text typed", &EntryRuleForm::txtName, "", Edit::Type, "abc", "abc"},
         {"text: a paste past 8", &EntryRuleForm::txtName, "abc", Edit::Paste, "defghi", "abc"},
-        {"text: a paste over all of it", &EntryRuleForm::txtName, "abcdefgh", Edit::PasteOverAll, "xyz", "xyz"},
+        {"text: a paste over all of it", &EntryRuleForm::txtName, "abcdefgh", Edit::PasteOverAll, "xyz",
+         "xyz"},
         {"text: a paste over a selection", &EntryRuleForm::txtName, "abcdefgh", Edit::PasteOverLast2, "xy",
          "abcdefxy"},
-        {"screen's rule: 16 digits after 601947", &EntryRuleForm::txtCard, "", Edit::Paste, "60194712345678901",
-         ""},
+        {"screen's rule: 16 digits after 601947", &EntryRuleForm::txtCard, "", Edit::Paste,
+         "60194712345678901", ""},
         {"screen's rule: another card of 19", &EntryRuleForm::txtCard, "", Edit::Paste, "6037991234567890123",
          "۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰۱۲۳"},
     };

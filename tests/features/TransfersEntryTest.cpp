@@ -165,7 +165,8 @@ TEST_F(TransfersEntryTest, TheTransferFormsHoldEveryEditToTheirFields) {
         {"amount: 17 digits pasted", cost, "", Edit::Paste, "12345678901234567", ""},
         {"amount: a paste over the last digit", cost, "1000", Edit::PasteOverLastDigit, "000", "۱۰۰,۰۰۰"},
         {"amount: Persian digits", cost, "", Edit::Type, "۵۰۰۰", "۵,۰۰۰"},
-        {"amount: letters", cost, "5", Edit::Paste, "1,000", "۵"},
+        {"amount: letters", cost, "5", Edit::Paste, "1a0", "۵"},
+        {"amount: grouped as written", cost, "5", Edit::Paste, "1,000", "۵۱,۰۰۰"},
         {"payer id: 19 digits pasted", payer, "", Edit::Paste, "1234567890123456789", ""},
         {"payer id: 25 digits pasted", payer, "", Edit::Paste, "1234567890123456789012345", ""},
         {"payer id: a paste over the last digit", payer, "123", Edit::PasteOverLastDigit, "345", "۱۲۳۴۵"},
@@ -182,7 +183,8 @@ TEST_F(TransfersEntryTest, TheTransferFormsHoldEveryEditToTheirFields) {
         {"172 destination: a paste over the last digit", to, "6037", Edit::PasteOverLastDigit,
          "7991234567890123", "۶۰۳۷۹۹۱۲۳۴۵۶۷۸۹۰۱۲۳"},
         {"172 destination: Persian digits", to, "", Edit::Type, "۶۰۳۷۹۹", "۶۰۳۷۹۹"},
-        {"172 destination: letters", to, "", Edit::Paste, "6037-9912", ""},
+        {"172 destination: letters", to, "", Edit::Paste, "6037x9912", ""},
+        {"172 destination: groups with \"-\"", to, "", Edit::Paste, "6037-9912", "۶۰۳۷۹۹۱۲"},
     });
     EXPECT_TRUE(bank_->received().isEmpty());
 }
@@ -192,14 +194,18 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
     PayaViewController* form = openPayaForm();
     ASSERT_NE(form, nullptr);
     QList<EntryRow> rows;
-    // Each IBAN group by its width; a whole IBAN pasted into one group is refused, not spread.
+    // Each IBAN group by its width; a whole IBAN pasted into one group fills
+    // every group, this one with its own part.
+    int offset = 0;
     for (int i = 0; i < 7; ++i) {
         const int w = PayaViewController::kIbanWidths[i];
         const auto group = [form, i] { return form->txtIban().at(i); };
         const QString digits = QStringLiteral("1234");
-        rows.append({"IBAN group: one digit too many", group, "", Edit::Paste, QStringLiteral("12345").left(w + 1),
-                     ""});
-        rows.append({"IBAN group: a whole IBAN", group, "", Edit::Paste, kIban, ""});
+        rows.append({"IBAN group: one digit too many", group, "", Edit::Paste,
+                     QStringLiteral("12345").left(w + 1), ""});
+        rows.append(
+            {"IBAN group: a whole IBAN", group, "", Edit::Paste, kIban, persian(kIban.mid(offset, w))});
+        offset += w;
         rows.append({"IBAN group: a paste over the last digit", group, "1", Edit::PasteOverLastDigit,
                      digits.left(w), persian(digits.left(w))});
         rows.append({"IBAN group: Persian digits", group, "", Edit::Type, persian(digits.left(w)),
@@ -211,9 +217,11 @@ TEST_F(TransfersEntryTest, ThePayaAndIbanFormsHoldEveryEditToTheirFields) {
     const auto payer = [form] { return form->txtPayerID(); };
     rows += QList<EntryRow>{
         {"date: seven digits pasted", date, "", Edit::Paste, "0301011", ""},
-        {"date: a paste over the last digit", date, "0301", Edit::PasteOverLastDigit, "101", "۰۳/۰۱/۰۱"},
+        // Over part of a date, the paste starts the date again.
+        {"date: a paste over the last digit", date, "0301", Edit::PasteOverLastDigit, "101", "۱۰/۱"},
         {"date: Persian digits", date, "", Edit::Type, "۰۳۰۱", "۰۳/۰۱"},
-        {"date: a date with its slashes", date, "", Edit::Paste, "03/01/01", ""},
+        {"date: a date with its slashes", date, "", Edit::Paste, "03/01/01", "۰۳/۰۱/۰۱"},
+        {"date: one-digit parts", date, "", Edit::Paste, "3/1/1", ""},
         {"amount: 10 digits pasted", amount, "", Edit::Paste, "1234567890", ""},
         {"amount: 14 digits pasted", amount, "", Edit::Paste, "12345678901234", ""},
         {"amount: a paste over the last digit", amount, "100", Edit::PasteOverLastDigit, "000", "۱۰,۰۰۰"},
@@ -303,7 +311,8 @@ TEST_F(TransfersEntryTest, TheSecondStepsHoldEveryEditToTheirFields) {
         {"tracking number: a paste over the last digit", tracking, "1234", Edit::PasteOverLastDigit, "456",
          "۱۲۳۴۵۶"},
         {"tracking number: Persian digits", tracking, "", Edit::Type, "۱۲۳۴", "۱۲۳۴"},
-        {"tracking number: letters", tracking, "", Edit::Paste, "12-34", ""},
+        {"tracking number: letters", tracking, "", Edit::Paste, "12x34", ""},
+        {"tracking number: groups with \"-\"", tracking, "", Edit::Paste, "12-34", "۱۲۳۴"},
     });
 }
 
@@ -632,7 +641,8 @@ TEST_F(TransfersEntryTest, ValuesTheRequestCannotCarryAreRefusedWithTheFormsMess
     for (const PayaCase& c : payaCases) {
         SCOPED_TRACE(c.iban.toStdString() + " " + c.amount.toStdString());
         // Checked on the day itself: the date passes.
-        EXPECT_EQ(PayaViewController::check("1", c.iban, Utility::getPersianDate(), c.amount, c.payer), c.message);
+        EXPECT_EQ(PayaViewController::check("1", c.iban, Utility::getPersianDate(), c.amount, c.payer),
+                  c.message);
     }
 
     const auto cvv2 = TransferConfirmViewController::checkSecondPass;

@@ -99,7 +99,9 @@ protected:
             if (r.endpoint == QLatin1String(endpoint)) out.append(r);
         return out;
     }
-    static QString field(const demobank::ReceivedRequest& r, const char* name) { return requestField(r, name); }
+    static QString field(const demobank::ReceivedRequest& r, const char* name) {
+        return requestField(r, name);
+    }
 
     static void runEdits(ScreenDriver& driver, const QList<EditCase>& cases) {
         for (const EditCase& c : cases) {
@@ -127,14 +129,14 @@ TEST_F(ShellFormsEntryTest, RegistrationFieldsHoldEveryEdit) {
     QList<EditCase> cases = passwordEdits("password", s->txtPass());
     cases += passwordEdits("confirmation", s->txtPassConfirm());
     cases += exchangeKeyEdits("exchange key", s->txtKey());
-    // The mobile: digits shown in Persian, appended at the end, a paste over
+    // The mobile (a refused paste is told): digits shown in Persian, appended at the end, a paste over
     // a selection in its place; 11 with its leading "0", else 10.
     cases += QList<EditCase>{
-        {"mobile", s->txtMobile(), "", Edit::Paste, "091212345678", ""},
-        {"mobile", s->txtMobile(), "", Edit::Paste, "91212345678", ""},
+        {"mobile", s->txtMobile(), "", Edit::Paste, "091212345678", "", true},
+        {"mobile", s->txtMobile(), "", Edit::Paste, "91212345678", "", true},
         {"mobile", s->txtMobile(), "0912", Edit::PasteOverLast2, "121234567", "۰۹۱۲۱۲۳۴۵۶۷"},
         {"mobile", s->txtMobile(), "", Edit::Type, "۰۹۱۲۱۲۳۴۵۶۷", "۰۹۱۲۱۲۳۴۵۶۷"},
-        {"mobile", s->txtMobile(), "09", Edit::Paste, "12ab", "۰۹"},
+        {"mobile", s->txtMobile(), "09", Edit::Paste, "12ab", "۰۹", true},
     };
     runEdits(driver, cases);
 }
@@ -148,7 +150,7 @@ TEST_F(ShellFormsEntryTest, ActivationLoginPasswordChangeAndKeyFieldsHoldEveryEd
                              {"code", s->verification(), "", Edit::Paste, "1234567", ""},
                              {"code", s->verification(), "1234", Edit::PasteOverLast2, "5678", "125678"},
                              {"code", s->verification(), "", Edit::Type, "۱۲۳۴۵۶", "۱۲۳۴۵۶"},
-                             {"code", s->verification(), "12", Edit::Paste, "34ab", "12"},
+                             {"code", s->verification(), "12", Edit::Paste, "34ab", "12", true},
                          });
     }
     {

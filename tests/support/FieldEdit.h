@@ -3,19 +3,23 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <algorithm>
 
 #include "platform/ui/TextField.h"
 #include "support/ScreenDriver.h"
 
 // An edit of a field as a customer makes it.
 enum class Edit {
-    Type,            // key by key (a key the field refuses is no failure)
-    Paste,           // a paste where the cursor stands
-    PasteOverLast2,  // the last two characters selected, then a paste
-    PasteOverAll,    // all of it selected, then a paste
-    TypeOverAll,     // all of it selected (Ctrl+A), then keys
-    TypeOverDrag2,   // the last two characters selected with a mouse drag, then keys
-    BackspaceFirst,  // the first character selected (Home, Shift+Right), then Backspace
+    Type,                   // key by key (a key the field refuses is no failure)
+    Paste,                  // a paste where the cursor stands
+    PasteOverLast2,         // the last two characters selected, then a paste
+    PasteOverAll,           // all of it selected, then a paste
+    TypeOverAll,            // all of it selected (Ctrl+A), then keys
+    TypeOverDrag2,          // the last two characters selected with a mouse drag, then keys
+    BackspaceFirst,         // the first character selected (Home, Shift+Right), then Backspace
+    HomeThenType,           // the caret moved to the start (Home), then keys
+    TypeOverDragSeparator,  // the last separator ("," or "/") and what follows it
+                            // selected with a mouse drag, then keys
 };
 
 // Empties `field` (click, Ctrl+A, Backspace), types `before` key by key, then
@@ -50,6 +54,21 @@ inline void editField(ScreenDriver& driver, TextField* field, const QString& bef
             ASSERT_TRUE(driver.dragSelectLast(field, 2));
             driver.type(field, input);
             break;
+        case Edit::HomeThenType:
+            ASSERT_TRUE(driver.type(field, QString()));
+            ASSERT_TRUE(driver.pressKey(Qt::Key_Home));
+            ASSERT_EQ(field->cursorPosition(), 0);
+            driver.type(field, input);
+            break;
+        case Edit::TypeOverDragSeparator: {
+            const QString shown = field->text();
+            const int at =
+                int(std::max(shown.lastIndexOf(QLatin1Char(',')), shown.lastIndexOf(QLatin1Char('/'))));
+            ASSERT_GE(at, 0) << "no separator in " << shown.toStdString();
+            ASSERT_TRUE(driver.dragSelect(field, at, int(shown.size()) - at));
+            driver.type(field, input);
+            break;
+        }
         case Edit::BackspaceFirst:
             ASSERT_TRUE(driver.type(field, QString()));
             ASSERT_TRUE(driver.pressKey(Qt::Key_Home));

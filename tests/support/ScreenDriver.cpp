@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "platform/core/AlertPresenter.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -322,6 +323,16 @@ bool ScreenDriver::sendKey(int key, const QString& text, Qt::KeyboardModifiers m
     return true;
 }
 
+void ScreenDriver::typeAnywhere(const QString& text) {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    for (QChar c : text) {
+        const int code = c.unicode() < 128 && c.isLetterOrNumber() ? c.toUpper().unicode() : 0;
+        QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(code), QString(c), Qt::NoModifier);
+        QCoreApplication::processEvents();
+    }
+}
+
 bool ScreenDriver::type(TextField* field, const QString& text) {
     if (!field) {
         ADD_FAILURE() << "type: no field";
@@ -416,9 +427,23 @@ bool ScreenDriver::clear(TextField* field) {
 }
 
 bool ScreenDriver::paste(TextField* field, const QString& text) {
+    pasteAlerts_.clear();
     if (!type(field, QString())) return false;
     QApplication::clipboard()->setText(text);
-    return sendKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, field, "paste");
+    const QList<AlertView*> before = AlertView::visibleAlerts();
+    if (!sendKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, field, "paste")) return false;
+    // An alert the paste brought up (a refused paste is told): read, then
+    // closed with a click on its button, as the customer would.
+    QCoreApplication::processEvents();
+    if (AlertView::visibleAlerts() == before) return true;
+    settle();
+    for (AlertView* alert : AlertView::visibleAlerts()) {
+        if (before.contains(alert)) continue;
+        pasteAlerts_.append(alert->message());
+        if (alert->numberOfButtons() > 0 && !tap(alert->buttonAtIndex(0))) return false;
+        settle();
+    }
+    return true;
 }
 
 bool ScreenDriver::selectLast(TextField* field, int count) {
@@ -434,9 +459,46 @@ bool ScreenDriver::dragSelectLast(TextField* field, int count) {
         ADD_FAILURE() << "dragSelectLast: no field";
         return false;
     }
-    QLineEdit* editor = field->editor();
     const int length = int(field->text().size());
     const int from = std::max(0, length - count);
+    return dragSelect(field, from, length - from);
+}
+
+bool ScreenDriver::doubleClick(TextField* field) {
+    if (!field) {
+        ADD_FAILURE() << "doubleClick: no field";
+        return false;
+    }
+    if (!tap(field)) return false;
+    const std::optional<QPointF> centre = shownCentre(field, window_);
+    QWindow* handle = window_->windowHandle();
+    if (!centre || !handle) return false;
+    const QPointF global = window_->mapToGlobal(centre->toPoint());
+    // The second press of a double-click, as the window system reports it.
+    QMouseEvent press(QEvent::MouseButtonPress, *centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &press);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, *centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, *centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &release);
+    QCoreApplication::processEvents();
+    if (focusedField() != field) {
+        ADD_FAILURE() << "doubleClick: the focus is on " << describe(QApplication::focusWidget());
+        return false;
+    }
+    return true;
+}
+
+bool ScreenDriver::dragSelect(TextField* field, int from, int count) {
+    if (!field) {
+        ADD_FAILURE() << "dragSelect: no field";
+        return false;
+    }
+    QLineEdit* editor = field->editor();
+    const int length = std::min(int(field->text().size()), from + count);
     // Where along its middle line the editor itself puts the caret before
     // `from` and after the last character: the middle of each run of points
     // that maps there, so neither the text's direction nor its font is guessed.
@@ -454,7 +516,7 @@ bool ScreenDriver::dragSelectLast(TextField* field, int count) {
         }
     }
     if (fromLeft < 0 || endLeft < 0) {
-        ADD_FAILURE() << "dragSelectLast: no point of " << describe(field) << " puts the caret at " << from
+        ADD_FAILURE() << "dragSelect: no point of " << describe(field) << " puts the caret at " << from
                       << " or " << length;
         return false;
     }
@@ -469,7 +531,7 @@ bool ScreenDriver::dragSelectLast(TextField* field, int count) {
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(handle, &press);
         if (!isInside(field, witness.receiver.data())) {
-            ADD_FAILURE() << "dragSelectLast: aimed at " << aimed << ", but the press went to "
+            ADD_FAILURE() << "dragSelect: aimed at " << aimed << ", but the press went to "
                           << describe(witness.receiver.data());
             QMouseEvent release(QEvent::MouseButtonRelease, start, window_->mapToGlobal(start),
                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -486,7 +548,7 @@ bool ScreenDriver::dragSelectLast(TextField* field, int count) {
     QCoreApplication::processEvents();
     if (focusedField() != field || editor->selectionStart() != from ||
         editor->selectionLength() != length - from) {
-        ADD_FAILURE() << "dragSelectLast: " << aimed << " has " << editor->selectionLength()
+        ADD_FAILURE() << "dragSelect: " << aimed << " has " << editor->selectionLength()
                       << " characters selected from " << editor->selectionStart() << ", expected "
                       << length - from << " from " << from;
         return false;

@@ -81,12 +81,20 @@ public:
     // fails. `typeKeys` types into whatever field has the focus.
     bool type(TextField* field, const QString& text);
     bool typeKeys(const QString& text);
+    // Keys sent to the window wherever the focus is, even where no text
+    // field has it (then they may reach nothing): what a customer's keys do
+    // after the editing ended.
+    void typeAnywhere(const QString& text);
     // Clicks the field when it has not the focus, then Ctrl+A and Backspace;
     // a field left with text is a test failure.
     bool clear(TextField* field);
     // A paste as a customer makes it: clicks the field when it has not the
-    // focus, puts `text` on the clipboard and presses Ctrl+V.
+    // focus, puts `text` on the clipboard and presses Ctrl+V. An alert the
+    // paste brings up is read (pasteAlerts) and closed with a click on its
+    // first button.
     bool paste(TextField* field, const QString& text);
+    // The messages of the alerts the last paste brought up.
+    QStringList pasteAlerts() const { return pasteAlerts_; }
     // Selects the last `count` characters of the field's text (click when
     // needed, End, then Shift+Left `count` times); Ctrl+A for all of it.
     bool selectLast(TextField* field, int count);
@@ -96,6 +104,11 @@ public:
     // release, all on the field's editor. A press that lands elsewhere, or a
     // selection that is not those characters, is a test failure.
     bool dragSelectLast(TextField* field, int count);
+    // The same over `count` characters from `from`.
+    bool dragSelect(TextField* field, int from, int count);
+    // A double-click in the middle of the field: a click, then the second
+    // press the window system reports as a double-click, and its release.
+    bool doubleClick(TextField* field);
     // Enter, Backspace, Tab and Shift+Tab to the focus. With a field named, the
     // focus must be in that field.
     bool pressReturn(TextField* field = nullptr);
@@ -137,4 +150,5 @@ private:
                  const char* what);
     Window* window_;
     QList<int> exits_;
+    QStringList pasteAlerts_;
 };

@@ -35,11 +35,15 @@ std::optional<bool> ChequeEntry::shouldChange(FeatureViewController* form, TextF
     // replaces it.
     if (!replacement.isEmpty() && !range.selected && field == serialFirstPart && serialSecPart &&
         text.size() == kSerialFirstDigits) {
-        const QString digits = Utility::persianToEnglishDigit(replacement);
-        if (Utility::isDigits(replacement) && digits.size() <= kSerialSecDigits &&
-            form->acceptsEntry(serialSecPart, digits)) {
-            serialSecPart->setText(Utility::englishToPersianDigit(digits));
-            serialSecPart->becomeFirstResponder();
+        // Held to the second part's rule as if it had been put there.
+        const std::optional<QString> digits = FeatureViewController::composedEntry(
+            nullptr, range, replacement, {EntryRule::Kind::Digits, kSerialSecDigits});
+        if (digits && form->acceptsEntry(serialSecPart, *digits)) {
+            serialSecPart->setText(Utility::englishToPersianDigit(*digits));
+            // The digits went on with the customer's key: a key typed there.
+            field->advanceFocusTo(serialSecPart, true);
+        } else {
+            field->refuseEdit();
         }
         return false;
     }
@@ -69,6 +73,5 @@ QString ChequeEntry::serialDigits() const {
 }
 
 bool ChequeEntry::serialFits(const QString& serial, const QString& serialSecPart) {
-    return serialSecPart.size() <= kSerialSecDigits &&
-           serial.size() <= kSerialFirstDigits + kSerialSecDigits;
+    return serialSecPart.size() <= kSerialSecDigits && serial.size() <= kSerialFirstDigits + kSerialSecDigits;
 }

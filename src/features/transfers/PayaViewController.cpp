@@ -11,6 +11,7 @@
 #include "shell/SharedTexts.h"
 #include "store/BankDAO.h"
 #include "uikit/ImageUtil.h"
+#include "util/PastedNumber.h"
 #include "util/Utility.h"
 
 namespace {
@@ -53,7 +54,7 @@ void PayaViewController::createFields() {
     for (TextField* f : txtIban_) TransfersSupport::showAsWell(f);
     setEntryRule(txtPayerID_, {EntryRule::Kind::Digits, kPayerDigits});
     for (int i = 0; i < txtIban_.size(); ++i)
-        setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i]});
+        setEntryRule(txtIban_.at(i), {EntryRule::Kind::Digits, kIbanWidths[i], kIbanWidths[i], -1, true});
     setDateEntry(txtDate_, txtAmount_);
     setEntryRule(txtAmount_, {EntryRule::Kind::Amount, kAmountDigits});
     // Tab follows the IBAN as it is typed, group 1 to 7, then down the form.
@@ -93,16 +94,20 @@ void PayaViewController::viewWillAppear(bool animated) {
                           [this] { return takeFavoritePick(); }, rule);
 }
 
+void PayaViewController::fillIban(const QString& digits) {
+    const QString number = Utility::englishToPersianDigit(digits);
+    int pos = 0;
+    for (int i = 0; i < txtIban_.size(); ++i) {
+        txtIban_.at(i)->setText(number.mid(pos, kIbanWidths[i]));
+        pos += kIbanWidths[i];
+    }
+}
+
 bool PayaViewController::takeFavoritePick() {
     auto* favorites = qobject_cast<FavoritesAccountViewController*>(favoritesAccountViewController());
     if (!favorites || !favorites->backFromFavoritesAccount()) return false;
     if (!favorites->number().isEmpty() && !favorites->name().isEmpty()) {
-        const QString number = Utility::englishToPersianDigit(favorites->number());
-        int pos = 0;
-        for (int i = 0; i < txtIban_.size(); ++i) {
-            txtIban_.at(i)->setText(number.mid(pos, kIbanWidths[i]));
-            pos += kIbanWidths[i];
-        }
+        fillIban(favorites->number());
         favorites->setName(QString());
         favorites->setNumber(QString());
     }
@@ -164,29 +169,36 @@ bool PayaViewController::ibanEntry(int index, TextRange range, const QString& re
         }
         return true;
     }
+    // A whole IBAN pasted into any group, as written or as its 24 digits,
+    // fills the seven groups as a favourite's pick does, whatever they held;
+    // then the date, as after the last group typed.
+    if (range.cause == TextRange::Cause::Paste) {
+        const std::optional<QString> iban =
+            PastedNumber::read(replacement, PastedNumber::Form::Digits, /*ibanPrefix=*/true);
+        if (iban && iban->size() == kIbanDigits) {
+            fillIban(*iban);
+            field->advanceFocusTo(txtDate_);
+            return false;
+        }
+    }
     // A key typed into a full group with nothing selected starts the next one
     // (after the last group the date takes the focus and the key is dropped).
-    // A key over a selection replaces it in this group. Anything longer than
-    // one key must fit the group it is put in: a whole IBAN pasted into one
-    // group is refused, not spread over the others.
-    if (!range.selected && replacement.size() == 1 && Utility::isDigits(replacement) &&
-        field->text().size() >= kIbanWidths[index]) {
+    // A key over a selection replaces it in this group. Any other paste must
+    // fit the group it is put in.
+    if (range.cause == TextRange::Cause::Key && !range.selected && replacement.size() == 1 &&
+        Utility::isDigits(replacement) && field->text().size() >= kIbanWidths[index]) {
         if (last) {
-            txtDate_->becomeFirstResponder();
+            field->advanceFocusTo(txtDate_);
         } else {
             TextField* next = txtIban_.at(index + 1);
             next->setText(Utility::englishToPersianDigit(replacement));
-            next->becomeFirstResponder();
+            field->advanceFocusTo(next, true);
         }
         return false;
     }
     if (applyEntry(field, range, replacement) == EntryResult::Applied &&
-        field->text().size() == kIbanWidths[index]) {
-        if (last)
-            txtDate_->becomeFirstResponder();
-        else
-            txtIban_.at(index + 1)->becomeFirstResponder();
-    }
+        field->text().size() == kIbanWidths[index])
+        field->advanceFocusTo(last ? txtDate_ : txtIban_.at(index + 1));
     return false;
 }
 

@@ -38,8 +38,8 @@ public:
 
     // The checks on plain values: IBAN and date in Latin digits, date
     // without "/", amount without ",".
-    static QString check(const QString& from, const QString& iban, const QString& date,
-                         const QString& amount, const QString& payer = QString());
+    static QString check(const QString& from, const QString& iban, const QString& date, const QString& amount,
+                         const QString& payer = QString());
     static bool isPayaDateAfterToday(const QString& date);
     static bool isValidPayaDateValidation(const QString& date);
     static constexpr int kIbanWidths[7] = {2, 4, 4, 4, 4, 4, 2};
@@ -49,6 +49,8 @@ private:
     void createSearchButtons();
     void makeNull();
     bool takeFavoritePick();
+    // The seven groups from an IBAN's 24 digits, split 2, 4, 4, 4, 4, 4, 2.
+    void fillIban(const QString& digits);
     QString joinedIban() const;
     bool ibanEntry(int index, TextRange range, const QString& replacement);
 

@@ -43,7 +43,10 @@ protected:
                 // Tab and Shift+Tab move between the screen's fields, never to a button.
                 e->accept();
                 const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
-                if (owner_->isEnabled()) owner_->focusNextField(!back);
+                // The form's own move already made the first Tab's move.
+                const bool stays = owner_->tabStays_ && !back;
+                owner_->tabStays_ = false;
+                if (owner_->isEnabled() && !stays) owner_->focusNextField(!back);
                 return true;
             }
         }
@@ -57,6 +60,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         e->accept();
         if (!owner_->isEnabled()) return;
+        switch (e->key()) {
+            case Qt::Key_Shift:
+            case Qt::Key_Control:
+            case Qt::Key_Alt:
+            case Qt::Key_AltGr:
+            case Qt::Key_Meta:
+                break;  // a modifier alone is no key typed here
+            default:
+                owner_->tabStays_ = false;
+        }
         if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
         switch (e->key()) {
             case Qt::Key_Return:
@@ -103,6 +116,7 @@ protected:
 
     void inputMethodEvent(QInputMethodEvent* e) override {
         e->accept();
+        if (!e->commitString().isEmpty()) owner_->tabStays_ = false;
         if (!e->commitString().isEmpty()) owner_->insertText(e->commitString());
     }
 
@@ -113,6 +127,7 @@ protected:
             e->accept();  // and no middle-click paste
             return;
         }
+        owner_->tabStays_ = false;
         if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
         QLineEdit::mousePressEvent(e);
     }
@@ -132,7 +147,10 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         e->accept();
-        if (e->button() == Qt::LeftButton && owner_->isEnabled()) QLineEdit::mouseDoubleClickEvent(e);
+        if (e->button() != Qt::LeftButton || !owner_->isEnabled()) return;
+        QLineEdit::mouseDoubleClickEvent(e);
+        // A number is one word: its "," and "/" do not cut it into parts.
+        if (owner_->keyboardType() == KeyboardType::NumberPad) selectAll();
     }
     void focusOutEvent(QFocusEvent* e) override {
         // Editing ends only when the app says so, not when the window loses focus.
@@ -194,6 +212,7 @@ QString inkSample(const QString& text) {
 
 TextField::TextField(const QRectF& frame) : Control(frame), editor_(new TextFieldEditor(this)) {
     editor_->setFont(Font::systemFontOfSize(17));
+    textColor_ = editor_->palette().color(QPalette::Text);
     setTextAlignment(0);
     // The text's ink is centred anew whenever it may change script.
     connect(editor_, &QLineEdit::textChanged, this, [this] { centreText(); });
@@ -224,9 +243,23 @@ void TextField::setFont(const QFont& font) {
 }
 
 void TextField::setTextColor(const QColor& color) {
+    textColor_ = color;
+    applyLook();
+}
+
+void TextField::applyLook() {
+    // Disabled: the desktop's greyed box and greyed text, still readable.
+    // A field only a picker fills stays enabled and keeps its look.
+    const bool enabled = isEnabled();
     QPalette p = editor_->palette();
-    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::Text, enabled ? textColor_ : QColor(0x70, 0x70, 0x70));
     editor_->setPalette(p);
+    if (enabled)
+        setBackgroundColor(border_ == 0 ? QColor(Qt::transparent) : QColor(Qt::white));
+    else
+        setBackgroundColor(QColor(0x9A, 0x9A, 0x9A, 0x90));
+    setCornerRadius(border_ == 0 && enabled ? 0 : 5);
+    update();
 }
 
 void TextField::setTextAlignment(qint64 alignment) {
@@ -256,6 +289,7 @@ void TextField::setEnabled(bool enabled) {
     // the focus stays where it was. Its editing, if any, ends.
     if (!enabled) resignFirstResponder();
     Control::setEnabled(enabled);
+    applyLook();
     editor_->setFocusPolicy(enabled ? Qt::ClickFocus : Qt::NoFocus);
     editor_->setCursor(enabled ? Qt::IBeamCursor : Qt::ArrowCursor);
     if (!enabled && editor_->hasFocus()) editor_->clearFocus();
@@ -264,9 +298,7 @@ void TextField::setEnabled(bool enabled) {
 void TextField::setBorderStyle(int style) {
     border_ = style;
     // Style 0 draws nothing; any other style a thin rounded frame, like the phone's.
-    setCornerRadius(style == 0 ? 0 : 5);
-    setBackgroundColor(style == 0 ? QColor(Qt::transparent) : QColor(Qt::white));
-    update();
+    applyLook();
 }
 
 void TextField::resizeEvent(QResizeEvent* event) {
@@ -321,7 +353,32 @@ bool TextField::becomeFirstResponder() {
     return true;
 }
 
+bool TextField::becomeFirstResponderSelected() {
+    if (!becomeFirstResponder()) return false;
+    editor_->selectAll();
+    return true;
+}
+
+bool TextField::advanceFocusTo(TextField* next, bool carriedKey) {
+    if (!next) return false;
+    if (carriedKey) {
+        if (!next->becomeFirstResponder()) return false;
+        next->editor_->end(false);
+        next->tabStays_ = false;
+        return true;
+    }
+    if (!next->becomeFirstResponderSelected()) return false;
+    next->tabStays_ = true;
+    return true;
+}
+
+bool TextField::isReachable() const {
+    const QWidget* top = window();
+    return top && isVisibleTo(top) && isEnabled() && isUserInteractionEnabled() && effectiveAlpha() >= 0.01;
+}
+
 bool TextField::resignFirstResponder() {
+    tabStays_ = false;
     if (!editing_) return true;
     editing_ = false;
     if (View::currentFirstResponder() == this) setFirstResponderView(nullptr);
@@ -338,8 +395,7 @@ bool TextField::focusNextField(bool forward) {
     auto shown = [this, top](const TextField* f) {
         // A field a click cannot reach (one that only shows a pick) is not
         // reached by Tab either: typing there would bypass the picker.
-        return f == this || (f && f->window() == top && f->isVisibleTo(top) && f->isEnabled() &&
-                             f->isUserInteractionEnabled() && f->effectiveAlpha() >= 0.01);
+        return f == this || (f && f->window() == top && f->isReachable());
     };
     QList<TextField*> fields;
     const QList<TextField*> declared = delegate_ ? delegate_->tabOrder(this) : QList<TextField*>();
@@ -363,17 +419,24 @@ bool TextField::focusNextField(bool forward) {
     if (fields.size() < 2 || at < 0) return false;
     const qsizetype n = fields.size();
     TextField* next = fields.at((at + (forward ? 1 : n - 1)) % n);
-    return next->becomeFirstResponder();
+    return next->becomeFirstResponderSelected();
 }
 
 bool TextField::applyChange(TextRange range, const QString& replacement) {
-    if (keyboard_ == KeyboardType::NumberPad) {
-        // The number pad's digits: Latin and Persian. Other scripts' digits
-        // (Arabic-Indic, say) are refused, as the forms' own checks refuse them.
-        for (QChar c : replacement) {
-            const char16_t u = c.unicode();
-            if (!(u >= u'0' && u <= u'9') && !(u >= u'\u06F0' && u <= u'\u06F9')) return false;
-        }
+    // The number pad's digits: Latin and Persian. Other scripts' digits
+    // (Arabic-Indic, say) are refused, as the forms' own checks refuse them.
+    // A paste into a plain number field goes to the delegate first, which may
+    // read a number written with separators; the field itself never takes
+    // anything but digits.
+    const bool padDigits = keyboard_ != KeyboardType::NumberPad ||
+                           std::all_of(replacement.begin(), replacement.end(), [](QChar c) {
+                               const char16_t u = c.unicode();
+                               return (u >= u'0' && u <= u'9') || (u >= u'\u06F0' && u <= u'\u06F9');
+                           });
+    const bool delegateReads = range.cause == TextRange::Cause::Paste && !secure_ && delegate_;
+    if (!padDigits && !delegateReads) {
+        if (!secure_) refuseEdit();
+        return false;
     }
     const QString before = text();
     range.location = std::clamp(range.location, 0, int(before.size()));
@@ -381,6 +444,10 @@ bool TextField::applyChange(TextRange range, const QString& replacement) {
     QPointer<TextField> self(this);
     if (delegate_ && !delegate_->shouldChangeCharactersInRange(this, range, replacement)) return false;
     if (!self) return false;
+    if (!padDigits) {
+        refuseEdit();
+        return false;
+    }
     // The filter answered yes: apply the change to the text as it now stands.
     QString now = text();
     const int loc = std::min(range.location, int(now.size()));
@@ -393,8 +460,13 @@ bool TextField::applyChange(TextRange range, const QString& replacement) {
 }
 
 void TextField::insertText(const QString& text) {
+    insert(text, TextRange::Cause::Key);
+}
+
+void TextField::insert(const QString& text, TextRange::Cause cause) {
     if (text.isEmpty()) return;
     TextRange r;
+    r.cause = cause;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();
@@ -407,6 +479,7 @@ void TextField::insertText(const QString& text) {
 
 void TextField::deleteBackward() {
     TextRange r;
+    r.cause = TextRange::Cause::Backspace;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();
@@ -424,6 +497,7 @@ void TextField::deleteBackward() {
 
 void TextField::deleteForward() {
     TextRange r;
+    r.cause = TextRange::Cause::Delete;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();
@@ -440,7 +514,13 @@ void TextField::deleteForward() {
 }
 
 void TextField::paste(const QString& text) {
-    insertText(text);
+    QPointer<TextField> self(this);
+    editRefused_ = false;
+    insert(text, TextRange::Cause::Paste);
+    if (!self) return;
+    const bool refused = editRefused_;
+    editRefused_ = false;
+    if (refused && delegate_) delegate_->textFieldDidRefusePaste(this);
 }
 
 void TextField::pressReturn() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -16,6 +17,11 @@ struct TextRange {
     int location = 0;
     int length = 0;
     bool selected = false;
+    // What made the edit: a key (or an input-method commit), a paste, or a
+    // deletion before or after the caret. A paste may be read as its number's
+    // written form; a key never is.
+    enum class Cause { Key, Paste, Backspace, Delete };
+    Cause cause = Cause::Key;
 };
 
 // What a screen hears from its text fields. Every change the user makes (a
@@ -32,6 +38,9 @@ public:
         Q_UNUSED(replacement);
         return true;
     }
+    // A paste was refused (TextField::refuseEdit, or a number-pad field's own
+    // check): the customer is told, once per paste.
+    virtual void textFieldDidRefusePaste(TextField*) {}
     // The fields Tab walks from `field`, in order, where the screen has
     // declared one that holds it; empty for the window's reading order.
     virtual QList<TextField*> tabOrder(const TextField* field) const {
@@ -51,8 +60,11 @@ constexpr int NumberPad = 4;
 // acts as the return key; Tab and Shift+Tab move to the next and the previous
 // field, around at the ends: along the order the delegate declares for the
 // field, else in the window's reading order (top to bottom, right to left).
-// A number-pad field takes only digits (a desktop keyboard has more keys than
-// the phone's pad).
+// A field reached by Tab, Shift+Tab, Enter or the form's own move has its
+// whole text selected, so the next key replaces it; a click places the caret.
+// A number-pad field takes only digits from the keys (a desktop keyboard has
+// more keys than the phone's pad); a paste into it is its delegate's to read,
+// and a double-click selects its whole number.
 // Undo, drag and drop and the context menu are off, so no change bypasses the
 // filter.
 class TextField : public Control {
@@ -104,21 +116,39 @@ public:
     // along the delegate's declared order when it has one for this field, else
     // the window's reading order. Answers whether one did.
     bool focusNextField(bool forward);
-
+    // Takes the editing with the whole text selected, as a field does when
+    // Tab, Enter or the form's own move reaches it.
+    bool becomeFirstResponderSelected();
+    // The form's own forward move from this field to `next` (a full group, a
+    // date's last digit). The first Tab pressed in `next` before any key,
+    // click or paste there stays in it: the form already made the move the
+    // customer's Tab asks for. `carriedKey`: the key that filled this field
+    // was put into `next` and counts as a key typed there (the caret then
+    // follows it, nothing selected, and Tab moves on).
+    bool advanceFocusTo(TextField* next, bool carriedKey = false);
+    // Whether a click can reach the field: shown in its window, enabled,
+    // taking clicks and not transparent. Tab and Enter go only to such a field.
+    bool isReachable() const;
+    // Called by the delegate while it answers the change filter: the edit is
+    // refused. When the edit is a paste, the delegate is told once it returns.
+    void refuseEdit() { editRefused_ = true; }
     int cursorPosition() const;
     void setCursorPosition(int position);
     void setSelection(int start, int length);
 
     QLineEdit* editor() const;
 
-    // A disabled field keeps its look but takes neither the editing nor the
-    // keyboard focus; a tap on it changes nothing. Code may still set its text.
+    // A disabled field is drawn greyed (its text still readable) and takes
+    // neither the editing nor the keyboard focus; a tap on it changes nothing.
+    // Code may still set its text.
     void setEnabled(bool enabled) override;
 
 private:
     bool applyChange(TextRange range, const QString& replacement);
+    void insert(const QString& text, TextRange::Cause cause);
     void placeEditor();
     void centreText();
+    void applyLook();
     friend class TextFieldEditor;
     QLineEdit* editor_;
     TextFieldDelegate* delegate_ = nullptr;
@@ -130,6 +160,9 @@ private:
     int border_ = 0;
     int vAlign_ = 0, hAlign_ = 0;
     bool editing_ = false;
+    bool tabStays_ = false;     // the form's own move just brought the editing here
+    bool editRefused_ = false;  // set by refuseEdit during one edit
+    QColor textColor_ = Qt::black;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
