@@ -17,6 +17,10 @@
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
+//   tavesh_reader_probe --cancel FILE MS
+//       reads FILE as the reader does (ZBarReaderViewController::readPicture)
+//       on a thread of its own, sets its cancel flag MS after the start, and
+//       prints how long the read went on after that
 //   tavesh_reader_probe --read FILE [--quit-after MS]
 //       one reading, in this process (what the runs above start); with
 //       --quit-after the app quits that long after the reader opened, whether
@@ -33,7 +37,9 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "platform/core/PictureFile.h"
@@ -256,6 +262,28 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     return ok;
 }
 
+// One read cancelled `afterMs` into it: prints "cancelled-after-ms ended-after-ms
+// image" (image: whether a picture came back, as it does when the read ended
+// before the flag was set).
+int cancelOnce(const QString& path, int afterMs) {
+    std::atomic<bool> cancel = false;
+    std::atomic<bool> done = false;
+    bool picture = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread reading([&] {
+        picture = !ZBarReaderViewController::readPicture(path, &cancel).isNull();
+        done = true;
+    });
+    while (!done && clock.elapsed() < afterMs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const qint64 cancelledAt = clock.elapsed();
+    cancel = true;
+    reading.join();
+    std::printf("%lld %lld %s\n", static_cast<long long>(cancelledAt), static_cast<long long>(clock.elapsed() - cancelledAt),
+                picture ? "picture" : "none");
+    return 0;
+}
+
 double childrenCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
@@ -271,6 +299,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.value(0) == QStringLiteral("--read") && args.size() >= 2)
         return readOnce(args[1], args.value(2) == QStringLiteral("--quit-after") ? args.value(3).toInt() : 0);
+    if (args.value(0) == QStringLiteral("--cancel") && args.size() >= 3) return cancelOnce(args[1], args[2].toInt());
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
         // The largest the reader admits: 160 MiB of coefficients in several
         // scans; 32 Mi block passes in one.

@@ -259,7 +259,8 @@ inline QByteArray withHiddenScans(const QByteArray& jpeg, int count) {
     const QByteArray& header = tail.lastScanHeader;
     QByteArray out = jpeg.left(tail.end);
     out.append(header);
-    const int perMarker = int((65535 - 2) / header.size());
+    // Lengths below 0xFF00: a first byte of 0xFF would itself be read as a marker.
+    const int perMarker = int((0xfeff - 2) / header.size());
     for (int done = 0; done < count;) {
         const int here = std::min(perMarker, count - done);
         const qsizetype length = 2 + header.size() * here;

@@ -84,10 +84,10 @@ constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 // The most a PNG or BMP's decode may hold: the picture as Qt decodes it
 // (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
 // for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
-// narrower one, and the scaled picture with its grey copies. 160 MiB, as a
-// JPEG's coefficients: a 42-megapixel colour picture, 33 megapixels of
-// 8-bit grey or palette, 28 of 16-bit grey, 20 of 16-bit colour. A few
-// hundred bytes of PNG or run-length coded BMP can claim far more.
+// narrower one, and the scaled picture with its grey copies (24 MiB). 160 MiB,
+// as a JPEG's coefficients: 35 megapixels of colour, 28 of 8-bit grey or
+// palette, 23 of 16-bit grey, 17 of 16-bit colour. A few hundred bytes of
+// PNG or run-length coded BMP can claim far more.
 constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
 
 // The most work a PNG's decode may take: the bytes its rows inflate to
@@ -95,7 +95,7 @@ constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
 // pixels. libpng unfilters a row at about 20 ns a byte on one core here (an
 // interlaced one of filter 4 is the slowest) and Qt stores each pixel, so a
 // picture at this bound decodes in about a second: 48 Mi is 12 megapixels
-// of 8-bit colour, 24 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
+// of 8-bit colour, 25 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
 // phone's screenshot is 2 to 4 megapixels.
 constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
 
