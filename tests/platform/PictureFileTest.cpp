@@ -94,11 +94,15 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         bounds.maxDecodeBytes = c.budget - 1;
         EXPECT_TRUE(this->read(c.bytes, bounds).isNull());
     }
-    // A picture within the side is handed back as it is decoded.
+    // A picture within the side is handed back at its size, narrowed to 8
+    // bits a channel.
     PictureBounds bounds = roomy();
     bounds.maxDecodeBytes = PictureFile::decodeBytes(QSize(100, 100), QImage::Format_Grayscale16, 2048);
     EXPECT_EQ(bounds.maxDecodeBytes, pixels * 2 + pixels * 6);
-    EXPECT_EQ(read(blankPng(QSize(100, 100), 16, 0), bounds).format(), QImage::Format_Grayscale16);
+    const QImage grey = read(blankPng(QSize(100, 100), 16, 0), bounds);
+    EXPECT_EQ(grey.size(), QSize(100, 100));
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(read(blankPng(QSize(100, 100), 16, 6), roomy()).format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 // A PNG's work (the bytes its rows inflate to and its pixels) and the file's

@@ -30,12 +30,13 @@ QSize scanSize(QSize full, int maxSide) {
     return full.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-// A PNG or BMP decoded whole, scaled down for the scan. Qt's smooth scaling
-// works on 32 or 64 bits a pixel and converts anything else to that first (a
-// 16-bit grey picture to 64 bits), so a picture of 64 bits or 16-bit grey is
-// narrowed in place first: the scaling then makes no copy of a 32-bit
-// picture, and a 32-bit one of a narrower picture.
-QImage scaledDown(QImage picture, QSize target) {
+// A PNG or BMP decoded whole, made ready for the scan. A picture of 64
+// bits or 16-bit grey is narrowed in place to 32 or 8 bits (the scan reads
+// 8-bit grey, the preview 8 bits a channel), then scaled down to `target`
+// when larger. Qt's smooth scaling works on 32 or 64 bits a pixel and
+// converts anything else to that first (a 16-bit grey picture to 64 bits):
+// so it makes no copy of a 32-bit picture, and a 32-bit one of a narrower.
+QImage forScan(QImage picture, QSize target) {
     switch (picture.format()) {
     case QImage::Format_RGBX64:
         picture.convertTo(QImage::Format_RGB32);
@@ -51,6 +52,7 @@ QImage scaledDown(QImage picture, QSize target) {
     default:
         break;
     }
+    if (picture.size() == target) return picture;
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -141,8 +143,7 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
             return QImage();
         reader.setAllocationLimit(int(qMin<qint64>((bounds.maxDecodeBytes >> 20) + 1, 1 << 30)));
         picture = reader.read();
-        if (!picture.isNull() && target != full && !isCancelled(cancel))
-            picture = scaledDown(std::move(picture), target);
+        if (!picture.isNull() && !isCancelled(cancel)) picture = forScan(std::move(picture), target);
     }
     if (picture.isNull() || isCancelled(cancel)) return QImage();
     return oriented(picture, orientation);
