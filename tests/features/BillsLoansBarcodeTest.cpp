@@ -5,7 +5,10 @@
 // phone's photo of the bill (50 megapixels, baseline or progressive) is read
 // scaled down; files built to be hostile (a tiny file that claims a huge
 // picture, thousands of scans, formats the reader does not offer) are
-// refused, and a picture is read while the window goes on answering.
+// refused, and a picture is read while the window goes on answering. PNGs
+// and BMPs at the edge of their decode budget, text chunks and comments, a
+// file over the size cap, hidden scans and a photo stored sideways are taken
+// or refused as their structure says.
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
