@@ -39,6 +39,20 @@ QString shellWord(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+// A path as a command line of the alert gives it: from "~" when it lies in
+// the home (the shell puts the home back), so that the line stays short
+// enough to be read whole.
+QString shellPath(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    for (const QString& home : {QDir::cleanPath(QDir::homePath()), QDir::home().canonicalPath()}) {
+        if (home.isEmpty() || home == QLatin1String("/")) continue;
+        if (clean == home) return QStringLiteral("~");
+        if (clean.startsWith(home + QLatin1Char('/')))
+            return QStringLiteral("~/") + shellWord(clean.mid(home.size() + 1));
+    }
+    return shellWord(path);
+}
+
 // A line of the alert written left to right (a path, a command): an isolate
 // of its own, so the right-to-left text around it leaves its order alone and
 // the label keeps it on one line, never broken at a slash, a space or a
@@ -68,8 +82,8 @@ QString userName() {
 // commands that put it right.
 QString refusalMessage(const Paths::Refusal& refusal) {
     using Reason = Paths::Refusal::Reason;
-    const QString folder = shellWord(refusal.folder);
-    const QString file = shellWord(refusal.file);
+    const QString folder = shellPath(refusal.folder);
+    const QString file = shellPath(refusal.file);
     const QString user = shellWord(userName());
     const auto lines = [](const QStringList& commands) {
         QStringList out;
@@ -79,7 +93,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
     const auto say = [&lines](const QString& text, const QString& where, const QStringList& commands) {
         return text.arg(leftToRight(where), lines(commands));
     };
-    const QString dataDirOfOwn = QStringLiteral("--data-dir ") + shellWord(ownFolderFor(refusal.folder));
+    const QString dataDirOfOwn = QStringLiteral("--data-dir ") + shellPath(ownFolderFor(refusal.folder));
     switch (refusal.reason) {
         case Reason::FolderOpen:
             return say(ShellTexts::dataFolderOpen(), refusal.folder, {QStringLiteral("chmod 700 ") + folder});
@@ -96,7 +110,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             const QString target = QFileInfo(refusal.folder).canonicalFilePath();
             return say(ShellTexts::dataFolderIsLink(), refusal.folder,
                        {QStringLiteral("--data-dir ") +
-                        (target.isEmpty() ? QStringLiteral("DIR") : shellWord(target))});
+                        (target.isEmpty() ? QStringLiteral("DIR") : shellPath(target))});
         }
         case Reason::FileNotOwn:
             return say(ShellTexts::dataFileNotOwn(), refusal.file,

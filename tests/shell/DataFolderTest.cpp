@@ -136,12 +136,18 @@ private:
     std::optional<QByteArray> dataHome_;
 };
 
-// The folder of one's own the alert offers instead of a refused one: the
-// app's own folder in the home, or a folder in the home when that is the one
-// refused.
+// A path as the alert's commands write it: from "~" when it lies in the home.
+QString shown(const QString& path) {
+    const QString home = QDir::homePath();
+    return path.startsWith(home + QLatin1Char('/')) ? QLatin1Char('~') + path.mid(home.size()) : path;
+}
+
+// The folder of one's own the alert offers instead of a refused one, as it
+// writes it: the app's own folder in the home, or a folder in the home when
+// that is the one refused.
 QString offeredFolder(const QString& refused) {
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return own == refused ? QDir::home().filePath(QStringLiteral("Tavesh")) : own;
+    return shown(own == refused ? QDir::home().filePath(QStringLiteral("Tavesh")) : own);
 }
 
 // The launch refused the folder: one alert names it and gives each command
@@ -282,7 +288,7 @@ TEST(DataFolderAtStart, AnotherUsersFolderOrFileIsRefused) {
     // A folder of one's own comes first, taking this one over second.
     const auto chownFolder = [](const QString& f) {
         return QStringLiteral("--data-dir %1\nsudo chown -R %2: %3\nchmod 700 %3")
-            .arg(offeredFolder(f), userName(), f);
+            .arg(offeredFolder(f), userName(), shown(f));
     };
     const auto chownFile = [](const char* name) {
         return [name](const QString& f) {
