@@ -3,8 +3,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "platform/core/Paths.h"
 #include "platform/ui/AlertView.h"
@@ -36,10 +39,37 @@ QString shellWord(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// A line of the alert written left to right (a path, a command), kept so
-// inside the right-to-left text, its slashes and spaces included.
+// A path as a command line of the alert gives it: from "~" when it lies in
+// the home (the shell puts the home back), so that the line stays short
+// enough to be read whole.
+QString shellPath(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    for (const QString& home : {QDir::cleanPath(QDir::homePath()), QDir::home().canonicalPath()}) {
+        if (home.isEmpty() || home == QLatin1String("/")) continue;
+        if (clean == home) return QStringLiteral("~");
+        if (clean.startsWith(home + QLatin1Char('/')))
+            return QStringLiteral("~/") + shellWord(clean.mid(home.size() + 1));
+    }
+    return shellWord(path);
+}
+
+// A line of the alert written left to right (a path, a command): an isolate
+// of its own, so the right-to-left text around it leaves its order alone and
+// the label keeps it on one line, never broken at a slash, a space or a
+// folder name's hyphen.
 QString leftToRight(const QString& line) {
-    return QChar(0x202A) + line + QChar(0x202C);
+    return QChar(0x2066) + line + QChar(0x2069);
+}
+
+// A folder of the user's own to give instead of a refused one: the app's own
+// folder in the home, or a new one in the home when that is the one refused.
+QString ownFolderFor(const QString& refused) {
+    const QString standard =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString folder = QDir::cleanPath(refused);
+    if (!standard.isEmpty() && standard != folder && !standard.startsWith(folder + QLatin1Char('/')))
+        return standard;
+    return QDir::home().filePath(QCoreApplication::applicationName());
 }
 
 QString userName() {
@@ -52,26 +82,35 @@ QString userName() {
 // commands that put it right.
 QString refusalMessage(const Paths::Refusal& refusal) {
     using Reason = Paths::Refusal::Reason;
-    const QString folder = shellWord(refusal.folder);
-    const QString file = shellWord(refusal.file);
+    const QString folder = shellPath(refusal.folder);
+    const QString file = shellPath(refusal.file);
     const QString user = shellWord(userName());
-    const auto say = [](const QString& text, const QString& where, const QStringList& commands) {
-        QStringList lines;
-        for (const QString& command : commands) lines.append(leftToRight(command));
-        return text.arg(leftToRight(where), lines.join(QLatin1Char('\n')));
+    const auto lines = [](const QStringList& commands) {
+        QStringList out;
+        for (const QString& command : commands) out.append(leftToRight(command));
+        return out.join(QLatin1Char('\n'));
     };
+    const auto say = [&lines](const QString& text, const QString& where, const QStringList& commands) {
+        return text.arg(leftToRight(where), lines(commands));
+    };
+    const QString dataDirOfOwn = QStringLiteral("--data-dir ") + shellPath(ownFolderFor(refusal.folder));
     switch (refusal.reason) {
         case Reason::FolderOpen:
             return say(ShellTexts::dataFolderOpen(), refusal.folder, {QStringLiteral("chmod 700 ") + folder});
         case Reason::FolderNotOwn:
-            return say(ShellTexts::dataFolderNotOwn(), refusal.folder,
-                       {QStringLiteral("sudo chown -R %1: %2").arg(user, folder),
-                        QStringLiteral("chmod 700 ") + folder});
+            // Another user's folder is most often given by mistake: a folder
+            // of one's own comes first, taking this one over second.
+            return ShellTexts::dataFolderNotOwn().arg(
+                leftToRight(refusal.folder), lines({dataDirOfOwn}),
+                lines({QStringLiteral("sudo chown -R %1: %2").arg(user, folder),
+                       QStringLiteral("chmod 700 ") + folder}));
+        case Reason::NotAFolder:
+            return say(ShellTexts::dataFolderNotAFolder(), refusal.folder, {dataDirOfOwn});
         case Reason::FolderIsLink: {
             const QString target = QFileInfo(refusal.folder).canonicalFilePath();
             return say(ShellTexts::dataFolderIsLink(), refusal.folder,
                        {QStringLiteral("--data-dir ") +
-                        (target.isEmpty() ? QStringLiteral("DIR") : shellWord(target))});
+                        (target.isEmpty() ? QStringLiteral("DIR") : shellPath(target))});
         }
         case Reason::FileNotOwn:
             return say(ShellTexts::dataFileNotOwn(), refusal.file,

@@ -70,14 +70,21 @@ bool makeFilesPrivate(const QString& path) {
 bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
     if (path.isEmpty()) return false;  // a refused data folder
     const QByteArray native = QFile::encodeName(path);
+    bool created = false;
+    // What a failed first open made is taken away again: nothing is left
+    // where the store could not be opened.
+    const auto fail = [&] {
+        if (created) Paths::removeEmptyFile(path);
+        return false;
+    };
     if (mode == SqlConnection::OpenMode::Create) {
         // SQLite would make the file readable by everyone; it is made owner-only
         // first, and the log and index files SQLite adds take its mode.
-        if (!Paths::createPrivateFile(path)) return false;
+        if (!Paths::createPrivateFile(path, &created)) return false;
     } else if (!QFileInfo::exists(path)) {
         return false;
     }
-    if (!makeFilesPrivate(path)) return false;
+    if (!makeFilesPrivate(path)) return fail();
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(native.constData(), &db,
@@ -85,7 +92,7 @@ bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
     if (rc != SQLITE_OK) {
         qCDebug(lcStore) << "open failed:" << rc;
         sqlite3_close(db);
-        return false;
+        return fail();
     }
     sqlite3_busy_timeout(db, SqlConnection::kBusyTimeoutMs);
     // A damaged file refuses these; the integrity check then tells.
@@ -103,7 +110,10 @@ bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
 
 SqlConnection::SqlConnection(OpenMode mode) {
     Shared& s = shared();
-    const QString path = Paths::pathInDocuments(QString::fromLatin1(StoreSchema::kDatabaseFileName));
+    // SQLite opens by name and refuses a link anywhere in it: the name it is
+    // given is the one the data folder really lies at, checked against the
+    // folder the app looked at, so what was checked is what is opened.
+    const QString path = Paths::realPathInDocuments(QString::fromLatin1(StoreSchema::kDatabaseFileName));
     s.mutex.lock();
     ++s.holds;
     if (s.holds == 1 && s.db && (path != s.path || !(stampOf(s.nativePath) == s.stamp))) closeLocked(s);

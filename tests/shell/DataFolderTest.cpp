@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/core/Paths.h"
@@ -22,8 +25,14 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/TextField.h"
+#include "shell/ActivationViewController.h"
 #include "shell/AppDelegate.h"
+#include "shell/FirstLoginMobileViewController.h"
+#include "store/UserInfoDAO.h"
+#include "store/UserInfoDTO.h"
 #include "support/AppState.h"
+#include "support/DemoBankStarter.h"
 #include "support/ScreenDriver.h"
 
 namespace {
@@ -127,6 +136,50 @@ private:
     std::optional<QByteArray> dataHome_;
 };
 
+// A path as the alert's commands write it: from "~" when it lies in the home.
+QString shown(const QString& path) {
+    const QString home = QDir::homePath();
+    return path.startsWith(home + QLatin1Char('/')) ? QLatin1Char('~') + path.mid(home.size()) : path;
+}
+
+// The folder of one's own the alert offers instead of a refused one, as it
+// writes it: the app's own folder in the home, or a folder in the home when
+// that is the one refused.
+QString offeredFolder(const QString& refused) {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return shown(own == refused ? QDir::home().filePath(QStringLiteral("Tavesh")) : own);
+}
+
+// The launch refused the folder: one alert names it and gives each command
+// of `fix` (a line each, in that order) on a line of its own; nothing of the
+// folder was read; its button ends the app with a failure.
+void expectRefused(ScreenDriver& driver, const AppDelegate& app, const QString& folder, const QString& fix,
+                   const char* png) {
+    const QList<AlertView*> alerts = AlertView::visibleAlerts();
+    ASSERT_EQ(alerts.size(), 1);
+    const QString says = alerts.first()->message();
+    EXPECT_TRUE(driver.visibleLabels().contains(says));
+    EXPECT_TRUE(says.contains(folder)) << says.toStdString();
+    const QStringList lines = says.split(QLatin1Char('\n'));
+    qsizetype previous = -1;
+    for (const QString& command : fix.split(QLatin1Char('\n'))) {
+        // A line of its own, kept whole as a left-to-right isolate.
+        const qsizetype at = lines.indexOf(QChar(0x2066) + command + QChar(0x2069));
+        EXPECT_GT(at, previous) << says.toStdString() << "\nwants, on its own line after the last: "
+                                << command.toStdString();
+        previous = std::max(previous, at);
+    }
+    EXPECT_TRUE(app.dataFolderRefused());
+    EXPECT_FALSE(app.isLaunched());
+    // Nothing of the folder was read, nor is while the alert shows.
+    EXPECT_EQ(Settings::value(QStringLiteral("probe/value"), QStringLiteral("none")), QStringLiteral("none"));
+    if (png) driver.savePng(QString::fromLatin1(png));
+    EXPECT_TRUE(driver.exitCodes().isEmpty());
+    EXPECT_TRUE(driver.tapText(kExit));
+    driver.settle();
+    EXPECT_EQ(driver.exitCodes(), QList<int>{AppDelegate::kRefusedDataFolderExit});
+}
+
 void runCase(const Case& c) {
     SCOPED_TRACE(c.name);
     resetAppState();
@@ -177,22 +230,7 @@ void runCase(const Case& c) {
         driver.settle();
         const QList<AlertView*> alerts = AlertView::visibleAlerts();
         if (c.refused) {
-            ASSERT_EQ(alerts.size(), 1);
-            const QString says = alerts.first()->message();
-            EXPECT_TRUE(driver.visibleLabels().contains(says));
-            EXPECT_TRUE(says.contains(folder)) << says.toStdString();
-            for (const QString& fix : c.fix(folder).split(QLatin1Char('\n')))
-                EXPECT_TRUE(says.contains(fix)) << says.toStdString() << "\nwants: " << fix.toStdString();
-            EXPECT_TRUE(app.dataFolderRefused());
-            EXPECT_FALSE(app.isLaunched());
-            // Nothing of the folder was read, nor is while the alert shows.
-            EXPECT_EQ(Settings::value(QStringLiteral("probe/value"), QStringLiteral("none")),
-                      QStringLiteral("none"));
-            if (c.png) driver.savePng(QString::fromLatin1(c.png));
-            EXPECT_TRUE(driver.exitCodes().isEmpty());
-            EXPECT_TRUE(driver.tapText(kExit));
-            driver.settle();
-            EXPECT_EQ(driver.exitCodes(), QList<int>{AppDelegate::kRefusedDataFolderExit});
+            expectRefused(driver, app, folder, c.fix(folder), c.png);
             EXPECT_EQ(snapshot(real), before);
         } else {
             EXPECT_TRUE(alerts.isEmpty());
@@ -229,9 +267,11 @@ TEST(DataFolderAtStart, AFolderOthersMayWriteToOrALinkIsRefusedOneTheyMayReadIsU
          [](const QString& f) {
              return QStringLiteral("--data-dir ") +
                     QFileInfo(QFileInfo(f).dir().filePath(QStringLiteral("real"))).canonicalFilePath();
-         }},
+         },
+         "shell_data_folder_is_link"},
         {"the database is a link", false, 0700, nullptr, "MB", true,
-         [](const QString& f) { return QStringLiteral("rm ") + f + QStringLiteral("/MB"); }},
+         [](const QString& f) { return QStringLiteral("rm ") + f + QStringLiteral("/MB"); },
+         "shell_data_file_is_link"},
         {"the settings are a link", false, 0700, nullptr, "settings.ini", true,
          [](const QString& f) { return QStringLiteral("rm ") + f + QStringLiteral("/settings.ini"); }},
         {"the user's alone (0700)", false, 0700, nullptr, nullptr, false, nullptr},
@@ -245,8 +285,10 @@ TEST(DataFolderAtStart, AFolderOthersMayWriteToOrALinkIsRefusedOneTheyMayReadIsU
 
 TEST(DataFolderAtStart, AnotherUsersFolderOrFileIsRefused) {
     if (::geteuid() != 0) GTEST_SKIP() << "making a folder or file another user's takes root (chown)";
+    // A folder of one's own comes first, taking this one over second.
     const auto chownFolder = [](const QString& f) {
-        return QStringLiteral("sudo chown -R %1: %2\nchmod 700 %2").arg(userName(), f);
+        return QStringLiteral("--data-dir %1\nsudo chown -R %2: %3\nchmod 700 %3")
+            .arg(offeredFolder(f), userName(), shown(f));
     };
     const auto chownFile = [](const char* name) {
         return [name](const QString& f) {
@@ -267,4 +309,157 @@ TEST(DataFolderAtStart, AnotherUsersFolderOrFileIsRefused) {
          chownFile("userdefaults.ini")},
     };
     for (const Case& c : cases) runCase(c);
+}
+
+// A name that leads to no folder gets the same alert as a folder that may not
+// be used, offering a folder of one's own, and nothing is made on the way.
+TEST(DataFolderAtStart, ANameThatIsNoFolderIsRefused) {
+    struct NameCase {
+        const char* name;
+        const char* dataDir;  // below the test's folder, which holds "file" and "link-to-file"
+        const char* png = nullptr;
+    };
+    const NameCase cases[] = {
+        {"a file", "file", "shell_data_folder_is_file"},
+        {"a path through a file", "file/data"},
+        {"a link to a file", "link-to-file"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAppState();
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        write(root.filePath(QStringLiteral("file")), "not a folder");
+        ASSERT_EQ(::symlink("file", QFile::encodeName(root.filePath(QStringLiteral("link-to-file"))).constData()),
+                  0);
+        const QString folder = root.filePath(QString::fromLatin1(c.dataDir));
+        Paths::setDataDirectory(folder);
+        const QMap<QString, QString> before = snapshot(root.path());
+        {
+            ScreenDriver driver;
+            AppDelegate app(driver.window());
+            EXPECT_FALSE(app.applicationDidFinishLaunching());
+            driver.advance(AppDelegate::kLaunchWait);
+            driver.settle();
+            expectRefused(driver, app, folder, QStringLiteral("--data-dir ") + offeredFolder(folder), c.png);
+        }
+        EXPECT_EQ(snapshot(root.path()), before);
+        resetAppState();
+        Paths::setDataDirectory(QString());
+    }
+}
+
+// Where the store cannot be opened in a folder that is accepted, the
+// registration screen says so and no database is left behind.
+TEST(DataFolderAtStart, AStoreThatCannotBeOpenedLeavesNoFileBehind) {
+    const char* blockers[] = {"MB-wal", "MB-journal"};  // a folder where a journal goes
+    for (const char* blocker : blockers) {
+        SCOPED_TRACE(blocker);
+        resetAppState();
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QString::fromLatin1(blocker))));
+        Paths::setDataDirectory(folder);
+        {
+            ScreenDriver driver;
+            AppDelegate app(driver.window());
+            ASSERT_TRUE(app.applicationDidFinishLaunching());
+            driver.advance(AppDelegate::kLaunchWait);
+            driver.settle();
+            ASSERT_TRUE(app.isLaunched());
+            EXPECT_STREQ(app.navigationController()->topViewController()->metaObject()->className(),
+                         "FirstLoginMobileViewController");
+            const QList<AlertView*> alerts = AlertView::visibleAlerts();
+            ASSERT_EQ(alerts.size(), 1);
+            EXPECT_EQ(alerts.first()->message(), QStringLiteral("Failed to open/create database"));
+        }
+        EXPECT_EQ(QDir(folder)
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .join(QLatin1Char(' '))
+                      .toStdString(),
+                  blocker);
+        resetAppState();
+        Paths::setDataDirectory(QString());
+    }
+}
+
+// A data folder reached through a link above it (a home that is a link, as
+// on systems whose /home is one; --data-dir under a linked folder) is the
+// user's own: the registration makes the store in it and keeps the user
+// there. The folder's own name as a link stays refused (above).
+TEST(DataFolderThroughALink, RegistrationReachesActivationAndTheStoreHoldsTheUser) {
+    struct LinkCase {
+        const char* name;
+        bool defaultFolder;  // the app's own folder in a home that is a link, not --data-dir
+        const char* png = nullptr;
+    };
+    const LinkCase cases[] = {
+        {"HOME a link to the real home", true, "shell_registration_linked_home"},
+        {"--data-dir under a linked folder", false},
+    };
+    QTemporaryDir bankDir;
+    const std::unique_ptr<demobank::DemoBank> bank =
+        startDemoBank(bankDir.filePath(QStringLiteral("bank-ca.pem")), PointClient::No);
+    ASSERT_NE(bank, nullptr);
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetAppState();
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("real")));
+        ASSERT_EQ(::symlink("real", QFile::encodeName(root.filePath(QStringLiteral("home"))).constData()), 0);
+        std::optional<FreshHome> home;
+        QString folder, real;
+        if (c.defaultFolder) {
+            home.emplace(root.filePath(QStringLiteral("home")));
+            Paths::setDataDirectory(QString());
+            folder = root.filePath(QStringLiteral("home/.local/share/Tavesh/Tavesh"));
+            real = root.filePath(QStringLiteral("real/.local/share/Tavesh/Tavesh"));
+        } else {
+            folder = root.filePath(QStringLiteral("home/data"));
+            real = root.filePath(QStringLiteral("real/data"));
+            Paths::setDataDirectory(folder);
+        }
+        // Pointed at the bank as main() does it, writing nothing in the folder.
+        Settings::overrideValue(QStringLiteral("gateway/baseUrl"), bank->baseUrl());
+        Settings::overrideValue(QStringLiteral("gateway/caFile"), bank->caPath());
+        {
+            ScreenDriver driver;
+            AppDelegate app(driver.window());
+            ASSERT_TRUE(app.applicationDidFinishLaunching());
+            driver.advance(AppDelegate::kLaunchWait);
+            driver.settle();
+            ASSERT_TRUE(app.isLaunched());
+            // The folder is used by the name it was given, links and all.
+            EXPECT_EQ(Paths::pathInDocuments(QStringLiteral("MB")), QDir(folder).filePath(QStringLiteral("MB")));
+            EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+            auto* registration =
+                qobject_cast<FirstLoginMobileViewController*>(app.navigationController()->topViewController());
+            ASSERT_NE(registration, nullptr);
+            ASSERT_TRUE(driver.type(registration->txtPass(), QStringLiteral("1234")));
+            ASSERT_TRUE(driver.type(registration->txtPassConfirm(), QStringLiteral("1234")));
+            ASSERT_TRUE(driver.type(registration->txtMobile(), QStringLiteral("09121234567")));
+            ASSERT_TRUE(driver.type(registration->txtKey(), QStringLiteral("abcd1234efgh5678")));
+            driver.settle();
+            ASSERT_TRUE(driver.tapTag(2));
+            const bool next = driver.waitFor(
+                [&app] {
+                    return qobject_cast<ActivationViewController*>(app.navigationController()->topViewController());
+                },
+                35000);
+            driver.settle();
+            ASSERT_TRUE(next) << driver.visibleLabels().join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+            if (c.png) driver.savePng(QString::fromLatin1(c.png));
+            // The store, in the real folder, holds the user.
+            UserInfoDTO::clear();
+            ASSERT_TRUE(UserInfoDAO::getUserInfoSec());
+            EXPECT_EQ(UserInfoDTO::getmobileNo(), QStringLiteral("9121234567"));
+            EXPECT_EQ(UserInfoDTO::getVerifyStatus(), AppDelegate::verifyStatus());
+            EXPECT_EQ(modeOf(QDir(real).filePath(QStringLiteral("MB"))), 0600);
+        }
+        resetAppState();
+        Paths::setDataDirectory(QString());
+    }
 }

@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +32,10 @@ struct Folder {
     int fd = -1;   // open while the folder is accepted
     dev_t dev = 0;
     ino_t ino = 0;
+    // Where the folder held open really lies, with no link on the way: the
+    // name given may pass through links (a home that is a link), which a
+    // library refusing every link in a path would not open.
+    QString realPath;
     // Once refused, the folder stays refused for the run (or until another
     // folder is named): nothing is read or written there.
     std::optional<Paths::Refusal> refusal;
@@ -74,6 +80,53 @@ Paths::Refusal refused(Paths::Refusal::Reason reason, const QString& folder,
     return Paths::Refusal{reason, folder, file};
 }
 
+// Whether the absolute `path` leads to the very folder (or file) `st`
+// describes, its own last name not a link.
+bool namesSame(const QByteArray& path, const struct stat& st) {
+    struct stat there {};
+    return !path.isEmpty() && path.startsWith('/') && ::lstat(path.constData(), &there) == 0 &&
+           there.st_dev == st.st_dev && there.st_ino == st.st_ino;
+}
+
+// Where the folder open on `fd` lies: the name the kernel keeps for the
+// descriptor, or else the name given with its links resolved; either only
+// when it leads, with no link left in it, to that same folder. "" otherwise.
+QString realPathOf(int fd, const QByteArray& given) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return QString();
+    const auto linkFree = [&st](const QByteArray& path) {
+        if (!namesSame(path, st)) return false;
+        // No component on the way is a link either.
+        for (qsizetype end = path.indexOf('/', 1); end > 0; end = path.indexOf('/', end + 1)) {
+            struct stat part {};
+            if (::lstat(path.left(end).constData(), &part) != 0 || S_ISLNK(part.st_mode)) return false;
+        }
+        return true;
+    };
+    QByteArray path(PATH_MAX + 1, Qt::Uninitialized);
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(self.constData(), path.data(), size_t(path.size()));
+    if (n > 0 && n < path.size()) {
+        path.truncate(n);
+        if (linkFree(path)) return QFile::decodeName(path);
+    }
+    if (char* resolved = ::realpath(given.constData(), nullptr)) {
+        path = QByteArray(resolved);
+        ::free(resolved);
+        if (linkFree(path)) return QFile::decodeName(path);
+    }
+    return QString();
+}
+
+// Whether the name is not a folder at all: a file (or a link to one), or a
+// path that goes through a file.
+bool namesNoFolder(const QByteArray& path) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return errno == ENOTDIR;
+    if (S_ISLNK(st.st_mode)) return ::stat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return !S_ISDIR(st.st_mode);
+}
+
 // Opens the folder (never through a link) and looks at what was opened: the
 // folder itself, then each of the app's files in it, without following a
 // link. The default folder is the app's own: it is made owner-only first,
@@ -84,7 +137,9 @@ void lookAt(Folder& f, bool isDefault) {
     if (::lstat(native.constData(), &st) != 0 && errno == ENOENT) makePrivatePath(native);
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        if (namesNoFolder(native))
+            f.refusal = refused(Paths::Refusal::Reason::NotAFolder, f.path);
+        else if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
             f.refusal = refused(Paths::Refusal::Reason::FolderIsLink, f.path);
         return;  // not there and not made, or not reachable: nothing is used
     }
@@ -112,6 +167,7 @@ void lookAt(Folder& f, bool isDefault) {
     f.fd = fd;
     f.dev = st.st_dev;
     f.ino = st.st_ino;
+    f.realPath = realPathOf(fd, native);
 }
 
 // Whether the name still leads to the folder held open, as it was accepted.
@@ -143,6 +199,16 @@ QString currentFolderLocked() {
     return gFolder.fd >= 0 ? dir : QString();
 }
 
+// The file's name when it lies in the folder held open, by the folder's name
+// or by its real path; "" otherwise (the lock held).
+QByteArray nameInFolderLocked(const QString& path) {
+    if (gFolder.fd < 0) return QByteArray();
+    const QFileInfo info(path);
+    const QString dir = QDir::cleanPath(info.absolutePath());
+    if (dir != gFolder.path && (gFolder.realPath.isEmpty() || dir != gFolder.realPath)) return QByteArray();
+    return QFile::encodeName(info.fileName());
+}
+
 // Opens a file without following a link: relative to the folder held open
 // when the file is in it, by its path otherwise (the lock held).
 int openFileLocked(const QString& path, int flags, mode_t mode = 0) {
@@ -150,10 +216,9 @@ int openFileLocked(const QString& path, int flags, mode_t mode = 0) {
         errno = ENOENT;
         return -1;
     }
-    const QFileInfo info(path);
     flags |= O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
-    if (gFolder.fd >= 0 && QDir::cleanPath(info.absolutePath()) == gFolder.path)
-        return ::openat(gFolder.fd, QFile::encodeName(info.fileName()).constData(), flags, mode);
+    if (const QByteArray name = nameInFolderLocked(path); !name.isEmpty())
+        return ::openat(gFolder.fd, name.constData(), flags, mode);
     return ::open(QFile::encodeName(path).constData(), flags, mode);
 }
 
@@ -184,6 +249,18 @@ QString Paths::pathInDocuments(const QString& fileName) {
     return dir.isEmpty() ? QString() : QDir(dir).filePath(fileName);
 }
 
+QString Paths::realPathInDocuments(const QString& fileName) {
+    QMutexLocker lock(&gMutex);
+    if (currentFolderLocked().isEmpty()) return QString();
+    // The folder may have been moved since it was looked at (a parent
+    // renamed): its real place is found again rather than trusted.
+    struct stat st {};
+    if (::fstat(gFolder.fd, &st) != 0) return QString();
+    if (!namesSame(QFile::encodeName(gFolder.realPath), st))
+        gFolder.realPath = realPathOf(gFolder.fd, QFile::encodeName(gFolder.path));
+    return gFolder.realPath.isEmpty() ? QString() : QDir(gFolder.realPath).filePath(fileName);
+}
+
 std::optional<Paths::Refusal> Paths::dataFolderRefusal() {
     QMutexLocker lock(&gMutex);
     currentFolderLocked();
@@ -195,10 +272,32 @@ bool Paths::makePrivate(const QString& path) {
     return makePrivateLocked(path);
 }
 
-bool Paths::createPrivateFile(const QString& path) {
+bool Paths::createPrivateFile(const QString& path, bool* created) {
     QMutexLocker lock(&gMutex);
+    if (created) *created = false;
     const int fd = openFileLocked(path, O_WRONLY | O_CREAT | O_EXCL, kPrivateFileMode);
     if (fd < 0) return errno == EEXIST && makePrivateLocked(path);
     ::close(fd);
+    if (created) *created = true;
     return true;
+}
+
+void Paths::removeEmptyFile(const QString& path) {
+    QMutexLocker lock(&gMutex);
+    const int fd = openFileLocked(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st {};
+    const bool empty = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && isOwn(st) && st.st_size == 0;
+    ::close(fd);
+    if (!empty) return;
+    // Only the file just looked at goes, should the name have changed hands.
+    const QByteArray name = nameInFolderLocked(path);
+    struct stat now {};
+    if (!name.isEmpty()) {
+        if (::fstatat(gFolder.fd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == st.st_dev &&
+            now.st_ino == st.st_ino)
+            ::unlinkat(gFolder.fd, name.constData(), 0);
+    } else if (namesSame(QFile::encodeName(path), st)) {
+        ::unlink(QFile::encodeName(path).constData());
+    }
 }

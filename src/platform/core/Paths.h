@@ -11,8 +11,9 @@
 // made, and the default folder is kept owner-only; a folder that exists
 // otherwise is left as it is. Files are owner-only too (0600).
 //
-// Before the app uses the folder it opens it (never through a link) and looks
-// at what it opened: a folder another user owns, one that group or others may
+// Before the app uses the folder it opens it (never through a link as its own
+// name; links above it are followed) and looks at what it opened: a name that
+// is no folder, a folder another user owns, one that group or others may
 // write to, or one with a file of the store (the database and its journals,
 // the settings, the user defaults) that is a link or another user's is
 // refused. Another user could then have put their own database there first,
@@ -28,6 +29,13 @@ public:
     static void setDataDirectory(const QString& dir);
     // A file of the data folder; "" when the folder is refused.
     static QString pathInDocuments(const QString& fileName);
+    // The same file by the path the folder really lies at, with no link on
+    // the way, found from the folder held open: for a library that opens a
+    // file by its name and refuses a link anywhere in it (the database). The
+    // folder may be reached through links (a home that is a link); only its
+    // own name and the files in it are refused as links. "" when the folder
+    // is refused or its real place cannot be told.
+    static QString realPathInDocuments(const QString& fileName);
 
     // Why the data folder is refused.
     struct Refusal {
@@ -37,6 +45,7 @@ public:
             FolderOpen,    // group or others may write to it
             FileIsLink,    // a file of the store is a link
             FileNotOwn,    // another user owns a file of the store
+            NotAFolder,    // the name is a file (or leads through one)
         };
         Reason reason;
         QString folder;
@@ -53,6 +62,10 @@ public:
     // user owns or one that cannot be opened: it must not be used.
     static bool makePrivate(const QString& path);
     // Creates the file empty and owner-only when it does not exist yet; an
-    // existing file is accepted only as makePrivate accepts it.
-    static bool createPrivateFile(const QString& path);
+    // existing file is accepted only as makePrivate accepts it. `created`
+    // tells whether this call made it.
+    static bool createPrivateFile(const QString& path, bool* created = nullptr);
+    // Removes the file when it is the user's own and empty (not a link): what
+    // a creation left when the file could not be used after all.
+    static void removeEmptyFile(const QString& path);
 };

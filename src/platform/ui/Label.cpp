@@ -55,13 +55,40 @@ int Label::flags() const {
 
 namespace {
 
+// A paragraph that is one left-to-right isolate as a whole: a path or a
+// command, which a reader types again as it stands, so it is never wrapped.
+bool isKeptWhole(const QString& paragraph) {
+    return paragraph.size() >= 2 && paragraph.front() == QChar(0x2066) && paragraph.back() == QChar(0x2069);
+}
+
+// The font a line is drawn in: the label's own, made smaller for a line kept
+// whole that is wider than the label, so that it fits.
+QFont fontForLine(const QFont& font, const QString& line, double width) {
+    if (!isKeptWhole(line)) return font;
+    const double advance = QFontMetricsF(font).horizontalAdvance(line);
+    if (advance <= width || advance <= 0) return font;
+    // The app's fonts are sized in pixels, which come in whole steps: step
+    // down from the scaled size until the line fits.
+    QFont smaller = font;
+    const bool pixels = font.pixelSize() > 0;
+    const double full = pixels ? font.pixelSize() : font.pointSizeF();
+    for (double size = std::floor(full * width / advance); size >= 1; size -= 1) {
+        if (pixels)
+            smaller.setPixelSize(int(size));
+        else
+            smaller.setPointSizeF(size);
+        if (QFontMetricsF(smaller).horizontalAdvance(line) <= width) break;
+    }
+    return smaller;
+}
+
 // Breaks `text` into the lines a label of `width` shows. Each line loses its
 // trailing blanks: in a right-to-left line they would be drawn at the visual
 // left and push the glyphs out past the right edge of the label.
 QStringList wrappedLines(const QString& text, const QFont& font, double width, bool wrap) {
     QStringList out;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        if (!wrap) {
+        if (!wrap || isKeptWhole(paragraph)) {
             out << paragraph;
             continue;
         }
@@ -98,7 +125,8 @@ QSizeF Label::sizeThatFits() const {
     const double width = lines_ == 1 ? 1.0e6 : std::max(1.0, frame().width());
     double widest = 0;
     const QStringList lines = visibleLines(width);
-    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : lines)
+        widest = std::max(widest, QFontMetricsF(fontForLine(font_, line, width)).horizontalAdvance(line));
     return QSizeF(std::ceil(widest), std::ceil(fm.lineSpacing() * lines.size()));
 }
 
@@ -148,6 +176,7 @@ void Label::drawContent(QPainter& painter, const QRectF& bounds) {
     painter.setLayoutDirection(text_.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (baseline_ >= 0 && lines_ == 1) y += baseline_ - centredBaseline();
     for (const QString& line : lines) {
+        painter.setFont(fontForLine(font_, line, bounds.width()));
         painter.drawText(QRectF(bounds.left(), y, bounds.width(), lineHeight), hflags | Qt::AlignVCenter, line);
         y += lineHeight;
     }

@@ -8,7 +8,9 @@
 // A text label. Alignment 0, 1 and 2 are absolute left, centre and right
 // (the layout stays left to right; a Persian text still runs right to left
 // inside its line). Text is centred vertically. One line by default; 0 lines
-// means as many as the text needs, wrapped at words.
+// means as many as the text needs, wrapped at words. A line that is one
+// left-to-right isolate (U+2066 ... U+2069), such as a path or a command, is
+// never wrapped: when wider than the label it is drawn smaller to fit.
 class Label : public View {
     Q_OBJECT
 public:
