@@ -384,10 +384,11 @@ QString widestEntry(const EntryRule& rule, const QFont& font) {
 
 // A field shows its longest entry whole: where its width cannot hold that
 // entry in the field's font, the font steps down a point at a time.
-void fitText(TextField* field, const QString& widest) {
+// `reserve`: room kept beside the text.
+void fitText(TextField* field, const QString& widest, double reserve = 0) {
     if (widest.isEmpty() || field->width() <= 0) return;
     // The editor's own frame takes two points on each side, a border four more.
-    const double room = field->width() - 4 - (field->borderStyle() ? 8 : 0);
+    const double room = field->width() - 4 - (field->borderStyle() ? 8 : 0) - reserve;
     QFont font = field->font();
     const bool pixels = font.pixelSize() > 0;
     double size = pixels ? font.pixelSize() : font.pointSizeF();
@@ -403,6 +404,15 @@ void fitText(TextField* field, const QString& widest) {
 }
 
 void fitLongestEntry(TextField* field, const EntryRule& rule) {
+    if (field->isSecureTextEntry()) {
+        // A masked field shows a dot for each character, all of them: the
+        // editor scrolls a row wider than its room, and the first dots would
+        // go unseen. It keeps a point past the text for the caret (and
+        // scrolls by that point, were it missing).
+        const int length = rule.maxLength > 0 ? rule.maxLength : rule.longest;
+        if (length > 0) fitText(field, QString(length, field->maskCharacter()), 1);
+        return;
+    }
     fitText(field, widestEntry(rule, field->font()));
 }
 
@@ -472,7 +482,9 @@ std::optional<QString> BaseViewController::composedEntry(const TextField* field,
         composed = QString(text).replace(at, length, replacement);
     } else {
         QString digits = replacement;
-        if (range.cause == TextRange::Cause::Paste && rule.kind != Kind::Secret) {
+        // A secret (a PIN, a CVV2) is taken as it stands: only its digits, never read through separators.
+        const bool secret = rule.kind == Kind::Secret || (field && field->isSecret());
+        if (range.cause == TextRange::Cause::Paste && !secret) {
             // A number pasted as people write it: its separators are read,
             // anything else refuses the paste whole.
             const auto form = rule.kind == Kind::Amount ? PastedNumber::Form::Amount
@@ -531,9 +543,9 @@ BaseViewController::EntryResult BaseViewController::applyEntry(TextField* field,
     }
     const std::optional<QString> composed = composedEntry(field, range, replacement, rule);
     if (!composed || !acceptsEntry(field, *composed)) {
-        // A refused number is told; a password or PIN is refused as its
-        // form has always refused it.
-        if (rule.kind != Kind::Text && rule.kind != Kind::Secret) field->refuseEdit();
+        // A refused number is told; a secret (a password, a PIN, a CVV2) is
+        // refused silently, as a password's form has always refused it.
+        if (rule.kind != Kind::Text && rule.kind != Kind::Secret && !field->isSecret()) field->refuseEdit();
         return EntryResult::Refused;
     }
     switch (rule.kind) {

@@ -28,6 +28,8 @@ class View;
 // goes to the end of the text, as on the phone's number pad. A paste into a
 // Digits, Amount or Date field is read as the number's written form
 // (PastedNumber) before the rule holds it; a refused paste is told in an alert.
+// A secret field's paste (TextField::isSecret, and the Secret kind) is never
+// read so: it is taken as it stands or refused, silently.
 // A date is never cut anew: an edit over part of it retypes the whole date.
 struct EntryRule {
     enum class Kind {

@@ -67,8 +67,10 @@ QString FirstLoginMobileViewController::checkDataNotice(int answer) {
 TextField* FirstLoginMobileViewController::createExchangeKeyField(int left, int top, int width, int height) {
     // Shown as typed: a 16-character key that could not be read back would
     // leave a typo to surface only as errors from the bank. The PINs stay masked.
+    // Shown or not, the key never leaves the app by a copy or a selection.
     TextField* field = ImageUtil::createTextField(left, top, width, height);
     field->setFont(Font::systemFontOfSize(kKeyFontSize));
+    field->setSecret(true);
     return field;
 }
 

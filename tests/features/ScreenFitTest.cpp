@@ -120,7 +120,9 @@ void measureLabel(const QString& screen, const Label* label, QList<Problem>& out
 }
 
 void measureField(const QString& screen, const TextField* field, QList<Problem>& out) {
-    const QString text = field->isSecureTextEntry() ? QString(field->text().size(), QChar(0x2022)) : field->text();
+    // A masked field draws its own dot for each character.
+    const QString text =
+        field->isSecureTextEntry() ? QString(field->text().size(), field->maskCharacter()) : field->text();
     if (text.isEmpty()) return;
     const QLineEdit* editor = field->editor();
     const QMargins margins = editor->textMargins();

@@ -195,6 +195,8 @@ void TransferConfirmViewController::createLabels2() {
     txtCVV2_ = ImageUtil::createTextField(34, 120, 113, 20);
     txtCVV2_->setKeyboardType(KeyboardType::NumberPad);
     txtCVV2_->setTextAlignment(0);
+    // Shown in clear, as the card prints it, yet never copied out of the app.
+    txtCVV2_->setSecret(true);
     txtCVV2_->setDelegate(this);
     add(txtCVV2_);
     add(ImageUtil::createLabel(34, 140, 171, 1, 1, font, Qt::black, Qt::black, 0, QString()));
@@ -244,7 +246,8 @@ void TransferConfirmViewController::btnClicked2(Button* sender) {
 QString TransferConfirmViewController::checkSecondPass(const QString& cvv2, const QString& ePass) {
     if (cvv2.size() != 3 && cvv2.size() != 4) return cvv2Message();
     if (ePass.size() < 4 || ePass.size() > 12) return SharedTexts::badInternetPass();
-    // Four digits are sent as typed; the request carries the first three.
+    // Four digits are accepted as typed, but the request's CVV2 is three wide:
+    // it carries only the first three.
     return QString();
 }
 

@@ -88,7 +88,10 @@ protected:
             case Qt::Key_End:
             case Qt::Key_Up:
             case Qt::Key_Down:
-                QLineEdit::keyPressEvent(e);
+                if (owner_->isSecret())
+                    moveWithinSecret(e);
+                else
+                    QLineEdit::keyPressEvent(e);
                 return;
             default:
                 break;
@@ -102,7 +105,9 @@ protected:
             return;
         }
         if (e == QKeySequence::Copy) {
-            if (!owner_->isSecureTextEntry()) QLineEdit::keyPressEvent(e);
+            // A secret never goes to the clipboard. (Cut is no key here: a
+            // shortcut edits nothing, and Shift+Delete only deletes.)
+            if (!owner_->isSecret()) QLineEdit::keyPressEvent(e);
             return;
         }
         const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -143,6 +148,15 @@ protected:
             e->accept();
             return;
         }
+        if (owner_->isSecret()) {
+            // Qt's release offers what a drag, a double-click or a triple-click
+            // selected to other programs (the X primary selection); with drag
+            // and drop off, all else it does is call up an on-screen keyboard.
+            e->accept();
+            if (qApp->autoSipEnabled() && rect().contains(e->position().toPoint()))
+                QGuiApplication::inputMethod()->show();
+            return;
+        }
         QLineEdit::mouseReleaseEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
@@ -158,6 +172,27 @@ protected:
     }
 
 private:
+    // A caret key in a secret field. Qt offers other programs whatever a key
+    // leaves selected, so a selecting key (with Shift) moves the caret as the
+    // key without Shift would, and the selection is drawn again from its
+    // anchor here, where nothing is offered. A key without Shift leaves
+    // nothing selected, so Qt has nothing to offer.
+    void moveWithinSecret(QKeyEvent* e) {
+        if (!(e->modifiers() & Qt::ShiftModifier)) {
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        const int anchor = !hasSelectedText()                     ? cursorPosition()
+                           : cursorPosition() == selectionStart() ? selectionEnd()
+                                                                  : selectionStart();
+        deselect();
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
+                        quint16(e->count()));
+        QLineEdit::keyPressEvent(&plain);
+        const int to = cursorPosition();
+        setSelection(anchor, to - anchor);
+    }
+
     TextField* owner_;
 };
 
@@ -283,6 +318,18 @@ void TextField::setSecureTextEntry(bool secure) {
     centreText();
 }
 
+QChar TextField::maskCharacter() const {
+    return QChar(char16_t(editor_->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, editor_)));
+}
+
+void TextField::setSecret(bool secret) {
+    secret_ = secret;
+}
+
+QString TextField::offeredSelection() const {
+    return isSecret() ? QString() : editor_->selectedText();
+}
+
 void TextField::setEnabled(bool enabled) {
     // A disabled field is drawn as it was (its text must stay readable), but
     // a click gives its editor no keyboard focus, so no caret shows there and
@@ -323,9 +370,7 @@ void TextField::centreText() {
     // is centred, with the baseline put where the ink's middle meets the
     // field's middle. The editor, aligned to the top, puts the baseline one
     // point plus the font's ascent below its top margin.
-    const QString sample = secure_ ? QString(QChar(editor_->style()->styleHint(
-                                         QStyle::SH_LineEdit_PasswordCharacter, nullptr, editor_)))
-                                   : inkSample(editor_->text());
+    const QString sample = secure_ ? QString(maskCharacter()) : inkSample(editor_->text());
     const QFont font = editor_->font();
     const auto ink = inkAroundBaseline(sample, font);
     if (!ink) return;
@@ -433,9 +478,11 @@ bool TextField::applyChange(TextRange range, const QString& replacement) {
                                const char16_t u = c.unicode();
                                return (u >= u'0' && u <= u'9') || (u >= u'\u06F0' && u <= u'\u06F9');
                            });
-    const bool delegateReads = range.cause == TextRange::Cause::Paste && !secure_ && delegate_;
+    // A secret's paste is never read as a written number: it is what its keys
+    // would take or nothing, and refused silently, as a password's always was.
+    const bool delegateReads = range.cause == TextRange::Cause::Paste && !isSecret() && delegate_;
     if (!padDigits && !delegateReads) {
-        if (!secure_) refuseEdit();
+        if (!isSecret()) refuseEdit();
         return false;
     }
     const QString before = text();

@@ -67,6 +67,12 @@ constexpr int NumberPad = 4;
 // and a double-click selects its whole number.
 // Undo, drag and drop and the context menu are off, so no change bypasses the
 // filter.
+// A secret field (a password, a PIN, a CVV2, a key; every masked field is
+// one) keeps its text inside the app: no key copies or cuts it, and its
+// selection is never offered to other programs as the window system's primary
+// selection. It can still be selected, for the next key or paste to replace.
+// A paste into it is taken as it stands or not at all: never read through
+// separators, and refused without a word.
 class TextField : public Control {
     Q_OBJECT
 public:
@@ -84,6 +90,16 @@ public:
     void setPlaceholder(const QString& placeholder);
     bool isSecureTextEntry() const { return secure_; }
     void setSecureTextEntry(bool secure);
+    // The dot a masked field draws for each character it holds.
+    QChar maskCharacter() const;
+    // Masked or shown in clear, a field holding a secret; a masked field always is.
+    bool isSecret() const { return secret_ || secure_; }
+    void setSecret(bool secret);
+    // What the field offers other programs as the primary selection (X11)
+    // when a mouse or key selection ends here: its selected text, never a
+    // secret's. The editor asks this before handing Qt a gesture that would
+    // offer it.
+    QString offeredSelection() const;
     int keyboardType() const { return keyboard_; }
     void setKeyboardType(int type) { keyboard_ = type; }
     int returnKeyType() const { return returnKey_; }
@@ -154,6 +170,7 @@ private:
     TextFieldDelegate* delegate_ = nullptr;
     int alignment_ = 0;
     bool secure_ = false;
+    bool secret_ = false;
     int keyboard_ = KeyboardType::Default;
     int returnKey_ = 0;
     int autocorrection_ = 0;
