@@ -333,6 +333,37 @@ void ScreenDriver::typeAnywhere(const QString& text) {
     }
 }
 
+void ScreenDriver::pressAnywhere(int key, Qt::KeyboardModifiers modifiers) {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(key), QString(), modifiers);
+    QCoreApplication::processEvents();
+}
+
+bool ScreenDriver::holdKey(const QString& key, int repeats) {
+    TextField* focused = focusedField();
+    if (!focused || key.size() != 1) {
+        ADD_FAILURE() << "holdKey: the key would go to no text field; the focus is on "
+                      << describe(QApplication::focusWidget());
+        return false;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return false;
+    const QChar c = key.at(0);
+    const int code = c.unicode() < 128 && c.isLetterOrNumber() ? c.toUpper().unicode() : 0;
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        qt_handleKeyEvent(handle, type, code, Qt::NoModifier, key, repeat);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    return true;
+}
+
 bool ScreenDriver::type(TextField* field, const QString& text) {
     if (!field) {
         ADD_FAILURE() << "type: no field";

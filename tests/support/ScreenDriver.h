@@ -85,6 +85,13 @@ public:
     // field has it (then they may reach nothing): what a customer's keys do
     // after the editing ended.
     void typeAnywhere(const QString& text);
+    // Any other key (Tab, Shift+Tab...) sent the same way, wherever the focus is.
+    void pressAnywhere(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key held down, as the window system reports it: its press, then
+    // `repeats` repeats (each a release and a press marked auto-repeat),
+    // then its release. The press goes to the focused field (a test failure
+    // when no field has the focus); the repeats go wherever the focus is by then.
+    bool holdKey(const QString& key, int repeats);
     // Clicks the field when it has not the focus, then Ctrl+A and Backspace;
     // a field left with text is a test failure.
     bool clear(TextField* field);
