@@ -308,7 +308,8 @@ TEST_F(DesktopEntryTest, AKeyThatChangesNothingKeepsTheFirstTabFromMovingOn) {
 // A key held down repeats in the field it was pressed in: where the form
 // moves on by itself (a full date, a full IBAN group), or would carry the key
 // into the next field (a cheque serial's full first part), the repeats stop,
-// and the next field keeps what it held. A key pressed anew goes on.
+// and the next field keeps what it held. A key pressed anew goes on. The
+// repeats come marked as such, or unmarked as Qt often hands on X11's.
 TEST_F(DesktopEntryTest, AHeldKeysRepeatsStopWhereTheFormMovesOn) {
     struct Row {
         const char* what;
@@ -319,21 +320,24 @@ TEST_F(DesktopEntryTest, AHeldKeysRepeatsStopWhereTheFormMovesOn) {
         bool moves;  // the form moved the focus on to the next field
     };
     const auto run = [this](const Row& row) {
-        SCOPED_TRACE(row.what);
-        if (row.nextTyped.isEmpty()) {
-            ASSERT_TRUE(driver().clear(row.next));
-        } else {
-            retype(row.next, row.nextTyped);
+        for (const auto how : {ScreenDriver::Repeats::Marked, ScreenDriver::Repeats::SameInstant}) {
+            SCOPED_TRACE(std::string(row.what) +
+                         (how == ScreenDriver::Repeats::Marked ? ", marked repeats" : ", unmarked repeats"));
+            if (row.nextTyped.isEmpty()) {
+                ASSERT_TRUE(driver().clear(row.next));
+            } else {
+                retype(row.next, row.nextTyped);
+            }
+            ASSERT_TRUE(driver().clear(row.held));
+            ASSERT_TRUE(driver().holdKey(QStringLiteral("1"), 12, how));
+            EXPECT_EQ(row.held->text(), row.heldAfter);
+            EXPECT_EQ(row.next->text(), row.nextShown);
+            EXPECT_EQ(driver().focusedField(), row.moves ? row.next : row.held);
+            // Released and pressed again: typed as any key is.
+            ASSERT_TRUE(driver().typeKeys(QStringLiteral("5")));
+            EXPECT_EQ(row.next->text(), fa("5"));
+            EXPECT_EQ(driver().focusedField(), row.next);
         }
-        ASSERT_TRUE(driver().clear(row.held));
-        ASSERT_TRUE(driver().holdKey(QStringLiteral("1"), 12));
-        EXPECT_EQ(row.held->text(), row.heldAfter);
-        EXPECT_EQ(row.next->text(), row.nextShown);
-        EXPECT_EQ(driver().focusedField(), row.moves ? row.next : row.held);
-        // Released and pressed again: typed as any key is.
-        ASSERT_TRUE(driver().typeKeys(QStringLiteral("5")));
-        EXPECT_EQ(row.next->text(), fa("5"));
-        EXPECT_EQ(driver().focusedField(), row.next);
     };
     {
         PayaViewController* form = openPaya();

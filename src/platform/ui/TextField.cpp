@@ -37,38 +37,59 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            // A key held down repeats in the field it was pressed in: where the
-            // form moved on by itself, its repeats do nothing until a key is
-            // pressed anew.
-            if (k->isAutoRepeat() && owner_->repeatsStop_) {
-                e->accept();
-                return true;
-            }
-            if (!k->isAutoRepeat() && !isModifier(k->key())) owner_->repeatsStop_ = false;
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                // Tab and Shift+Tab move between the screen's fields, never to a button.
-                e->accept();
-                const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
-                // The form's own move already made the first Tab's move.
-                const bool stays = owner_->tabStays_ && !back;
-                owner_->tabStays_ = false;
-                if (owner_->isEnabled() && !stays) owner_->focusNextField(!back);
-                return true;
-            }
-        }
         if (e->type() == QEvent::ShortcutOverride) {
             e->accept();
             return true;
         }
+        if (e->type() == QEvent::KeyRelease) heardRelease(static_cast<QKeyEvent*>(e));
         if (e->type() != QEvent::KeyPress) return QLineEdit::event(e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool repeat = isRepeat(k);
+        // A key held down repeats in the field it was pressed in: where the
+        // form moved on by itself, its repeats do nothing until a key is
+        // pressed anew.
+        if (repeat && owner_->repeatsStop_) {
+            e->accept();
+            return true;
+        }
+        if (!repeat && !isModifier(k->key())) owner_->repeatsStop_ = false;
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            // Tab and Shift+Tab move between the screen's fields, never to a button.
+            e->accept();
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            // The form's own move already made the first Tab's move.
+            const bool stays = owner_->tabStays_ && !back;
+            owner_->tabStays_ = false;
+            if (owner_->isEnabled() && !stays) owner_->focusNextField(!back);
+            return true;
+        }
         // The edit a key makes knows whether the key is a repeat of one held down.
         QPointer<TextField> owner(owner_);
-        owner_->keyRepeats_ = static_cast<QKeyEvent*>(e)->isAutoRepeat();
+        owner_->keyRepeats_ = repeat;
         const bool handled = QLineEdit::event(e);
         if (owner) owner->keyRepeats_ = false;
         return handled;
+    }
+
+    // The last key released in a field: its keyboard code and when.
+    struct Release {
+        quint32 scanCode = 0;
+        quint64 time = 0;
+    };
+    static Release& lastRelease() {
+        static Release release;
+        return release;
+    }
+    static void heardRelease(const QKeyEvent* k) { lastRelease() = {k->nativeScanCode(), k->timestamp()}; }
+    // Whether a key press is a repeat of a key held down. Qt marks a repeat
+    // when it sees it coming, which on X11 it often does not: the window
+    // system reports each repeat as a release and a press of the same key at
+    // the same instant, which no two strokes of a finger make. A key event
+    // made without a keyboard (no keyboard code) says it itself.
+    static bool isRepeat(const QKeyEvent* k) {
+        if (k->isAutoRepeat()) return true;
+        const Release& r = lastRelease();
+        return k->nativeScanCode() != 0 && k->nativeScanCode() == r.scanCode && k->timestamp() == r.time;
     }
 
     static bool isModifier(int key) {
