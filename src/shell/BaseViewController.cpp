@@ -96,6 +96,10 @@ void BaseViewController::viewWillAppear(bool animated) {
 void BaseViewController::viewWillDisappear(bool animated) {
     Q_UNUSED(animated);
     dismissKeyboard();
+    // Closed, not covered: its next showing starts with no field left, so a
+    // Tab there begins at the first field.
+    NavigationController* nav = navigationController();
+    if (nav && !nav->viewControllers().contains(this) && isViewLoaded()) TextField::forgetLeftFields(view());
 }
 
 void BaseViewController::handleEnteredBackground() {

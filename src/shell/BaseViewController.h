@@ -80,8 +80,10 @@ public:
     // Sound button image from "sound", message button shown exactly when
     // "MESSAGE" is "YES".
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;  // dismissKeyboard
-    void handleEnteredBackground();                  // dismissKeyboard
+    // dismissKeyboard; a screen closed (off its stack) forgets which field
+    // was left last (see TextField::tabWithoutEditing).
+    void viewWillDisappear(bool animated) override;
+    void handleEnteredBackground();  // dismissKeyboard
     bool shouldAutorotateToInterfaceOrientation(int orientation) const { return orientation == 1; }
     bool prefersStatusBarHidden() const { return true; }
 

@@ -1,7 +1,9 @@
 // A desktop customer's keys, mouse and clipboard on the forms: Enter goes on
 // only to a field a click can reach; the first Tab after the form moved the
-// focus on by itself stays where the form put it, and every field reached by
-// Tab, Enter or the form's move has its text selected; a double-click takes a
+// focus on by itself stays where the form put it (a key that changes nothing
+// there keeps it so), a held key's repeats stop there, and every field
+// reached by Tab, Enter or the form's move has its text selected; with no
+// field taking the keys, Tab goes on from the field left; a double-click takes a
 // whole number; numbers pasted as people write them are read, anything else
 // refused whole with an alert; Delete in an amount removes the digit after
 // the caret; a date is never cut anew; a disabled field is drawn greyed.
@@ -11,6 +13,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <functional>
 
 #include "AutopayChargeTestSupport.h"
 #include "features/autopay/BankpaymentChargeDeactivationEditionConfirmViewController.h"
@@ -36,6 +39,15 @@ QStringList groupsOf(PayaViewController* form) {
     for (TextField* f : form->txtIban()) shown.append(f->text());
     return shown;
 }
+
+// One Tab or Shift+Tab after Enter left a field of a form.
+template <class Form>
+struct TabRow {
+    const char* what;
+    std::function<TextField*(Form*)> left;  // empty: none, the form shown anew
+    bool back;                              // Shift+Tab
+    std::function<TextField*(Form*)> reached;
+};
 
 class DesktopEntryTest : public AutopayChargeScreenTest {
 protected:
@@ -233,6 +245,167 @@ TEST_F(DesktopEntryTest, TheFirstTabAfterTheFormsOwnMoveStays) {
         EXPECT_EQ(field(*lastReceived(108), "maxAmount"), QStringLiteral("90000"));
         EXPECT_EQ(field(*lastReceived(108), "amount"), QStringLiteral("50000"));
     }
+}
+
+// The first Tab after the form's own move stays until a key or paste changes
+// the field: a key the field refuses or ignores, or a paste it refuses, keeps
+// it. Paya's date pasted moves the form on to the amount (pre-filled, as the
+// customer left it); then such a key, and Tab: the amount still takes the
+// keys. A key that changes the amount spends it, and Tab moves on.
+TEST_F(DesktopEntryTest, AKeyThatChangesNothingKeepsTheFirstTabFromMovingOn) {
+    PayaViewController* form = openPaya();
+    ASSERT_NE(form, nullptr);
+    TextField* amount = form->txtAmount();
+    const QString today = Utility::getPersianDate();
+    const QString written = today.left(2) + u'/' + today.mid(2, 2) + u'/' + today.mid(4, 2);
+    struct Row {
+        const char* what;
+        std::function<bool()> key;
+        bool tabStays;
+    };
+    const QList<Row> rows = {
+        {"Ctrl+Z", [&] { return driver().pressKey(Qt::Key_Z, Qt::ControlModifier); }, true},
+        {"Ctrl+Shift+Z",
+         [&] { return driver().pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }, true},
+        {"a letter", [&] { return driver().typeKeys(QStringLiteral("a")); }, true},
+        {"a refused paste",
+         [&] { return driver().paste(amount, QStringLiteral("12a")) && refusalAlerts() == 1; }, true},
+        {"a digit, which changes the amount", [&] { return driver().typeKeys(QStringLiteral("5")); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        retype(amount, QStringLiteral("3000"));
+        ASSERT_TRUE(driver().clear(form->txtDate()));
+        ASSERT_TRUE(driver().paste(form->txtDate(), written));
+        ASSERT_EQ(driver().focusedField(), amount);
+        ASSERT_TRUE(row.key());
+        ASSERT_TRUE(driver().pressTab());
+        if (!row.tabStays) {
+            EXPECT_EQ(driver().focusedField(), form->txtPayerID());
+            continue;
+        }
+        EXPECT_EQ(driver().focusedField(), amount);
+        ASSERT_TRUE(driver().typeKeys(QStringLiteral("4000")));
+        EXPECT_EQ(amount->text(), fa("4,000"));
+        EXPECT_EQ(form->txtPayerID()->text(), QString());
+    }
+    // What the bank reads: the amount typed after Ctrl+Z and Tab, no payer id.
+    ASSERT_TRUE(driver().clear(form->txtPayerID()));
+    ASSERT_TRUE(driver().paste(form->txtIban().at(0), kIbanDigits));
+    ASSERT_EQ(driver().focusedField(), form->txtDate());
+    ASSERT_TRUE(driver().paste(form->txtDate(), written));
+    ASSERT_TRUE(driver().pressKey(Qt::Key_Z, Qt::ControlModifier));
+    ASSERT_TRUE(driver().pressTab());
+    ASSERT_TRUE(driver().typeKeys(QStringLiteral("4000")));
+    ASSERT_TRUE(tapTag(1));
+    ASSERT_TRUE(waitForSend());
+    const auto sent = lastReceived(70);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(field(*sent, "amount"), QStringLiteral("4000"));
+    EXPECT_EQ(field(*sent, "payerID"), QString(18, u'0'));
+}
+
+// A key held down repeats in the field it was pressed in: where the form
+// moves on by itself (a full date, a full IBAN group), or would carry the key
+// into the next field (a cheque serial's full first part), the repeats stop,
+// and the next field keeps what it held. A key pressed anew goes on. The
+// repeats come marked as such, or unmarked as Qt often hands on X11's.
+TEST_F(DesktopEntryTest, AHeldKeysRepeatsStopWhereTheFormMovesOn) {
+    struct Row {
+        const char* what;
+        TextField* held;
+        TextField* next;
+        QString nextTyped;  // typed into the next field first (Latin digits)
+        QString heldAfter, nextShown;
+        bool moves;  // the form moved the focus on to the next field
+    };
+    const auto run = [this](const Row& row) {
+        for (const auto how : {ScreenDriver::Repeats::Marked, ScreenDriver::Repeats::SameInstant}) {
+            SCOPED_TRACE(std::string(row.what) +
+                         (how == ScreenDriver::Repeats::Marked ? ", marked repeats" : ", unmarked repeats"));
+            if (row.nextTyped.isEmpty()) {
+                ASSERT_TRUE(driver().clear(row.next));
+            } else {
+                retype(row.next, row.nextTyped);
+            }
+            ASSERT_TRUE(driver().clear(row.held));
+            ASSERT_TRUE(driver().holdKey(QStringLiteral("1"), 12, how));
+            EXPECT_EQ(row.held->text(), row.heldAfter);
+            EXPECT_EQ(row.next->text(), row.nextShown);
+            EXPECT_EQ(driver().focusedField(), row.moves ? row.next : row.held);
+            // Released and pressed again: typed as any key is.
+            ASSERT_TRUE(driver().typeKeys(QStringLiteral("5")));
+            EXPECT_EQ(row.next->text(), fa("5"));
+            EXPECT_EQ(driver().focusedField(), row.next);
+        }
+    };
+    {
+        PayaViewController* form = openPaya();
+        ASSERT_NE(form, nullptr);
+        const Row rows[] = {
+            {"Paya's date", form->txtDate(), form->txtAmount(), "3000", fa("11/11/11"), fa("3,000"), true},
+            {"Paya's first IBAN group", form->txtIban().at(0), form->txtIban().at(1), "0170", fa("11"),
+             fa("0170"), true},
+        };
+        for (const Row& row : rows) run(row);
+        backToMainMenu();
+    }
+    {
+        ChequeConfirmViewController* form = openChequeConfirm();
+        ASSERT_NE(form, nullptr);
+        run({"a cheque serial's first part", form->txtSerialFirstPart(), form->txtSerialSecPart(), "",
+             fa("111111"), QString(), false});
+        backToMainMenu();
+    }
+}
+
+// Tab with no field taking the keys (Enter left the last field, or one whose
+// next field only its picker fills): the field after the one left, Shift+Tab
+// the one before, in the form's own order. On a form shown anew, where no
+// field was left yet, both go to its first field.
+TEST_F(DesktopEntryTest, TabAfterEnterGoesOnFromTheFieldLeft) {
+    const auto run = [this]<class Form>(const std::function<Form*()>& open, const QList<TabRow<Form>>& rows) {
+        Form* form = open();
+        ASSERT_NE(form, nullptr);
+        for (const TabRow<Form>& row : rows) {
+            SCOPED_TRACE(row.what);
+            if (row.left) {
+                ASSERT_TRUE(driver().type(row.left(form), QString()));
+                ASSERT_TRUE(driver().pressReturn(row.left(form)));
+            } else {
+                backToMainMenu();
+                form = open();
+                ASSERT_NE(form, nullptr);
+            }
+            ASSERT_EQ(driver().focusedField(), nullptr);
+            driver().pressAnywhere(row.back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                   row.back ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_EQ(driver().focusedField(), row.reached(form));
+            EXPECT_TRUE(row.reached(form)->isFirstResponder());
+        }
+        backToMainMenu();
+    };
+    using P = PayaViewController;
+    const auto group1 = [](P* f) { return f->txtIban().at(0); };
+    run(std::function<P*()>([this] { return openPaya(); }),
+        QList<TabRow<P>>{
+            {"Paya, nothing left: Tab", {}, false, group1},
+            {"Paya, nothing left: Shift+Tab", {}, true, group1},
+            {"Paya, Enter out of the payer id, the last field: Tab", &P::txtPayerID, false, group1},
+            {"Paya, the same: Shift+Tab", &P::txtPayerID, true, &P::txtAmount},
+            {"Paya, Enter out of the amount, whose next only a pick fills: Tab", &P::txtAmount, false,
+             &P::txtPayerID},
+            {"Paya, the same: Shift+Tab", &P::txtAmount, true, &P::txtDate},
+        });
+    using T = TransferViewController;
+    run(std::function<T*()>([this] { return openTransfer(); }),
+        QList<TabRow<T>>{
+            {"Tavesh, Enter out of the destination, whose next only a pick fills: Tab", &T::txtTo, false,
+             &T::txtCost},
+            {"Tavesh, the same: Shift+Tab", &T::txtTo, true, &T::txtIdentity},
+            {"Tavesh, Enter out of the last field: Tab", &T::txtIdentity, false, &T::txtTo},
+            {"Tavesh, shown anew after that: Tab", {}, false, &T::txtTo},
+        });
 }
 
 // A double-click takes the whole number, not one comma group or date part.

@@ -333,6 +333,48 @@ void ScreenDriver::typeAnywhere(const QString& text) {
     }
 }
 
+void ScreenDriver::pressAnywhere(int key, Qt::KeyboardModifiers modifiers) {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    QTest::sendKeyEvent(QTest::Click, handle, Qt::Key(key), QString(), modifiers);
+    QCoreApplication::processEvents();
+}
+
+bool ScreenDriver::holdKey(const QString& key, int repeats, Repeats how) {
+    TextField* focused = focusedField();
+    if (!focused || key.size() != 1) {
+        ADD_FAILURE() << "holdKey: the key would go to no text field; the focus is on "
+                      << describe(QApplication::focusWidget());
+        return false;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return false;
+    const QChar c = key.at(0);
+    const int code = c.unicode() < 128 && c.isLetterOrNumber() ? c.toUpper().unicode() : 0;
+    // A keyboard's code for the key and the window system's clock, for the
+    // unmarked repeats: each repeat's release and press share an instant.
+    const quint32 scanCode = c.unicode();
+    static quint64 clock = 1000000;
+    const auto send = [&](QEvent::Type type, bool repeat, quint64 time) {
+        if (how == Repeats::Marked) {
+            qt_handleKeyEvent(handle, type, code, Qt::NoModifier, key, repeat);
+        } else {
+            QKeyEvent event(type, code, Qt::NoModifier, scanCode, 0, 0, key);
+            event.setTimestamp(time);
+            QCoreApplication::sendEvent(handle, &event);
+        }
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::KeyPress, false, clock += 500);
+    for (int i = 0; i < repeats; ++i) {
+        clock += 40;
+        send(QEvent::KeyRelease, true, clock);
+        send(QEvent::KeyPress, true, clock);
+    }
+    send(QEvent::KeyRelease, false, clock += 40);
+    return true;
+}
+
 bool ScreenDriver::type(TextField* field, const QString& text) {
     if (!field) {
         ADD_FAILURE() << "type: no field";

@@ -85,6 +85,17 @@ public:
     // field has it (then they may reach nothing): what a customer's keys do
     // after the editing ended.
     void typeAnywhere(const QString& text);
+    // Any other key (Tab, Shift+Tab...) sent the same way, wherever the focus is.
+    void pressAnywhere(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // How a held key's repeats reach the app: marked as repeats
+    // (QKeyEvent::isAutoRepeat), or unmarked, as Qt often passes X11's on:
+    // each a release and a press of the same keyboard key at the same instant.
+    enum class Repeats { Marked, SameInstant };
+    // A key held down, as the window system reports it: its press, then
+    // `repeats` repeats (each a release and a press), then its release. The
+    // press goes to the focused field (a test failure when no field has the
+    // focus); the repeats go wherever the focus is by then.
+    bool holdKey(const QString& key, int repeats, Repeats how = Repeats::Marked);
     // Clicks the field when it has not the focus, then Ctrl+A and Backspace;
     // a field left with text is a test failure.
     bool clear(TextField* field);

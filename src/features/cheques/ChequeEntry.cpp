@@ -32,9 +32,10 @@ std::optional<bool> ChequeEntry::shouldChange(FeatureViewController* form, TextF
     // A full first part with nothing selected: what is typed becomes the
     // whole second part, held to the second part's rule (two digits at most;
     // a longer paste is refused). Over a selection the first part's own rule
-    // replaces it.
+    // replaces it. The repeats of a key held down stay in the first part.
     if (!replacement.isEmpty() && !range.selected && field == serialFirstPart && serialSecPart &&
         text.size() == kSerialFirstDigits) {
+        if (range.repeated) return false;
         // Held to the second part's rule as if it had been put there.
         const std::optional<QString> digits = FeatureViewController::composedEntry(
             nullptr, range, replacement, {EntryRule::Kind::Digits, kSerialSecDigits});

@@ -183,10 +183,12 @@ bool PayaViewController::ibanEntry(int index, TextRange range, const QString& re
     }
     // A key typed into a full group with nothing selected starts the next one
     // (after the last group the date takes the focus and the key is dropped).
+    // The repeats of a key held down stay in the group they were typed in.
     // A key over a selection replaces it in this group. Any other paste must
     // fit the group it is put in.
     if (range.cause == TextRange::Cause::Key && !range.selected && replacement.size() == 1 &&
         Utility::isDigits(replacement) && field->text().size() >= kIbanWidths[index]) {
+        if (range.repeated) return false;
         if (last) {
             field->advanceFocusTo(txtDate_);
         } else {

@@ -37,39 +37,69 @@ public:
 
 protected:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-                // Tab and Shift+Tab move between the screen's fields, never to a button.
-                e->accept();
-                const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
-                // The form's own move already made the first Tab's move.
-                const bool stays = owner_->tabStays_ && !back;
-                owner_->tabStays_ = false;
-                if (owner_->isEnabled() && !stays) owner_->focusNextField(!back);
-                return true;
-            }
-        }
         if (e->type() == QEvent::ShortcutOverride) {
             e->accept();
             return true;
         }
-        return QLineEdit::event(e);
+        if (e->type() == QEvent::KeyRelease) heardRelease(static_cast<QKeyEvent*>(e));
+        if (e->type() != QEvent::KeyPress) return QLineEdit::event(e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool repeat = isRepeat(k);
+        // A key held down repeats in the field it was pressed in: where the
+        // form moved on by itself, its repeats do nothing until a key is
+        // pressed anew.
+        if (repeat && owner_->repeatsStop_) {
+            e->accept();
+            return true;
+        }
+        if (!repeat && !isModifier(k->key())) owner_->repeatsStop_ = false;
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            // Tab and Shift+Tab move between the screen's fields, never to a button.
+            e->accept();
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            // The form's own move already made the first Tab's move.
+            const bool stays = owner_->tabStays_ && !back;
+            owner_->tabStays_ = false;
+            if (owner_->isEnabled() && !stays) owner_->focusNextField(!back);
+            return true;
+        }
+        // The edit a key makes knows whether the key is a repeat of one held down.
+        QPointer<TextField> owner(owner_);
+        owner_->keyRepeats_ = repeat;
+        const bool handled = QLineEdit::event(e);
+        if (owner) owner->keyRepeats_ = false;
+        return handled;
+    }
+
+    // The last key released in a field: its keyboard code and when.
+    struct Release {
+        quint32 scanCode = 0;
+        quint64 time = 0;
+    };
+    static Release& lastRelease() {
+        static Release release;
+        return release;
+    }
+    static void heardRelease(const QKeyEvent* k) { lastRelease() = {k->nativeScanCode(), k->timestamp()}; }
+    // Whether a key press is a repeat of a key held down. Qt marks a repeat
+    // when it sees it coming, which on X11 it often does not: the window
+    // system reports each repeat as a release and a press of the same key at
+    // the same instant, which no two strokes of a finger make. A key event
+    // made without a keyboard (no keyboard code) says it itself.
+    static bool isRepeat(const QKeyEvent* k) {
+        if (k->isAutoRepeat()) return true;
+        const Release& r = lastRelease();
+        return k->nativeScanCode() != 0 && k->nativeScanCode() == r.scanCode && k->timestamp() == r.time;
+    }
+
+    static bool isModifier(int key) {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+               key == Qt::Key_Meta;
     }
 
     void keyPressEvent(QKeyEvent* e) override {
         e->accept();
         if (!owner_->isEnabled()) return;
-        switch (e->key()) {
-            case Qt::Key_Shift:
-            case Qt::Key_Control:
-            case Qt::Key_Alt:
-            case Qt::Key_AltGr:
-            case Qt::Key_Meta:
-                break;  // a modifier alone is no key typed here
-            default:
-                owner_->tabStays_ = false;
-        }
         if (!owner_->isFirstResponder()) owner_->becomeFirstResponder();
         switch (e->key()) {
             case Qt::Key_Return:
@@ -121,7 +151,6 @@ protected:
 
     void inputMethodEvent(QInputMethodEvent* e) override {
         e->accept();
-        if (!e->commitString().isEmpty()) owner_->tabStays_ = false;
         if (!e->commitString().isEmpty()) owner_->insertText(e->commitString());
     }
 
@@ -197,6 +226,9 @@ private:
 };
 
 namespace {
+
+// Counts the fields' leavings, so a screen knows which of its fields was left last.
+quint64 leaveCount = 0;
 
 // The ink of `text` drawn in `font`: its top and bottom relative to the
 // baseline (negative above it), fallback fonts included. Empty text: none.
@@ -391,6 +423,7 @@ bool TextField::becomeFirstResponder() {
     }
     QPointer<TextField> self(this);
     editing_ = true;
+    repeatsStop_ = false;
     setFirstResponderView(this);
     editor_->setFocus(Qt::OtherFocusReason);
     if (delegate_) delegate_->textFieldDidBeginEditing(this);
@@ -410,10 +443,11 @@ bool TextField::advanceFocusTo(TextField* next, bool carriedKey) {
         if (!next->becomeFirstResponder()) return false;
         next->editor_->end(false);
         next->tabStays_ = false;
-        return true;
+    } else {
+        if (!next->becomeFirstResponderSelected()) return false;
+        next->tabStays_ = true;
     }
-    if (!next->becomeFirstResponderSelected()) return false;
-    next->tabStays_ = true;
+    next->repeatsStop_ = true;
     return true;
 }
 
@@ -424,8 +458,10 @@ bool TextField::isReachable() const {
 
 bool TextField::resignFirstResponder() {
     tabStays_ = false;
+    repeatsStop_ = false;
     if (!editing_) return true;
     editing_ = false;
+    leftAt_ = ++leaveCount;
     if (View::currentFirstResponder() == this) setFirstResponderView(nullptr);
     editor_->clearFocus();
     editor_->deselect();
@@ -435,7 +471,7 @@ bool TextField::resignFirstResponder() {
     return true;
 }
 
-bool TextField::focusNextField(bool forward) {
+QList<TextField*> TextField::tabWalk() const {
     QWidget* top = window();
     auto shown = [this, top](const TextField* f) {
         // A field a click cannot reach (one that only shows a pick) is not
@@ -460,6 +496,11 @@ bool TextField::focusNextField(bool forward) {
             return pa.x() + a->width() > pb.x() + b->width();
         });
     }
+    return fields;
+}
+
+bool TextField::focusNextField(bool forward) {
+    const QList<TextField*> fields = tabWalk();
     const qsizetype at = fields.indexOf(this);
     if (fields.size() < 2 || at < 0) return false;
     const qsizetype n = fields.size();
@@ -467,7 +508,49 @@ bool TextField::focusNextField(bool forward) {
     return next->becomeFirstResponderSelected();
 }
 
+bool TextField::tabWithoutEditing(QWidget* screen, bool forward) {
+    if (!screen) return false;
+    const QList<TextField*> fields = screen->findChildren<TextField*>();
+    if (auto* editing = qobject_cast<TextField*>(View::currentFirstResponder());
+        editing && fields.contains(editing))
+        return editing->focusNextField(forward);
+    TextField* left = nullptr;
+    for (TextField* f : fields)
+        if (f->leftAt_ > 0 && (!left || f->leftAt_ > left->leftAt_)) left = f;
+    if (left) {
+        if (left->focusNextField(forward)) return true;
+        // The only field the screen has: Tab comes back to it.
+        return left->isReachable() && left->becomeFirstResponderSelected();
+    }
+    // No field left yet: the first of the form's order. A field the screen
+    // declared an order for starts that order; else the reading order's first.
+    for (TextField* f : fields) {
+        if (!f->isReachable()) continue;
+        const QList<TextField*> walk = f->tabWalk();
+        for (TextField* first : walk)
+            if (first->isReachable()) return first->becomeFirstResponderSelected();
+    }
+    return false;
+}
+
+void TextField::forgetLeftFields(QWidget* screen) {
+    if (!screen) return;
+    for (TextField* f : screen->findChildren<TextField*>()) f->leftAt_ = 0;
+}
+
 bool TextField::applyChange(TextRange range, const QString& replacement) {
+    // The first Tab after the form's own move stays only until the customer
+    // changes the field: a key or paste the filter refuses, or one that
+    // leaves the text as it was, keeps it.
+    QPointer<TextField> self(this);
+    const QString was = text();
+    const bool selected = editor_->hasSelectedText();
+    const bool applied = filterChange(range, replacement);
+    if (self && (text() != was || (selected && !editor_->hasSelectedText()))) tabStays_ = false;
+    return applied;
+}
+
+bool TextField::filterChange(TextRange range, const QString& replacement) {
     // The number pad's digits: Latin and Persian. Other scripts' digits
     // (Arabic-Indic, say) are refused, as the forms' own checks refuse them.
     // A paste into a plain number field goes to the delegate first, which may
@@ -514,6 +597,7 @@ void TextField::insert(const QString& text, TextRange::Cause cause) {
     if (text.isEmpty()) return;
     TextRange r;
     r.cause = cause;
+    r.repeated = keyRepeats_ && cause == TextRange::Cause::Key;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();
@@ -527,6 +611,7 @@ void TextField::insert(const QString& text, TextRange::Cause cause) {
 void TextField::deleteBackward() {
     TextRange r;
     r.cause = TextRange::Cause::Backspace;
+    r.repeated = keyRepeats_;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();
@@ -545,6 +630,7 @@ void TextField::deleteBackward() {
 void TextField::deleteForward() {
     TextRange r;
     r.cause = TextRange::Cause::Delete;
+    r.repeated = keyRepeats_;
     if (editor_->hasSelectedText()) {
         r.location = editor_->selectionStart();
         r.length = editor_->selectionLength();

@@ -22,6 +22,9 @@ struct TextRange {
     // written form; a key never is.
     enum class Cause { Key, Paste, Backspace, Delete };
     Cause cause = Cause::Key;
+    // A key's edit only: the key is held down and this is one of its repeats.
+    // A form that carries a key into the next field carries no repeat.
+    bool repeated = false;
 };
 
 // What a screen hears from its text fields. Every change the user makes (a
@@ -132,15 +135,27 @@ public:
     // along the delegate's declared order when it has one for this field, else
     // the window's reading order. Answers whether one did.
     bool focusNextField(bool forward);
+    // Tab and Shift+Tab while no field of `screen` (a screen's view) takes
+    // the keys, as after Enter left one: the field after (before) the one of
+    // the screen left last, along the same order as focusNextField; when none
+    // was left since the screen was shown, the first of that order. Answers
+    // whether a field took the editing.
+    static bool tabWithoutEditing(QWidget* screen, bool forward);
+    // The screen is shown anew: none of its fields counts as left.
+    static void forgetLeftFields(QWidget* screen);
     // Takes the editing with the whole text selected, as a field does when
     // Tab, Enter or the form's own move reaches it.
     bool becomeFirstResponderSelected();
     // The form's own forward move from this field to `next` (a full group, a
-    // date's last digit). The first Tab pressed in `next` before any key,
-    // click or paste there stays in it: the form already made the move the
-    // customer's Tab asks for. `carriedKey`: the key that filled this field
-    // was put into `next` and counts as a key typed there (the caret then
-    // follows it, nothing selected, and Tab moves on).
+    // date's last digit). The first Tab pressed in `next` stays in it: the
+    // form already made the move the customer's Tab asks for. That holds
+    // until a key or paste changes `next`, a click there, or the editing
+    // leaves it; a key or paste refused or changing nothing (Ctrl+Z, a letter
+    // in a digit field) keeps it. `carriedKey`: the key that filled this
+    // field was put into `next` and counts as a key typed there (the caret
+    // then follows it, nothing selected, and Tab moves on). Either way the
+    // repeats of a key held down (auto-repeat) do nothing in `next` until a
+    // key is pressed anew.
     bool advanceFocusTo(TextField* next, bool carriedKey = false);
     // Whether a click can reach the field: shown in its window, enabled,
     // taking clicks and not transparent. Tab and Enter go only to such a field.
@@ -161,6 +176,9 @@ public:
 
 private:
     bool applyChange(TextRange range, const QString& replacement);
+    bool filterChange(TextRange range, const QString& replacement);
+    // The fields Tab walks from this one, in order, this one included.
+    QList<TextField*> tabWalk() const;
     void insert(const QString& text, TextRange::Cause cause);
     void placeEditor();
     void centreText();
@@ -178,6 +196,9 @@ private:
     int vAlign_ = 0, hAlign_ = 0;
     bool editing_ = false;
     bool tabStays_ = false;     // the form's own move just brought the editing here
+    bool repeatsStop_ = false;  // ... so a held key's repeats do nothing here
+    bool keyRepeats_ = false;   // the key being handled is a held key's repeat
+    quint64 leftAt_ = 0;        // when the editing last left this field (0: not since shown)
     bool editRefused_ = false;  // set by refuseEdit during one edit
     QColor textColor_ = Qt::black;
 

@@ -11,6 +11,7 @@
 #include "platform/core/Settings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NotificationCenter.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TransitionQueue.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
@@ -240,6 +241,12 @@ void Window::simulateForeground() {
     background_ = false;
     NotificationCenter::post(QString::fromLatin1(Application::WillEnterForegroundNotification));
     emit willEnterForeground();
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    ViewController* shown = visibleViewController();
+    TextField::tabWithoutEditing(shown && shown->isViewLoaded() ? shown->view() : content_, next);
+    return true;
 }
 
 void Window::changeEvent(QEvent* event) {

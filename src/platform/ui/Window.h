@@ -56,6 +56,10 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab reach the window itself only when no text field takes
+    // the keys (Enter left one, or none was clicked yet): the screen shown
+    // hands them to its fields (TextField::tabWithoutEditing), never to a button.
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
