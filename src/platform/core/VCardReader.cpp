@@ -56,6 +56,26 @@ bool isPropertyName(QStringView name) {
     return false;
 }
 
+// The same name, ASCII letters in any case.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z') x -= u'a' - u'A';
+        if (y >= u'a' && y <= u'z') y -= u'a' - u'A';
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// A parameter's value without the quotes around it.
+QStringView unquoted(QStringView value) {
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
 // The text is the keyword (upper case ASCII), in any case.
 bool is(QStringView text, std::string_view keyword) {
     if (text.size() != qsizetype(keyword.size())) return false;
@@ -625,8 +645,10 @@ private:
             if (is(param, "QUOTED-PRINTABLE") || is(param, "ENCODING=QUOTED-PRINTABLE"))
                 quotedPrintable_ = true;
             // A keyword is ASCII whatever the charset.
-            if (param.startsWith(QLatin1String("CHARSET="), Qt::CaseInsensitive) && !isKeyword(kind_))
-                charset_ = param.sliced(8).toString().remove(u'"');
+            constexpr std::string_view kCharset = "CHARSET=";
+            const qsizetype at = qsizetype(kCharset.size());
+            if (param.size() >= at && is(param.first(at), kCharset) && !isKeyword(kind_))
+                charset_ = unquoted(param.sliced(at));
         }
     }
 
@@ -700,12 +722,13 @@ private:
     QStringDecoder* charsetDecoder() {
         if (!charset_) return nullptr;
         auto known = std::find_if(charsets_.begin(), charsets_.end(), [this](const NamedDecoder& named) {
-            return named.name.compare(*charset_, Qt::CaseInsensitive) == 0;
+            return sameName(named.name, *charset_);
         });
         if (known == charsets_.end()) {
             if (qsizetype(charsets_.size()) >= kMaxCharsets) return nullptr;
             charsets_.reserve(kMaxCharsets);  // the decoder handed out stays where it is
-            charsets_.push_back({*charset_, QStringDecoder(charset_->toLatin1().constData())});
+            const QString name = charset_->toString();
+            charsets_.push_back({name, QStringDecoder(name.toLatin1().constData())});
             known = charsets_.end() - 1;
         }
         if (!known->decoder.isValid()) return nullptr;
@@ -819,9 +842,9 @@ private:
     std::array<char16_t, kMaxHead> head_{};
     qsizetype headSize_ = 0;
     bool quoted_ = false;
-    bool softBreaks_ = false;       // the head names quoted-printable: "=" may end a line
-    bool quotedPrintable_ = false;  // the value is decoded as quoted-printable
-    std::optional<QString> charset_;
+    bool softBreaks_ = false;             // the head names quoted-printable: "=" may end a line
+    bool quotedPrintable_ = false;        // the value is decoded as quoted-printable
+    std::optional<QStringView> charset_;  // in head_, which stays until the next line
     Kind kind_ = Kind::Ignored;
     ValueSink sink_;  // the kept value, when kind_ is not Ignored
     QString raw_;     // a kept quoted-printable value's encoded text
