@@ -244,17 +244,23 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
     manyNumbers += "END:VCARD\r\n";
     const QString oneCard =
         QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09361112233\r\nEND:VCARD\r\n");
+    // A 2.1 person whose AGENT line carries a card with a number of its own.
+    const QByteArray agent =
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
+        "AGENT:\r\n"
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Friday;Fred\r\nTEL;CELL:09351112233\r\nEND:VCARD\r\n";
     struct Case {
         const char* title;
         QByteArray file;
-        QString firstRow;    // the first row's title when the file lists people, else ""
-        int tapped;          // the row tapped when it does
-        const char* mobile;  // what the field shows afterwards
+        QString firstRow;           // the first row's title when the file lists people, else ""
+        int tapped;                 // the row tapped when it does
+        const char* mobile;         // what the field shows afterwards
+        const char* png = nullptr;  // the list saved as a picture under this name
     };
     const Case cases[] = {
         {"two people, the first named with two million characters",
          card(longName.toUtf8(), "09121111111") + card("B", "09122222222"), longName.left(100), 0,
-         "۰۹۱۲۱۱۱۱۱۱۱"},
+         "۰۹۱۲۱۱۱۱۱۱۱", "topup_contacts_long_name"},
         {"the second of them", card(longName.toUtf8(), "09121111111") + card("B", "09122222222"),
          longName.left(100), 1, "۰۹۱۲۲۲۲۲۲۲۲"},
         {"a number of a megabyte of digits", card("Long", QByteArray(1024 * 1024, '9')), QString(), 0, ""},
@@ -274,6 +280,12 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
          QStringEncoder(QStringConverter::Utf16LE).encode(oneCard), QString(), 0, "۰۹۳۶۱۱۱۲۲۳۳"},
         {"UTF-16 big-endian without a byte-order mark",
          QStringEncoder(QStringConverter::Utf16BE).encode(oneCard), QString(), 0, "۰۹۳۶۱۱۱۲۲۳۳"},
+        {"a 2.1 AGENT card's number, in a person without one", agent + "END:VCARD\r\n", QString(), 0, ""},
+        {"a 2.1 AGENT card's number, before the person's", agent + "TEL;CELL:09367654321\r\nEND:VCARD\r\n",
+         QString(), 0, "۰۹۳۶۷۶۵۴۳۲۱"},
+        {"a card without a name is listed by its number, in Persian digits",
+         card(QByteArray(), "09121111111") + card("\xE2\x80\xAEReza", "09122222222"),
+         QStringLiteral("۰۹۱۲۱۱۱۱۱۱۱"), 0, "۰۹۱۲۱۱۱۱۱۱۱", "topup_contacts_nameless_row"},
     };
     ScreenDriver& driver = this->driver();
     ASSERT_NE(openBuyPanel(driver), nullptr);
@@ -296,7 +308,7 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
             const QList<Button*> rows = picker->nameButtons();
             ASSERT_EQ(rows.size(), 2);
             EXPECT_EQ(rows.at(0)->currentTitle(), c.firstRow);
-            if (n == 1) driver.savePng(QStringLiteral("topup_contacts_long_name"));
+            if (c.png) driver.savePng(QString::fromLatin1(c.png));
             ASSERT_TRUE(driver.tap(rows.at(c.tapped)));
             driver.settle();
         }
@@ -322,6 +334,9 @@ TEST_F(TopupContactsPickerTest, AFileWithoutAPersonIsTold) {
         {"not a vCard file", QByteArray("hello\n")},
         {"an empty file", QByteArray("")},
         {"a calendar", QByteArray("BEGIN:VCALENDAR\r\nSUMMARY:x\r\nEND:VCALENDAR\r\n")},
+        {"cards with neither name nor number",
+         QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:a@example.org\r\nEND:VCARD\r\n").repeated(60000) +
+             "BEGIN:VCARD\r\nFN: \r\nN:;;;;\r\nTEL:\r\nEND:VCARD\r\n"},
     };
     ScreenDriver& driver = this->driver();
     ChargeBuyTopUpGPRSViewController* form = openForm(driver);

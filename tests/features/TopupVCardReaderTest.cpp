@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <span>
+#include <string>
 
 #include "platform/core/VCardReader.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -35,6 +39,34 @@ QByteArray longNote(int lines) {
     for (int i = 0; i < lines; ++i) out += line;
     out += "end\r\nTEL:09121234567\r\nEND:VCARD\r\n";
     return out;
+}
+
+// Bytes as written, NULs included.
+QByteArray raw(const std::string& bytes) {
+    return QByteArray::fromStdString(bytes);
+}
+
+// Each case as the picker meets it: a file on disk, read whole.
+void expectCards(std::span<const Case> cases) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = dir.filePath(QStringLiteral("case%1.vcf").arg(++n));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(c.text), c.text.size());
+        file.close();
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
+        const QList<VCard> read = VCardReader::readFile(path, &status);
+        EXPECT_EQ(status, VCardReader::ReadStatus::Read);
+        ASSERT_EQ(read.size(), c.cards.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i].name, c.cards[i].name);
+            EXPECT_EQ(read[i].phone, c.cards[i].phone);
+        }
+    }
 }
 
 }  // namespace
@@ -114,26 +146,7 @@ TEST(TopupVCardReader, ReadsNamesAndPhonesOfEveryVersion) {
         {"not a vCard file", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR:garbage\nFN:x\n", 30), {}},
         {"empty file", QByteArray(), {}},
     };
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        // Each case as the picker meets it: a file on disk.
-        const QString path = dir.filePath(QStringLiteral("case%1.vcf").arg(++n));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(c.text), c.text.size());
-        file.close();
-        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
-        const QList<VCard> read = VCardReader::readFile(path, &status);
-        EXPECT_EQ(status, VCardReader::ReadStatus::Read);
-        ASSERT_EQ(read.size(), c.cards.size());
-        for (qsizetype i = 0; i < read.size(); ++i) {
-            EXPECT_EQ(read[i].name, c.cards[i].name);
-            EXPECT_EQ(read[i].phone, c.cards[i].phone);
-        }
-    }
+    expectCards(cases);
     VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
     EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/nonexistent/contacts.vcf"), &status).isEmpty());
     EXPECT_EQ(status, VCardReader::ReadStatus::Unreadable);
@@ -182,25 +195,98 @@ TEST(TopupVCardReader, KeepsEachValueOnlyAsFarAsItIsUsed) {
          photo,
          {{QStringLiteral("Photo"), QStringLiteral("0935")}}},
     };
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.title);
-        const QString path = dir.filePath(QStringLiteral("kept%1.vcf").arg(++n));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(c.text), c.text.size());
-        file.close();
-        VCardReader::ReadStatus status = VCardReader::ReadStatus::Unreadable;
-        const QList<VCard> read = VCardReader::readFile(path, &status);
-        EXPECT_EQ(status, VCardReader::ReadStatus::Read);
-        ASSERT_EQ(read.size(), c.cards.size());
-        for (qsizetype i = 0; i < read.size(); ++i) {
-            EXPECT_EQ(read[i].name, c.cards[i].name);
-            EXPECT_EQ(read[i].phone, c.cards[i].phone);
-        }
-    }
+    expectCards(cases);
+}
+
+// Files as phones and mail programs export them: a line folded inside a
+// character, 8-bit values in the charset their line names, a 2.1 AGENT card
+// nested in its person's, a card whose END is missing, cards that name nobody,
+// and names holding characters that would make a row show something else.
+TEST(TopupVCardReader, ReadsContactsAsExportsWriteThem) {
+    const Case cases[] = {
+        {"a 4.0 line folded inside a Persian character",
+         "BEGIN:VCARD\r\nVERSION:4.0\r\n"
+         "FN:\xD8\xB3\xD8\xA7\xD8\r\n"
+         " \xB1\xD8\xA7\r\n"
+         "TEL:0912\r\n"
+         " \r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("سارا"), QStringLiteral("0912")}}},
+        {"a 3.0 N folded inside an emoji, between its components",
+         "BEGIN:VCARD\nVERSION:3.0\nN:Doe\xF0\x9F\n\t\x98\x80;John\n ;;;\nEND:VCARD\n",
+         {{QStringLiteral("John Doe😀"), QString()}}},
+        {"a WINDOWS-1256 name in 8-bit bytes",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "FN;CHARSET=WINDOWS-1256:\xD3\xC7\xD1\xC7\r\n"
+         "TEL;CELL:09121234567\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("سارا"), QStringLiteral("09121234567")}}},
+        {"an ISO-8859-1 N in 8-bit bytes, the charset quoted and in lower case",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "N;charset=\"iso-8859-1\":M\xFCller;J\xFCrgen;;;\r\n"
+         "TEL:0935\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("Jürgen Müller"), QStringLiteral("0935")}}},
+        {"a WINDOWS-1256 name, quoted-printable, over a soft line break",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "FN;CHARSET=WINDOWS-1256;ENCODING=QUOTED-PRINTABLE:=D3=C7=\r\n"
+         "=D1=C7\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("سارا"), QString()}}},
+        {"an unknown charset reads as UTF-8",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "FN;CHARSET=X-NO-SUCH-CHARSET:\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA7\r\n"
+         "TEL;CHARSET=X-NO-SUCH-CHARSET:0912\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("سارا"), QStringLiteral("0912")}}},
+        {"a 2.1 AGENT card, its number before the person's",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
+         "AGENT:\r\n"
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Friday;Fred\r\nTEL;WORK:09350000000\r\nEND:VCARD\r\n"
+         "TEL;CELL:09121234567\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("Jane Doe"), QStringLiteral("09121234567")}}},
+        {"a 2.1 AGENT card holding one in a person without a number, then another person",
+         "BEGIN:VCARD\nVERSION:2.1\nFN:Jane\n"
+         "AGENT:\n"
+         "BEGIN:VCARD\nFN:Fred\nTEL:09350000000\n"
+         "AGENT:\n"
+         "BEGIN:VCARD\nFN:Deeper\nTEL:1\nEND:VCARD\n"
+         "END:VCARD\n"
+         "END:VCARD\n"
+         "BEGIN:VCARD\nFN:Ali\nTEL:0912\nEND:VCARD\n",
+         {{QStringLiteral("Jane"), QString()}, {QStringLiteral("Ali"), QStringLiteral("0912")}}},
+        {"a card whose END is missing is ended by the next BEGIN",
+         "BEGIN:VCARD\r\nFN:A\r\nTEL:1\r\n"
+         "BEGIN:VCARD\r\nFN:B\r\nTEL:2\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN:C\r\n",
+         {{QStringLiteral("A"), QStringLiteral("1")},
+          {QStringLiteral("B"), QStringLiteral("2")},
+          {QStringLiteral("C"), QString()}}},
+        {"cards with neither name nor number are nobody",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nEMAIL:a@example.org\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN: \r\nN:;;;;\r\nTEL;VALUE=uri:tel:\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nTEL:0912\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nEND:VCARD\r\n",
+         {{QString(), QStringLiteral("0912")}}},
+        {"a name with an override, a NUL, isolates and an escaped line break",
+         raw("BEGIN:VCARD\r\n"
+             "FN:\xE2\x80\xAE"
+             "Ali\0\\nReza\xE2\x81\xA6\x01\xE2\x81\xA9\r\n"
+             "TEL:0912\r\n"
+             "END:VCARD\r\n"s),
+         {{QStringLiteral("Ali Reza"), QStringLiteral("0912")}}},
+        {"a quoted-printable N with embeddings and C1 controls",
+         "BEGIN:VCARD\r\n"
+         "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=E2=80=AB=D8=B1=D8=B6=D8=A7=C2=85=E2=80=AC;"
+         "=C2=9B=E2=80=AA=D8=B9=D9=84=DB=8C;;;\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("علی رضا"), QString()}}},
+        {"a name of nothing but controls leaves the number",
+         raw("BEGIN:VCARD\nFN:\0\xE2\x80\xAD\x7F\nTEL:0912\nEND:VCARD\nBEGIN:VCARD\nFN:\0\x1B\nEND:VCARD\n"s),
+         {{QString(), QStringLiteral("0912")}}},
+    };
+    expectCards(cases);
 }
 
 // A read told to stop gives nothing and says so.

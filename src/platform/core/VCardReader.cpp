@@ -4,6 +4,8 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QStringTokenizer>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -54,6 +56,26 @@ bool isPropertyName(QStringView name) {
     return false;
 }
 
+// The same name, ASCII letters in any case.
+bool sameName(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= u'a' && x <= u'z') x -= u'a' - u'A';
+        if (y >= u'a' && y <= u'z') y -= u'a' - u'A';
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// A parameter's value without the quotes around it.
+QStringView unquoted(QStringView value) {
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
 // The text is the keyword (upper case ASCII), in any case.
 bool is(QStringView text, std::string_view keyword) {
     if (text.size() != qsizetype(keyword.size())) return false;
@@ -65,19 +87,6 @@ bool is(QStringView text, std::string_view keyword) {
     return true;
 }
 
-// How many bytes at the end of UTF-8 text begin a sequence that the next
-// bytes complete (0 to 3).
-qsizetype incompleteTail(QByteArrayView bytes) {
-    for (qsizetype k = 1; k <= 3 && k <= bytes.size(); ++k) {
-        const uchar b = uchar(bytes.at(bytes.size() - k));
-        if ((b & 0xC0) == 0x80) continue;  // a continuation byte
-        if (b < 0xC0) return 0;
-        const qsizetype length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        return length > k ? k : 0;
-    }
-    return 0;
-}
-
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -85,8 +94,7 @@ int hexValue(char c) {
     return -1;
 }
 
-QByteArray decodeQuotedPrintable(const QString& value) {
-    const QByteArray in = value.toUtf8();
+QByteArray decodeQuotedPrintable(const QByteArray& in) {
     QByteArray out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
@@ -121,12 +129,28 @@ QString cutTo(QString text, qsizetype cap) {
     return text;
 }
 
+// What a name shows of a unit: nothing for a control character or a
+// bidirectional embedding, override or isolate; a blank for a tab or a line
+// break, which part words.
+std::optional<char16_t> shownUnit(char16_t c) {
+    if (c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85) return u' ';
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return std::nullopt;
+    if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) return std::nullopt;
+    return c;
+}
+
 // The first `cap` units of a value after its leading blanks; a non-blank past
 // them marks it cut. Uncut, it gives the whole value trimmed; cut, its first
 // `cap` units.
 class Kept {
 public:
-    explicit Kept(qsizetype cap) : cap_(cap) {}
+    explicit Kept(qsizetype cap = 0) : cap_(cap) {}
+    // Empty again, its room kept for the next value.
+    void reset(qsizetype cap) {
+        cap_ = cap;
+        text_.resize(0);
+        cut_ = false;
+    }
     void put(char16_t c) {
         if (text_.isEmpty() && isBlank(c)) return;
         if (text_.size() < cap_)
@@ -151,23 +175,37 @@ private:
     bool cut_ = false;
 };
 
-// The properties the picker uses.
-enum class Kind { Ignored, Begin, End, FullName, Name, Phone };
+// The properties the picker uses. AGENT tells whether a card nested in the
+// one open follows.
+enum class Kind { Ignored, Begin, End, Agent, FullName, Name, Phone };
 
-// What is kept of one property's value, fed a unit at a time: BEGIN and END
-// trimmed; FN and TEL unescaped ("\n" a line break, "\x" x) and trimmed; N's
-// components (split at ";" not escaped), each unescaped and trimmed, shown as
-// a person says the name.
+bool isKeyword(Kind kind) {
+    return kind == Kind::Begin || kind == Kind::End || kind == Kind::Agent;
+}
+
+// What is kept of one property's value, fed a unit at a time: BEGIN, END and
+// AGENT trimmed; FN and TEL unescaped ("\n" a line break, "\x" x) and
+// trimmed; N's components (split at ";" not escaped), each unescaped and
+// trimmed, shown as a person says the name. A name keeps only what a row
+// shows of it (shownUnit).
 class ValueSink {
 public:
-    explicit ValueSink(Kind kind) : kind_(kind) {
+    // Made once and reset at each value: no value costs an allocation.
+    void reset(Kind kind) {
+        kind_ = kind;
         qsizetype cap = VCardReader::kMaxValueLength;
-        if (kind == Kind::Begin || kind == Kind::End) cap = kMaxKeyword;
+        if (isKeyword(kind)) cap = kMaxKeyword;
         if (kind == Kind::Phone) cap += kTelScheme.size();
-        parts_.assign(kind == Kind::Name ? kNameParts : 1, Kept(cap));
+        parts_.resize(kind == Kind::Name ? kNameParts : 1);
+        for (Kept& part : parts_) part.reset(cap);
+        part_ = 0;
+        escaped_ = false;
+        telKnown_ = false;
+        tel_ = false;
+        telEnded_ = false;
     }
     void put(char16_t c) {
-        if (kind_ == Kind::Begin || kind_ == Kind::End) {
+        if (isKeyword(kind_)) {
             parts_[0].put(c);
         } else if (escaped_) {
             escaped_ = false;
@@ -226,11 +264,11 @@ private:
                 tel_ = kept.text().startsWith(kTelScheme, Qt::CaseInsensitive);
             }
         } else if (part_ < qsizetype(parts_.size())) {
-            parts_[part_].put(c);
+            if (const std::optional<char16_t> shown = shownUnit(c)) parts_[part_].put(*shown);
         }
     }
     static constexpr QLatin1String kTelScheme{"tel:"};
-    Kind kind_;
+    Kind kind_ = Kind::Ignored;
     std::vector<Kept> parts_;
     qsizetype part_ = 0;
     bool escaped_ = false;
@@ -249,23 +287,42 @@ public:
         if (is(name, "BEGIN")) return Kind::Begin;
         if (!current_) return Kind::Ignored;
         if (is(name, "END")) return Kind::End;
+        if (is(name, "AGENT")) return Kind::Agent;
+        // What a nested card holds is not the card's own.
+        if (depth_ > 0) return Kind::Ignored;
         if (is(name, "FN")) return current_->name.isEmpty() ? Kind::FullName : Kind::Ignored;
         if (is(name, "N")) return nName_.isEmpty() ? Kind::Name : Kind::Ignored;
         // The forms take a card's first number only.
         if (is(name, "TEL")) return hasPhone_ ? Kind::Ignored : Kind::Phone;
         return Kind::Ignored;
     }
+    // Each property with a value, in order; an ignored one as Kind::Ignored.
     void take(Kind kind, const QString& value) {
+        // A 2.1 AGENT line without a value is followed at once by its card.
+        const bool agentBefore = std::exchange(agentPending_, false);
         switch (kind) {
             case Kind::Begin:
-                if (is(value, "VCARD")) {
-                    current_ = VCard{};
-                    nName_.clear();
-                    hasPhone_ = false;
+                if (!is(value, "VCARD")) break;
+                if (current_ && agentBefore) {
+                    ++depth_;
+                    break;
                 }
+                // Any other BEGIN ends a card whose END is missing.
+                if (current_) finish();
+                current_ = VCard{};
+                nName_.clear();
+                hasPhone_ = false;
+                depth_ = 0;
                 break;
             case Kind::End:
-                if (is(value, "VCARD")) finish();
+                if (!is(value, "VCARD")) break;
+                if (depth_ > 0)
+                    --depth_;
+                else
+                    finish();
+                break;
+            case Kind::Agent:
+                agentPending_ = value.isEmpty();
                 break;
             case Kind::FullName:
                 current_->name = value;
@@ -295,14 +352,18 @@ public:
 private:
     void finish() {
         if (current_->name.isEmpty()) current_->name = nName_;
-        cards_.append(std::move(*current_));
+        // A card without a name or a number is nobody to choose.
+        if (!current_->name.isEmpty() || !current_->phone.isEmpty()) cards_.append(std::move(*current_));
         current_.reset();
+        depth_ = 0;
     }
     qsizetype maxCards_;
     QList<VCard> cards_;
     std::optional<VCard> current_;
     QString nName_;
     bool hasPhone_ = false;
+    int depth_ = 0;  // the nested cards open in the current one
+    bool agentPending_ = false;
 };
 
 // The text's encoding: the one its byte-order mark names; UTF-16 when it
@@ -330,6 +391,11 @@ QStringConverter::Encoding encodingOf(QByteArrayView start) {
 // line (trimmed), unless that line is a property of its own. Only the values
 // of the properties the cards use are kept, and those only as far as they are
 // used; the rest of a line is passed over.
+//
+// A UTF-8 file (by far the usual one) is walked byte by byte: its lines, their
+// folds and the properties' names are ASCII, and a value's bytes are decoded
+// only once its line is joined and its CHARSET known. A UTF-16 or UTF-32 file
+// is decoded first and walked unit by unit.
 class StreamReader {
 public:
     StreamReader(qsizetype maxCards, const std::atomic<bool>* cancelled)
@@ -355,8 +421,6 @@ public:
             startDecoding();
             decode(std::exchange(sniffed_, QByteArray()));
         }
-        // A sequence cut short by the end of the text.
-        if (!stopped_ && !carry_.isEmpty()) decodeUtf8(QByteArrayView(), true);
         if (!stopped_) {
             // The text ends as a line does.
             if (probing_)
@@ -372,41 +436,13 @@ private:
     void startDecoding() {
         started_ = true;
         const QStringConverter::Encoding encoding = encodingOf(sniffed_);
-        utf8_ = encoding == QStringConverter::Utf8;
-        if (utf8_) {
+        bytes_ = encoding == QStringConverter::Utf8;
+        if (bytes_) {
             if (sniffed_.startsWith("\xEF\xBB\xBF")) sniffed_.remove(0, 3);  // its byte-order mark
         } else {
             decoder_ = QStringDecoder(encoding);  // a leading byte-order mark goes
+            buffer_.resize(std::max(decoder_.requiredSpace(kBlockBytes), kBlockBytes + 8));
         }
-        buffer_.resize(std::max(decoder_.requiredSpace(kBlockBytes), kBlockBytes + 8));
-    }
-
-    // UTF-8, the usual case, is widened here: its ASCII, which holds every
-    // line break and property name, unit by unit; the runs of other bytes
-    // through Qt's decoder. A sequence the block's end cuts short waits for
-    // the next block.
-    void decodeUtf8(QByteArrayView block, bool last) {
-        QByteArray joined;
-        if (!carry_.isEmpty()) {
-            joined = std::exchange(carry_, QByteArray());
-            joined.append(block);
-            block = joined;
-        }
-        qsizetype end = block.size();
-        if (!last) {
-            end -= incompleteTail(block);
-            carry_ = block.sliced(end).toByteArray();
-        }
-        const uchar* bytes = reinterpret_cast<const uchar*>(block.data());
-        QChar* out = buffer_.data();
-        for (qsizetype i = 0; i < end;) {
-            while (i < end && bytes[i] < 0x80) *out++ = QChar(char16_t(bytes[i++]));
-            qsizetype j = i;
-            while (j < end && bytes[j] >= 0x80) ++j;
-            if (j > i) out = utf8Run_.appendToBuffer(out, block.sliced(i, j - i));
-            i = j;
-        }
-        units(reinterpret_cast<const char16_t*>(buffer_.data()), reinterpret_cast<const char16_t*>(out));
     }
 
     bool decode(QByteArrayView bytes) {
@@ -418,8 +454,9 @@ private:
             }
             const QByteArrayView block = bytes.first(std::min(bytes.size(), kBlockBytes));
             bytes = bytes.sliced(block.size());
-            if (utf8_) {
-                decodeUtf8(block, false);
+            if (bytes_) {
+                const auto* p = reinterpret_cast<const uchar*>(block.data());
+                units(p, p + block.size());
             } else {
                 const QChar* end = decoder_.appendToBuffer(buffer_.data(), block);
                 units(reinterpret_cast<const char16_t*>(buffer_.data()),
@@ -429,10 +466,12 @@ private:
         return !stopped_;
     }
 
-    void units(const char16_t* p, const char16_t* end) {
+    // Bytes of a UTF-8 file, or units of a decoded one.
+    template <typename Unit>
+    void units(const Unit* p, const Unit* end) {
         while (p < end && !stopped_) {
             if (passingOver()) {
-                while (p < end && *p != u'\r' && *p != u'\n') ++p;
+                while (p < end && *p != Unit('\r') && *p != Unit('\n')) ++p;
                 if (p == end) return;
             }
             const char16_t c = *p++;
@@ -450,11 +489,15 @@ private:
         }
     }
 
+    // A blank of the line's layout. In a UTF-8 file, a byte past ASCII is part
+    // of a character, never a blank.
+    bool blank(char16_t c) const { return bytes_ && c >= 0x80 ? false : isBlank(c); }
+
     // The rest of the physical line cannot change what is kept.
     bool passingOver() const {
         if (atLineStart_ || probing_) return false;
         if (part_ == Part::Skip) return true;
-        return part_ == Part::Value && !softBreaks_ && (kind_ == Kind::Ignored || sink_->done());
+        return part_ == Part::Value && !softBreaks_ && (kind_ == Kind::Ignored || sink_.done());
     }
 
     void put(char16_t c) {
@@ -576,15 +619,17 @@ private:
             return;
         }
         part_ = Part::Value;
-        constexpr QLatin1String kQuotedPrintable("QUOTED-PRINTABLE");
-        softBreaks_ =
-            n >= kQuotedPrintable.size() && QStringView(h, n).contains(kQuotedPrintable, Qt::CaseInsensitive);
         qsizetype semicolon = 0;
         while (semicolon < n && h[semicolon] != u';') ++semicolon;
+        // Only a parameter names quoted-printable.
+        constexpr QLatin1String kQuotedPrintable("QUOTED-PRINTABLE");
+        const QStringView params = QStringView(h, n).sliced(semicolon);
+        softBreaks_ =
+            params.size() > kQuotedPrintable.size() && params.contains(kQuotedPrintable, Qt::CaseInsensitive);
         qsizetype from = 0;
         qsizetype to = semicolon;
-        while (from < to && isBlank(h[from])) ++from;
-        while (to > from && isBlank(h[to - 1])) --to;
+        while (from < to && blank(h[from])) ++from;
+        while (to > from && blank(h[to - 1])) --to;
         for (qsizetype i = to; i > from; --i) {
             if (h[i - 1] == u'.') {  // "item1.TEL" is a TEL
                 from = i;
@@ -593,14 +638,17 @@ private:
         }
         kind_ = collector_.kindOf(QStringView(h + from, to - from));
         if (kind_ == Kind::Ignored) return;
-        sink_.emplace(kind_);
+        sink_.reset(kind_);
         if (semicolon == n) return;
-        for (QStringView param : QStringView(h, n).sliced(semicolon + 1).split(u';')) {
+        for (QStringView param : qTokenize(params.sliced(1), u';')) {
             param = param.trimmed();
             if (is(param, "QUOTED-PRINTABLE") || is(param, "ENCODING=QUOTED-PRINTABLE"))
                 quotedPrintable_ = true;
-            if (param.startsWith(QLatin1String("CHARSET="), Qt::CaseInsensitive))
-                charset_ = param.sliced(8).toString().remove(u'"');
+            // A keyword is ASCII whatever the charset.
+            constexpr std::string_view kCharset = "CHARSET=";
+            const qsizetype at = qsizetype(kCharset.size());
+            if (param.size() >= at && is(param.first(at), kCharset) && !isKeyword(kind_))
+                charset_ = unquoted(param.sliced(at));
         }
     }
 
@@ -610,9 +658,9 @@ private:
             return;
         }
         if (trimming_) {
-            if (leading_ && isBlank(c)) return;
+            if (leading_ && blank(c)) return;
             leading_ = false;
-            if (isBlank(c)) {
+            if (blank(c)) {
                 // Held: blanks at the line's end go.
                 if (qsizetype(blanks_.size()) < kMaxHead)
                     blanks_.push_back(c);
@@ -644,20 +692,70 @@ private:
 
     void keep(char16_t c) {
         if (kind_ == Kind::Ignored) return;
-        if (!quotedPrintable_) {
-            sink_->put(c);
-        } else if (raw_.size() < VCardReader::kMaxQuotedPrintable) {
-            raw_.append(QChar(c));
+        if (quotedPrintable_) {
+            if (raw_.size() < VCardReader::kMaxQuotedPrintable)
+                raw_.append(QChar(c));
+            else
+                rawMore_ = true;
+        } else if (!bytes_) {
+            sink_.put(c);
         } else {
-            rawMore_ = true;
+            // The value's bytes, decoded a few at a time: the sink tells when
+            // enough is kept.
+            valueBytes_[valueSize_++] = char(c);
+            if (valueSize_ == kValueChunk) decodeValueBytes();
         }
     }
 
     void keepRun(char16_t c, qsizetype count) {
         for (qsizetype i = 0; i < count && kind_ != Kind::Ignored && !rawMore_; ++i) {
-            if (!quotedPrintable_ && sink_->done()) break;
+            if (!quotedPrintable_ && sink_.done()) break;
             keep(c);
         }
+    }
+
+    // The decoder a value's bytes go through: its CHARSET's, looked up when a
+    // value first needs it; none for UTF-8 and an unknown charset. Each name
+    // is looked up once. A file names one or two; past kMaxCharsets names a
+    // new one reads as UTF-8, so a file that names a new charset at every
+    // line costs no lookup per line.
+    QStringDecoder* charsetDecoder() {
+        if (!charset_) return nullptr;
+        auto known = std::find_if(charsets_.begin(), charsets_.end(), [this](const NamedDecoder& named) {
+            return sameName(named.name, *charset_);
+        });
+        if (known == charsets_.end()) {
+            if (qsizetype(charsets_.size()) >= kMaxCharsets) return nullptr;
+            charsets_.reserve(kMaxCharsets);  // the decoder handed out stays where it is
+            const QString name = charset_->toString();
+            charsets_.push_back({name, QStringDecoder(name.toLatin1().constData())});
+            known = charsets_.end() - 1;
+        }
+        if (!known->decoder.isValid()) return nullptr;
+        known->decoder.resetState();
+        return &known->decoder;
+    }
+
+    // Hands the held bytes of a value to the sink, decoded. The ASCII of a
+    // value without a charset goes as it is, until another byte is met.
+    void decodeValueBytes() {
+        if (valueSize_ == 0) return;
+        const QByteArrayView bytes(valueBytes_.data(), valueSize_);
+        valueSize_ = 0;
+        if (!valueDecoder_) {
+            if (!charset_ &&
+                std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; })) {
+                for (char b : bytes) sink_.put(char16_t(uchar(b)));
+                return;
+            }
+            valueDecoder_ = charsetDecoder();
+            if (!valueDecoder_) {
+                utf8Value_.resetState();
+                valueDecoder_ = &utf8Value_;
+            }
+        }
+        const QString text = valueDecoder_->decode(bytes);
+        for (QChar u : text) sink_.put(u.unicode());
     }
 
     void beginLogical() {
@@ -669,9 +767,10 @@ private:
         quotedPrintable_ = false;
         charset_.reset();
         kind_ = Kind::Ignored;
-        sink_.reset();
         raw_.clear();
         rawMore_ = false;
+        valueSize_ = 0;
+        valueDecoder_ = nullptr;
         equalsHeld_ = 0;
         trimming_ = false;
         leading_ = false;
@@ -682,36 +781,47 @@ private:
     void endLogical() {
         if (!haveLogical_) return;
         haveLogical_ = false;
-        if (part_ == Part::Value && kind_ != Kind::Ignored) {
-            releaseEquals();
-            if (quotedPrintable_) {
-                // A soft line break at the very end of the value stands for nothing.
-                if (!rawMore_ && raw_.endsWith(u'=')) raw_.chop(1);
-                const QByteArray bytes = decodeQuotedPrintable(raw_);
-                std::optional<QStringDecoder> named;
-                if (charset_) named.emplace(charset_->toLatin1().constData());
-                const QString text = named && named->isValid() ? named->decode(bytes) : utf8OrLatin1(bytes);
-                for (QChar c : text) sink_->put(c.unicode());
+        if (part_ != Part::Head) {
+            if (kind_ == Kind::Ignored) {
+                collector_.take(Kind::Ignored, QString());
+            } else {
+                releaseEquals();
+                if (quotedPrintable_) {
+                    // A soft line break at the very end of the value stands for nothing.
+                    if (!rawMore_ && raw_.endsWith(u'=')) raw_.chop(1);
+                    // In a UTF-8 file the encoded text holds the file's own bytes.
+                    const QByteArray bytes = decodeQuotedPrintable(bytes_ ? raw_.toLatin1() : raw_.toUtf8());
+                    QStringDecoder* named = bytes.isEmpty() ? nullptr : charsetDecoder();
+                    const QString text = named ? named->decode(bytes) : utf8OrLatin1(bytes);
+                    for (QChar c : text) sink_.put(c.unicode());
+                } else {
+                    decodeValueBytes();
+                }
+                sink_.finish(rawMore_);
+                collector_.take(kind_, sink_.text());
             }
-            sink_->finish(rawMore_);
-            collector_.take(kind_, sink_->text());
         }
         if (collector_.full()) stopped_ = true;
     }
 
     enum class Part { Head, Value, Skip };
+    // The most of a value's bytes held before they are decoded.
+    static constexpr qsizetype kValueChunk = 256;
+    // The most charsets looked up in a file.
+    static constexpr qsizetype kMaxCharsets = 8;
+    struct NamedDecoder {
+        QString name;
+        QStringDecoder decoder;
+    };
 
     CardCollector collector_;
     const std::atomic<bool>* cancelled_;
     bool cancelledSeen_ = false;
     bool stopped_ = false;
     bool started_ = false;
-    bool utf8_ = false;
+    bool bytes_ = false;  // a UTF-8 file, walked byte by byte
     QStringDecoder decoder_;
-    QStringDecoder utf8Run_{QStringConverter::Utf8,
-                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QByteArray sniffed_;
-    QByteArray carry_;  // the start of a UTF-8 sequence the next block ends
     std::vector<QChar> buffer_;
 
     // The physical line.
@@ -732,14 +842,23 @@ private:
     std::array<char16_t, kMaxHead> head_{};
     qsizetype headSize_ = 0;
     bool quoted_ = false;
-    bool softBreaks_ = false;       // the head names quoted-printable: "=" may end a line
-    bool quotedPrintable_ = false;  // the value is decoded as quoted-printable
-    std::optional<QString> charset_;
+    bool softBreaks_ = false;             // the head names quoted-printable: "=" may end a line
+    bool quotedPrintable_ = false;        // the value is decoded as quoted-printable
+    std::optional<QStringView> charset_;  // in head_, which stays until the next line
     Kind kind_ = Kind::Ignored;
-    std::optional<ValueSink> sink_;
-    QString raw_;  // a kept quoted-printable value's encoded text
+    ValueSink sink_;  // the kept value, when kind_ is not Ignored
+    QString raw_;     // a kept quoted-printable value's encoded text
     bool rawMore_ = false;
     qsizetype equalsHeld_ = 0;
+    // A kept value's bytes in a UTF-8 file, not yet decoded, and the decoder
+    // they go through once one is needed.
+    std::array<char, kValueChunk> valueBytes_{};
+    qsizetype valueSize_ = 0;
+    QStringDecoder* valueDecoder_ = nullptr;
+
+    // The decoders of values, kept from one value to the next.
+    QStringDecoder utf8Value_{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
+    std::vector<NamedDecoder> charsets_;
 };
 
 }  // namespace
@@ -776,4 +895,12 @@ QList<VCard> VCardReader::readFile(const QString& path, ReadStatus* status, qsiz
     bool more = false;
     QList<VCard> cards = reader.finish(&more);
     return result(more ? ReadStatus::MoreCards : ReadStatus::Read, std::move(cards));
+}
+
+QString VCardReader::cleanName(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (const std::optional<char16_t> shown = shownUnit(c.unicode())) out.append(QChar(*shown));
+    return out;
 }

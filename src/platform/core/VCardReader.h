@@ -8,22 +8,34 @@
 // use it: the name to list it by (FN, else N) and its first phone number (the
 // value of its first TEL line, as written: a "tel:" URI loses its scheme and
 // parameters; no digit is cleaned; empty when the card has none). Each is cut
-// to VCardReader::kMaxValueLength UTF-16 units.
+// to VCardReader::kMaxValueLength UTF-16 units. The name holds no control
+// character nor bidirectional embedding, override or isolate (see
+// VCardReader::cleanName); the number is as written.
 struct VCard {
     QString name;
     QString phone;
 };
 
 // Reads the contacts of a vCard file: versions 2.1 (quoted-printable values,
-// CHARSET), 3.0 and 4.0 ("tel:" URIs), folded lines, grouped properties
-// ("item1.TEL"), backslash escapes. The text is UTF-8 unless a byte-order mark
-// names UTF-16 (or UTF-32), or the file begins with "BEGIN" in UTF-16 without
-// a mark (little- or big-endian), as some phones export. A quoted-printable
-// value without a charset is UTF-8 when its bytes are valid UTF-8, else
-// Latin-1. Text that holds no BEGIN:VCARD block gives an empty list.
+// CHARSET, nested AGENT cards), 3.0 and 4.0 ("tel:" URIs), folded lines,
+// grouped properties ("item1.TEL"), backslash escapes. The text is UTF-8
+// unless a byte-order mark names UTF-16 (or UTF-32), or the file begins with
+// "BEGIN" in UTF-16 without a mark (little- or big-endian), as some phones
+// export. In a UTF-8 file a value's bytes are taken in the CHARSET its line
+// names (any Qt's decoder knows: WINDOWS-1256, ISO-8859-1...), else, and when
+// the charset is unknown, as UTF-8; a quoted-printable value without a known
+// charset is UTF-8 when its bytes are valid UTF-8, else Latin-1. A folded
+// line is joined before its bytes are decoded, so a character folded in the
+// middle reads whole. Text that holds no BEGIN:VCARD block gives an empty
+// list.
 //
-// The bytes are decoded a block at a time and each line is looked at once, as
-// it streams by: a value the picker never uses (NOTE, PHOTO, a second TEL...)
+// A card is a person when it has a name or a number; others are left out. A
+// card nested in another by an empty 2.1 AGENT line belongs to it: neither
+// its name nor its number is taken. A card whose END is missing ends at the
+// next BEGIN, and at the end of the text.
+//
+// The bytes are looked at a block at a time and each line once, as it
+// streams by: a value the picker never uses (NOTE, PHOTO, a second TEL...)
 // is passed over without being kept, and a value it uses is kept no further
 // than kMaxValueLength (a quoted-printable one is read to its first
 // kMaxQuotedPrintable characters). So memory stays small whatever the file
@@ -55,4 +67,11 @@ public:
     // turns true, reading stops and gives an empty list.
     static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr, qsizetype maxCards = -1,
                                  const std::atomic<bool>* cancelled = nullptr);
+
+    // The text as a row shows it: without the C0 and C1 control characters
+    // (NUL included) and the bidirectional embeddings, overrides and isolates
+    // (U+202A to U+202E, U+2066 to U+2069), which would let a row show other
+    // text, or the same in another order, than the card holds; a tab or a
+    // line break is a blank.
+    static QString cleanName(const QString& text);
 };

@@ -46,6 +46,14 @@ void showAlert(int smoothType, const QString& message) {
     AlertPresenter::show(request);
 }
 
+// Latin digits as Persian ones, as every number on screen is shown (the
+// app's digit helpers live above this layer).
+QString persianDigits(QString text) {
+    for (QChar& c : text)
+        if (c >= u'0' && c <= u'9') c = QChar(char16_t(u'\u06F0' + (c.unicode() - u'0')));
+    return text;
+}
+
 constexpr double kRowHeight = 36;
 constexpr double kRowGap = 6;
 constexpr double kRowPitch = kRowHeight + kRowGap;
@@ -283,7 +291,11 @@ void ContactsPicker::layoutRows() {
         if (rowPeople_.at(k) != index) {
             rowPeople_[k] = index;
             const VCard& person = people_.at(index);
-            b->setTitle(person.name.isEmpty() ? person.phone : person.name, Button::Normal);
+            // A card without a name goes by its number, in the digits of
+            // every number on screen.
+            b->setTitle(
+                person.name.isEmpty() ? persianDigits(VCardReader::cleanName(person.phone)) : person.name,
+                Button::Normal);
         }
         QRectF f = b->frame();
         f.moveTop(double(index) * kRowPitch - list->offset);

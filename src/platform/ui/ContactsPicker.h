@@ -28,10 +28,11 @@ public:
 
 // The phone's contact list, on a desktop: shown as a true modal screen, it
 // asks for a vCard file (the last folder is remembered), then lists the
-// file's people by name when it holds more than one; one person is chosen at
-// once. The file is read on a thread of its own while the picker shows its
-// activity indicator and the window goes on painting and answering; closing
-// the picker stops the read and drops whatever it found. A file over the
+// file's people by name when it holds more than one (a person without a name
+// by their number, in Persian digits); one person is chosen at once. The
+// file is read on a thread of its own while the picker shows its activity
+// indicator and the window goes on painting and answering; closing the
+// picker stops the read and drops whatever it found. A file over the
 // reader's size cap is not read, and a file without any person says so: a
 // failure alert over the form, and the picker cancels. The list scrolls with
 // the wheel; only the rows in sight exist, whatever the number of people.
