@@ -14,23 +14,32 @@
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
-//   tavesh_reader_probe --read FILE [--quit-after MS]
+//   tavesh_reader_probe --quit-after MS [--hold] [--runs N] FILE...
+//       the app's quit MS after the reader opened on each file, N times
+//       (default 3): the wall time from the quit to the process's end, and
+//       whether the picture was still being read or scanned when it quit;
+//       --hold holds every read on its worker (the tests' hook), never let go
+//   tavesh_reader_probe --read FILE [--quit-after MS] [--hold]
 //       one reading, in this process (what the runs above start); with
 //       --quit-after the app quits that long after the reader opened, whether
-//       or not the reading is over (for a sanitizer build: quitting mid-read)
+//       or not the reading is over, saying so on standard output first
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/ui/Font.h"
@@ -63,8 +72,10 @@ public:
     QString read;
 };
 
-// One reading: prints "outcome ms peakKiB longestPauseMs".
-int readOnce(const QString& path, int quitAfterMs) {
+// One reading: prints "outcome ms peakKiB longestPauseMs"; or, when it quits
+// first, "quitting ms busy" (busy: 1 when the picture was still being read or
+// scanned).
+int readOnce(const QString& path, int quitAfterMs, bool hold) {
     Window window(QSize(320, 568));
     // The form the reader opens over, with its Persian texts already drawn
     // (the fonts loaded), as in the app.
@@ -80,6 +91,7 @@ int readOnce(const QString& path, int quitAfterMs) {
     while (warm.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     ZBarReaderViewController::setCameraPresentForTesting(false);
+    ZBarReaderViewController::holdPictureReadsForTesting(hold);
     ZBarReaderViewController::setDefaultImagePath(path);
     Delegate delegate;
     auto* reader = new ZBarReaderViewController();
@@ -125,8 +137,49 @@ int readOnce(const QString& path, int quitAfterMs) {
     clock.start();
     root->presentViewController(reader, false);
     QTimer::singleShot(600000, [] { QCoreApplication::exit(2); });
-    if (quitAfterMs > 0) QTimer::singleShot(quitAfterMs, [] { QCoreApplication::exit(0); });
+    if (quitAfterMs > 0) {
+        QTimer::singleShot(quitAfterMs, [&] {
+            if (!outcome.isEmpty()) return;
+            outcome = QStringLiteral("quitting");
+            const bool busy = live && (live->readingPicture() || live->scanning());
+            std::printf("quitting %lld %d\n", static_cast<long long>(clock.elapsed()), busy ? 1 : 0);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
     return QCoreApplication::exec();
+}
+
+// A small PNG with `chunks` compressed text chunks after its header, each
+// inflating to `textBytes` bytes: libpng inflates and keeps every one.
+QByteArray pngWithTextChunks(int chunks, int textBytes) {
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    picture.save(&out, "PNG");
+    const QByteArray text(textBytes, 'a');
+    QByteArray packed(qsizetype(compressBound(uLong(text.size()))), '\0');
+    uLongf packedSize = uLongf(packed.size());
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+              reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()), 9);
+    packed.truncate(qsizetype(packedSize));
+    // Keyword, its end, compression method 0, then the compressed text.
+    const QByteArray data = QByteArray("Comment", 8) + QByteArray(1, '\0') + packed;
+    QByteArray chunk(8, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
+    std::memcpy(chunk.data() + 4, "zTXt", 4);
+    chunk += data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4));
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(quint32(crc), tail.data());
+    chunk += tail;
+    const qsizetype afterHeader = 8 + 25;  // the signature and the IHDR chunk
+    QByteArray result = png.left(afterHeader);
+    for (int i = 0; i < chunks; ++i) result += chunk;
+    result += png.mid(afterHeader);
+    return result;
 }
 
 bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, int baselineColour) {
@@ -166,6 +219,13 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     ok &= writeFile(file("photo48mp-scans20000.jpg"), withRepeatedScans(in.readAll(), 20000 - 10));
     in.close();
     QFile::remove(progressive);
+    // Formats other than JPEG: a small PNG whose text chunks inflate to
+    // 158 MB, and the largest 16-bit grey PNG Qt's allocation limit lets
+    // through.
+    ok &= writeFile(file("ztxt20-64.png"), pngWithTextChunks(20, 7900000));
+    QImage grey16(5792, 5792, QImage::Format_Grayscale16);
+    grey16.fill(Qt::white);
+    ok &= grey16.save(file("grey16-5792.png"));
     return ok;
 }
 
@@ -176,14 +236,58 @@ double childrenCpuMs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
+// The app's quit during each file's reading: from the moment the reading
+// process says it quits to the moment it has ended.
+int quitRuns(const QString& child, const QStringList& files, int runs, int quitAfterMs, bool hold) {
+    std::printf("%-30s %10s %8s %-13s %21s\n", "file", "bytes", "quit at", "busy (runs)",
+                "quit to end ms (min-max)");
+    for (const QString& f : files) {
+        std::vector<double> ms;
+        int busy = 0;
+        for (int r = 0; r < runs; ++r) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QStringList args{QStringLiteral("--read"), f, QStringLiteral("--quit-after"),
+                             QString::number(quitAfterMs)};
+            if (hold) args << QStringLiteral("--hold");
+            p.start(child, args);
+            if (!p.waitForStarted(60000)) break;
+            QByteArray said;
+            QElapsedTimer sinceQuit;
+            while (!sinceQuit.isValid() && p.state() == QProcess::Running) {
+                p.waitForReadyRead(100);
+                said += p.readAllStandardOutput();
+                if (said.startsWith("quitting")) sinceQuit.start();
+            }
+            if (!sinceQuit.isValid()) break;  // the reading ended before the quit
+            if (!p.waitForFinished(900000)) break;
+            ms.push_back(double(sinceQuit.elapsed()));
+            said += p.readAllStandardOutput();
+            if (said.trimmed().endsWith(" 1")) ++busy;
+        }
+        if (ms.empty()) {
+            std::printf("%-30s %s\n", qPrintable(QFileInfo(f).fileName()), "no quit during the reading");
+            continue;
+        }
+        std::printf("%-30s %10lld %6d ms %2d of %-7zu %10.0f-%-10.0f\n", qPrintable(QFileInfo(f).fileName()),
+                    static_cast<long long>(QFileInfo(f).size()), quitAfterMs, busy, ms.size(),
+                    *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QStringLiteral("--read") && args.size() >= 2)
-        return readOnce(args[1], args.value(2) == QStringLiteral("--quit-after") ? args.value(3).toInt() : 0);
+    if (args.value(0) == QStringLiteral("--read") && args.size() >= 2) {
+        const qsizetype quit = args.indexOf(QStringLiteral("--quit-after"));
+        return readOnce(args[1], quit > 0 ? args.value(quit + 1).toInt() : 0,
+                        args.contains(QStringLiteral("--hold")));
+    }
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
         // The largest the reader admits: 160 MiB of coefficients in several
         // scans; 32 Mi block passes in one.
@@ -197,6 +301,8 @@ int main(int argc, char** argv) {
         return make(args[1], grey, colour, baselineGrey, baselineColour) ? 0 : 1;
     }
     int runs = 3;
+    int quitAfterMs = 0;
+    bool hold = false;
     QString child = QCoreApplication::applicationFilePath();
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
@@ -204,9 +310,14 @@ int main(int argc, char** argv) {
             runs = args[++i].toInt();
         else if (args[i] == QStringLiteral("--child") && i + 1 < args.size())
             child = args[++i];
+        else if (args[i] == QStringLiteral("--quit-after") && i + 1 < args.size())
+            quitAfterMs = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--hold"))
+            hold = true;
         else
             files.append(args[i]);
     }
+    if (quitAfterMs > 0 && !files.isEmpty()) return quitRuns(child, files, runs, quitAfterMs, hold);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: tavesh_reader_probe --make DIR | [--runs N] FILE...\n");
         return 1;

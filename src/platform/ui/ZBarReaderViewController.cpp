@@ -351,6 +351,7 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     readingPath_ = path;
     reading_ = PickedFileWorkers::start([path, canvas, zoom, guard](const PickedFileWorkers::Job& job) {
         waitWhileHeld(gHoldReads, job);
+        if (job.dropped()) return;
         PictureRead read;
         read.picture = readPicture(path, job.stopFlag());
         if (!read.picture.isNull() && !job.dropped()) read.preview = previewImage(read.picture, canvas, zoom);
