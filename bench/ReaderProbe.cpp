@@ -9,11 +9,18 @@
 //
 //   tavesh_reader_probe --make DIR [--fake-grey SIDE] [--fake-colour SIDE]
 //                       [--fake-baseline-grey SIDE] [--fake-baseline-colour SIDE]
+//                       [--decode-bytes N] [--png-work N]
 //       writes the pictures of bench/README.md's table into DIR (the fakes
-//       claim SIDE x SIDE; by default the largest the reader admits)
+//       claim SIDE x SIDE; by default the largest the reader admits; the
+//       largest PNGs and BMPs are found from the reader's budgets, which
+//       --decode-bytes and --png-work give when they differ)
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
+//   tavesh_reader_probe --cancel FILE MS
+//       reads FILE as the reader does (ZBarReaderViewController::readPicture)
+//       on a thread of its own, sets its cancel flag MS after the start, and
+//       prints how long the read went on after that
 //   tavesh_reader_probe --quit-after MS [--hold] [--runs N] FILE...
 //       the app's quit MS after the reader opened on each file, N times
 //       (default 3): the wall time from the quit to the process's end, and
@@ -26,22 +33,22 @@
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
 #include <sys/resource.h>
-#include <zlib.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTimer>
-#include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
-#include <cstring>
+#include <thread>
 #include <vector>
 
+#include "platform/core/PictureFile.h"
+#include "platform/core/PngLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -150,41 +157,33 @@ int readOnce(const QString& path, int quitAfterMs, bool hold) {
     return QCoreApplication::exec();
 }
 
-// A small PNG with `chunks` compressed text chunks after its header, each
-// inflating to `textBytes` bytes: libpng inflates and keeps every one.
-QByteArray pngWithTextChunks(int chunks, int textBytes) {
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    picture.save(&out, "PNG");
-    const QByteArray text(textBytes, 'a');
-    QByteArray packed(qsizetype(compressBound(uLong(text.size()))), '\0');
-    uLongf packedSize = uLongf(packed.size());
-    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-              reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()), 9);
-    packed.truncate(qsizetype(packedSize));
-    // Keyword, its end, compression method 0, then the compressed text.
-    const QByteArray data = QByteArray("Comment", 8) + QByteArray(1, '\0') + packed;
-    QByteArray chunk(8, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    std::memcpy(chunk.data() + 4, "zTXt", 4);
-    chunk += data;
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.constData() + 4), uInt(chunk.size() - 4));
-    QByteArray tail(4, '\0');
-    qToBigEndian<quint32>(quint32(crc), tail.data());
-    chunk += tail;
-    const qsizetype afterHeader = 8 + 25;  // the signature and the IHDR chunk
-    QByteArray result = png.left(afterHeader);
-    for (int i = 0; i < chunks; ++i) result += chunk;
-    result += png.mid(afterHeader);
-    return result;
+// The largest square side whose picture of `format` fits `decodeBytes`
+// and, for a PNG of `depth` and `colourType` (0 for a BMP), `pngWork`.
+int largestSide(QImage::Format format, int depth, int colourType, bool interlaced, qint64 decodeBytes,
+                qint64 pngWork) {
+    const auto fits = [&](int side) {
+        if (PictureFile::decodeBytes(QSize(side, side), format, 2048) > decodeBytes) return false;
+        if (depth == 0) return true;
+        PngLayout layout;
+        layout.width = layout.height = side;
+        layout.bitDepth = depth;
+        layout.colourType = colourType;
+        layout.interlaced = interlaced;
+        return layout.inflatedBytes() + qint64(side) * side <= pngWork;
+    };
+    int low = 1, high = 65536;
+    while (low + 1 < high) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return low;
 }
 
-bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, int baselineColour) {
+bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, int baselineColour,
+          qint64 decodeBytes, qint64 pngWork) {
     QDir().mkpath(dir);
     const auto file = [&dir](const char* name) { return QDir(dir).filePath(QString::fromLatin1(name)); };
+    const auto named = [&dir](const QString& name) { return QDir(dir).filePath(name); };
     bool ok = true;
     // Thousands of empty scans over a modest picture, and a few thousand
     // over a giant claimed one.
@@ -192,6 +191,12 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
                     withRepeatedScans(plainProgressiveJpeg(QSize(2048, 2048), false), 20000 - 6));
     ok &= writeFile(file("scans2000-12944-grey.jpg"),
                     withRepeatedScans(claimingProgressiveJpeg(QSize(12944, 12944)), 2000 - 6));
+    // The same numbers of scans hidden behind 0xFF 0x02 inside a scan's data,
+    // a restart interval set.
+    ok &= writeFile(file("hidden20000-2048-grey.jpg"),
+                    withHiddenScans(plainJpeg(QSize(2048, 2048), false, true, false, 1), 20000 - 7));
+    ok &= writeFile(file("hidden2000-9152-grey.jpg"),
+                    withHiddenScans(claimingJpeg(QSize(9152, 9152), false, true, 1), 2000 - 7));
     // The largest fakes the reader admits, in the scans an encoder writes.
     ok &= writeFile(file(qPrintable(QStringLiteral("fake-%1-grey.jpg").arg(fakeGrey))),
                     claimingProgressiveJpeg(QSize(fakeGrey, fakeGrey)));
@@ -205,12 +210,58 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     for (const int side : {baselineColour, 46000})
         ok &= writeFile(file(qPrintable(QStringLiteral("fake-baseline-%1-colour.jpg").arg(side))),
                         claimingJpeg(QSize(side, side), true, false));
-    // Real photos of the bill: 50 megapixels, baseline and progressive, and
-    // an 8000 x 6000 progressive one whose last scan repeats 20,000 times.
+    // A small picture after comment segments: 120 MiB (past the file-size
+    // cap) and 60 MiB.
+    const QByteArray small = plainJpeg(QSize(64, 64), false, false);
+    ok &= writeFile(file("comments120mib-64.jpg"), withSegments(small, commentSegments(120LL << 20)));
+    ok &= writeFile(file("comments60mib-64.jpg"), withSegments(small, commentSegments(60LL << 20)));
+    // PNGs of 64 x 64 with 20 and 100 compressed text chunks of 7.9 MB each.
+    for (const int count : {20, 100}) {
+        QByteArray text;
+        const QByteArray chunk = zTxtChunk(7900000);
+        for (int i = 0; i < count; ++i) text.append(chunk);
+        ok &= writeFile(named(QStringLiteral("ztxt%1-64.png").arg(count)),
+                        withPngChunks(blankPng(QSize(64, 64), 8, 2), text, QByteArray()));
+    }
+    // The largest PNGs of each kind the budgets admit, interlaced, every row
+    // filtered with Paeth (the slowest to decode), and the 16-bit grey one
+    // of 5792 x 5792 that Qt's allocation limit alone admitted.
+    struct Kind {
+        const char* name;
+        int depth, colourType;
+        QImage::Format format;
+    };
+    const Kind kinds[] = {
+        {"grey16", 16, 0, QImage::Format_Grayscale16}, {"grey8", 8, 0, QImage::Format_Grayscale8},
+        {"grey1", 1, 0, QImage::Format_Mono},          {"palette8", 8, 3, QImage::Format_Indexed8},
+        {"rgb8", 8, 2, QImage::Format_RGB32},          {"rgba8", 8, 6, QImage::Format_ARGB32},
+        {"rgb16", 16, 2, QImage::Format_RGBX64},       {"rgba16", 16, 6, QImage::Format_RGBA64},
+    };
+    for (const Kind& k : kinds) {
+        const int side = largestSide(k.format, k.depth, k.colourType, true, decodeBytes, pngWork);
+        ok &= writeFile(named(QStringLiteral("png-%1-%2-interlaced.png").arg(QLatin1String(k.name)).arg(side)),
+                        blankPng(QSize(side, side), k.depth, k.colourType, 4, true));
+    }
+    ok &= writeFile(file("png-grey16-5792.png"), blankPng(QSize(5792, 5792), 16, 0));
+    // The largest BMPs: run-length coded 8-bit and truncated 16-bit claims
+    // (decoded whole, whatever the file holds), and whole files of 8 and 24
+    // bits (24 bits: as large as the file-size cap lets it be).
+    const int rle = largestSide(QImage::Format_Indexed8, 0, 0, false, decodeBytes, 0);
+    ok &= writeFile(named(QStringLiteral("bmp-rle8-%1.bmp").arg(rle)),
+                    bmpFile(QSize(rle, rle), 8, 1, QByteArray("\0\1", 2)));
+    const int bits16 = largestSide(QImage::Format_RGB32, 0, 0, false, decodeBytes, 0);
+    ok &= writeFile(named(QStringLiteral("bmp-16-claims-%1.bmp").arg(bits16)), bmpFile(QSize(bits16, bits16), 16, 3, {}));
+    ok &= writeFile(named(QStringLiteral("bmp-8-%1.bmp").arg(rle)),
+                    bmpFile(QSize(rle, rle), 8, 0, QByteArray(qsizetype((rle + 3) / 4 * 4) * rle, '\x40')));
+    ok &= writeFile(file("bmp-24-4729.bmp"), bmpFile(QSize(4729, 4729), 24, 0, QByteArray(14188LL * 4729, '\x40')));
+    // Real photos of the bill: 50 megapixels, baseline and progressive (with
+    // restart markers too), and an 8000 x 6000 progressive one whose last
+    // scan repeats 20,000 times.
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
     BillPage photo(code, QSize(8660, 5774), 3464, 24);
     ok &= writeJpeg(photo, file("photo50mp-baseline.jpg"));
     ok &= writeJpeg(photo, file("photo50mp-progressive.jpg"), true);
+    ok &= writeJpeg(photo, file("photo50mp-progressive-restarts.jpg"), true, 16);
     BillPage page(code, QSize(8000, 6000), 3200);
     const QString progressive = file("photo48mp-progressive.tmp");
     ok &= writeJpeg(page, progressive, true);
@@ -219,14 +270,35 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     ok &= writeFile(file("photo48mp-scans20000.jpg"), withRepeatedScans(in.readAll(), 20000 - 10));
     in.close();
     QFile::remove(progressive);
-    // Formats other than JPEG: a small PNG whose text chunks inflate to
-    // 158 MB, and the largest 16-bit grey PNG Qt's allocation limit lets
-    // through.
-    ok &= writeFile(file("ztxt20-64.png"), pngWithTextChunks(20, 7900000));
-    QImage grey16(5792, 5792, QImage::Format_Grayscale16);
-    grey16.fill(Qt::white);
-    ok &= grey16.save(file("grey16-5792.png"));
+    // A phone's portrait photo (3000 x 4000 as seen), stored sideways with
+    // orientation 6, and the same pixels stored upright.
+    BillPage portrait(code, QSize(3000, 4000), 1800, 16);
+    const QImage upright = pageImage(portrait);
+    ok &= writeFile(file("portrait12mp-sideways-orientation6.jpg"), sidewaysJpeg(upright));
+    ok &= writeFile(file("portrait12mp-upright.jpg"), jpegOf(upright));
     return ok;
+}
+
+// One read cancelled `afterMs` into it: prints "cancelled-after-ms ended-after-ms
+// image" (image: whether a picture came back, as it does when the read ended
+// before the flag was set).
+int cancelOnce(const QString& path, int afterMs) {
+    std::atomic<bool> cancel = false;
+    std::atomic<bool> done = false;
+    bool picture = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread reading([&] {
+        picture = !ZBarReaderViewController::readPicture(path, &cancel).isNull();
+        done = true;
+    });
+    while (!done && clock.elapsed() < afterMs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const qint64 cancelledAt = clock.elapsed();
+    cancel = true;
+    reading.join();
+    std::printf("%lld %lld %s\n", static_cast<long long>(cancelledAt), static_cast<long long>(clock.elapsed() - cancelledAt),
+                picture ? "picture" : "none");
+    return 0;
 }
 
 double childrenCpuMs() {
@@ -288,17 +360,22 @@ int main(int argc, char** argv) {
         return readOnce(args[1], quit > 0 ? args.value(quit + 1).toInt() : 0,
                         args.contains(QStringLiteral("--hold")));
     }
+    if (args.value(0) == QStringLiteral("--cancel") && args.size() >= 3) return cancelOnce(args[1], args[2].toInt());
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
         // The largest the reader admits: 160 MiB of coefficients in several
         // scans; 32 Mi block passes in one.
         int grey = 9152, colour = 7472, baselineGrey = 32768, baselineColour = 26752;
+        // The reader's budgets for PNG and BMP: 160 MiB decoded, 48 Mi of work.
+        qint64 decodeBytes = 160LL << 20, pngWork = 48LL << 20;
         for (int i = 2; i + 1 < args.size(); i += 2) {
+            if (args[i] == QStringLiteral("--decode-bytes")) decodeBytes = args[i + 1].toLongLong();
+            if (args[i] == QStringLiteral("--png-work")) pngWork = args[i + 1].toLongLong();
             if (args[i] == QStringLiteral("--fake-grey")) grey = args[i + 1].toInt();
             if (args[i] == QStringLiteral("--fake-colour")) colour = args[i + 1].toInt();
             if (args[i] == QStringLiteral("--fake-baseline-grey")) baselineGrey = args[i + 1].toInt();
             if (args[i] == QStringLiteral("--fake-baseline-colour")) baselineColour = args[i + 1].toInt();
         }
-        return make(args[1], grey, colour, baselineGrey, baselineColour) ? 0 : 1;
+        return make(args[1], grey, colour, baselineGrey, baselineColour, decodeBytes, pngWork) ? 0 : 1;
     }
     int runs = 3;
     int quitAfterMs = 0;

@@ -5,7 +5,10 @@
 // phone's photo of the bill (50 megapixels, baseline or progressive) is read
 // scaled down; files built to be hostile (a tiny file that claims a huge
 // picture, thousands of scans, formats the reader does not offer) are
-// refused, and a picture is read while the window goes on answering.
+// refused, and a picture is read while the window goes on answering. PNGs
+// and BMPs at the edge of their decode budget, text chunks and comments, a
+// file over the size cap, hidden scans and a photo stored sideways are taken
+// or refused as their structure says.
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -610,4 +613,114 @@ TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
         EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
         EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), QString::fromLatin1(c.said));
     }
+}
+
+// Pictures of every kind the reader takes, named as --barcode-image names a
+// picture, through the reader over the bill form: text chunks and comment
+// segments never reach the decoder (the bill is read), a PNG or BMP at the
+// largest size its decode budget admits in 16 and 8 bits is read (a blank
+// one: no barcode) and one a pixel larger each way refused, as are a file
+// over the size cap and scans hidden behind a marker the decoder passes over;
+// a photo stored sideways with its orientation tag is read and previewed
+// upright, and a progressive photo with restart markers is read. The form
+// keeps what was typed unless the bill was read.
+TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+
+    const QString refused = QStringLiteral("تصویر خوانده نشد");
+    const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    const QString read;  // the bill read, the reader closed
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    // Twenty compressed text chunks of 7.9 MB each, before the pixels and after.
+    QByteArray text;
+    const QByteArray chunk = zTxtChunk(7900000);
+    for (int i = 0; i < 20; ++i) text.append(chunk);
+    BillPage portrait(code, QSize(1200, 1600), 900, 16);
+    BillPage photo(code, QSize(1600, 1200), 900, 16);
+    const QString progressive = dir_.file(QStringLiteral("progressive-restarts.tmp"));
+    ASSERT_TRUE(writeJpeg(photo, progressive, true, 8));
+    QFile progressiveFile(progressive);
+    ASSERT_TRUE(progressiveFile.open(QIODevice::ReadOnly));
+    const QByteArray codeJpeg = jpegOf(code);
+    // A portrait page without a code, dark along its top as seen.
+    QImage darkTop(1200, 1600, QImage::Format_RGB32);
+    darkTop.fill(Qt::white);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < darkTop.width(); ++x) darkTop.setPixel(x, y, qRgb(0, 0, 0));
+    // The decode budget (160 MiB) holds the decoded picture, the 32-bit copy
+    // scaling makes of a narrower one, and 24 MiB for the scaled picture and
+    // its grey copies; a PNG's work (48 Mi) is its rows' bytes plus its
+    // pixels. 16-bit grey PNG: 3 bytes of work a pixel, 4095 x 4095; 8-bit
+    // grey PNG: 2 bytes, 5016 x 5016; 16-bit BMP, decoded to 32 bits:
+    // 5970 x 5970; run-length 8-bit BMP, 1 byte and a 32-bit copy: 5340 x 5340.
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString answer;
+        qint64 fileSize = 0;  // when not 0, the file grown to this size with zeros after the picture
+        bool portraitDarkTop = false;  // the preview shows a portrait page dark along its top
+    };
+    const Case cases[] = {
+        {"text-chunks.png", withPngChunks(pngOf(code), text, text), read},
+        {"comments.jpg", withSegments(codeJpeg, commentSegments(8LL << 20)), read},
+        {"grey16-4095.png", blankPng(QSize(4095, 4095), 16, 0), noCode},
+        {"grey16-4096.png", blankPng(QSize(4096, 4096), 16, 0), refused},
+        {"grey8-5016.png", blankPng(QSize(5016, 5016), 8, 0), noCode},
+        {"grey8-5017.png", blankPng(QSize(5017, 5017), 8, 0), refused},
+        {"bits16-5970.bmp", bmpFile(QSize(5970, 5970), 16, 3, QByteArray()), noCode},
+        {"bits16-5971.bmp", bmpFile(QSize(5971, 5971), 16, 3, QByteArray()), refused},
+        {"rle8-5340.bmp", bmpFile(QSize(5340, 5340), 8, 1, QByteArray("\0\1", 2)), noCode},
+        {"rle8-5341.bmp", bmpFile(QSize(5341, 5341), 8, 1, QByteArray("\0\1", 2)), refused},
+        {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
+        {"over-the-cap.jpg", codeJpeg, refused, (64LL << 20) + 1},
+        {"sideways-orientation6.jpg", sidewaysJpeg(pageImage(portrait)), read},
+        {"sideways-no-code.jpg", sidewaysJpeg(darkTop), noCode, 0, true},
+        {"hidden-scans-restarts.jpg", withHiddenScans(plainJpeg(QSize(256, 256), false, true, false, 1), 40),
+         refused},
+        {"hidden-scans.jpg", withHiddenScans(plainJpeg(QSize(256, 256), false, true), 3), refused},
+        {"progressive-restarts.jpg", progressiveFile.readAll(), read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const QString path = dir_.file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(bill_pictures::writeFile(path, c.bytes));
+        if (c.fileSize > 0) {
+            ASSERT_TRUE(QFile::resize(path, c.fileSize));
+        }
+        const QString typed = form->txtBillIdentity()->text();
+        ZBarReaderViewController::setDefaultImagePath(path);
+        if (c.answer.isEmpty()) {
+            tapButton(driver, form, 4);
+            ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 60000));
+            QFile::remove(path);
+            continue;
+        }
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(readerAnswer(driver, reader), c.answer);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed: the picture was read";
+        EXPECT_FALSE(reader->chooseButton()->isHidden());
+        if (c.portraitDarkTop) {
+            // Fitted to the landscape preview, an upright portrait page leaves
+            // the background at its sides, and shows its dark top at the top.
+            const QImage shown = reader->preview()->image().pixmap().toImage();
+            ASSERT_FALSE(shown.isNull());
+            EXPECT_EQ(QColor(shown.pixel(4, shown.height() / 2)), QColor(0x26, 0x2d, 0x3a));
+            EXPECT_LT(qGray(shown.pixel(shown.width() / 2, 4)), 64);
+            EXPECT_GT(qGray(shown.pixel(shown.width() / 2, shown.height() - 4)), 192);
+            driver.savePng(QStringLiteral("bills_reader_sideways_upright"));
+        }
+        if (QByteArray(c.name) == "grey16-4096.png") driver.savePng(QStringLiteral("bills_reader_budget_refused"));
+        EXPECT_TRUE(driver.tap(reader->closeButton()));
+        ASSERT_TRUE(readerClosed(driver));
+        EXPECT_EQ(top(), form);
+        EXPECT_EQ(form->txtBillIdentity()->text(), typed);
+        QFile::remove(path);
+    }
+    EXPECT_EQ(executedCount(), 0);
 }

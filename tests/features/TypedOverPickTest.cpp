@@ -2,8 +2,11 @@
 // a pick sends the picked account's type, a number the customer typed (or
 // changed) sends type 0, and a new pick sends its type again. One row per
 // form whose request carries that type, through real clicks, keys and pastes,
-// checked in what the demo bank decoded.
+// checked in what the demo bank decoded. A type is decided at each send from
+// the number then on screen: a send the form refused leaves nothing of its
+// number's type behind for the number typed over it.
 #include "CardsTestSupport.h"
+#include "features/cards/CardSecondaryAccountListViewController.h"
 #include "features/cards/WithDrawalTransferPanelViewController.h"
 #include "features/cards/WithDrawalTransferViewController.h"
 #include "features/transfers/GetIBANViewController.h"
@@ -129,5 +132,144 @@ TEST_F(TypedOverPickTest, ATypedNumberGoesAsTypeZeroAndANewPickAsItsType) {
             EXPECT_EQ(sent.value(QString::fromLatin1(row.accountField)), send.number);
             backToMainMenu();
         }
+    }
+}
+
+namespace {
+
+// A number put in the field, a send the form refuses (the form stays with its
+// fields), then maybe another number typed over the first (a double-click
+// selects it whole, then keys), what the refused send lacked, and the send.
+struct Resend {
+    const char* name;
+    std::function<ViewController*()> open;
+    std::function<TextField*(ViewController*)> field;
+    QString first;  // typed into the empty field; "" when the picker fills it
+    int pickerTag;
+    QString pickTitle;
+    std::function<void(ViewController*)> fillRest;  // the rest of the form before the refused send
+    QString refusal;
+    QString retyped;  // "" leaves the first number (the pick) standing
+    std::function<void(ViewController*)> complete;  // what the refused send lacked
+    int sendTag;
+    int op;
+    const char* typeField;  // nullptr where the request carries no type for the number
+    const char* accountField;
+    int type;
+    QString number;
+};
+
+}  // namespace
+
+TEST_F(TypedOverPickTest, ANumberGoesWithTheTypeOfWhatIsOnScreenAtItsSend) {
+    const auto transfer = [this](int row) {
+        return [this, row] { return openForm(MainViewController::kTransfer, row); };
+    };
+    const auto to = [](ViewController* f) { return qobject_cast<TransferViewController*>(f)->txtTo(); };
+    const auto source = [this](const QString& title) {
+        return [this, title](ViewController* f) { pick(f, 2, title); };
+    };
+    const auto amount = [this](const QString& digits) {
+        return [this, digits](ViewController* f) {
+            ASSERT_TRUE(driver().paste(qobject_cast<TransferViewController*>(f)->txtCost(), digits));
+        };
+    };
+    const std::function<ViewController*()> cardless = [this]() -> ViewController* {
+        ViewController* panel = openForm(MainViewController::kChequeCard, 8);
+        if (!panel || !tapButton(panel, 1)) return nullptr;
+        return top();
+    };
+    const auto card = [](ViewController* f) {
+        return qobject_cast<WithDrawalTransferViewController*>(f)->txtCardNo();
+    };
+    const auto orderSecrets = [this](ViewController* f) {
+        auto* form = qobject_cast<WithDrawalTransferViewController*>(f);
+        ASSERT_TRUE(driver().paste(form->txtCardPass(), QStringLiteral("12345678")));
+        ASSERT_TRUE(driver().paste(form->txtOTP(), QStringLiteral("1357")));
+        ASSERT_TRUE(driver().paste(form->txtIterateOTP(), QStringLiteral("1357")));
+    };
+    const auto orderAmount = [this](ViewController* f) {
+        ASSERT_TRUE(driver().paste(qobject_cast<WithDrawalTransferViewController*>(f)->txtAmount(),
+                                   QStringLiteral("2000000")));
+    };
+    const auto nothing = [](ViewController*) {};
+    const QString badAmount = QStringLiteral("مبلغ صحیح نمیباشد");
+    const QString badCard = QStringLiteral("شماره کارت مقصد نامعتبر است");
+    const QString tavesh = QStringLiteral("۱۰۰۲۰۰۳۰۰");
+
+    const QList<Resend> rows = {
+        {"Tavesh: a card refused, an account typed over it", transfer(1), to, "6019477123456789", 0, {},
+         source(tavesh), badAmount, "0200300400", amount("1000"), 1, 26, "accountDestinationType", "desAccount",
+         0, "0200300400"},
+        {"Tavesh: an old card refused, an account typed over it", transfer(1), to, "6019472123456789", 0, {},
+         source(tavesh), QStringLiteral("امکان برداشت یا واریز از تاوش کارت های قدیمی وجود ندارد."),
+         "0200300400", amount("1000"), 1, 26, "accountDestinationType", "desAccount", 0, "0200300400"},
+        {"Tavesh: an account refused, a card typed over it", transfer(1), to, "0200300400", 0, {},
+         source(tavesh), badAmount, "6019477123456789", amount("1000"), 1, 26, "accountDestinationType",
+         "desAccount", 5, "7123456789"},
+        {"Tavesh: a picked account refused, the pick kept", transfer(1), to, {}, 4, "۴۰۰۵۰۰۶۰۰",
+         source(tavesh), badAmount, {}, amount("1000"), 1, 26, "accountDestinationType", "desAccount", 4,
+         "0400500600"},
+        // The Dexal inquiry carries no destination type: a type kept from the
+        // refused card would refuse the next one.
+        {"Dexal: a bank card refused, another card typed over it", transfer(2), to, "601947212345678", 0, {},
+         source(kDemoCardShown), badCard, "6037991234567890", amount("1000"), 1, 172, nullptr, "desAccount", 0,
+         "0006037991234567890"},
+        {"cardless: a centralised card refused, another typed over it", cardless, card, "6019477123456789", 0,
+         {}, orderSecrets, badAmount, "6037991234567890", orderAmount, 1, 80, "head.accountType", "head.account",
+         0, "1234567890"},
+        {"cardless: a picked card refused, the pick kept", cardless, card, {}, 2, kDemoCardShown, orderSecrets,
+         badAmount, {}, orderAmount, 1, 80, "head.accountType", "head.account", 5, "1234567890"},
+        {"IBAN lookup: a pick deleted and refused, an account typed",
+         [this] { return openForm(MainViewController::kTransfer, 4); },
+         [](ViewController* f) { return qobject_cast<GetIBANViewController*>(f)->txtAccountNumber(); }, {}, 3,
+         "۴۰۰۵۰۰۶۰۰",
+         [this](ViewController* f) {
+             TextField* field = qobject_cast<GetIBANViewController*>(f)->txtAccountNumber();
+             ASSERT_TRUE(driver().doubleClick(field));
+             ASSERT_TRUE(driver().backspace(field));
+             ASSERT_TRUE(field->text().isEmpty());
+         },
+         QStringLiteral("لطفا حساب مورد نظر خود را انتخاب فرماييد"), "5556667778", nothing, 2, 34,
+         "head.accountType", "head.account", 0, "5556667778"},
+        // The secondary accounts' requests carry type 0 whatever the card.
+        {"secondary accounts: a short card refused, a centralised card typed over it",
+         [this]() -> ViewController* {
+             ViewController* panel = openForm(MainViewController::kChequeCard, 4);
+             if (!panel || !tapButton(panel, 1)) return nullptr;
+             return top();
+         },
+         [](ViewController* f) { return qobject_cast<CardSecondaryAccountListViewController*>(f)->txtCardNumber(); },
+         "601947712", 0, {}, nothing, QStringLiteral("شماره کارت وارد شده معتبر نمی باشد"), "6019477123456789",
+         nothing, 2, 62, "head.accountType", "card", 0, "0006019477123456789"},
+    };
+    for (const Resend& row : rows) {
+        SCOPED_TRACE(row.name);
+        ViewController* form = row.open();
+        ASSERT_NE(form, nullptr);
+        TextField* field = row.field(form);
+        ASSERT_NE(field, nullptr);
+        if (row.first.isEmpty()) {
+            pick(form, row.pickerTag, row.pickTitle);
+        } else {
+            ASSERT_TRUE(driver().type(field, row.first));
+        }
+        row.fillRest(form);
+        EXPECT_EQ(sendRefused(form, row.sendTag), row.refusal);
+        leaveMessage();
+        ASSERT_EQ(top(), form);
+        if (!row.retyped.isEmpty()) {
+            ASSERT_TRUE(driver().doubleClick(field));
+            ASSERT_TRUE(driver().typeKeys(row.retyped));
+            ASSERT_EQ(field->text(), Utility::englishToPersianDigit(row.retyped));
+        }
+        row.complete(form);
+        sendAndWait(form, row.sendTag);
+        const QHash<QString, QString> sent = lastFields(row.op);
+        if (row.typeField) {
+            EXPECT_EQ(sent.value(QString::fromLatin1(row.typeField)), QString::number(row.type));
+        }
+        EXPECT_EQ(sent.value(QString::fromLatin1(row.accountField)), row.number);
+        backToMainMenu();
     }
 }

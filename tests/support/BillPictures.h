@@ -1,16 +1,22 @@
 #pragma once
 // Pictures of a bill for the barcode reader, made at run time: a bill's
 // Interleaved 2 of 5 code drawn by libzint, a page around it written as a JPEG
-// (baseline or progressive) or a PNG a row at a time, and hostile JPEGs: a
-// few hundred bytes whose frame header claims a giant picture, and files
-// whose scans are repeated thousands of times. The bill tests and the reader
-// probe in bench/ share them.
+// (baseline or progressive, with restart markers) or a PNG a row at a time,
+// and hostile files: JPEGs of a few hundred bytes whose frame header claims
+// a giant picture, whose scans are repeated thousands of times or hidden
+// behind a marker a decoder passes over; PNGs with compressed text that
+// inflates a thousandfold, or blank ones of any depth; BMP headers that claim
+// a size. The bill tests, the picture walks' tests and the reader probe in
+// bench/ share them.
 #include <jpeglib.h>
 #include <zint.h>
 #include <zlib.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QTransform>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -89,11 +95,19 @@ private:
     QByteArray row_;
 };
 
+// The whole page as a picture (for pages small enough to hold).
+inline QImage pageImage(BillPage& page) {
+    QImage out(page.size(), QImage::Format_RGB888);
+    for (int y = 0; y < out.height(); ++y)
+        std::memcpy(out.scanLine(y), page.row(y).constData(), size_t(out.width()) * 3);
+    return out;
+}
+
 // The page as a colour JPEG, as a phone saves a photo, written a row at a
 // time so that the writer never holds the whole picture; progressive (the
 // encoder's own script of several scans, as editors and web tools save
 // photos) when asked.
-inline bool writeJpeg(BillPage& page, const QString& path, bool progressive = false) {
+inline bool writeJpeg(BillPage& page, const QString& path, bool progressive = false, int restartInterval = 0) {
     FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out) return false;
     jpeg_compress_struct cinfo{};
@@ -108,6 +122,7 @@ inline bool writeJpeg(BillPage& page, const QString& path, bool progressive = fa
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, 90, TRUE);
     if (progressive) jpeg_simple_progression(&cinfo);
+    cinfo.restart_interval = unsigned(restartInterval);
     jpeg_start_compress(&cinfo, TRUE);
     for (int y = 0; y < page.size().height(); ++y) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(page.row(y).constData()));
@@ -120,8 +135,10 @@ inline bool writeJpeg(BillPage& page, const QString& path, bool progressive = fa
 
 // A small plain JPEG, all mid grey, in memory: progressive (the encoder's
 // own scans: 6 grey, 10 colour with half-resolution colour), or colour in
-// sequential scans of one component each (`componentScans`; three scans).
-inline QByteArray plainJpeg(QSize size, bool colour, bool progressive, bool componentScans = false) {
+// sequential scans of one component each (`componentScans`; three scans);
+// with a restart marker every `restartInterval` MCUs when that is not 0.
+inline QByteArray plainJpeg(QSize size, bool colour, bool progressive, bool componentScans = false,
+                            int restartInterval = 0) {
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
     jpeg_compress_struct cinfo{};
@@ -141,6 +158,7 @@ inline QByteArray plainJpeg(QSize size, bool colour, bool progressive, bool comp
         cinfo.scan_info = scans;
         cinfo.num_scans = 3;
     }
+    cinfo.restart_interval = unsigned(restartInterval);
     jpeg_start_compress(&cinfo, TRUE);
     QByteArray row(qsizetype(size.width()) * cinfo.input_components, char(0x80));
     for (int y = 0; y < size.height(); ++y) {
@@ -163,8 +181,8 @@ inline QByteArray plainProgressiveJpeg(QSize size, bool colour) {
 // libjpeg set aside two bytes for every one of the claimed samples, and pass
 // over all of them in every scan, before drawing any; a sequential
 // (baseline) one decodes a few rows at a time, over every claimed block.
-inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive) {
-    QByteArray out = plainJpeg(QSize(16, 16), colour, progressive);
+inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive, int restartInterval = 0) {
+    QByteArray out = plainJpeg(QSize(16, 16), colour, progressive, false, restartInterval);
     // SOF0 or SOF2: marker, length (2), precision (1), then height and width.
     const qsizetype sof = out.indexOf(progressive ? "\xff\xc2" : "\xff\xc0");
     if (sof < 0) return QByteArray();
@@ -177,11 +195,13 @@ inline QByteArray claimingProgressiveJpeg(QSize claimed, bool colour = false) {
     return claimingJpeg(claimed, colour, true);
 }
 
-// `jpeg` with its last scan's header repeated `times` more times before the
-// end, each with no data: a valid file in which every repeat makes the
-// decoder pass over the whole picture once more (ten bytes a repeat for a
-// grey picture). Empty when `jpeg` has no scan.
-inline QByteArray withRepeatedScans(const QByteArray& jpeg, int times) {
+// Where `jpeg`'s end-of-image marker is, and its last scan's header (marker
+// included); `end` is -1 when it has no scan or no end.
+struct JpegTail {
+    QByteArray lastScanHeader;
+    qsizetype end = -1;
+};
+inline JpegTail jpegTail(const QByteArray& jpeg) {
     // Walk the segments: a marker and its length, up to each scan header;
     // the scan's data then runs to the next marker (0xFF not followed by 0x00
     // or a restart marker).
@@ -189,13 +209,13 @@ inline QByteArray withRepeatedScans(const QByteArray& jpeg, int times) {
     qsizetype i = 2;
     qsizetype lastScan = -1, lastScanLength = 0, end = -1;
     while (i + 2 <= jpeg.size()) {
-        if (byte(i) != 0xff) return QByteArray();
+        if (byte(i) != 0xff) return JpegTail{};
         const quint8 marker = byte(i + 1);
         if (marker == 0xd9) {
             end = i;
             break;
         }
-        if (i + 4 > jpeg.size()) return QByteArray();
+        if (i + 4 > jpeg.size()) return JpegTail{};
         const qsizetype length = (qsizetype(byte(i + 2)) << 8) | byte(i + 3);
         if (marker == 0xda) {
             lastScan = i;
@@ -208,29 +228,261 @@ inline QByteArray withRepeatedScans(const QByteArray& jpeg, int times) {
         }
         i += 2 + length;
     }
-    if (lastScan < 0 || end < 0) return QByteArray();
-    const QByteArray header = jpeg.mid(lastScan, lastScanLength);
-    QByteArray out = jpeg.left(end);
-    out.reserve(out.size() + header.size() * times + 2);
-    for (int k = 0; k < times; ++k) out.append(header);
-    out.append(jpeg.mid(end));
+    if (lastScan < 0 || end < 0) return JpegTail{};
+    return JpegTail{jpeg.mid(lastScan, lastScanLength), end};
+}
+
+// `jpeg` with its last scan's header repeated `times` more times before the
+// end, each with no data: a valid file in which every repeat makes the
+// decoder pass over the whole picture once more (ten bytes a repeat for a
+// grey picture). Empty when `jpeg` has no scan.
+inline QByteArray withRepeatedScans(const QByteArray& jpeg, int times) {
+    const JpegTail tail = jpegTail(jpeg);
+    if (tail.end < 0) return QByteArray();
+    QByteArray out = jpeg.left(tail.end);
+    out.reserve(out.size() + tail.lastScanHeader.size() * times + 2);
+    for (int k = 0; k < times; ++k) out.append(tail.lastScanHeader);
+    out.append(jpeg.mid(tail.end));
     return out;
+}
+
+// `jpeg` with, before its end, one more copy of its last scan's header (a
+// scan with no data) and then `count` more behind markers 0xFF 0x02, each
+// followed by two bytes that, read as a segment's length, cover as many
+// headers as they can. libjpeg, where a restart interval is set, passes over
+// the marker inside the empty scan's data to the next marker it knows and
+// decodes every hidden scan; without a restart interval it refuses the
+// marker. A walk that takes the marker for a segment counts one scan.
+inline QByteArray withHiddenScans(const QByteArray& jpeg, int count) {
+    const JpegTail tail = jpegTail(jpeg);
+    if (tail.end < 0) return QByteArray();
+    const QByteArray& header = tail.lastScanHeader;
+    QByteArray out = jpeg.left(tail.end);
+    out.append(header);
+    // Lengths below 0xFF00: a first byte of 0xFF would itself be read as a marker.
+    const int perMarker = int((0xfeff - 2) / header.size());
+    for (int done = 0; done < count;) {
+        const int here = std::min(perMarker, count - done);
+        const qsizetype length = 2 + header.size() * here;
+        out.append("\xff\x02", 2);
+        out.append(char(length >> 8));
+        out.append(char(length & 0xff));
+        for (int k = 0; k < here; ++k) out.append(header);
+        done += here;
+    }
+    out.append(jpeg.mid(tail.end));
+    return out;
+}
+
+// A marker segment: the marker, its length, its data (at most 65533 bytes).
+inline QByteArray jpegSegment(int marker, const QByteArray& data) {
+    QByteArray out("\xff", 1);
+    out.append(char(marker));
+    const qsizetype length = data.size() + 2;
+    out.append(char(length >> 8));
+    out.append(char(length & 0xff));
+    return out + data;
+}
+
+// `jpeg` with `segments` (marker segments) right after its start marker.
+inline QByteArray withSegments(const QByteArray& jpeg, const QByteArray& segments) {
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+// Comment segments of 65533 bytes each (the largest), `total` bytes of text.
+inline QByteArray commentSegments(qint64 total) {
+    const QByteArray text(65533, 'c');
+    QByteArray out;
+    out.reserve(qsizetype(total + total / 65533 * 4 + 4));
+    for (qint64 done = 0; done < total; done += text.size())
+        out.append(jpegSegment(0xfe, text.left(qsizetype(std::min<qint64>(text.size(), total - done)))));
+    return out;
+}
+
+// An EXIF segment's data (for APP1) whose first directory holds only the
+// orientation tag, big-endian as cameras of several makers write it.
+inline QByteArray exifOrientation(int orientation) {
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08", 8);  // header, first directory at 8
+    tiff.append("\x00\x01", 2);                               // one entry
+    tiff.append("\x01\x12\x00\x03\x00\x00\x00\x01", 8);  // orientation, SHORT, one
+    tiff.append(char(0));
+    tiff.append(char(orientation));
+    tiff.append(QByteArray(2, '\0'));
+    tiff.append(QByteArray(4, '\0'));  // no next directory
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// `picture` as a colour JPEG in memory, quality 95, progressive when asked,
+// with a restart marker every `restartInterval` MCUs when that is not 0.
+inline QByteArray jpegOf(const QImage& picture, bool progressive = false, int restartInterval = 0) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    unsigned char* bytes = nullptr;
+    unsigned long length = 0;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &bytes, &length);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    cinfo.restart_interval = unsigned(restartInterval);
+    jpeg_start_compress(&cinfo, TRUE);
+    for (int y = 0; y < rgb.height(); ++y) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(y));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char*>(bytes), qsizetype(length));
+    std::free(bytes);
+    return out;
+}
+
+// `upright` stored as a camera held sideways stores it, with the EXIF
+// orientation that turns it back: 6 (stored turned a quarter anticlockwise).
+inline QByteArray sidewaysJpeg(const QImage& upright) {
+    const QImage stored = upright.transformed(QTransform().rotate(270));
+    return withSegments(jpegOf(stored), jpegSegment(0xe1, exifOrientation(6)));
+}
+
+// A PNG chunk: length, type, data and CRC.
+inline QByteArray pngChunk(const char* type, const QByteArray& data) {
+    QByteArray head(8, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), head.data());
+    std::memcpy(head.data() + 4, type, 4);
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+    QByteArray tail(4, '\0');
+    qToBigEndian<quint32>(quint32(crc), tail.data());
+    return head + data + tail;
+}
+
+// A compressed text chunk (zTXt) whose text inflates to `inflated` bytes:
+// about a thousandth of that in the file.
+inline QByteArray zTxtChunk(int inflated) {
+    const QByteArray text(inflated, 'a');
+    uLongf packedLength = compressBound(uLong(text.size()));
+    QByteArray packed(qsizetype(packedLength), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedLength,
+              reinterpret_cast<const Bytef*>(text.constData()), uLong(text.size()), 9);
+    packed.truncate(qsizetype(packedLength));
+    return pngChunk("zTXt", QByteArray("Comment\0\0", 9) + packed);
+}
+
+// `png` with the chunks `before` right after its header chunk and `after`
+// right before its end chunk.
+inline QByteArray withPngChunks(const QByteArray& png, const QByteArray& before, const QByteArray& after) {
+    const qsizetype afterHeader = 8 + 12 + 13;
+    const qsizetype end = png.size() - 12;
+    return png.left(afterHeader) + before + png.mid(afterHeader, end - afterHeader) + after + png.mid(end);
+}
+
+// `picture` as a PNG, as Qt writes it.
+inline QByteArray pngOf(const QImage& picture) {
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return out;
+}
+
+// A blank PNG (every sample 0) of `size` at `depth` bits a sample in colour
+// type `colourType` (a grey palette for type 3), every row filtered with
+// `filter` (4, Paeth, is the slowest to undo), interlaced when asked; its
+// rows streamed through zlib, so that the file is small whatever the size.
+inline QByteArray blankPng(QSize size, int depth, int colourType, int filter = 0, bool interlaced = false) {
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(size.height()), ihdr.data() + 4);
+    ihdr[8] = char(depth);
+    ihdr[9] = char(colourType);
+    ihdr[12] = char(interlaced ? 1 : 0);
+    out.append(pngChunk("IHDR", ihdr));
+    if (colourType == 3) {
+        QByteArray palette;
+        for (int i = 0; i < (1 << depth); ++i) palette.append(QByteArray(3, char(i * 255 / ((1 << depth) - 1))));
+        out.append(pngChunk("PLTE", palette));
+    }
+    const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    // Adam7's passes, or the whole picture in one.
+    QList<QSize> passes;
+    if (interlaced) {
+        const int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
+        const int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
+        for (int p = 0; p < 7; ++p)
+            passes.append(QSize((size.width() - x0[p] + dx[p] - 1) / dx[p], (size.height() - y0[p] + dy[p] - 1) / dy[p]));
+    } else {
+        passes.append(size);
+    }
+    z_stream z{};
+    deflateInit(&z, 9);
+    QByteArray packed;
+    char buffer[1 << 16];
+    const auto feed = [&](QByteArray row, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    for (const QSize& pass : passes) {
+        if (pass.width() <= 0 || pass.height() <= 0) continue;
+        QByteArray row(1 + (qsizetype(pass.width()) * channels * depth + 7) / 8, '\0');
+        row[0] = char(filter);
+        for (int y = 0; y < pass.height(); ++y) feed(row, Z_NO_FLUSH);
+    }
+    feed(QByteArray(), Z_FINISH);
+    deflateEnd(&z);
+    out.append(pngChunk("IDAT", packed));
+    out.append(pngChunk("IEND", QByteArray()));
+    return out;
+}
+
+// A BMP: the file header and a Windows 3 information header claiming
+// `size` at `bits` a pixel with `compression` (0 none, 1 run-length coded
+// 8-bit, 3 bit fields: 5-5-5 for 16 bits, 8-8-8 for 32), a grey palette
+// where the depth takes one, then `pixels` as given (a truncated file when
+// they are fewer than the size claims).
+inline QByteArray bmpFile(QSize size, int bits, int compression, const QByteArray& pixels) {
+    const auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        qToLittleEndian<quint32>(v, b.data());
+        return b;
+    };
+    const auto le16 = [](quint16 v) {
+        QByteArray b(2, '\0');
+        qToLittleEndian<quint16>(v, b.data());
+        return b;
+    };
+    QByteArray palette;
+    if (bits <= 8)
+        for (int i = 0; i < (1 << bits); ++i) palette.append(QByteArray(3, char(i * 255 / ((1 << bits) - 1))) + '\0');
+    QByteArray masks;
+    if (compression == 3) masks = bits == 16 ? le32(0x7c00) + le32(0x03e0) + le32(0x001f)
+                                             : le32(0xff0000) + le32(0x00ff00) + le32(0x0000ff);
+    QByteArray info = le32(40) + le32(quint32(size.width())) + le32(quint32(size.height())) + le16(1) +
+                      le16(quint16(bits)) + le32(quint32(compression)) + le32(quint32(pixels.size())) + le32(2835) +
+                      le32(2835) + le32(bits <= 8 ? quint32(1 << bits) : 0) + le32(0);
+    const quint32 offset = quint32(14 + info.size() + masks.size() + palette.size());
+    QByteArray out("BM");
+    out += le32(offset + quint32(pixels.size())) + le32(0) + le32(offset);
+    return out + info + masks + palette + pixels;
 }
 
 // The page as an RGB PNG, streamed through zlib the same way.
 inline bool writePng(BillPage& page, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    auto chunk = [&file](const char* type, const QByteArray& data) {
-        QByteArray head(8, '\0');
-        qToBigEndian<quint32>(quint32(data.size()), head.data());
-        std::memcpy(head.data() + 4, type, 4);
-        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
-        QByteArray tail(4, '\0');
-        qToBigEndian<quint32>(quint32(crc), tail.data());
-        file.write(head + data + tail);
-    };
+    auto chunk = [&file](const char* type, const QByteArray& data) { file.write(pngChunk(type, data)); };
     file.write("\x89PNG\r\n\x1a\n", 8);
     QByteArray ihdr(13, '\0');
     qToBigEndian<quint32>(quint32(page.size().width()), ihdr.data());

@@ -169,14 +169,16 @@ QString WithDrawalTransferViewController::isValiData() {
 }
 
 void WithDrawalTransferViewController::withdrawalTransferSend() {
-    const QString checkMessage = formCheck();
-    const QString card = Utility::persianToEnglishDigit(txtCardNo_->text());
-    txtCardNo_->setTag(prefixTag(card, txtCardNo_->tag()));
-    if (!passesCheck(checkMessage)) return;
+    if (!passesCheck(formCheck())) return;
 
+    const QString card = Utility::persianToEnglishDigit(txtCardNo_->text());
+    // The card's type is decided here, from the number on screen, and goes
+    // into the request only: a type kept in the field from an earlier attempt
+    // would outlive a card typed over it. A picked card keeps the picker's type.
+    const int picked = fieldAccountType(txtCardNo_);
+    const int type = picked >= 1 ? picked : prefixTag(card, 0);
     Request request;
     request.cmd = 80;
-    const int type = fieldAccountType(txtCardNo_);
     // The PIN goes in Latin digits like every other value: a PIN typed in
     // Persian digits is the same PIN at the cash machine.
     request.bytes = GenerateMessage::getCardlessWithdrawRequest(

@@ -37,7 +37,7 @@ public:
     // ValidationError exactly when a message results.
     QString isValiData();
     QString formCheck() override { return isValiData(); }
-    // Checks, takes the card's type from its prefix, then shows the message or sends.
+    // Checks, then shows the message or sends with the card's type decided now.
     void withdrawalTransferSend();
 
     // The checks on plain values (Latin digits, the amount without ",").

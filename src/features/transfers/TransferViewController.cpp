@@ -158,7 +158,7 @@ bool TransferViewController::shouldChangeCharactersInRange(TextField* field, Tex
                                                            const QString& replacement) {
     if (!field) return false;
     // Whatever is typed goes out as a typed number (the frame resets a
-    // pick's type): the prefix rules decide its type.
+    // pick's type): the prefix rules decide its type at the send.
     const EntryResult result = applyEntry(field, range, replacement);
     return result == EntryResult::LetField || result == EntryResult::NoRule;
 }
@@ -211,6 +211,13 @@ int TransferViewController::prefixTag(const QString& to, int current) {
     return current;
 }
 
+int TransferViewController::destinationType(const QString& to) const {
+    // Worked out afresh at every send and kept nowhere: a type kept from an
+    // earlier attempt would outlive the number the customer typed over it.
+    const int picked = fieldAccountType(txtTo_);
+    return picked >= 1 ? picked : prefixTag(to, 0);
+}
+
 QString TransferViewController::isValiData() {
     Input in;
     in.cmd = CMD_;
@@ -218,7 +225,7 @@ QString TransferViewController::isValiData() {
     in.to = Utility::persianToEnglishDigit(txtTo_->text());
     in.cost = Utility::amountDigits(txtCost_->text());
     in.fromTag = txtFrom_->tag();
-    in.toTag = txtTo_->tag();
+    in.toTag = destinationType(in.to);
     in.payer = Utility::persianToEnglishDigit(txtIdentity_->text()).trimmed();
     const QString result = check(in);
     setValidationError(!result.isEmpty());
@@ -226,16 +233,14 @@ QString TransferViewController::isValiData() {
 }
 
 void TransferViewController::transferSend() {
-    const QString checkMessage = formCheck();
-    const QString to = Utility::persianToEnglishDigit(txtTo_->text());
-    txtTo_->setTag(prefixTag(to, txtTo_->tag()));
-    if (!passesCheck(checkMessage)) return;
+    if (!passesCheck(formCheck())) return;
 
     const QString amount = Utility::amountDigits(txtCost_->text());
     const QString from = Utility::persianToEnglishDigit(txtFrom_->text());
+    const QString to = Utility::persianToEnglishDigit(txtTo_->text());
     const QString payer = Utility::persianToEnglishDigit(txtIdentity_->text()).trimmed();
     const int fromType = fieldAccountType(txtFrom_);
-    const int toType = fieldAccountType(txtTo_);
+    const int toType = destinationType(to);
     Request request;
     request.cmd = CMD_;
     if (CMD_ == 172) {

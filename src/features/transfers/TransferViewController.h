@@ -11,7 +11,8 @@ class TextField;
 // (account picker or favourites), amount and an optional payer id. The menu
 // sets CMD before every opening. The destination's account type rides in the
 // tag of txtTo: the picker's type for a picked number, 0 for anything typed or
-// taken from the favourites, and the prefix rules decide at send time.
+// taken from the favourites. A typed number's type is decided by the prefix
+// rules at each send and goes into the request only, never into the tag.
 class TransferViewController : public FeatureViewController {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
     // ValidationError exactly when a message results.
     QString isValiData();
     QString formCheck() override { return isValiData(); }
-    // Checks, applies the destination prefix rules, then shows the message or sends.
+    // Checks, then shows the message or sends with the destination's type of now.
     void transferSend();
 
     // The checks on plain values (Latin digits), for the form and its tests.
@@ -67,6 +68,9 @@ private:
     void makeNull();
     bool takeFavoritePick();
     QString removeAccountFor(const TextField* other) const;
+    // The destination's type for this send: the picked account's while the
+    // pick stands, else what the prefix rules give the number `to` on screen.
+    int destinationType(const QString& to) const;
 
     int CMD_ = 26;
     TextField* txtFrom_ = nullptr;

@@ -3,21 +3,19 @@
 #include <zbar.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QWaitCondition>
 #include <cstring>
 
+#include "platform/core/PictureFile.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/JpegLayout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -41,9 +39,17 @@ constexpr int kScanIntervalMs = 250;
 // in several scans (progressive) cannot: libjpeg keeps every coefficient of
 // the whole picture until the last scan, two bytes a sample, so its decode is
 // measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes,
-// kMaxJpegBlockPasses).
-// Other formats decode whole first, under Qt's allocation limit.
+// kMaxJpegBlockPasses). A PNG or BMP decodes whole before it is scaled, so
+// its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
+// bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
+// (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
+// in under two seconds of one core and 300 MiB (bench/README.md).
 constexpr int kMaxScanSide = 2048;
+
+// The largest picture file read, checked before it is read: 64 MiB. Phones
+// write JPEG photos of 3 to 15 MB, 20 to 50 MB at 200 megapixels; a larger
+// file is no photo, and its reading alone would take seconds.
+constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
 
 // The most scans a JPEG may have. Encoders write few: libjpeg's own
 // progressive script (cjpeg -progressive, jpegtran -progressive, and every
@@ -51,7 +57,8 @@ constexpr int kMaxScanSide = 2048;
 // CMYK; optimising encoders choose from a few more; a sequential picture
 // has one scan per component at most. Every scan makes the decoder pass over
 // all the blocks of its components, even a scan without data, so a picture
-// of thousands of scans takes a minute or more whatever its size.
+// of thousands of scans takes a minute or more whatever its size. Scans
+// libjpeg would reach past a marker it does not know count as well.
 constexpr int kMaxJpegScans = 32;
 
 // The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
@@ -69,6 +76,24 @@ constexpr qint64 kMaxJpegCoefficientBytes = 160LL * 1024 * 1024;
 // passes, seconds of work. A 200-megapixel phone photo is under 10 million,
 // a 50-megapixel one in several scans (under the budget above) 7.4.
 constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
+
+// The most a PNG or BMP's decode may hold: the picture as Qt decodes it
+// (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
+// for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
+// narrower one, and the scaled picture with its grey copies (24 MiB). 160 MiB,
+// as a JPEG's coefficients: 35 megapixels of colour, 28 of 8-bit grey or
+// palette, 23 of 16-bit grey, 17 of 16-bit colour. A few hundred bytes of
+// PNG or run-length coded BMP can claim far more.
+constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
+
+// The most work a PNG's decode may take: the bytes its rows inflate to
+// (with each row's filter byte, every pass of an interlaced one) plus its
+// pixels. libpng unfilters a row at about 20 ns a byte on one core here (an
+// interlaced one of filter 4 is the slowest) and Qt stores each pixel, so a
+// picture at this bound decodes in about a second: 48 Mi is 12 megapixels
+// of 8-bit colour, 25 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
+// phone's screenshot is 2 to 4 megapixels.
+constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
 
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
@@ -96,21 +121,16 @@ void waitWhileHeld(const bool& held, const PickedFileWorkers::Job& job) {
     while (held && !job.dropped()) gReadsResumed.wait(&gMutex, 20);
 }
 
-// The picture's format, from its first bytes: only what the picture button
-// offers is read, whatever the file is called.
-QByteArray pictureFormat(const QByteArray& head) {
-    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-    if (head.startsWith("\xff\xd8\xff")) return "jpeg";
-    if (head.startsWith("BM")) return "bmp";
-    return QByteArray();
-}
-
-// Whether the JPEG `in` decodes within the reader's bounds.
-bool jpegWithinBounds(QIODevice& in) {
-    const JpegLayout layout = JpegLayout::read(in, kMaxJpegScans);
-    return layout.valid && layout.scans <= kMaxJpegScans &&
-           layout.coefficientBytes() <= kMaxJpegCoefficientBytes &&
-           layout.scanBlocks + layout.blocks <= kMaxJpegBlockPasses;
+PictureBounds readerBounds() {
+    PictureBounds b;
+    b.maxFileBytes = kMaxPictureFileBytes;
+    b.maxSide = kMaxScanSide;
+    b.maxJpegScans = kMaxJpegScans;
+    b.maxJpegCoefficientBytes = kMaxJpegCoefficientBytes;
+    b.maxJpegBlockPasses = kMaxJpegBlockPasses;
+    b.maxDecodeBytes = kMaxDecodeBytes;
+    b.maxPngWork = kMaxPngWork;
+    return b;
 }
 
 }  // namespace
@@ -198,32 +218,7 @@ bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
 }
 
 QImage ZBarReaderViewController::readPicture(const QString& path, const std::atomic<bool>* cancel) {
-    Q_UNUSED(cancel);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QImage();
-    const QByteArray format = pictureFormat(file.peek(8));
-    if (format.isEmpty()) return QImage();
-    // What the file's structure asks for decides whether it is decoded at all.
-    if (format == "jpeg" && (!jpegWithinBounds(file) || !file.seek(0))) return QImage();
-    // The format told above, and no other: Qt would otherwise try every
-    // format it knows on a file that is not what it claims.
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize full = reader.size();
-    const bool large = full.isValid() && (full.width() > kMaxScanSide || full.height() > kMaxScanSide);
-    const QSize target = large ? full.scaled(kMaxScanSide, kMaxScanSide, Qt::KeepAspectRatio) : full;
-    // JPEG scales while it decodes (by eighths, then smoothly), so a phone
-    // photo over Qt's allocation limit still reads; one in several scans has
-    // been measured against the budget above. Other formats decode
-    // every pixel even when scaled, so they are read whole, under the limit
-    // (a picture over it is not read), and scaled afterwards.
-    if (large && format == "jpeg") {
-        reader.setScaledSize(target);
-        return reader.read();
-    }
-    const QImage picture = reader.read();
-    if (!large || picture.isNull()) return picture;
-    return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return PictureFile::read(path, readerBounds(), cancel);
 }
 
 int ZBarReaderViewController::maxScanSide() {

@@ -98,11 +98,12 @@ public:
     // Whether a picture file is being read (decoded) now.
     bool readingPicture() const;
     // A picture file as it is scanned: decoded at most maxScanSide() pixels
-    // on its longer side. Null when it cannot be read: a format other than
-    // PNG, JPEG or BMP (told by the file's content, not its name), and a
-    // JPEG whose structure asks for more work or memory than the reader
-    // allows (more scans than an encoder writes, a picture past a fixed
-    // budget). Any thread.
+    // on its longer side, turned upright where a photo's orientation tag
+    // says it is stored turned. Null when it cannot be read: a file larger
+    // than a photo, a format other than PNG, JPEG or BMP (told by the file's
+    // content, not its name), a file whose structure asks for more work or
+    // memory than the reader allows (see PictureFile), or once `*cancel` is
+    // set (the decode then ends at its next read of the file). Any thread.
     static QImage readPicture(const QString& path, const std::atomic<bool>* cancel = nullptr);
     static int maxScanSide();
 

@@ -1,4 +1,4 @@
-#include "platform/ui/JpegLayout.h"
+#include "platform/core/JpegLayout.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -7,10 +7,12 @@
 
 namespace {
 
-// The file a buffer at a time.
+// The file a buffer at a time, knowing where in it each byte is.
 class ByteReader {
 public:
     explicit ByteReader(QIODevice& in) : in_(in) {}
+    // Where the next byte is, from where the reading began.
+    qint64 offset() const { return base_ + pos_; }
     // The next byte, or -1 at the end of the file.
     int next() {
         if (pos_ == buffer_.size() && !fill()) return -1;
@@ -21,18 +23,35 @@ public:
         const int low = next();
         return high < 0 || low < 0 ? -1 : (high << 8) | low;
     }
+    // The next `count` bytes; fewer at the end of the file.
+    QByteArray take(qsizetype count) {
+        QByteArray out;
+        out.reserve(count);
+        while (out.size() < count) {
+            if (pos_ == buffer_.size() && !fill()) break;
+            const qsizetype here = qMin(count - out.size(), buffer_.size() - pos_);
+            out.append(buffer_.constData() + pos_, here);
+            pos_ += here;
+        }
+        return out;
+    }
     bool skip(qint64 count) {
         const qint64 here = qMin<qint64>(count, buffer_.size() - pos_);
         pos_ += here;
         count -= here;
         if (count == 0) return true;
+        base_ += buffer_.size();
         buffer_.clear();
         pos_ = 0;
-        return in_.skip(count) == count;
+        const qint64 skipped = qMax<qint64>(0, in_.skip(count));
+        base_ += skipped;
+        return skipped == count;
     }
     // Passes over a scan's data: answers the code of the marker that ends it
-    // (its 0xFF read), or -1 at the end of the file.
-    int skipScanData() {
+    // (its 0xFF read), or -1 at the end of the file. A stuffed 0xFF and a
+    // restart marker never end it; with `restarts` (a restart interval is
+    // set), neither does a marker below 0xC0 (see the header).
+    int skipScanData(bool restarts) {
         for (;;) {
             const char* start = buffer_.constData() + pos_;
             const void* ff = std::memchr(start, 0xff, size_t(buffer_.size() - pos_));
@@ -46,12 +65,16 @@ public:
             while (c == 0xff) c = next();  // fill bytes
             if (c < 0) return -1;
             if (c == 0x00 || (c >= 0xd0 && c <= 0xd7)) continue;  // a stuffed 0xFF, a restart
+            // libjpeg meets such a marker while it decodes, and at the next
+            // restart looks past it for the next marker it knows.
+            if (restarts && c < 0xc0) continue;
             return c;
         }
     }
 
 private:
     bool fill() {
+        base_ += buffer_.size();
         buffer_ = in_.read(1 << 16);
         pos_ = 0;
         return !buffer_.isEmpty();
@@ -59,6 +82,7 @@ private:
     QIODevice& in_;
     QByteArray buffer_;
     qsizetype pos_ = 0;
+    qint64 base_ = 0;
 };
 
 struct Component {
@@ -71,10 +95,57 @@ qint64 roundUp(qint64 value, int unit) {
     return (value + unit - 1) / unit * unit;
 }
 
+// The frames libjpeg decodes: baseline, extended and progressive, Huffman
+// or arithmetic coded.
 bool isFrameMarker(int marker) {
-    // SOF0-3, 5-7, 9-11, 13-15 (0xC4 defines Huffman tables, 0xC8 is
-    // reserved, 0xCC defines arithmetic conditioning).
-    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    return marker == 0xc0 || marker == 0xc1 || marker == 0xc2 || marker == 0xc9 || marker == 0xca;
+}
+
+// What libjpeg stops on when it meets it between segments: the reserved
+// markers, the lossless and hierarchical frames it does not decode, and
+// markers it does not know.
+bool isRefusedMarker(int marker) {
+    switch (marker) {
+    case 0xc3: case 0xc5: case 0xc6: case 0xc7:  // lossless and hierarchical frames
+    case 0xc8:                                   // reserved
+    case 0xcb: case 0xcd: case 0xce: case 0xcf:  // the same, arithmetic coded
+    case 0xde: case 0xdf:                        // hierarchical progression, expansion
+        return true;
+    default:
+        return (marker >= 0x02 && marker <= 0xbf) || (marker >= 0xf0 && marker <= 0xfd);
+    }
+}
+
+// Segments the decode needs none of: comments and application data but
+// JFIF (APP0) and Adobe's (APP14).
+bool isDroppedMarker(int marker) {
+    return marker == 0xfe || (marker >= 0xe1 && marker <= 0xef && marker != 0xee);
+}
+
+// The orientation an EXIF block (after its "Exif\0\0") gives its picture:
+// IFD0's tag 0x0112, a SHORT of 1 to 8; 1 when there is none.
+int exifOrientation(const QByteArray& tiff) {
+    if (tiff.size() < 8) return 1;
+    const bool little = tiff.startsWith(QByteArray("II\x2a\x00", 4));
+    if (!little && !tiff.startsWith(QByteArray("MM\x00\x2a", 4))) return 1;
+    const auto u16 = [&](qint64 at) -> int {
+        const int a = quint8(tiff.at(at)), b = quint8(tiff.at(at + 1));
+        return little ? a | (b << 8) : (a << 8) | b;
+    };
+    const auto u32 = [&](qint64 at) -> qint64 {
+        return little ? qint64(u16(at)) | (qint64(u16(at + 2)) << 16) : (qint64(u16(at)) << 16) | u16(at + 2);
+    };
+    const qint64 ifd = u32(4);
+    if (ifd < 8 || ifd + 2 > tiff.size()) return 1;
+    const int count = u16(ifd);
+    for (int i = 0; i < count; ++i) {
+        const qint64 entry = ifd + 2 + qint64(i) * 12;
+        if (entry + 12 > tiff.size()) break;
+        if (u16(entry) != 0x0112) continue;
+        const int value = u16(entry + 8);
+        return u16(entry + 2) == 3 && u32(entry + 4) == 1 && value >= 1 && value <= 8 ? value : 1;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -83,10 +154,12 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
     JpegLayout out;
     ByteReader bytes(in);
     if (bytes.next() != 0xff || bytes.next() != 0xd8) return out;
-    bool frame = false, progressive = false;
+    bool frame = false, progressive = false, exifSeen = false;
     QList<Component> components;
     qint64 mcusAcross = 0, mcusDown = 0;
-    int pending = -1;  // a marker already read, at the end of a scan's data
+    int restartInterval = 0;
+    qint64 keptFrom = 0;  // the start of the bytes kept since the last dropped segment
+    int pending = -1;     // a marker already read, at the end of a scan's data
     for (;;) {
         int marker = pending;
         pending = -1;
@@ -100,15 +173,16 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             if (c == 0x00) continue;
             marker = c;
         }
+        const qint64 markerAt = bytes.offset() - 2;  // its last 0xFF
         if (marker == 0xd9) break;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) continue;  // no length
-        if (marker == 0xd8) return out;
+        if (marker == 0xd8 || isRefusedMarker(marker)) return out;
         const int length = bytes.next16();
-        if (length < 2) return out;
+        if (length < 2 || ++out.segments > kMaxSegments) return out;
         if (isFrameMarker(marker)) {
             if (frame || length < 8) return out;
             frame = true;
-            progressive = marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce;
+            progressive = marker == 0xc2 || marker == 0xca;
             bytes.next();  // sample precision
             const int height = bytes.next16();
             const int width = bytes.next16();
@@ -136,6 +210,13 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             mcusDown = (qint64(height) + 8 * maxV - 1) / (8 * maxV);
             continue;
         }
+        if (marker == 0xdd) {
+            // libjpeg takes a restart interval only in a segment of exactly four bytes.
+            if (length != 4) return out;
+            restartInterval = bytes.next16();
+            if (restartInterval < 0) break;
+            continue;
+        }
         if (marker == 0xda) {
             const int count = bytes.next();
             if (!frame || count < 1 || count > 4 || length != 6 + 2 * count) return out;
@@ -156,12 +237,29 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             ++out.scans;
             out.scanBlocks += blocks;
             if (out.scans > maxScans) return out;
-            pending = bytes.skipScanData();
+            pending = bytes.skipScanData(restartInterval > 0);
             if (pending < 0) break;
             continue;
         }
-        if (!bytes.skip(length - 2)) break;
+        if (!isDroppedMarker(marker)) {
+            if (!bytes.skip(length - 2)) break;
+            continue;
+        }
+        // Not handed to the decoder. The first EXIF segment is read for
+        // the orientation (at most 64 KiB, a segment's length).
+        appendSpan(out.kept, {keptFrom, markerAt - keptFrom});
+        keptFrom = markerAt + 2 + length;
+        if (marker == 0xe1 && !exifSeen && length >= 8) {
+            const QByteArray data = bytes.take(length - 2);
+            if (data.startsWith(QByteArray("Exif\0\0", 6))) {
+                exifSeen = true;
+                out.orientation = exifOrientation(data.mid(6));
+            }
+        } else if (!bytes.skip(length - 2)) {
+            break;
+        }
     }
+    appendSpan(out.kept, {keptFrom, bytes.offset() - keptFrom});
     out.valid = frame && out.scans > 0;
     return out;
 }

@@ -1,0 +1,150 @@
+#include "platform/core/PictureFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTransform>
+
+#include "platform/core/BmpLayout.h"
+#include "platform/core/FileSpanDevice.h"
+#include "platform/core/JpegLayout.h"
+#include "platform/core/PngLayout.h"
+
+namespace {
+
+// The picture's format, from its first bytes: only what the picture button
+// offers is read, whatever the file is called.
+QByteArray pictureFormat(const QByteArray& head) {
+    if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (head.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (head.startsWith("BM")) return "bmp";
+    return QByteArray();
+}
+
+bool isCancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+// `full` fitted to `maxSide` on its longer side (at least a pixel each way).
+QSize scanSize(QSize full, int maxSide) {
+    if (full.width() <= maxSide && full.height() <= maxSide) return full;
+    return full.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// A PNG or BMP decoded whole, made ready for the scan. A picture of 64
+// bits or 16-bit grey is narrowed in place to 32 or 8 bits (the scan reads
+// 8-bit grey, the preview 8 bits a channel), then scaled down to `target`
+// when larger. Qt's smooth scaling works on 32 or 64 bits a pixel and
+// converts anything else to that first (a 16-bit grey picture to 64 bits):
+// so it makes no copy of a 32-bit picture, and a 32-bit one of a narrower.
+QImage forScan(QImage picture, QSize target) {
+    switch (picture.format()) {
+    case QImage::Format_RGBX64:
+        picture.convertTo(QImage::Format_RGB32);
+        break;
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+    case QImage::Format_ARGB32:
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+        break;
+    case QImage::Format_Grayscale16:
+        picture.convertTo(QImage::Format_Grayscale8);
+        break;
+    default:
+        break;
+    }
+    if (picture.size() == target) return picture;
+    return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide) {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const int bits = QImage::toPixelFormat(format).bitsPerPixel();
+    qint64 total = pixels * ((bits + 7) / 8);
+    const QSize target = scanSize(size, maxSide);
+    if (target != size && bits < 32) total += pixels * 4;
+    // The scaled picture (32 bits a pixel at most), the scan's grey copy
+    // and the copy zbar reads.
+    return total + qint64(target.width()) * target.height() * (4 + 1 + 1);
+}
+
+QImage PictureFile::oriented(const QImage& picture, int orientation) {
+    // Qt turns clockwise for a positive angle (y grows downwards).
+    switch (orientation) {
+    case 2: return picture.mirrored(true, false);
+    case 3: return picture.mirrored(true, true);
+    case 4: return picture.mirrored(false, true);
+    case 5: return picture.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6: return picture.transformed(QTransform().rotate(90));
+    case 7: return picture.transformed(QTransform().rotate(90)).mirrored(false, true);
+    case 8: return picture.transformed(QTransform().rotate(270));
+    default: return picture;
+    }
+}
+
+QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) return QImage();
+    // The size first: a file larger than any photo is not read at all.
+    const qint64 size = file.size();
+    if (size > bounds.maxFileBytes) return QImage();
+    const QByteArray format = pictureFormat(file.peek(8));
+    if (format.isEmpty()) return QImage();
+
+    // What the file's structure asks for decides whether it is decoded at
+    // all, and which of its bytes the decoder is given.
+    QList<FileSpan> kept{{0, size}};
+    int orientation = 1;
+    {
+        FileSpanDevice whole(file, kept, cancel);
+        if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
+        if (format == "jpeg") {
+            const JpegLayout layout = JpegLayout::read(whole, bounds.maxJpegScans);
+            if (!layout.valid || layout.scans > bounds.maxJpegScans ||
+                layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
+                layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses)
+                return QImage();
+            kept = layout.kept;
+            orientation = layout.orientation;
+        } else if (format == "png") {
+            const PngLayout layout = PngLayout::read(whole);
+            if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
+                return QImage();
+            kept = layout.kept;
+        } else if (!BmpLayout::read(whole).valid) {
+            return QImage();
+        }
+    }
+    if (isCancelled(cancel)) return QImage();
+
+    FileSpanDevice stream(file, kept, cancel);
+    if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
+    // The format told above, and no other: Qt would otherwise try every
+    // format it knows on a file that is not what it claims.
+    QImageReader reader(&stream, format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize full = reader.size();
+    if (!full.isValid() || full.isEmpty()) return QImage();
+    const QSize target = scanSize(full, bounds.maxSide);
+    QImage picture;
+    if (format == "jpeg") {
+        // JPEG scales while it decodes (by eighths, then smoothly), so a
+        // phone photo never exists in memory at full size; one in several
+        // scans has been measured against the coefficient budget above.
+        if (target != full) reader.setScaledSize(target);
+        picture = reader.read();
+    } else {
+        // Other formats decode every pixel even when scaled, so they are
+        // read whole and scaled afterwards, within the budget; Qt's own
+        // allocation limit is set to it as well.
+        const QImage::Format decoded = reader.imageFormat();
+        if (decoded == QImage::Format_Invalid || decodeBytes(full, decoded, bounds.maxSide) > bounds.maxDecodeBytes)
+            return QImage();
+        reader.setAllocationLimit(int(qMin<qint64>((bounds.maxDecodeBytes >> 20) + 1, 1 << 30)));
+        picture = reader.read();
+        if (!picture.isNull() && !isCancelled(cancel)) picture = forScan(std::move(picture), target);
+    }
+    if (picture.isNull() || isCancelled(cancel)) return QImage();
+    return oriented(picture, orientation);
+}

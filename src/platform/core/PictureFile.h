@@ -1,0 +1,52 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <atomic>
+
+// What a picture file may ask of its decode before it is refused.
+struct PictureBounds {
+    // The largest file read at all, checked before anything is read.
+    qint64 maxFileBytes = 0;
+    // The picture handed back is at most this many pixels on its longer side.
+    int maxSide = 0;
+    // JPEG: the most scans, the most bytes of the whole-picture coefficient
+    // buffer, and the most 8 x 8 blocks the scans and the output pass
+    // together pass over (JpegLayout).
+    int maxJpegScans = 0;
+    qint64 maxJpegCoefficientBytes = 0;
+    qint64 maxJpegBlockPasses = 0;
+    // PNG and BMP, decoded whole: the most bytes the decoded picture and the
+    // copies made of it on the way to the scan may hold together.
+    qint64 maxDecodeBytes = 0;
+    // PNG: the most bytes its pixels may inflate to plus its pixel count
+    // (libpng's time goes on inflating and unfiltering the rows, Qt's on
+    // storing the pixels).
+    qint64 maxPngWork = 0;
+};
+
+// Reads a picture file for the barcode reader: PNG, JPEG or BMP, told by the
+// file's content (not its name), decoded at most `maxSide` pixels on its
+// longer side, and turned upright where a JPEG's EXIF orientation says its
+// pixels are stored turned.
+//
+// The file's structure is walked first (JpegLayout, PngLayout, BmpLayout)
+// and the file refused when it asks for more than the bounds allow; the
+// decoder is then handed only the parts it needs. Null when the file cannot
+// be read, is refused, or `cancel` is set during the read: the decoder reads
+// through a device that fails once it is set, and no step between its reads
+// runs long, so the read ends soon after. Any thread.
+class PictureFile {
+public:
+    static QImage read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+
+    // What the decode of a PNG or BMP of `size` pixels, decoded by Qt as
+    // `format`, holds at its peak on the way to a picture of at most
+    // `maxSide`: the decoded picture, the 32-bit copy Qt's smooth scaling
+    // makes of a picture of fewer bits (a 64-bit or 16-bit grey one is first
+    // narrowed in place), the scaled picture and its grey copies for the scan.
+    static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide);
+
+    // `picture` turned as EXIF orientation `orientation` (1 to 8) asks, so
+    // that it shows as it was seen.
+    static QImage oriented(const QImage& picture, int orientation);
+};

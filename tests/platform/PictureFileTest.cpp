@@ -1,0 +1,219 @@
+// A picture file read for the barcode reader, through the walks and Qt's
+// decoders, with bounds small enough that small files made here meet them:
+// the file-size cap, the decode budget counted in the bytes a pixel decodes
+// to, a PNG's work, text that never reaches the decoder, a photo's
+// orientation, and a read cancelled.
+#include <QImage>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+#include "platform/core/PictureFile.h"
+#include "support/BillPictures.h"
+#include "support/TempDataDir.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+PictureBounds roomy() {
+    PictureBounds b;
+    b.maxFileBytes = 64LL << 20;
+    b.maxSide = 2048;
+    b.maxJpegScans = 32;
+    b.maxJpegCoefficientBytes = 160LL << 20;
+    b.maxJpegBlockPasses = 32LL << 20;
+    b.maxDecodeBytes = 160LL << 20;
+    b.maxPngWork = 48LL << 20;
+    return b;
+}
+
+class PictureFileTest : public testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_.file(name);
+        EXPECT_TRUE(writeFile(path, bytes));
+        return path;
+    }
+    QImage read(const QByteArray& bytes, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr) {
+        return PictureFile::read(write(QStringLiteral("picture"), bytes), bounds, cancel);
+    }
+    TempDataDir dir_;
+};
+
+// Four quadrants of distinct colours: which way up a picture is shows.
+QImage quadrants(QSize size) {
+    QImage out(size, QImage::Format_RGB32);
+    const int w = size.width(), h = size.height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.setPixel(x, y, y < h / 2 ? (x < w / 2 ? qRgb(220, 30, 30) : qRgb(30, 200, 30))
+                                         : (x < w / 2 ? qRgb(30, 30, 220) : qRgb(240, 240, 40)));
+    return out;
+}
+
+bool near(QRgb a, QRgb b) {
+    return qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 && qAbs(qBlue(a) - qBlue(b)) < 48;
+}
+
+}  // namespace
+
+// The budget counts the bytes a pixel takes as Qt decodes it, the 32-bit
+// copy smooth scaling makes of a narrower picture, and the scaled picture
+// with its grey copies: a picture exactly at the budget is read (scaled to
+// the side), one byte less of budget refuses it.
+TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
+    const int side = 64;
+    const qint64 pixels = 100 * 100, scanned = qint64(side) * side * 6;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QImage::Format decoded;
+        qint64 budget;
+    };
+    const Case cases[] = {
+        {"PNG 16-bit grey", blankPng(QSize(100, 100), 16, 0), QImage::Format_Grayscale16, pixels * (2 + 4) + scanned},
+        {"PNG 8-bit grey", blankPng(QSize(100, 100), 8, 0), QImage::Format_Grayscale8, pixels * (1 + 4) + scanned},
+        {"PNG 1-bit grey", blankPng(QSize(100, 100), 1, 0), QImage::Format_Mono, pixels * (1 + 4) + scanned},
+        {"PNG palette", blankPng(QSize(100, 100), 8, 3), QImage::Format_Indexed8, pixels * (1 + 4) + scanned},
+        {"PNG 8-bit colour", blankPng(QSize(100, 100), 8, 2), QImage::Format_RGB32, pixels * 4 + scanned},
+        {"PNG 16-bit colour", blankPng(QSize(100, 100), 16, 2), QImage::Format_RGBX64, pixels * 8 + scanned},
+        {"PNG 16-bit colour and alpha", blankPng(QSize(100, 100), 16, 6), QImage::Format_RGBA64, pixels * 8 + scanned},
+        {"BMP 16 bits", bmpFile(QSize(100, 100), 16, 3, QByteArray(100 * 200, '\0')), QImage::Format_RGB32,
+         pixels * 4 + scanned},
+        {"BMP 8 bits, run-length", bmpFile(QSize(100, 100), 8, 1, QByteArray("\0\1", 2)), QImage::Format_Indexed8,
+         pixels * (1 + 4) + scanned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side), c.budget);
+        PictureBounds bounds = roomy();
+        bounds.maxSide = side;
+        bounds.maxDecodeBytes = c.budget;
+        const QImage read = this->read(c.bytes, bounds);
+        EXPECT_EQ(read.size(), QSize(side, side));
+        bounds.maxDecodeBytes = c.budget - 1;
+        EXPECT_TRUE(this->read(c.bytes, bounds).isNull());
+    }
+    // A picture within the side is handed back at its size, narrowed to 8
+    // bits a channel.
+    PictureBounds bounds = roomy();
+    bounds.maxDecodeBytes = PictureFile::decodeBytes(QSize(100, 100), QImage::Format_Grayscale16, 2048);
+    EXPECT_EQ(bounds.maxDecodeBytes, pixels * 2 + pixels * 6);
+    const QImage grey = read(blankPng(QSize(100, 100), 16, 0), bounds);
+    EXPECT_EQ(grey.size(), QSize(100, 100));
+    EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(read(blankPng(QSize(100, 100), 16, 6), roomy()).format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+// A PNG's work (the bytes its rows inflate to and its pixels) and the file's
+// size are bounded; a JPEG's scans too, counted where they hide.
+TEST_F(PictureFileTest, TheFileSizeAndTheStructureAreBounded) {
+    const QByteArray rgb = blankPng(QSize(100, 100), 8, 2);
+    const qint64 work = 100 * (1 + 300) + 100 * 100;
+    const QByteArray restarts = plainJpeg(QSize(64, 64), false, true, false, 1);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PictureBounds bounds;
+        bool read;
+    };
+    PictureBounds atWork = roomy(), pastWork = roomy(), atSize = roomy(), pastSize = roomy();
+    atWork.maxPngWork = work;
+    pastWork.maxPngWork = work - 1;
+    atSize.maxFileBytes = rgb.size();
+    pastSize.maxFileBytes = rgb.size() - 1;
+    const Case cases[] = {
+        {"PNG at its work", rgb, atWork, true},
+        {"PNG past its work", rgb, pastWork, false},
+        {"a file at the size cap", rgb, atSize, true},
+        {"a file past it", rgb, pastSize, false},
+        {"a JPEG at the cap", plainJpeg(QSize(64, 64), true, false), [&] {
+             PictureBounds b = roomy();
+             b.maxFileBytes = plainJpeg(QSize(64, 64), true, false).size();
+             return b;
+         }(), true},
+        {"progressive, restart markers", restarts, roomy(), true},
+        {"hidden scans, restart interval", withHiddenScans(restarts, 40), roomy(), false},
+        {"hidden scans, no restart interval", withHiddenScans(plainJpeg(QSize(64, 64), false, true), 3), roomy(),
+         false},
+        {"not a picture", QByteArray("GIF89a"), roomy(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(!read(c.bytes, c.bounds).isNull(), c.read);
+    }
+}
+
+// Text chunks and comment segments never reach the decoder, so Qt keeps
+// none of them; decoded directly, the same files give their text.
+TEST_F(PictureFileTest, TextNeverReachesTheDecoder) {
+    const QImage picture = quadrants(QSize(32, 32));
+    const QByteArray text = pngChunk("tEXt", QByteArray("Title\0bill", 10)) + zTxtChunk(100000);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"PNG", withPngChunks(pngOf(picture), text, text)},
+        {"JPEG", withSegments(jpegOf(picture), jpegSegment(0xfe, "a comment") + jpegSegment(0xe1, exifOrientation(1)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(QImage::fromData(c.bytes).textKeys().isEmpty());
+        const QImage read = this->read(c.bytes, roomy());
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.size(), picture.size());
+        EXPECT_TRUE(read.textKeys().isEmpty()) << read.textKeys().join(QLatin1Char(',')).toStdString();
+    }
+}
+
+// A JPEG stored turned, with the EXIF orientation that says how, is handed
+// back as it was seen, also when it is scaled down. Each stored picture is
+// made from the orientation's definition (where its first row and column
+// are shown), not from the code under test.
+TEST_F(PictureFileTest, APhotoIsTurnedAsItsOrientationSays) {
+    const QImage seen = quadrants(QSize(64, 32));
+    const int W = seen.width(), H = seen.height();
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(testing::Message() << "orientation " << orientation);
+        const bool across = orientation >= 5;  // stored with rows and columns exchanged
+        QImage stored(across ? QSize(H, W) : QSize(W, H), QImage::Format_RGB32);
+        for (int sy = 0; sy < stored.height(); ++sy) {
+            for (int sx = 0; sx < stored.width(); ++sx) {
+                QPoint at;
+                switch (orientation) {
+                case 1: at = {sx, sy}; break;
+                case 2: at = {W - 1 - sx, sy}; break;             // first column shown on the right
+                case 3: at = {W - 1 - sx, H - 1 - sy}; break;     // upside down
+                case 4: at = {sx, H - 1 - sy}; break;             // first row shown at the bottom
+                case 5: at = {sy, sx}; break;                     // first row shown as the left column
+                case 6: at = {W - 1 - sy, sx}; break;             // ... as the right column
+                case 7: at = {W - 1 - sy, H - 1 - sx}; break;     // ... right, from the bottom
+                default: at = {sy, H - 1 - sx}; break;            // ... left, from the bottom
+                }
+                stored.setPixel(sx, sy, seen.pixel(at));
+            }
+        }
+        const QByteArray file = withSegments(jpegOf(stored), jpegSegment(0xe1, exifOrientation(orientation)));
+        PictureBounds bounds = roomy();
+        bounds.maxSide = 48;
+        const QImage read = this->read(file, bounds);
+        ASSERT_EQ(read.size(), QSize(48, 24));
+        for (const QPoint& p : {QPoint(12, 6), QPoint(36, 6), QPoint(12, 18), QPoint(36, 18)})
+            EXPECT_TRUE(near(read.pixel(p), seen.pixel(p * 64 / 48)))
+                << p.x() << "," << p.y() << ": " << std::hex << read.pixel(p) << " for " << seen.pixel(p * 64 / 48);
+    }
+}
+
+// Once the cancel flag is set, the read hands back nothing: the decoder's
+// reads fail.
+TEST_F(PictureFileTest, ACancelledReadHandsBackNothing) {
+    const QImage picture = quadrants(QSize(32, 32));
+    const QByteArray files[] = {pngOf(picture), jpegOf(picture), bmpFile(QSize(32, 32), 8, 0, QByteArray(32 * 32, '\0'))};
+    for (const QByteArray& bytes : files) {
+        std::atomic<bool> cancel = false;
+        EXPECT_FALSE(read(bytes, roomy(), &cancel).isNull());
+        cancel = true;
+        EXPECT_TRUE(read(bytes, roomy(), &cancel).isNull());
+    }
+}

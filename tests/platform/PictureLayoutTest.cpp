@@ -1,0 +1,290 @@
+// The walks of a picture file's structure, on small files made here: what
+// they count, which bytes they keep for the decoder, and what they refuse,
+// each beside what Qt's decoder does with the same bytes.
+#include <QBuffer>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/core/BmpLayout.h"
+#include "platform/core/FileSpanDevice.h"
+#include "platform/core/JpegLayout.h"
+#include "platform/core/PngLayout.h"
+#include "support/BillPictures.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+// The bytes `spans` keep of `file`, one after the other.
+QByteArray keptBytes(const QByteArray& file, const QList<FileSpan>& spans) {
+    QByteArray out;
+    for (const FileSpan& s : spans) out.append(file.mid(s.offset, s.length));
+    return out;
+}
+
+template <typename Layout>
+Layout walk(const QByteArray& bytes) {
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    return Layout::read(in);
+}
+
+JpegLayout walkJpeg(const QByteArray& bytes, int maxScans = 32) {
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    return JpegLayout::read(in, maxScans);
+}
+
+bool decodes(const QByteArray& bytes, const char* format) {
+    return !QImage::fromData(bytes, format).isNull();
+}
+
+}  // namespace
+
+// Between segments, and where a scan's data ends, a marker libjpeg refuses
+// makes the walk refuse the file. Inside a scan's data, where a restart
+// interval is set, libjpeg passes over such a marker to the next one it
+// knows, and decodes the scans found there: the walk counts them. The
+// decoder's answer is checked beside the walk's.
+TEST(PictureWalks, JpegMarkersAreReadAsTheDecoderReadsThem) {
+    const QByteArray baseline = plainJpeg(QSize(16, 16), false, false);
+    const QByteArray progressive = plainJpeg(QSize(64, 64), false, true);
+    const QByteArray restarts = plainJpeg(QSize(64, 64), false, true, false, 1);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool valid;
+        int scans;  // when valid
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"baseline", baseline, true, 1, true},
+        {"progressive", progressive, true, 6, true},
+        {"progressive, restart markers", restarts, true, 6, true},
+        {"a comment and application segments", withSegments(baseline, jpegSegment(0xfe, "note") +
+                                                                          jpegSegment(0xe3, "app3") +
+                                                                          jpegSegment(0xef, "app15")),
+         true, 1, true},
+        {"TEM between segments", withSegments(baseline, QByteArray("\xff\x01", 2)), true, 1, true},
+        {"0x02 between segments", withSegments(baseline, jpegSegment(0x02, "xx")), false, 0, false},
+        {"0xBF between segments", withSegments(baseline, jpegSegment(0xbf, "xx")), false, 0, false},
+        {"0xC8 between segments", withSegments(baseline, jpegSegment(0xc8, "xx")), false, 0, false},
+        {"0xF0 between segments", withSegments(baseline, jpegSegment(0xf0, "xx")), false, 0, false},
+        {"0xFD between segments", withSegments(baseline, jpegSegment(0xfd, "xx")), false, 0, false},
+        {"0xDE between segments", withSegments(baseline, jpegSegment(0xde, "xx")), false, 0, false},
+        // Three scans behind 0xFF 0x02, after an empty scan: with no restart
+        // interval the marker ends the empty scan's data and is refused;
+        // with one, the decoder reaches the hidden scans, and so does the walk.
+        {"hidden scans, no restart interval", withHiddenScans(progressive, 3), false, 0, false},
+        {"hidden scans, restart interval", withHiddenScans(restarts, 3), true, 6 + 1 + 3, true},
+        {"40 hidden scans, restart interval", withHiddenScans(restarts, 40), false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const JpegLayout layout = walkJpeg(c.bytes);
+        EXPECT_EQ(layout.valid, c.valid);
+        if (c.valid) {
+            EXPECT_EQ(layout.scans, c.scans);
+        }
+        EXPECT_EQ(decodes(c.bytes, "JPEG"), c.decodes);
+    }
+    // The 40 hidden scans are counted past the bound, as the decoder would pass over them.
+    EXPECT_GT(walkJpeg(withHiddenScans(restarts, 40), 1000).scans, 32);
+}
+
+// The decoder is handed the file without its comments and the application
+// segments it does not use (EXIF, XMP, colour profiles, Photoshop's), and
+// without anything after the end of the picture; JFIF and Adobe's segment
+// stay. The orientation is read from the first EXIF segment.
+TEST(PictureWalks, JpegKeepsWhatThePixelsNeedAndReadsTheOrientation) {
+    const QByteArray baseline = plainJpeg(QSize(16, 16), true, false);
+    const QByteArray adobe = jpegSegment(0xee, QByteArray("Adobe\0\x64\0\0\0\0\x01", 12));
+    const QByteArray littleEndian8 = QByteArray("Exif\0\0II\x2a\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x08\0\0\0\0\0\0\0", 32);
+    QByteArray long6 = exifOrientation(6);
+    long6[6 + 10 + 3] = 4;  // the tag as a LONG, not the SHORT it is
+    struct Case {
+        const char* name;
+        QByteArray segments;
+        QByteArray kept;  // the segments that stay
+        int orientation;
+    };
+    const Case cases[] = {
+        {"none", QByteArray(), QByteArray(), 1},
+        {"comments", jpegSegment(0xfe, QByteArray(60000, 'c')) + jpegSegment(0xfe, "two"), QByteArray(), 1},
+        {"EXIF, orientation 6", jpegSegment(0xe1, exifOrientation(6)), QByteArray(), 6},
+        {"EXIF little-endian, orientation 8", jpegSegment(0xe1, littleEndian8), QByteArray(), 8},
+        {"XMP, then EXIF", jpegSegment(0xe1, "http://ns.adobe.com/xap/1.0/\0<x/>") + jpegSegment(0xe1, exifOrientation(3)),
+         QByteArray(), 3},
+        {"two EXIF segments: the first counts", jpegSegment(0xe1, exifOrientation(5)) + jpegSegment(0xe1, exifOrientation(7)),
+         QByteArray(), 5},
+        {"orientation 9", jpegSegment(0xe1, exifOrientation(9)), QByteArray(), 1},
+        {"orientation as a LONG", jpegSegment(0xe1, long6), QByteArray(), 1},
+        {"truncated EXIF", jpegSegment(0xe1, exifOrientation(6).left(14)), QByteArray(), 1},
+        {"colour profile, Photoshop, APP15", jpegSegment(0xe2, "ICC_PROFILE") + jpegSegment(0xed, "Photoshop 3.0") +
+                                                 jpegSegment(0xef, "x"),
+         QByteArray(), 1},
+        {"Adobe's segment stays", jpegSegment(0xfe, "a") + adobe + jpegSegment(0xfe, "b"), adobe, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A motion photo's video, say, after the end of the picture.
+        const QByteArray file = withSegments(baseline, c.segments) + QByteArray(5000, 'v');
+        const JpegLayout layout = walkJpeg(file);
+        ASSERT_TRUE(layout.valid);
+        EXPECT_EQ(layout.orientation, c.orientation);
+        const QByteArray kept = keptBytes(file, layout.kept);
+        EXPECT_EQ(kept, withSegments(baseline, c.kept));
+        EXPECT_TRUE(decodes(kept, "JPEG"));
+    }
+}
+
+// The number of segments is bounded; comment segments count.
+TEST(PictureWalks, JpegSegmentsAreBounded) {
+    const QByteArray baseline = plainJpeg(QSize(16, 16), false, false);
+    const int own = walkJpeg(baseline).segments;
+    ASSERT_GT(own, 3);
+    QByteArray comments;
+    for (int i = own; i < JpegLayout::kMaxSegments; ++i) comments.append(jpegSegment(0xfe, QByteArray()));
+    EXPECT_TRUE(walkJpeg(withSegments(baseline, comments)).valid);
+    comments.append(jpegSegment(0xfe, QByteArray()));
+    EXPECT_FALSE(walkJpeg(withSegments(baseline, comments)).valid);
+}
+
+// A PNG's chunks: the decoder is handed the header, palette, transparency,
+// pixels and end only; a critical chunk libpng does not know, a malformed
+// header or chunk, a missing end, and too many chunks or bytes besides the
+// pixels refuse the file.
+TEST(PictureWalks, PngChunksAreWalkedAndOnlyThePixelsKept) {
+    const QByteArray rgb = blankPng(QSize(8, 8), 8, 2);
+    const QByteArray palette = blankPng(QSize(8, 8), 8, 3);
+    const QByteArray trns = pngChunk("tRNS", QByteArray(1, '\0'));
+    const qsizetype afterPalette = 8 + 25 + 12 + 3 * 256;  // the signature, the header, the palette
+    const QByteArray text = pngChunk("tEXt", QByteArray("Title\0bill", 10)) + zTxtChunk(100000) +
+                            pngChunk("iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0<x/>", 23)) +
+                            pngChunk("iCCP", QByteArray("icc\0\0", 5)) + pngChunk("gAMA", QByteArray(4, '\1')) +
+                            pngChunk("eXIf", exifOrientation(6).mid(6));
+    QByteArray depth3 = rgb;
+    depth3[8 + 8 + 8] = 3;
+    QByteArray digit = withPngChunks(rgb, pngChunk("tE5t", "x"), QByteArray());
+    QByteArray huge = withPngChunks(rgb, pngChunk("tEXt", "x"), QByteArray());
+    huge[33] = char(0x80);  // the chunk's length now 2^31 and more
+    const qint64 otherOwn = 13;  // the header's
+    QByteArray manyChunks;
+    for (int i = 3; i < PngLayout::kMaxChunks; ++i) manyChunks.append(pngChunk("teSt", QByteArray()));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool valid;
+        QByteArray kept;  // when valid
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"plain", rgb, true, rgb, true},
+        {"text, profile, gamma, EXIF before and after the pixels", withPngChunks(rgb, text, text), true, rgb, true},
+        {"palette and transparency stay", palette.left(afterPalette) + trns + text + palette.mid(afterPalette),
+         true, palette.left(afterPalette) + trns + palette.mid(afterPalette), true},
+        {"unknown critical chunk", withPngChunks(rgb, pngChunk("ABCD", "x"), QByteArray()), false, {}, false},
+        {"a chunk name with a digit", digit, false, {}, false},
+        {"a chunk of 2 GiB", huge, false, {}, false},
+        {"no pixels", rgb.left(33) + pngChunk("IEND", QByteArray()), false, {}, false},
+        {"no end", rgb.left(rgb.size() - 12), false, {}, false},
+        {"depth 3", depth3, false, {}, false},
+        {"not a header first", QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("tEXt", "x") + rgb.mid(8), false, {},
+         false},
+        {"the most bytes besides the pixels",
+         withPngChunks(rgb, pngChunk("tEXt", QByteArray(PngLayout::kMaxOtherBytes - otherOwn, 'a')), QByteArray()), true,
+         rgb, true},
+        {"a byte more",
+         withPngChunks(rgb, pngChunk("tEXt", QByteArray(PngLayout::kMaxOtherBytes - otherOwn + 1, 'a')), QByteArray()),
+         false, {}, true},
+        {"the most chunks", withPngChunks(rgb, manyChunks, QByteArray()), true, rgb, true},
+        {"a chunk more", withPngChunks(rgb, manyChunks + pngChunk("teSt", QByteArray()), QByteArray()), false, {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PngLayout layout = walk<PngLayout>(c.bytes);
+        EXPECT_EQ(layout.valid, c.valid);
+        if (c.valid) {
+            EXPECT_EQ(keptBytes(c.bytes, layout.kept), c.kept);
+        }
+        EXPECT_EQ(decodes(c.bytes, "PNG"), c.decodes);
+    }
+}
+
+// How many bytes a PNG's rows inflate to: a filter byte and the packed
+// samples of every row, of every pass when interlaced.
+TEST(PictureWalks, PngInflatedBytesFollowDepthChannelsAndInterlace) {
+    struct Case {
+        QSize size;
+        int depth, colourType;
+        bool interlaced;
+        qint64 bytes;
+    };
+    const Case cases[] = {
+        {QSize(8, 8), 8, 2, false, 8 * (1 + 24)},
+        {QSize(5, 3), 16, 0, false, 3 * (1 + 10)},
+        {QSize(9, 2), 1, 0, false, 2 * (1 + 2)},
+        {QSize(4, 4), 16, 6, false, 4 * (1 + 32)},
+        {QSize(6, 1), 4, 3, false, 1 + 3},
+        {QSize(7, 7), 8, 4, false, 7 * (1 + 14)},
+        // Passes of 1x1, 1x1, 2x1, 2x2, 4x2, 4x4, 8x4 rows of one byte a pixel.
+        {QSize(8, 8), 8, 0, true, 2 + 2 + 3 + 2 * 3 + 2 * 5 + 4 * 5 + 4 * 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height() << " depth " << c.depth
+                                        << " type " << c.colourType << (c.interlaced ? " interlaced" : ""));
+        const PngLayout layout = walk<PngLayout>(blankPng(c.size, c.depth, c.colourType, 0, c.interlaced));
+        ASSERT_TRUE(layout.valid);
+        EXPECT_EQ(layout.inflatedBytes(), c.bytes);
+    }
+}
+
+// A BMP's headers: the depths and compressions Qt's reader takes, and no other.
+TEST(PictureWalks, BmpHeadersAreBounded) {
+    const auto patched = [](QByteArray bytes, int at, QByteArray with) {
+        bytes.replace(at, with.size(), with);
+        return bytes;
+    };
+    const QByteArray grey8 = bmpFile(QSize(4, 2), 8, 0, QByteArray(8, '\0'));
+    QByteArray os2 = QByteArray("BM", 2) + QByteArray("\0\0\0\0\0\0\0\0\x1a\0\0\0", 12) +
+                     QByteArray("\x0c\0\0\0\x04\0\x02\0\x01\0\x18\0", 12) + QByteArray(24, '\0');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool valid;
+        QSize size;  // when valid
+        int bits;
+    };
+    const Case cases[] = {
+        {"8 bits", grey8, true, QSize(4, 2), 8},
+        {"1 bit", bmpFile(QSize(4, 2), 1, 0, QByteArray(8, '\0')), true, QSize(4, 2), 1},
+        {"run-length, 8 bits", bmpFile(QSize(300, 200), 8, 1, QByteArray("\0\1", 2)), true, QSize(300, 200), 8},
+        {"bit fields, 16 bits", bmpFile(QSize(4, 2), 16, 3, QByteArray(16, '\0')), true, QSize(4, 2), 16},
+        {"bit fields, 32 bits", bmpFile(QSize(4, 2), 32, 3, QByteArray(32, '\0')), true, QSize(4, 2), 32},
+        {"24 bits", bmpFile(QSize(4, 2), 24, 0, QByteArray(24, '\0')), true, QSize(4, 2), 24},
+        {"stored top row first", patched(grey8, 22, QByteArray("\xfe\xff\xff\xff", 4)), true, QSize(4, 2), 8},
+        {"OS/2 header", os2, true, QSize(4, 2), 24},
+        {"short", grey8.left(30), false, {}, 0},
+        {"header of 20 bytes", patched(grey8, 14, QByteArray("\x14\0\0\0", 4)), false, {}, 0},
+        {"two planes", patched(grey8, 26, QByteArray("\x02\0", 2)), false, {}, 0},
+        {"7 bits", patched(grey8, 28, QByteArray("\x07\0", 2)), false, {}, 0},
+        {"JPEG inside", patched(grey8, 30, QByteArray("\x04\0\0\0", 4)), false, {}, 0},
+        {"run-length at 24 bits", bmpFile(QSize(4, 2), 24, 1, QByteArray(24, '\0')), false, {}, 0},
+        {"1000 colours", patched(grey8, 46, QByteArray("\xe8\x03\0\0", 4)), false, {}, 0},
+        {"no width", patched(grey8, 18, QByteArray(4, '\0')), false, {}, 0},
+        {"no height", patched(grey8, 22, QByteArray(4, '\0')), false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BmpLayout layout = walk<BmpLayout>(c.bytes);
+        EXPECT_EQ(layout.valid, c.valid);
+        if (!c.valid) continue;
+        EXPECT_EQ(QSize(layout.width, layout.height), c.size);
+        EXPECT_EQ(layout.bitCount, c.bits);
+        EXPECT_TRUE(decodes(c.bytes, "BMP"));
+    }
+}
