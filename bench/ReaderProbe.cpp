@@ -21,10 +21,23 @@
 //       reads FILE as the reader does (ZBarReaderViewController::readPicture)
 //       on a thread of its own, sets its cancel flag MS after the start, and
 //       prints how long the read went on after that
-//   tavesh_reader_probe --read FILE [--quit-after MS]
+//   tavesh_reader_probe --quit-after MS [--hold] [--runs N] FILE...
+//       the app's quit MS after the reader opened on each file, N times
+//       (default 3): the wall time from the quit to the process's end, and
+//       whether the picture was still being read or scanned when it quit;
+//       --hold holds every read on its worker (the tests' hook), never let go
+//   tavesh_reader_probe --close-after MS --then PICTURE [--runs N] FILE...
+//       «بستن» clicked MS after the reader opened on each file, N times
+//       (default 3), then, once the closed reader is gone, the reader opened
+//       again on PICTURE (a small picture with the bill's code, as a new
+//       pick from the form): the wall time from the click,
+//       and from the second opening, to the code reaching the delegate (the
+//       form), and whether the first picture's code ever reached it
+//   tavesh_reader_probe --read FILE [--quit-after MS] [--hold]
+//                       [--close-after MS --then PICTURE]
 //       one reading, in this process (what the runs above start); with
 //       --quit-after the app quits that long after the reader opened, whether
-//       or not the reading is over (for a sanitizer build: quitting mid-read)
+//       or not the reading is over, saying so on standard output first
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
 #include <sys/resource.h>
@@ -33,9 +46,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -44,6 +60,7 @@
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/PngLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
@@ -74,8 +91,32 @@ public:
     QString read;
 };
 
-// One reading: prints "outcome ms peakKiB longestPauseMs".
-int readOnce(const QString& path, int quitAfterMs) {
+// What the reader was doing with its picture at a moment.
+const char* readerState(const ZBarReaderViewController* reader) {
+    if (!reader) return "gone";
+    if (reader->readingPicture()) return "reading";
+    if (reader->scanning()) return "scanning";
+    return "idle";
+}
+
+// A click as the platform sends it: a press and a release at the view's middle.
+void click(Window& window, View* view) {
+    const QPointF at(view->mapTo(&window, QPoint(view->width() / 2, view->height() / 2)));
+    const QPointF global = window.mapToGlobal(at.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &release);
+}
+
+// One reading: prints "outcome ms peakKiB longestPauseMs"; or, when it quits
+// first, "quitting ms state" (state: what the reader was doing, reading,
+// scanning or idle). With `closeAfterMs`, «بستن» is clicked that long after
+// the reader opened, and once the reader is gone it opens again on
+// `thenPath`: prints "closed state clickToCodeMs openToCodeMs peakKiB
+// longestPauseMs firstCodeHeard" once the second reader answers.
+int readOnce(const QString& path, int quitAfterMs, bool hold, int closeAfterMs = 0,
+             const QString& thenPath = QString()) {
     Window window(QSize(320, 568));
     // The form the reader opens over, with its Persian texts already drawn
     // (the fonts loaded), as in the app.
@@ -91,6 +132,7 @@ int readOnce(const QString& path, int quitAfterMs) {
     while (warm.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     ZBarReaderViewController::setCameraPresentForTesting(false);
+    ZBarReaderViewController::holdPictureReadsForTesting(hold);
     ZBarReaderViewController::setDefaultImagePath(path);
     Delegate delegate;
     auto* reader = new ZBarReaderViewController();
@@ -102,6 +144,47 @@ int readOnce(const QString& path, int quitAfterMs) {
     QElapsedTimer sinceTick;
     qint64 longestPause = 0, pauseEnd = 0;
     QString outcome;
+    // «بستن» and the second opening.
+    qint64 clickedAt = -1, reopenedAt = -1;
+    const char* stateAtClick = "";
+    Delegate second;
+    QPointer<ZBarReaderViewController> again;
+    const auto closedTick = [&] {
+        if (clickedAt < 0) {
+            // The first picture's code was read before «بستن», and the
+            // reader closed with it: nothing to measure.
+            if (delegate.read.isEmpty()) return;
+            outcome = QStringLiteral("answered-first");
+            std::printf("answered-first idle 0 0 0 0 0\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+            return;
+        }
+        if (reopenedAt < 0) {
+            // Once the closed reader is gone (its closing shown), the form's
+            // barcode button opens a new one.
+            if (live) return;
+            ZBarReaderViewController::setDefaultImagePath(thenPath);
+            auto* next = new ZBarReaderViewController();
+            next->setReaderDelegate(&second);
+            next->scanner().setSymbology(12, 0, 0);
+            again = next;
+            reopenedAt = clock.elapsed();
+            root->presentViewController(next, false);
+            return;
+        }
+        const QString status = again && again->statusLabel() ? again->statusLabel()->text() : QString();
+        if (second.read.isEmpty() && status != QStringLiteral("تصویر خوانده نشد") &&
+            status != QStringLiteral("بارکدی در تصویر پیدا نشد"))
+            return;
+        outcome = second.read.isEmpty() ? QStringLiteral("no-code") : QStringLiteral("closed");
+        const qint64 now = clock.elapsed();
+        std::printf("%s %s %lld %lld %lld %lld %d\n", qPrintable(outcome), stateAtClick,
+                    static_cast<long long>(now - clickedAt), static_cast<long long>(now - reopenedAt), peakKiB(),
+                    static_cast<long long>(longestPause), delegate.read.isEmpty() ? 0 : 1);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    };
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(5);
@@ -112,6 +195,10 @@ int readOnce(const QString& path, int quitAfterMs) {
             pauseEnd = clock.elapsed();
         }
         if (!outcome.isEmpty()) return;
+        if (closeAfterMs > 0) {
+            closedTick();
+            return;
+        }
         if (!delegate.read.isEmpty()) {
             outcome = QStringLiteral("read");
         } else if (live && live->statusLabel()) {
@@ -136,7 +223,23 @@ int readOnce(const QString& path, int quitAfterMs) {
     clock.start();
     root->presentViewController(reader, false);
     QTimer::singleShot(600000, [] { QCoreApplication::exit(2); });
-    if (quitAfterMs > 0) QTimer::singleShot(quitAfterMs, [] { QCoreApplication::exit(0); });
+    if (quitAfterMs > 0) {
+        QTimer::singleShot(quitAfterMs, [&] {
+            if (!outcome.isEmpty()) return;
+            outcome = QStringLiteral("quitting");
+            std::printf("quitting %lld %s\n", static_cast<long long>(clock.elapsed()), readerState(live));
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+    if (closeAfterMs > 0) {
+        QTimer::singleShot(closeAfterMs, [&] {
+            if (!outcome.isEmpty() || !live || !delegate.read.isEmpty()) return;
+            stateAtClick = readerState(live);
+            clickedAt = clock.elapsed();
+            click(window, live->closeButton());
+        });
+    }
     return QCoreApplication::exec();
 }
 
@@ -259,6 +362,18 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     const QImage upright = pageImage(portrait);
     ok &= writeFile(file("portrait12mp-sideways-orientation6.jpg"), sidewaysJpeg(upright));
     ok &= writeFile(file("portrait12mp-upright.jpg"), jpegOf(upright));
+    // A small picture of the bill's code alone, the new pick after a «بستن».
+    ok &= writeFile(file("bill-code.png"), pngOf(code));
+    // Black and white noise at the scan's largest side: the longest zbar
+    // scan found (every pixel an edge, no symbol), the part of a reading
+    // that cannot be stopped.
+    QImage noise(2048, 2048, QImage::Format_Grayscale8);
+    QRandomGenerator random(2048);
+    for (int y = 0; y < noise.height(); ++y) {
+        uchar* row = noise.scanLine(y);
+        for (int x = 0; x < noise.width(); ++x) row[x] = (random.generate() & 1) ? 255 : 0;
+    }
+    ok &= writeFile(file("scan-noise-2048.png"), pngOf(noise));
     return ok;
 }
 
@@ -291,14 +406,117 @@ double childrenCpuMs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
+// The app's quit during each file's reading: from the moment the reading
+// process says it quits to the moment it has ended.
+int quitRuns(const QString& child, const QStringList& files, int runs, int quitAfterMs, bool hold) {
+    std::printf("%-30s %10s %8s %-22s %21s\n", "file", "bytes", "quit at", "reading/scanning (runs)",
+                "quit to end ms (min-max)");
+    for (const QString& f : files) {
+        std::vector<double> ms;
+        int reading = 0, scanning = 0;
+        for (int r = 0; r < runs; ++r) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QStringList args{QStringLiteral("--read"), f, QStringLiteral("--quit-after"),
+                             QString::number(quitAfterMs)};
+            if (hold) args << QStringLiteral("--hold");
+            p.start(child, args);
+            if (!p.waitForStarted(60000)) break;
+            QByteArray said;
+            QElapsedTimer sinceQuit;
+            while (!sinceQuit.isValid() && p.state() == QProcess::Running) {
+                p.waitForReadyRead(100);
+                said += p.readAllStandardOutput();
+                if (said.startsWith("quitting")) sinceQuit.start();
+            }
+            if (!sinceQuit.isValid()) {  // the reading ended before the quit
+                p.waitForFinished(900000);
+                continue;
+            }
+            if (!p.waitForFinished(900000)) break;
+            ms.push_back(double(sinceQuit.elapsed()));
+            said += p.readAllStandardOutput();
+            if (said.trimmed().endsWith(" reading")) ++reading;
+            if (said.trimmed().endsWith(" scanning")) ++scanning;
+        }
+        if (ms.empty()) {
+            std::printf("%-30s %s\n", qPrintable(QFileInfo(f).fileName()), "no quit during the reading");
+            continue;
+        }
+        std::printf("%-30s %10lld %6d ms %2d/%d of %-13zu %10.0f-%-10.0f\n", qPrintable(QFileInfo(f).fileName()),
+                    static_cast<long long>(QFileInfo(f).size()), quitAfterMs, reading, scanning, ms.size(),
+                    *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+// «بستن» during each file's reading, then a new pick of `then`: how long
+// until its code reaches the form, and whether the first file's code did.
+int closeRuns(const QString& child, const QStringList& files, int runs, int closeAfterMs, const QString& then) {
+    std::printf("%-30s %8s %-22s %17s %17s %13s %13s %s\n", "file", "close at", "reading/scanning (runs)",
+                "click->code ms", "reopen->code ms", "peak RSS MiB", "longest pause", "first code heard");
+    for (const QString& f : files) {
+        std::vector<double> fromClick, fromOpen, rss, pause;
+        int reading = 0, scanning = 0, heard = 0, early = 0;
+        QString failed;
+        for (int r = 0; r < runs; ++r) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(child, {QStringLiteral("--read"), f, QStringLiteral("--close-after"), QString::number(closeAfterMs),
+                            QStringLiteral("--then"), then});
+            if (!p.waitForFinished(900000) || p.exitCode() != 0) {
+                failed = QStringLiteral("failed");
+                break;
+            }
+            const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
+            if (parts.value(0) == "answered-first") {
+                ++early;
+                continue;
+            }
+            if (parts.size() != 7 || parts[0] != "closed") {
+                failed = QString::fromLatin1(parts.value(0, "failed"));
+                break;
+            }
+            reading += parts[1] == "reading";
+            scanning += parts[1] == "scanning";
+            fromClick.push_back(parts[2].toDouble());
+            fromOpen.push_back(parts[3].toDouble());
+            rss.push_back(parts[4].toDouble() / 1024.0);
+            pause.push_back(parts[5].toDouble());
+            heard += parts[6] == "1";
+        }
+        if (!failed.isEmpty() || fromClick.empty()) {
+            std::printf("%-30s %s\n", qPrintable(QFileInfo(f).fileName()),
+                        failed.isEmpty() ? "answered before every close" : qPrintable(failed));
+            continue;
+        }
+        if (early > 0) std::printf("(%s: %d runs answered before the close)\n", qPrintable(QFileInfo(f).fileName()), early);
+        std::printf("%-30s %5d ms %2d/%d of %-13zu %7.0f-%-9.0f %7.0f-%-9.0f %13.0f %13.0f %d\n",
+                    qPrintable(QFileInfo(f).fileName()), closeAfterMs, reading, scanning, fromClick.size(),
+                    *std::min_element(fromClick.begin(), fromClick.end()),
+                    *std::max_element(fromClick.begin(), fromClick.end()),
+                    *std::min_element(fromOpen.begin(), fromOpen.end()),
+                    *std::max_element(fromOpen.begin(), fromOpen.end()), *std::max_element(rss.begin(), rss.end()),
+                    *std::max_element(pause.begin(), pause.end()), heard);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.value(0) == QStringLiteral("--read") && args.size() >= 2)
-        return readOnce(args[1], args.value(2) == QStringLiteral("--quit-after") ? args.value(3).toInt() : 0);
+    if (args.value(0) == QStringLiteral("--read") && args.size() >= 2) {
+        const qsizetype quit = args.indexOf(QStringLiteral("--quit-after"));
+        const qsizetype close = args.indexOf(QStringLiteral("--close-after"));
+        const qsizetype then = args.indexOf(QStringLiteral("--then"));
+        return readOnce(args[1], quit > 0 ? args.value(quit + 1).toInt() : 0, args.contains(QStringLiteral("--hold")),
+                        close > 0 ? args.value(close + 1).toInt() : 0, then > 0 ? args.value(then + 1) : QString());
+    }
     if (args.value(0) == QStringLiteral("--cancel") && args.size() >= 3) return cancelOnce(args[1], args[2].toInt());
     if (args.value(0) == QStringLiteral("--make") && args.size() >= 2) {
         // The largest the reader admits: 160 MiB of coefficients in several
@@ -317,6 +535,10 @@ int main(int argc, char** argv) {
         return make(args[1], grey, colour, baselineGrey, baselineColour, decodeBytes, pngWork) ? 0 : 1;
     }
     int runs = 3;
+    int quitAfterMs = 0;
+    int closeAfterMs = 0;
+    QString then;
+    bool hold = false;
     QString child = QCoreApplication::applicationFilePath();
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
@@ -324,9 +546,20 @@ int main(int argc, char** argv) {
             runs = args[++i].toInt();
         else if (args[i] == QStringLiteral("--child") && i + 1 < args.size())
             child = args[++i];
+        else if (args[i] == QStringLiteral("--quit-after") && i + 1 < args.size())
+            quitAfterMs = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--close-after") && i + 1 < args.size())
+            closeAfterMs = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--then") && i + 1 < args.size())
+            then = args[++i];
+        else if (args[i] == QStringLiteral("--hold"))
+            hold = true;
         else
             files.append(args[i]);
     }
+    if (quitAfterMs > 0 && !files.isEmpty()) return quitRuns(child, files, runs, quitAfterMs, hold);
+    if (closeAfterMs > 0 && !then.isEmpty() && !files.isEmpty())
+        return closeRuns(child, files, runs, closeAfterMs, then);
     if (files.isEmpty()) {
         std::fprintf(stderr, "usage: tavesh_reader_probe --make DIR | [--runs N] FILE...\n");
         return 1;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 #include "BillsLoansTestSupport.h"
@@ -41,6 +42,7 @@ class BillsLoansBarcodeTest : public BillsLoansScreenTest {
 protected:
     void TearDown() override {
         ZBarReaderViewController::holdPictureReadsForTesting(false);
+        ZBarReaderViewController::holdScansForTesting(false);
         ZBarReaderViewController::waitForWorkersForTesting(60000);
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
@@ -508,6 +510,109 @@ TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
     tapButton(driver, form, 4);
     ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
+}
+
+// A scan under way when another picture is picked, or when the reader is
+// closed, is dropped: its code, the bill here, never reaches the form. The
+// bill's scan is held on its worker until the newer picture (one without a
+// code) has been read and its own scan held too, or the reader has closed;
+// then both are let go.
+TEST_F(BillsLoansBarcodeTest, AnOlderPicturesScanNeverReachesTheForm) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+    const QString bill = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(bill));
+    const QString blank = dir_.file(QStringLiteral("blank.png"));
+    {
+        QImage white(400, 200, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        ASSERT_TRUE(white.save(blank));
+    }
+    enum class Then { NewerPicture, Closed };
+    struct Case {
+        const char* name;
+        Then then;
+    };
+    const Case cases[] = {
+        {"a picture without a code is picked over the bill's scan", Then::NewerPicture},
+        {"the reader is closed during the bill's scan", Then::Closed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        ZBarReaderViewController::holdScansForTesting(true);
+        const auto pick = [&](const QString& path) {
+            ASSERT_TRUE(driver.tap(reader->chooseButton()));
+            driver.settle();
+            ASSERT_TRUE(driver.answerFileDialog(path));
+            // Read, and its scan held.
+            ASSERT_TRUE(driver.waitFor(
+                [&] { return reader && !reader->readingPicture() && reader->scanning(); }, 60000));
+        };
+        ASSERT_NO_FATAL_FAILURE(pick(bill));
+        if (c.then == Then::NewerPicture) {
+            ASSERT_NO_FATAL_FAILURE(pick(blank));
+        } else {
+            EXPECT_TRUE(driver.tap(reader->closeButton()));
+            ASSERT_TRUE(readerClosed(driver));
+        }
+        ZBarReaderViewController::holdScansForTesting(false);
+        ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+        driver.settle();
+        EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
+        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        EXPECT_TRUE(form->lblAmount()->text().isEmpty());
+        if (c.then == Then::NewerPicture) {
+            ASSERT_FALSE(reader.isNull()) << "the reader closed: the bill's code was heard";
+            EXPECT_EQ(driver.window()->visibleViewController(), reader);
+            EXPECT_FALSE(reader->scanning());
+            EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("بارکدی در تصویر پیدا نشد"));
+            driver.savePng(QStringLiteral("bills_reader_older_scan_dropped"));
+            EXPECT_TRUE(driver.tap(reader->closeButton()));
+            ASSERT_TRUE(readerClosed(driver));
+        }
+        EXPECT_EQ(top(), form);
+    }
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// The app's quit while the reader's work is held on its worker, never let
+// go: a run of its own opens the reader on the bill's picture and closes its
+// window as the user does. The run ends, its quit having stopped the held
+// work; a quit that waited for it would never end.
+TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
+    TempDataDir dir;
+    const QString bill = dir.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(bill));
+    struct Case {
+        const char* held;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"read", "closing while reading"},
+        {"scan", "closing while scanning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        QProcess run;
+        run.start(QStringLiteral(READER_QUIT_CHILD), {bill, QString::fromLatin1(c.held)});
+        ASSERT_TRUE(run.waitForStarted(30000));
+        // A sanitized run on a busy machine takes a while to start and to end.
+        const bool ended = run.waitForFinished(120000);
+        if (!ended) {
+            run.kill();
+            run.waitForFinished(30000);
+        }
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        ASSERT_TRUE(ended) << "the run did not end after its quit\n" << err.toStdString();
+        ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), QString::fromLatin1(c.said));
+    }
 }
 
 // Pictures of every kind the reader takes, named as --barcode-image names a

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QStringEncoder>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -13,6 +12,7 @@
 #include "FileDialogChecks.h"
 #include "TopupTestSupport.h"
 #include "features/topup/ChargeBuyTopUpGPRSViewController.h"
+#include "platform/core/PickedFileWorkers.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "util/Utility.h"
 
@@ -437,8 +437,9 @@ TEST_F(TopupContactsPickerTest, TheWindowStaysAliveWhileAFileIsRead) {
             ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
             ASSERT_TRUE(driver.waitFor([&] { return !picker && !form; }, 30000));
         }
+        // The read ends and its answer is posted; the picker must not hear it.
         release->release();
-        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+        ASSERT_TRUE(PickedFileWorkers::waitForDone(60000));
         driver.settle();
         EXPECT_EQ(dismissAlerts(), 0);
         if (c.ending == Ending::Closed) {

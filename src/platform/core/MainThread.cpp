@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <QThread>
-#include <QThreadPool>
 
 bool isMainThread() {
     auto* app = QCoreApplication::instance();
@@ -26,10 +24,4 @@ void runOnMainAndWait(std::function<void()> work) {
     }
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
                               Qt::BlockingQueuedConnection);
-}
-
-QThreadPool* pickedFileWorkers() {
-    static QPointer<QThreadPool> pool;
-    if (!pool) pool = new QThreadPool(QCoreApplication::instance());
-    return pool;
 }

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
-#include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
 #include <atomic>
@@ -11,7 +10,7 @@
 #include <functional>
 
 #include "platform/core/AlertPresenter.h"
-#include "platform/core/MainThread.h"
+#include "platform/core/PickedFileWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
@@ -95,14 +94,6 @@ protected:
 };
 
 }  // namespace
-
-// A read under way, shared with its thread. The thread looks only at the
-// flag; `picker` is read and cleared on the main thread alone, so a result
-// that arrives after the picker stopped waiting (closed, or gone) is dropped.
-struct ContactsPicker::Reading {
-    std::atomic<bool> cancelled{false};
-    ContactsPicker* picker = nullptr;
-};
 
 ContactsPicker::ContactsPicker(QObject* parent) : ViewController(parent) {}
 
@@ -212,9 +203,6 @@ void ContactsPicker::readFile(const QString& path) {
         return;
     }
     stopReading();
-    auto reading = std::make_shared<Reading>();
-    reading->picker = this;
-    reading_ = reading;
     if (indicator_) indicator_->startAnimating();
     std::function<void()> hold;
     {
@@ -223,14 +211,16 @@ void ContactsPicker::readFile(const QString& path) {
     }
     // Off the main thread, and off the pool the window's painting waits on:
     // a file of any content leaves the window painting and answering, the
-    // picker's back button included.
-    pickedFileWorkers()->start([reading, path, hold] {
+    // picker's back button included. The read looks at its job's stop flag
+    // between blocks; its answer reaches the picker only while the picker
+    // still waits for it (not closed, not gone, not quitting).
+    QPointer<ContactsPicker> self(this);
+    reading_ = PickedFileWorkers::start([path, hold, self](const PickedFileWorkers::Job& job) {
         if (hold) hold();
         VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
-        QList<VCard> people = VCardReader::readFile(path, &status, kMaxPeople, &reading->cancelled);
-        runOnMain([reading, people = std::move(people), status]() mutable {
-            if (reading->picker && !reading->cancelled.load())
-                reading->picker->readDone(std::move(people), status);
+        QList<VCard> people = VCardReader::readFile(path, &status, kMaxPeople, job.stopFlag());
+        job.answer([self, people = std::move(people), status]() mutable {
+            if (self) self->readDone(std::move(people), status);
         });
     });
 }
@@ -346,8 +336,7 @@ void ContactsPicker::choose(qsizetype index) {
 
 void ContactsPicker::stopReading() {
     if (reading_) {
-        reading_->cancelled = true;
-        reading_->picker = nullptr;
+        reading_->drop();
         reading_.reset();
     }
     if (indicator_) indicator_->stopAnimating();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/PickedFileWorkers.h"
 #include "platform/core/VCardReader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -106,8 +107,7 @@ private:
     QPointer<Label> title_;
     QPointer<Button> cancel_;
     QPointer<ActivityIndicatorView> indicator_;
-    struct Reading;
-    std::shared_ptr<Reading> reading_;  // the read under way
+    std::shared_ptr<PickedFileWorkers::Job> reading_;  // the read under way
     QList<QPointer<Button>> rows_;
     QList<qsizetype> rowPeople_;  // the person each row shows, -1 for none
     bool asked_ = false;          // the file was asked for at this showing

@@ -3,16 +3,12 @@
 #include <zbar.h>
 
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
-#include <QPromise>
-#include <QThreadPool>
 #include <QWaitCondition>
 #include <cstring>
 
-#include "platform/core/MainThread.h"
 #include "platform/core/PictureFile.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
@@ -115,7 +111,15 @@ Button* titledButton(const QRectF& frame, const QString& title) {
 }
 
 bool gHoldReads = false;
+bool gHoldScans = false;
 QWaitCondition gReadsResumed;
+
+// A test's hold on a worker: waits while `held` is, unless the job is dropped
+// meanwhile, as a decode honours its stop flag.
+void waitWhileHeld(const bool& held, const PickedFileWorkers::Job& job) {
+    QMutexLocker lock(&gMutex);
+    while (held && !job.dropped()) gReadsResumed.wait(&gMutex, 20);
+}
 
 PictureBounds readerBounds() {
     PictureBounds b;
@@ -203,8 +207,14 @@ void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
     if (!hold) gReadsResumed.wakeAll();
 }
 
+void ZBarReaderViewController::holdScansForTesting(bool hold) {
+    QMutexLocker lock(&gMutex);
+    gHoldScans = hold;
+    if (!hold) gReadsResumed.wakeAll();
+}
+
 bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
-    return pickedFileWorkers()->waitForDone(timeoutMs);
+    return PickedFileWorkers::waitForDone(timeoutMs);
 }
 
 QImage ZBarReaderViewController::readPicture(const QString& path, const std::atomic<bool>* cancel) {
@@ -321,46 +331,52 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     stopCamera();
     usesCamera_ = false;
     lblStatus_->setText(kStatusScanning);
-    // A picture picked while another is read replaces it.
+    // The same file picked again while it is read: that read answers; a
+    // second decode beside it would only double the work.
+    if (reading_ && readingPath_ == path) return;
+    // A picture picked while another is read or scanned replaces it: the
+    // older one stops, and its code never reaches the form.
     dropPictureRead();
-    auto* watcher = new QFutureWatcher<PictureRead>(this);
-    reading_ = watcher;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        if (watcher != reading_) return;
-        const PictureRead read = watcher->future().result();
-        dropPictureRead();
-        pictureRead(read);
-    });
-    // The worker holds the file's name and the promise, never the screen:
-    // its answer reaches the screen only through the watcher, which is gone
-    // once the screen is (or once the read is dropped).
-    auto promise = std::make_shared<QPromise<PictureRead>>();
-    watcher->setFuture(promise->future());
+    // The worker holds the file's name and a guard, never the screen itself;
+    // its answer comes back to the main thread only while its job is not
+    // dropped, and the screen may be gone by then.
     const QSize canvas = preview_->frame().size().toSize();
     const double zoom = zoom_;
-    pickedFileWorkers()->start([promise, path, canvas, zoom] {
-        promise->start();
-        {
-            QMutexLocker lock(&gMutex);
-            while (gHoldReads) gReadsResumed.wait(&gMutex);
-        }
+    QPointer<ZBarReaderViewController> guard(this);
+    readingPath_ = path;
+    reading_ = PickedFileWorkers::start([path, canvas, zoom, guard](const PickedFileWorkers::Job& job) {
+        waitWhileHeld(gHoldReads, job);
+        if (job.dropped()) return;
         PictureRead read;
-        read.picture = readPicture(path);
-        if (!read.picture.isNull()) read.preview = previewImage(read.picture, canvas, zoom);
-        promise->addResult(read);
-        promise->finish();
+        read.picture = readPicture(path, job.stopFlag());
+        if (!read.picture.isNull() && !job.dropped()) read.preview = previewImage(read.picture, canvas, zoom);
+        job.answer([guard, read] {
+            if (guard) guard->pictureRead(read);
+        });
     });
 }
 
 bool ZBarReaderViewController::readingPicture() const {
-    return !reading_.isNull();
+    return reading_ != nullptr;
 }
 
 void ZBarReaderViewController::dropPictureRead() {
-    delete reading_.data();
+    if (reading_) {
+        reading_->drop();
+        reading_.reset();
+        readingPath_.clear();
+    }
+    if (scan_) {
+        scan_->drop();
+        scan_.reset();
+        scanning_ = false;
+        endBackgroundTask();
+    }
 }
 
 void ZBarReaderViewController::pictureRead(const PictureRead& read) {
+    reading_.reset();
+    readingPath_.clear();
     if (delivered_) return;
     if (read.picture.isNull()) {
         lblStatus_->setText(kStatusNoFile);
@@ -376,17 +392,18 @@ void ZBarReaderViewController::scanInBackground(const QImage& picture) {
     beginBackgroundTask();
     const ZBarImageScanner scanner = scanner_;
     QPointer<ZBarReaderViewController> guard(this);
-    pickedFileWorkers()->start([scanner, picture, guard] {
+    // zbar cannot be stopped, but a scan is bounded: the picture is at most
+    // maxScanSide() on its longer side. Dropped, its answer is not heard.
+    scan_ = PickedFileWorkers::start([scanner, picture, guard](const PickedFileWorkers::Job& job) {
+        waitWhileHeld(gHoldScans, job);
+        if (job.dropped()) return;
         const QStringList results = scanner.scanImage(picture);
-        // Back to the main thread; nothing happens when the reader is gone.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, results] {
-                if (!guard) return;
-                guard->endBackgroundTask();
-                guard->scanFinished(results);
-            },
-            Qt::QueuedConnection);
+        job.answer([guard, results] {
+            if (!guard) return;
+            guard->scan_.reset();
+            guard->endBackgroundTask();
+            guard->scanFinished(results);
+        });
     });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/PickedFileWorkers.h"
 #include "platform/ui/ViewController.h"
 
 class Button;
@@ -16,8 +17,6 @@ class ImageView;
 class Label;
 class CameraFeed;
 class ZBarReaderViewController;
-template <typename T>
-class QFutureWatcher;
 
 // The barcode library's image scanner, as a configuration: each scan makes a
 // scanner of its own with these settings, so scans may run on any thread.
@@ -56,11 +55,12 @@ public:
 // pick a picture file at any time, and the one `setDefaultImagePath` names is
 // read at once; either stops the camera. Without a camera, or when it fails
 // to start, the reader asks for a picture. A picture file is decoded, and
-// every picture scanned, on a worker thread, the screen saying it is reading
-// meanwhile; the delegate hears the result on the main thread, once per
-// opening, and a result that comes back after the reader was closed (or
-// after another picture was picked) is dropped. Leaving the screen stops
-// the camera.
+// every picture scanned, on the picked-file workers, the screen saying it is
+// reading meanwhile; the delegate hears the result on the main thread, once
+// per opening. Closing the reader, or picking another picture, drops the
+// read and the scan under way: the decode is told to stop, and their answer
+// (a code included) never reaches the delegate. The same file picked again
+// while it is read goes on being read. Leaving the screen stops the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -117,8 +117,11 @@ public:
     // For tests: a present camera fails as it starts (as an unplugged or busy one does).
     static void setCameraStartFailsForTesting(bool fails);
     // For tests: while true, a picture file's read waits on its worker
-    // before decoding, so that a test sees the screen during a read.
+    // before decoding, so that a test sees the screen during a read; a read
+    // dropped meanwhile (closed, replaced, the app quitting) ends there.
     static void holdPictureReadsForTesting(bool hold);
+    // For tests: the same for a picture's scan, before zbar looks at it.
+    static void holdScansForTesting(bool hold);
     // For tests: waits until no read or scan of any reader runs; answers
     // whether that happened in time.
     static bool waitForWorkersForTesting(int timeoutMs);
@@ -155,6 +158,9 @@ private:
     Button* btnChoose_ = nullptr;
     ImageView* preview_ = nullptr;
     std::unique_ptr<CameraFeed> camera_;
-    // The picture file being read; deleting it drops the read's result.
-    QPointer<QFutureWatcher<PictureRead>> reading_;
+    // The picture file being read (and its name), and the scan under way;
+    // dropping a job stops its work and drops its answer.
+    std::shared_ptr<PickedFileWorkers::Job> reading_;
+    QString readingPath_;
+    std::shared_ptr<PickedFileWorkers::Job> scan_;
 };
