@@ -217,3 +217,63 @@ TEST_F(PictureFileTest, ACancelledReadHandsBackNothing) {
         EXPECT_TRUE(read(bytes, roomy(), &cancel).isNull());
     }
 }
+
+// Scan headers hidden behind dropped segments whose markers follow fill
+// bytes (each 0xFF 0xFF 0xE1 0x00 0x02, then a scan header without its
+// 0xFF): the decoder is handed none of them as scans, so the picture reads
+// within the scans and block passes the plain file takes.
+TEST_F(PictureFileTest, ScansBehindADroppedSegmentStayOtherBytes) {
+    const QByteArray plain = plainJpeg(QSize(256, 256), false, true);
+    const JpegTail tail = jpegTail(plain);
+    ASSERT_GE(tail.end, 0);
+    const QByteArray hidden = QByteArray("\xff\xff\xe1\x00\x02", 5) + tail.lastScanHeader.mid(1);
+    const QByteArray hostile = plain.left(tail.end) + hidden.repeated(3000) + plain.mid(tail.end);
+    // Exactly the plain file's six scans, and its blocks passed over in
+    // them and in the output pass: 32 x 32 blocks, seven times.
+    PictureBounds exact = roomy();
+    exact.maxJpegScans = 6;
+    exact.maxJpegBlockPasses = 32 * 32 * 7;
+    PictureBounds fewer = exact;
+    fewer.maxJpegScans = 5;
+    const QImage expected = read(plain, exact);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(read(hostile, exact), expected);
+    EXPECT_TRUE(read(hostile, fewer).isNull());
+}
+
+// Headers claiming the extremes of a side: refused, and nothing counted
+// from them overflows (the sanitizer build stops on an overflow).
+TEST_F(PictureFileTest, ExtremeHeadersAreRefused) {
+    const auto png = [](quint32 width, quint32 height) {
+        QByteArray ihdr(13, '\0');
+        qToBigEndian<quint32>(width, ihdr.data());
+        qToBigEndian<quint32>(height, ihdr.data() + 4);
+        ihdr[8] = 16;
+        ihdr[9] = 6;
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", QByteArray()) +
+               pngChunk("IEND", QByteArray());
+    };
+    const auto bmp = [](quint32 width, quint32 height, int bits) {
+        QByteArray bytes = bmpFile(QSize(1, 1), bits, 0, QByteArray(4, '\0'));
+        qToLittleEndian<quint32>(width, bytes.data() + 18);
+        qToLittleEndian<quint32>(height, bytes.data() + 22);
+        return bytes;
+    };
+    const quint32 sides[] = {0, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    for (const quint32 width : sides)
+        for (const quint32 height : sides) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height);
+            EXPECT_TRUE(read(png(width, height), roomy()).isNull());
+            EXPECT_TRUE(read(png(width, 1), roomy()).isNull());
+            EXPECT_TRUE(read(png(1, height), roomy()).isNull());
+            for (const int bits : {1, 8, 24, 32}) {
+                SCOPED_TRACE(bits);
+                EXPECT_TRUE(read(bmp(width, height, bits), roomy()).isNull());
+                EXPECT_TRUE(read(bmp(width, 1, bits), roomy()).isNull());
+                // A height of -1 is one row stored top first.
+                if (height != 0xffffffffu) {
+                    EXPECT_TRUE(read(bmp(1, height, bits), roomy()).isNull());
+                }
+            }
+        }
+}

@@ -3,7 +3,10 @@
 // each beside what Qt's decoder does with the same bytes.
 #include <QBuffer>
 #include <QImage>
+#include <QtEndian>
+#include <csetjmp>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "platform/core/BmpLayout.h"
 #include "platform/core/FileSpanDevice.h"
@@ -39,6 +42,44 @@ JpegLayout walkJpeg(const QByteArray& bytes, int maxScans = 32) {
 
 bool decodes(const QByteArray& bytes, const char* format) {
     return !QImage::fromData(bytes, format).isNull();
+}
+
+// How many scans libjpeg itself reads in `bytes` up to the end of the
+// picture, or -1 when it refuses them.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+[[noreturn]] void jumpOut(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(cinfo->err)->jump, 1);
+}
+int decoderScans(const QByteArray& bytes) {
+    jpeg_decompress_struct cinfo{};
+    JpegErrors errors{};
+    cinfo.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = jumpOut;
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&cinfo);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return -1;
+    }
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&cinfo, TRUE);
+    // Scan by scan, as a viewer showing a progressive picture as it comes.
+    cinfo.buffered_image = TRUE;
+    jpeg_start_decompress(&cinfo);
+    while (jpeg_consume_input(&cinfo) != JPEG_REACHED_EOI) {
+    }
+    const int scans = cinfo.input_scan_number;
+    jpeg_destroy_decompress(&cinfo);
+    return scans;
+}
+
+// `jpeg` with `tail` after its last scan's data, before the end of the picture.
+QByteArray afterLastScan(const QByteArray& jpeg, const QByteArray& tail) {
+    const qsizetype end = jpegTail(jpeg).end;
+    return end < 0 ? QByteArray() : jpeg.left(end) + tail + jpeg.mid(end);
 }
 
 }  // namespace
@@ -287,4 +328,120 @@ TEST(PictureWalks, BmpHeadersAreBounded) {
         EXPECT_EQ(layout.bitCount, c.bits);
         EXPECT_TRUE(decodes(c.bytes, "BMP"));
     }
+}
+
+// A dropped comment or application segment goes with the 0xFF fill bytes
+// before its marker: left behind, one would join what follows the segment (a
+// scan header without its own 0xFF, say) into a marker the walk never saw.
+// The kept bytes, walked again, come to the same work, and libjpeg reads the
+// scans the walk counted in both the file and the kept bytes.
+TEST(PictureWalks, DroppedSegmentsTakeTheirFillBytesWithThem) {
+    const QByteArray progressive = plainJpeg(QSize(64, 64), false, true);
+    const QByteArray restarts = plainJpeg(QSize(64, 64), false, true, false, 1);
+    // The last scan's header without its 0xFF: other bytes to a walk
+    // looking for a marker, a scan to a decoder that finds 0xFF before it.
+    const QByteArray bare = jpegTail(progressive).lastScanHeader.mid(1);
+    ASSERT_FALSE(bare.isEmpty());
+    ASSERT_FALSE(bare.contains('\xff'));
+    const QByteArray app1 = QByteArray("\xff\xe1\x00\x02", 4);
+    const auto times = [](const QByteArray& bytes, int count) { return bytes.repeated(count); };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool valid;
+        int scans;  // when valid
+    };
+    const Case cases[] = {
+        {"plain", progressive, true, 6},
+        {"a fill byte, an empty APP1, a bare scan header, three times",
+         afterLastScan(progressive, times("\xff" + app1 + bare, 3)), true, 6},
+        {"five fill bytes", afterLastScan(progressive, times(QByteArray(5, '\xff') + app1 + bare, 3)), true, 6},
+        {"a comment", afterLastScan(progressive, "\xff" + jpegSegment(0xfe, "ab") + bare), true, 6},
+        {"other bytes before the fill", afterLastScan(progressive, "\x11\x22\xff" + app1 + bare), true, 6},
+        {"restart interval", afterLastScan(restarts, times("\xff" + app1 + bare, 3)), true, 6},
+        {"right after the start", withSegments(progressive, "\xff" + app1 + bare), true, 6},
+        {"a kept segment ending in 0xFF before it",
+         withSegments(progressive, jpegSegment(0xe0, QByteArray("xy\xff", 3)) + "\xff" + app1 + bare), true, 6},
+        {"a refused marker behind it", afterLastScan(progressive, "\xff" + app1 + "\xff\x02\x00\x02"), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        const JpegLayout layout = walkJpeg(c.bytes);
+        EXPECT_EQ(layout.valid, c.valid);
+        if (!c.valid) {
+            EXPECT_EQ(decoderScans(c.bytes), -1);
+            continue;
+        }
+        EXPECT_EQ(layout.scans, c.scans);
+        EXPECT_EQ(decoderScans(c.bytes), c.scans);
+        const QByteArray kept = keptBytes(c.bytes, layout.kept);
+        const JpegLayout again = walkJpeg(kept);
+        EXPECT_TRUE(again.valid);
+        EXPECT_EQ(again.scans, layout.scans);
+        EXPECT_EQ(again.blocks, layout.blocks);
+        EXPECT_EQ(again.scanBlocks, layout.scanBlocks);
+        EXPECT_EQ(decoderScans(kept), c.scans);
+    }
+}
+
+// A PNG's header at the extremes of each side, in every colour type and
+// depth, interlaced or not: a side over the largest libpng decodes is
+// refused, and nothing counted from a header overflows.
+TEST(PictureWalks, PngHeadersAtTheExtremes) {
+    // The header (any size), an empty IDAT and IEND; CRCs zero (the walk
+    // reads none).
+    const auto header = [](quint32 width, quint32 height, int depth, int colourType, bool interlaced) {
+        QByteArray ihdr(13, '\0');
+        qToBigEndian<quint32>(width, ihdr.data());
+        qToBigEndian<quint32>(height, ihdr.data() + 4);
+        ihdr[8] = char(depth);
+        ihdr[9] = char(colourType);
+        ihdr[12] = char(interlaced ? 1 : 0);
+        return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", QByteArray()) +
+               pngChunk("IEND", QByteArray());
+    };
+    const quint32 most = PngLayout::kMaxSide;
+    const quint32 sides[] = {0, 1, most, most + 1, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+    const struct {
+        int colourType, channels;
+        QList<int> depths;
+    } types[] = {{0, 1, {1, 2, 4, 8, 16}}, {2, 3, {8, 16}}, {3, 1, {1, 2, 4, 8}}, {4, 2, {8, 16}}, {6, 4, {8, 16}}};
+    for (const auto& type : types)
+        for (const int depth : type.depths)
+            for (const bool interlaced : {false, true})
+                for (const quint32 width : sides)
+                    for (const quint32 height : sides) {
+                        SCOPED_TRACE(testing::Message() << width << "x" << height << " type " << type.colourType
+                                                        << " depth " << depth << (interlaced ? " interlaced" : ""));
+                        const PngLayout layout = walk<PngLayout>(header(width, height, depth, type.colourType, interlaced));
+                        const bool fits = width >= 1 && width <= most && height >= 1 && height <= most;
+                        ASSERT_EQ(layout.valid, fits);
+                        if (!fits) continue;
+                        // At least every row's packed samples; no more than
+                        // a filter byte and a partly filled byte besides on
+                        // each row of each of the seven passes.
+                        const qint64 samples = (qint64(width) * type.channels * depth + 7) / 8 * height;
+                        EXPECT_GE(layout.inflatedBytes(), samples);
+                        EXPECT_LE(layout.inflatedBytes(), samples + qint64(height) * 2 * 7);
+                    }
+    // Whatever a layout holds, the count saturates rather than overflow.
+    for (const bool interlaced : {false, true}) {
+        PngLayout huge;
+        huge.width = huge.height = std::numeric_limits<int>::max();
+        huge.bitDepth = 16;
+        huge.colourType = 6;
+        huge.interlaced = interlaced;
+        EXPECT_EQ(huge.inflatedBytes(), std::numeric_limits<qint64>::max());
+    }
+}
+
+// Qt's decoder takes a side of the largest the walk admits and no more (a
+// wide picture of one row: a tall one would take a million rows to show it).
+TEST(PictureWalks, PngLargestSideIsTheDecoders) {
+    const int most = int(PngLayout::kMaxSide);
+    EXPECT_TRUE(walk<PngLayout>(blankPng(QSize(most, 1), 1, 0)).valid);
+    EXPECT_TRUE(decodes(blankPng(QSize(most, 1), 1, 0), "PNG"));
+    EXPECT_FALSE(walk<PngLayout>(blankPng(QSize(most + 1, 1), 1, 0)).valid);
+    EXPECT_FALSE(decodes(blankPng(QSize(most + 1, 1), 1, 0), "PNG"));
 }

@@ -47,6 +47,19 @@ public:
         base_ += skipped;
         return skipped == count;
     }
+    // Where the 0xFF bytes before the last marker read began: the first
+    // fill byte, when there were any.
+    qint64 markerRunAt() const { return runAt_; }
+    // Looks for the next marker as a decoder does between segments: any
+    // other bytes are passed over, then 0xFF fill bytes. Answers the code
+    // after them, or -1 at the end of the file.
+    int nextMarker() {
+        int c = next();
+        while (c >= 0 && c != 0xff) c = next();
+        runAt_ = offset() - 1;
+        while (c == 0xff) c = next();
+        return c;
+    }
     // Passes over a scan's data: answers the code of the marker that ends it
     // (its 0xFF read), or -1 at the end of the file. A stuffed 0xFF and a
     // restart marker never end it; with `restarts` (a restart interval is
@@ -61,6 +74,7 @@ public:
                 continue;
             }
             pos_ += static_cast<const char*>(ff) - start + 1;
+            runAt_ = offset() - 1;
             int c = next();
             while (c == 0xff) c = next();  // fill bytes
             if (c < 0) return -1;
@@ -83,6 +97,7 @@ private:
     QByteArray buffer_;
     qsizetype pos_ = 0;
     qint64 base_ = 0;
+    qint64 runAt_ = 0;
 };
 
 struct Component {
@@ -164,16 +179,11 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
         int marker = pending;
         pending = -1;
         if (marker < 0) {
-            // As a decoder looks for a marker: any other bytes first are
-            // passed over, then 0xFF fill bytes.
-            int c = bytes.next();
-            while (c >= 0 && c != 0xff) c = bytes.next();
-            while (c == 0xff) c = bytes.next();
+            const int c = bytes.nextMarker();
             if (c < 0) break;  // the end of the file stands for the end of the picture
             if (c == 0x00) continue;
             marker = c;
         }
-        const qint64 markerAt = bytes.offset() - 2;  // its last 0xFF
         if (marker == 0xd9) break;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) continue;  // no length
         if (marker == 0xd8 || isRefusedMarker(marker)) return out;
@@ -245,10 +255,20 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             if (!bytes.skip(length - 2)) break;
             continue;
         }
-        // Not handed to the decoder. The first EXIF segment is read for
-        // the orientation (at most 64 KiB, a segment's length).
-        appendSpan(out.kept, {keptFrom, markerAt - keptFrom});
-        keptFrom = markerAt + 2 + length;
+        // Not handed to the decoder, and its 0xFF fill bytes with it: one
+        // left behind would join whatever follows the segment into a marker
+        // this walk never saw (a scan header's code, say), and the decoder
+        // would read a scan that was never counted. Without them the kept
+        // bytes before the join end a segment (read to its length), other
+        // bytes or a scan's data (neither ends in 0xFF): the decoder then
+        // looks for the next marker from where the segment ended, as this
+        // walk did, or reads on in the scan's data, which ends at the same
+        // markers (and passes over only those this walk refuses). So the
+        // kept bytes, walked again, come to the same work. The first EXIF
+        // segment is read for the orientation (at most 64 KiB, a segment's
+        // length).
+        appendSpan(out.kept, {keptFrom, bytes.markerRunAt() - keptFrom});
+        keptFrom = bytes.offset() + length - 2;
         if (marker == 0xe1 && !exifSeen && length >= 8) {
             const QByteArray data = bytes.take(length - 2);
             if (data.startsWith(QByteArray("Exif\0\0", 6))) {

@@ -25,8 +25,8 @@ class QIODevice;
 //
 // It also tells which bytes the decode needs: the whole file but comment
 // segments and application segments other than JFIF (APP0) and Adobe's
-// (APP14, which says how the colours are coded), and nothing after the
-// end-of-image marker. Qt keeps every comment and EXIF or colour-profile
+// (APP14, which says how the colours are coded), each of those with the 0xFF
+// fill bytes before its marker, and nothing after the end-of-image marker. Qt keeps every comment and EXIF or colour-profile
 // segment it is given in memory, text and all; the orientation, the one thing
 // of EXIF the reader uses, is read here from the first EXIF segment.
 struct JpegLayout {

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -33,17 +34,24 @@ int channels(int colourType) {
 }  // namespace
 
 qint64 PngLayout::inflatedBytes() const {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    // A side of 2^31 at 64 bits a pixel is 2^34 bytes a row: the row fits,
+    // the rows times the height need not.
     const auto rows = [this](qint64 width, qint64 height) {
         if (width <= 0 || height <= 0) return qint64(0);
-        return height * (1 + (width * channels(colourType) * bitDepth + 7) / 8);
+        const qint64 row = 1 + (width * channels(colourType) * qBound(0, bitDepth, 16) + 7) / 8;
+        return height > most / row ? most : height * row;
     };
     if (!interlaced) return rows(width, height);
     // Adam7: seven passes over a grid of 8 x 8.
     static constexpr int x0[7] = {0, 4, 0, 2, 0, 1, 0}, y0[7] = {0, 0, 4, 0, 2, 0, 1};
     static constexpr int dx[7] = {8, 8, 4, 4, 2, 2, 1}, dy[7] = {8, 8, 8, 4, 4, 2, 2};
     qint64 total = 0;
-    for (int p = 0; p < 7; ++p)
-        total += rows((qint64(width) - x0[p] + dx[p] - 1) / dx[p], (qint64(height) - y0[p] + dy[p] - 1) / dy[p]);
+    for (int p = 0; p < 7; ++p) {
+        const qint64 pass =
+            rows((qint64(width) - x0[p] + dx[p] - 1) / dx[p], (qint64(height) - y0[p] + dy[p] - 1) / dy[p]);
+        total = pass > most - total ? most : total + pass;
+    }
     return total;
 }
 
@@ -70,7 +78,7 @@ PngLayout PngLayout::read(QIODevice& in) {
             out.bitDepth = quint8(ihdr.at(8));
             out.colourType = quint8(ihdr.at(9));
             const int interlace = quint8(ihdr.at(12));
-            if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu ||
+            if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
                 !validDepth(out.colourType, out.bitDepth) || ihdr.at(10) != 0 || ihdr.at(11) != 0 || interlace > 1)
                 return out;
             out.width = int(width);

@@ -21,9 +21,13 @@ struct PngLayout {
     // The most bytes of chunks other than the pixels: a colour profile is a
     // few kilobytes (rarely half a megabyte), EXIF and XMP text tens of kilobytes.
     static constexpr qint64 kMaxOtherBytes = 4LL * 1024 * 1024;
+    // The longest side libpng decodes (the format itself allows 2^31 - 1):
+    // a larger header is refused before anything is counted from it.
+    static constexpr quint32 kMaxSide = 1000000;
 
-    // The signature, a well-formed header first, at least one IDAT, IEND,
-    // no critical chunk libpng does not know, and the bounds above kept.
+    // The signature, a well-formed header of at most kMaxSide a side first,
+    // at least one IDAT, IEND, no critical chunk libpng does not know, and
+    // the bounds above kept.
     bool valid = false;
     int width = 0;
     int height = 0;
@@ -37,7 +41,8 @@ struct PngLayout {
     QList<FileSpan> kept;
 
     // The bytes the pixels inflate to: every row (of every pass, when
-    // interlaced) with its filter byte, as libpng unfilters them.
+    // interlaced) with its filter byte, as libpng unfilters them. Saturates
+    // at the largest qint64 rather than overflow, whatever the fields hold.
     qint64 inflatedBytes() const;
 
     // Reads `in` from its current position to the end chunk.
