@@ -2,10 +2,14 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRecursiveMutex>
+#include <cerrno>
+#include <functional>
 
 #include "platform/core/Paths.h"
 #include "store/StoreLog.h"
@@ -33,6 +37,63 @@ FileStamp stampOf(const QByteArray& path) {
     return stamp;
 }
 
+// SQLite opens the database, and later its log, index and journal files, by
+// name, while the data folder was checked through the descriptor held open:
+// a parent folder someone else may write to could be swapped in between, and
+// SQLite would open another's files. Every file SQLite opens under the
+// store's name is therefore compared, as soon as it is open and before a
+// byte is read or written, with the file of that name in the folder held
+// open; another file is closed again and the open fails.
+QMutex gStoreNameLock;
+QByteArray gStoreName;  // the name SQLite has for the store; "" while none
+sqlite3_syscall_ptr gPlainOpen = nullptr;
+
+std::function<void()>& beforeOpen() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The store's file `path` names ("MB", "MB-wal"...), or "" for a file of
+// another database.
+QByteArray storeFileNamed(const char* path) {
+    QMutexLocker lock(&gStoreNameLock);
+    if (gStoreName.isEmpty()) return QByteArray();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        if (gStoreName + suffix == path) return QByteArray(StoreSchema::kDatabaseFileName) + suffix;
+    return QByteArray();
+}
+
+void setStoreName(const QByteArray& name) {
+    QMutexLocker lock(&gStoreNameLock);
+    gStoreName = name;
+}
+
+int checkedOpen(const char* path, int flags, int mode) {
+    const int fd = reinterpret_cast<int (*)(const char*, int, int)>(gPlainOpen)(path, flags, mode);
+    if (fd < 0) return fd;
+    const QByteArray name = storeFileNamed(path);
+    if (name.isEmpty() || Paths::isFileOfDataFolder(QString::fromLatin1(name), fd)) return fd;
+    qCWarning(lcStore) << "refused" << name << "- the name no longer leads into the data folder";
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+}
+
+// Puts the comparison into the opens of SQLite's own file layer, once. False
+// when that layer offers no way to (the store is then not opened).
+bool checkOpens() {
+    static const bool installed = [] {
+        sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        if (!vfs || vfs->iVersion < 3 || !vfs->xGetSystemCall || !vfs->xSetSystemCall) return false;
+        gPlainOpen = vfs->xGetSystemCall(vfs, "open");
+        return gPlainOpen &&
+               vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&checkedOpen)) ==
+                   SQLITE_OK;
+    }();
+    if (!installed) qCWarning(lcStore) << "SQLite's opens cannot be checked";
+    return installed;
+}
+
 struct Shared {
     QRecursiveMutex mutex;
     sqlite3* db = nullptr;
@@ -57,6 +118,7 @@ void closeLocked(Shared& s) {
     s.depth = 0;
     s.path.clear();
     s.nativePath.clear();
+    setStoreName(QByteArray());
 }
 
 // Tightens the database and its journals to owner-only; false when one of
@@ -74,9 +136,11 @@ bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
     // What a failed first open made is taken away again: nothing is left
     // where the store could not be opened.
     const auto fail = [&] {
+        setStoreName(QByteArray());
         if (created) Paths::removeEmptyFile(path);
         return false;
     };
+    if (!checkOpens()) return false;
     if (mode == SqlConnection::OpenMode::Create) {
         // SQLite would make the file readable by everyone; it is made owner-only
         // first, and the log and index files SQLite adds take its mode.
@@ -85,6 +149,8 @@ bool openLocked(Shared& s, const QString& path, SqlConnection::OpenMode mode) {
         return false;
     }
     if (!makeFilesPrivate(path)) return fail();
+    setStoreName(native);
+    if (const auto& hook = beforeOpen()) hook();
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(native.constData(), &db,
@@ -126,6 +192,10 @@ SqlConnection::~SqlConnection() {
     while (depth_ > 0) rollback();
     --s.holds;
     s.mutex.unlock();
+}
+
+void SqlConnection::setBeforeOpenForTesting(std::function<void()> hook) {
+    beforeOpen() = std::move(hook);
 }
 
 void SqlConnection::closeShared() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 struct sqlite3;
@@ -15,7 +16,8 @@ struct sqlite3_stmt;
 // thread; a thread may take a second hold inside its first. A lock held by
 // another process is waited for rather than failing at once. Nothing is
 // opened in a refused data folder, nor a database or journal file that is a
-// link or another user's (see Paths).
+// link or another user's (see Paths), nor a file SQLite reached by name that
+// is not the one in the folder checked (a folder on the way swapped since).
 class SqlConnection {
 public:
     enum class OpenMode {
@@ -47,6 +49,10 @@ public:
     // Closes the process's connection (a new data folder, a test's reset).
     // Nothing happens while an operation holds it.
     static void closeShared();
+
+    // For tests: runs between the data folder's checks and SQLite's open of
+    // the file (a test moves folders there); an empty function for none.
+    static void setBeforeOpenForTesting(std::function<void()> hook);
 
 private:
     sqlite3* db_ = nullptr;

@@ -512,6 +512,28 @@ TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
 }
 
+// A reader released by its owner, not closed with «بستن», while its
+// picture's read is held on the worker: the read is dropped with the reader
+// and the worker ends, the hold never let go.
+TEST_F(BillsLoansBarcodeTest, AReleasedReaderDropsItsRead) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    const QString bill = dir_.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(bill));
+    ZBarReaderViewController::setDefaultImagePath(bill);
+    ZBarReaderViewController::holdPictureReadsForTesting(true);
+    QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(reader->readingPicture());
+
+    delete reader.data();
+    EXPECT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+    driver.settle();
+    EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+}
+
 // A scan under way when another picture is picked, or when the reader is
 // closed, is dropped: its code, the bill here, never reaches the form. The
 // bill's scan is held on its worker until the newer picture (one without a

@@ -261,6 +261,16 @@ QString Paths::realPathInDocuments(const QString& fileName) {
     return gFolder.realPath.isEmpty() ? QString() : QDir(gFolder.realPath).filePath(fileName);
 }
 
+bool Paths::isFileOfDataFolder(const QString& fileName, int fd) {
+    QMutexLocker lock(&gMutex);
+    if (gFolder.fd < 0 || fd < 0) return false;
+    struct stat there {};
+    struct stat open {};
+    return ::fstatat(gFolder.fd, QFile::encodeName(fileName).constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(fd, &open) == 0 && S_ISREG(there.st_mode) && there.st_dev == open.st_dev &&
+           there.st_ino == open.st_ino;
+}
+
 std::optional<Paths::Refusal> Paths::dataFolderRefusal() {
     QMutexLocker lock(&gMutex);
     currentFolderLocked();

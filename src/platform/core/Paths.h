@@ -36,6 +36,12 @@ public:
     // own name and the files in it are refused as links. "" when the folder
     // is refused or its real place cannot be told.
     static QString realPathInDocuments(const QString& fileName);
+    // Whether the open file `fd` is the file `fileName` of the data folder
+    // held open (the one last looked at, not looked at again), itself no
+    // link: the same device and inode. A library that opens by name checks
+    // with this that the name still led into the folder that was checked.
+    // False when no folder is held.
+    static bool isFileOfDataFolder(const QString& fileName, int fd);
 
     // Why the data folder is refused.
     struct Refusal {

@@ -179,6 +179,11 @@ ZBarReaderViewController::ZBarReaderViewController(QObject* parent) : ViewContro
 
 ZBarReaderViewController::~ZBarReaderViewController() {
     stopCamera();
+    // A reader released without «بستن» (its owner gone) stops its work too:
+    // a read or scan left running would only hold a worker for an answer
+    // nobody hears.
+    if (reading_) reading_->drop();
+    if (scan_) scan_->drop();
 }
 
 void ZBarReaderViewController::setDefaultImagePath(const QString& path) {

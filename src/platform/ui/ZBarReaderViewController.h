@@ -57,10 +57,11 @@ public:
 // to start, the reader asks for a picture. A picture file is decoded, and
 // every picture scanned, on the picked-file workers, the screen saying it is
 // reading meanwhile; the delegate hears the result on the main thread, once
-// per opening. Closing the reader, or picking another picture, drops the
-// read and the scan under way: the decode is told to stop, and their answer
-// (a code included) never reaches the delegate. The same file picked again
-// while it is read goes on being read. Leaving the screen stops the camera.
+// per opening. Closing the reader, picking another picture, or releasing
+// the reader drops the read and the scan under way: the decode is told to
+// stop, and their answer (a code included) never reaches the delegate. The
+// same file picked again while it is read goes on being read. Leaving the
+// screen stops the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
