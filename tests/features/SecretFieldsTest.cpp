@@ -7,13 +7,15 @@
 // secret, still copies. Offscreen, through real clicks and keys.
 //
 // The offscreen platform has no primary selection: there the tests read what
-// a field offers it (TextField::offeredSelection, which decides what the
-// editor hands Qt); on a platform that has one, the selection itself.
+// a field would have offered it (TextField::offeredSelection, noted wherever
+// Qt offers it); on a platform that has one (X11), the selection itself too.
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
+#include <ostream>
 
 #include "TransfersTestSupport.h"
 #include "features/cards/CardsFeatures.h"
@@ -38,6 +40,42 @@ void setMarkers() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText(kMarker);
     if (clipboard->supportsSelection()) clipboard->setText(kMarker, QClipboard::Selection);
+}
+
+// Where the caret is and what is selected in an editor.
+struct Caret {
+    int at = 0;
+    int start = -1;
+    int length = 0;
+    static Caret of(const QLineEdit* e) {
+        return {e->cursorPosition(), e->selectionStart(), e->hasSelectedText() ? int(e->selectionLength()) : 0};
+    }
+    bool operator==(const Caret&) const = default;
+};
+void PrintTo(const Caret& c, std::ostream* os) {
+    *os << "caret " << c.at << ", selected " << c.start << "+" << c.length;
+}
+
+// Where Qt's own editor, holding what `editor` holds and selected alike, puts
+// the caret and the selection on a key. It offers its selection to other
+// programs as it goes: the markers are set after it.
+Caret caretAfter(const QLineEdit* editor, int key, Qt::KeyboardModifiers modifiers) {
+    QLineEdit plain;
+    plain.setEchoMode(editor->echoMode());
+    plain.setText(editor->text());
+    plain.setLayoutDirection(editor->layoutDirection());
+    plain.setCursorMoveStyle(editor->cursorMoveStyle());
+    const int at = editor->cursorPosition();
+    if (editor->hasSelectedText()) {
+        const int start = editor->selectionStart(), end = editor->selectionEnd();
+        const int anchor = at == start ? end : start;
+        plain.setSelection(anchor, at - anchor);
+    } else {
+        plain.setCursorPosition(at);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&plain, &press);
+    return Caret::of(&plain);
 }
 
 class SecretFieldsTest : public TransfersTest {
@@ -115,15 +153,35 @@ protected:
             {"Ctrl+A", [&] { return d.selectAll(field); }},
         };
         struct Key {
-            const char* name;
+            QByteArray name;
             int key;
             Qt::KeyboardModifiers modifiers;
+            bool moves = false;  // a caret key
         };
-        const QList<Key> keys = {
+        QList<Key> keys = {
             {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
             {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
             {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
         };
+        // Every caret key under every mix of Ctrl, Alt, Meta, Shift and the
+        // keypad: Qt offers whatever a key it takes leaves selected.
+        const QList<QPair<const char*, int>> caret = {{"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+                                                      {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                                      {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down}};
+        const QList<QPair<const char*, Qt::KeyboardModifier>> modifiers = {
+            {"Ctrl+", Qt::ControlModifier}, {"Alt+", Qt::AltModifier},         {"Meta+", Qt::MetaModifier},
+            {"Shift+", Qt::ShiftModifier},  {"keypad ", Qt::KeypadModifier}};
+        for (const auto& c : caret)
+            for (int mix = 0; mix < (1 << modifiers.size()); ++mix) {
+                Key k{QByteArray(), c.second, Qt::NoModifier, true};
+                for (int i = 0; i < modifiers.size(); ++i)
+                    if (mix & (1 << i)) {
+                        k.name += modifiers[i].first;
+                        k.modifiers |= modifiers[i].second;
+                    }
+                k.name += c.first;
+                keys.append(k);
+            }
         for (const Gesture& g : gestures) {
             SCOPED_TRACE(g.name);
             ASSERT_TRUE(d.clear(field));
@@ -134,9 +192,17 @@ protected:
             EXPECT_EQ(field->editor()->selectedText(), shown);
             expectNothingLeft(field, "after the selection");
             for (const Key& k : keys) {
+                // Each key on a fresh selection; a caret key leaves the caret
+                // and the selection where Qt's own editor would.
+                ASSERT_TRUE(g.select());
+                const Caret expected = caretAfter(field->editor(), k.key, k.modifiers);
+                setMarkers();
                 ASSERT_TRUE(d.pressKey(k.key, k.modifiers));
-                expectNothingLeft(field, k.name);
-                EXPECT_EQ(field->text(), shown);
+                expectNothingLeft(field, k.name.constData());
+                EXPECT_EQ(field->text(), shown) << k.name.constData();
+                if (k.moves) {
+                    EXPECT_EQ(Caret::of(field->editor()), expected) << k.name.constData();
+                }
             }
             // Shift+Delete deletes the selection and copies nothing.
             ASSERT_TRUE(d.pressKey(Qt::Key_Delete, Qt::ShiftModifier));

@@ -121,7 +121,7 @@ protected:
                 if (owner_->isSecret())
                     moveWithinSecret(e);
                 else
-                    QLineEdit::keyPressEvent(e);
+                    keyToQt(e);
                 return;
             default:
                 break;
@@ -137,7 +137,7 @@ protected:
         if (e == QKeySequence::Copy) {
             // A secret never goes to the clipboard. (Cut is no key here: a
             // shortcut edits nothing, and Shift+Delete only deletes.)
-            if (!owner_->isSecret()) QLineEdit::keyPressEvent(e);
+            if (!owner_->isSecret()) keyToQt(e);
             return;
         }
         const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -187,6 +187,7 @@ protected:
             return;
         }
         QLineEdit::mouseReleaseEvent(e);
+        noteOffered();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         e->accept();
@@ -201,25 +202,54 @@ protected:
     }
 
 private:
-    // A caret key in a secret field. Qt offers other programs whatever a key
-    // leaves selected, so a selecting key (with Shift) moves the caret as the
-    // key without Shift would, and the selection is drawn again from its
-    // anchor here, where nothing is offered. A key without Shift leaves
-    // nothing selected, so Qt has nothing to offer.
+    // Qt offers other programs the selection whenever it takes a key or ends a
+    // mouse selection, in a field shown in clear; the field keeps a note of it.
+    void keyToQt(QKeyEvent* e) {
+        QLineEdit::keyPressEvent(e);
+        if (e->isAccepted()) noteOffered();
+    }
+    void noteOffered() {
+        if (echoMode() == QLineEdit::Normal && hasSelectedText()) owner_->offered_ = selectedText();
+    }
+
+    // A caret key in a secret field. Some keys Qt takes leave the selection
+    // as it was (Ctrl+Up and Ctrl+Down ask for a completion the field has
+    // none of), and Qt would then offer it. So Qt gets the key only with
+    // nothing selected and without Shift, and the selection is kept here,
+    // where nothing is offered. A key with Shift draws it again from its
+    // anchor to where the caret went. A key without Shift is first tried on
+    // a masked copy of the editor, which offers nothing: where the copy keeps
+    // its selection so does the field; a step to the previous or next
+    // character puts the caret where the copy's went (its start or end on
+    // most desktops); any other move is made on the text itself. So the
+    // caret and the selection end as in a field shown in clear.
     void moveWithinSecret(QKeyEvent* e) {
-        if (!(e->modifiers() & Qt::ShiftModifier)) {
-            QLineEdit::keyPressEvent(e);
-            return;
-        }
-        const int anchor = !hasSelectedText()                     ? cursorPosition()
-                           : cursorPosition() == selectionStart() ? selectionEnd()
-                                                                  : selectionStart();
-        deselect();
+        const bool extend = e->modifiers() & Qt::ShiftModifier;
+        const bool selected = hasSelectedText();
+        const int start = selectionStart(), end = selectionEnd(), caret = cursorPosition();
+        const int anchor = !selected ? caret : caret == start ? end : start;
         QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
                         quint16(e->count()));
-        QLineEdit::keyPressEvent(&plain);
-        const int to = cursorPosition();
-        setSelection(anchor, to - anchor);
+        if (selected && !extend) {
+            QLineEdit masked;
+            masked.setEchoMode(QLineEdit::Password);
+            masked.setText(text());
+            masked.setLayoutDirection(layoutDirection());
+            masked.setCursorMoveStyle(cursorMoveStyle());
+            masked.setSelection(anchor, caret - anchor);
+            QKeyEvent copy(plain.type(), plain.key(), plain.modifiers(), plain.text(), plain.isAutoRepeat(),
+                           quint16(plain.count()));
+            QApplication::sendEvent(&masked, &copy);
+            if (masked.hasSelectedText()) return;
+            if (plain.matches(QKeySequence::MoveToPreviousChar) || plain.matches(QKeySequence::MoveToNextChar)) {
+                deselect();
+                setCursorPosition(masked.cursorPosition());
+                return;
+            }
+        }
+        deselect();
+        keyToQt(&plain);
+        if (extend) setSelection(anchor, cursorPosition() - anchor);
     }
 
     TextField* owner_;
@@ -356,10 +386,6 @@ QChar TextField::maskCharacter() const {
 
 void TextField::setSecret(bool secret) {
     secret_ = secret;
-}
-
-QString TextField::offeredSelection() const {
-    return isSecret() ? QString() : editor_->selectedText();
 }
 
 void TextField::setEnabled(bool enabled) {

@@ -98,11 +98,11 @@ public:
     // Masked or shown in clear, a field holding a secret; a masked field always is.
     bool isSecret() const { return secret_ || secure_; }
     void setSecret(bool secret);
-    // What the field offers other programs as the primary selection (X11)
-    // when a mouse or key selection ends here: its selected text, never a
-    // secret's. The editor asks this before handing Qt a gesture that would
-    // offer it.
-    QString offeredSelection() const;
+    // What the field last offered other programs as the primary selection
+    // (X11): the text still selected when Qt had taken a key or ended a mouse
+    // selection in a field shown in clear; empty while it offered none. Where
+    // the window system has no primary selection, what it would have offered.
+    QString offeredSelection() const { return offered_; }
     int keyboardType() const { return keyboard_; }
     void setKeyboardType(int type) { keyboard_ = type; }
     int returnKeyType() const { return returnKey_; }
@@ -197,6 +197,7 @@ private:
     bool editing_ = false;
     bool tabStays_ = false;     // the form's own move just brought the editing here
     bool repeatsStop_ = false;  // ... so a held key's repeats do nothing here
+    QString offered_;           // see offeredSelection()
     bool keyRepeats_ = false;   // the key being handled is a held key's repeat
     quint64 leftAt_ = 0;        // when the editing last left this field (0: not since shown)
     bool editRefused_ = false;  // set by refuseEdit during one edit
