@@ -2,7 +2,9 @@
 // decoders, with bounds small enough that small files made here meet them:
 // the file-size cap, the decode budget counted in the bytes a pixel decodes
 // to, a PNG's work, text that never reaches the decoder, a photo's
-// orientation, and a read cancelled.
+// orientation, a BMP stored top row first, and a read cancelled.
+#include <zbar.h>
+
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -53,6 +55,52 @@ QImage quadrants(QSize size) {
 
 bool near(QRgb a, QRgb b) {
     return qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 && qAbs(qBlue(a) - qBlue(b)) < 48;
+}
+
+// `picture`'s rows as a BMP of `bits` a pixel stores them (8: grey, through
+// bmpFile's grey palette; 16: 5-5-5; 24: blue, green, red; 32: blue,
+// green, red and a spare byte), each padded to four bytes, bottom row first
+// or, with `topDown`, top row first.
+QByteArray bmpRows(const QImage& picture, int bits, bool topDown) {
+    const int w = picture.width(), h = picture.height();
+    const int stride = (w * bits / 8 + 3) / 4 * 4;
+    QByteArray out(qsizetype(stride) * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        char* row = out.data() + qsizetype(topDown ? y : h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = picture.pixel(x, y);
+            switch (bits) {
+            case 8: row[x] = char(qGray(c)); break;
+            case 16: qToLittleEndian<quint16>(quint16((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3),
+                                              row + 2 * x); break;
+            default:
+                row[x * bits / 8] = char(qBlue(c));
+                row[x * bits / 8 + 1] = char(qGreen(c));
+                row[x * bits / 8 + 2] = char(qRed(c));
+            }
+        }
+    }
+    return out;
+}
+
+// The codes zbar finds in `picture`, every symbology it knows enabled.
+QStringList scannedCodes(const QImage& picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray y800;
+    for (int y = 0; y < grey.height(); ++y)
+        y800.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    zbar::zbar_image_scanner_t* scanner = zbar::zbar_image_scanner_create();
+    zbar::zbar_image_t* image = zbar::zbar_image_create();
+    zbar::zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
+    zbar::zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
+    zbar::zbar_image_set_data(image, y800.constData(), unsigned(y800.size()), nullptr);
+    QStringList out;
+    if (zbar::zbar_scan_image(scanner, image) > 0)
+        for (const zbar::zbar_symbol_t* s = zbar::zbar_image_first_symbol(image); s; s = zbar::zbar_symbol_next(s))
+            out.append(QString::fromLatin1(zbar::zbar_symbol_get_data(s)));
+    zbar::zbar_image_destroy(image);
+    zbar::zbar_image_scanner_destroy(scanner);
+    return out;
 }
 
 }  // namespace
@@ -276,4 +324,89 @@ TEST_F(PictureFileTest, ExtremeHeadersAreRefused) {
                 }
             }
         }
+}
+
+// A BMP stored top row first (a negative height) reads as the same picture
+// stored bottom row first does, upright, at every depth the format allows it
+// for; its decode is counted at its true height, so the budget holds as for
+// any other. A top-down file the format does not allow (run-length coded
+// rows), a height of -2^31 or one past any budget are refused.
+TEST_F(PictureFileTest, ABmpStoredTopRowFirstReadsUpright) {
+    const QImage picture = quadrants(QSize(32, 20));
+    QImage grey = picture;
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = qGray(picture.pixel(x, y));  // as the rows store it
+            grey.setPixel(x, y, qRgb(g, g, g));
+        }
+    struct Case {
+        const char* name;
+        int bits, compression;
+        QImage::Format decoded;
+        const QImage& seen;
+    };
+    const Case cases[] = {
+        {"24 bits", 24, 0, QImage::Format_RGB32, picture},
+        {"32 bits", 32, 0, QImage::Format_RGB32, picture},
+        {"bit fields, 32 bits", 32, 3, QImage::Format_RGB32, picture},
+        {"bit fields, 16 bits", 16, 3, QImage::Format_RGB32, picture},
+        {"8 bits, grey palette", 8, 0, QImage::Format_Indexed8, grey},
+    };
+    for (const Case& c : cases) {
+        for (const bool topDown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (topDown ? ", top row first" : ", bottom row first"));
+            const QSize size = picture.size();
+            const QByteArray bytes = bmpFile(topDown ? QSize(size.width(), -size.height()) : size, c.bits,
+                                             c.compression, bmpRows(picture, c.bits, topDown));
+            PictureBounds bounds = roomy();
+            bounds.maxDecodeBytes = PictureFile::decodeBytes(size, c.decoded, bounds.maxSide);
+            const QImage read = this->read(bytes, bounds);
+            ASSERT_EQ(read.size(), size);
+            for (const QPoint& p : {QPoint(8, 5), QPoint(24, 5), QPoint(8, 15), QPoint(24, 15)})
+                EXPECT_TRUE(near(read.pixel(p), c.seen.pixel(p)))
+                    << p.x() << "," << p.y() << ": " << std::hex << read.pixel(p) << " for " << c.seen.pixel(p);
+            bounds.maxDecodeBytes -= 1;
+            EXPECT_TRUE(this->read(bytes, bounds).isNull());
+        }
+    }
+
+    const QByteArray runs("\0\1", 2);  // the end of the picture
+    const auto withHeight = [](QByteArray bytes, quint32 height) {
+        qToLittleEndian<quint32>(height, bytes.data() + 22);
+        return bytes;
+    };
+    const QByteArray rgb = bmpFile(QSize(32, -20), 24, 0, bmpRows(picture, 24, true));
+    struct Refused {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Refused refused[] = {
+        {"run-length, 8 bits, top row first", bmpFile(QSize(300, -200), 8, 1, runs)},
+        {"run-length, 4 bits, top row first", bmpFile(QSize(300, -200), 4, 2, runs)},
+        {"a height of -2^31", withHeight(rgb, 0x80000000u)},
+        {"a height of -(2^31 - 1)", withHeight(rgb, 0x80000001u)},
+        {"two million rows, top first: past the budget", withHeight(rgb, quint32(-2000000))},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(read(r.bytes, roomy()).isNull());
+    }
+}
+
+// The bill's photo, as an editor saves it in a BMP stored top row first,
+// larger than the reader's side: read upright, scaled down, its code read.
+TEST_F(PictureFileTest, ABillPhotoStoredTopRowFirstIsScanned) {
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    ASSERT_FALSE(code.isNull());
+    BillPage page(code, QSize(2600, 1734), 1040);
+    const QImage photo = pageImage(page);
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top row first" : "bottom row first");
+        const QSize size = photo.size();
+        const QByteArray bytes =
+            bmpFile(topDown ? QSize(size.width(), -size.height()) : size, 24, 0, bmpRows(photo, 24, topDown));
+        const QImage read = this->read(bytes, roomy());
+        ASSERT_EQ(read.size(), size.scaled(2048, 2048, Qt::KeepAspectRatio));
+        EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+    }
 }

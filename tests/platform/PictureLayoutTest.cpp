@@ -284,7 +284,9 @@ TEST(PictureWalks, PngInflatedBytesFollowDepthChannelsAndInterlace) {
     }
 }
 
-// A BMP's headers: the depths and compressions Qt's reader takes, and no other.
+// A BMP's headers: the depths and compressions Qt's reader takes, and no
+// other; rows stored top row first (a negative height) where the format has
+// them, uncompressed or in bit fields of a Windows header.
 TEST(PictureWalks, BmpHeadersAreBounded) {
     const auto patched = [](QByteArray bytes, int at, QByteArray with) {
         bytes.replace(at, with.size(), with);
@@ -299,6 +301,7 @@ TEST(PictureWalks, BmpHeadersAreBounded) {
         bool valid;
         QSize size;  // when valid
         int bits;
+        bool topDown = false;
     };
     const Case cases[] = {
         {"8 bits", grey8, true, QSize(4, 2), 8},
@@ -307,8 +310,24 @@ TEST(PictureWalks, BmpHeadersAreBounded) {
         {"bit fields, 16 bits", bmpFile(QSize(4, 2), 16, 3, QByteArray(16, '\0')), true, QSize(4, 2), 16},
         {"bit fields, 32 bits", bmpFile(QSize(4, 2), 32, 3, QByteArray(32, '\0')), true, QSize(4, 2), 32},
         {"24 bits", bmpFile(QSize(4, 2), 24, 0, QByteArray(24, '\0')), true, QSize(4, 2), 24},
-        {"stored top row first", patched(grey8, 22, QByteArray("\xfe\xff\xff\xff", 4)), true, QSize(4, 2), 8},
+        {"stored top row first", patched(grey8, 22, QByteArray("\xfe\xff\xff\xff", 4)), true, QSize(4, 2), 8, true},
+        {"24 bits, top row first", bmpFile(QSize(4, -2), 24, 0, QByteArray(24, '\0')), true, QSize(4, 2), 24, true},
+        {"bit fields, 16 bits, top row first", bmpFile(QSize(4, -2), 16, 3, QByteArray(16, '\0')), true, QSize(4, 2),
+         16, true},
+        {"bit fields, 32 bits, top row first", bmpFile(QSize(4, -2), 32, 3, QByteArray(32, '\0')), true, QSize(4, 2),
+         32, true},
+        {"one row, top first", bmpFile(QSize(4, -1), 32, 0, QByteArray(16, '\0')), true, QSize(4, 1), 32, true},
         {"OS/2 header", os2, true, QSize(4, 2), 24},
+        // Run-length coded rows go bottom row first; Qt would decode such a
+        // file as if its runs were stored top first.
+        {"run-length, 8 bits, top row first", bmpFile(QSize(4, -2), 8, 1, QByteArray("\0\1", 2)), false, {}, 0},
+        {"run-length, 4 bits, top row first", bmpFile(QSize(4, -2), 4, 2, QByteArray("\0\1", 2)), false, {}, 0},
+        {"a height of -2^31", patched(grey8, 22, QByteArray("\0\0\0\x80", 4)), false, {}, 0},
+        // OS/2's sides are unsigned; Qt reads 32768 rows or more as a
+        // negative height, and a width of as many as a negative width.
+        {"OS/2, 65535 rows", patched(os2, 20, QByteArray("\xff\xff", 2)), false, {}, 0},
+        {"OS/2, 32768 rows", patched(os2, 20, QByteArray("\0\x80", 2)), false, {}, 0},
+        {"OS/2, 32768 columns", patched(os2, 18, QByteArray("\0\x80", 2)), false, {}, 0},
         {"short", grey8.left(30), false, {}, 0},
         {"header of 20 bytes", patched(grey8, 14, QByteArray("\x14\0\0\0", 4)), false, {}, 0},
         {"two planes", patched(grey8, 26, QByteArray("\x02\0", 2)), false, {}, 0},
@@ -326,6 +345,7 @@ TEST(PictureWalks, BmpHeadersAreBounded) {
         if (!c.valid) continue;
         EXPECT_EQ(QSize(layout.width, layout.height), c.size);
         EXPECT_EQ(layout.bitCount, c.bits);
+        EXPECT_EQ(layout.topDown, c.topDown);
         EXPECT_TRUE(decodes(c.bytes, "BMP"));
     }
 }

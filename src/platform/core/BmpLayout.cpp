@@ -21,8 +21,10 @@ BmpLayout BmpLayout::read(QIODevice& in) {
     int planes = 0;
     quint32 colours = 0;
     if (infoSize == 12) {
-        width = qFromLittleEndian<quint16>(info.constData());
-        height = qFromLittleEndian<quint16>(info.constData() + 2);
+        // Read as Qt reads them: a side of 32768 or more is negative.
+        width = qFromLittleEndian<qint16>(info.constData());
+        height = qFromLittleEndian<qint16>(info.constData() + 2);
+        if (height < 0) return out;
         planes = qFromLittleEndian<quint16>(info.constData() + 4);
         out.bitCount = qFromLittleEndian<quint16>(info.constData() + 6);
     } else {
@@ -33,6 +35,7 @@ BmpLayout BmpLayout::read(QIODevice& in) {
         out.compression = int(qFromLittleEndian<quint32>(info.constData() + 12));
         colours = qFromLittleEndian<quint32>(info.constData() + 28);
     }
+    out.topDown = height < 0;
     height = qAbs(height);  // negative: stored top row first
     const int bits = out.bitCount;
     if (width < 1 || height < 1 || width > 0x7fffffff || height > 0x7fffffff || planes != 1) return out;
@@ -41,6 +44,8 @@ BmpLayout BmpLayout::read(QIODevice& in) {
                                  (out.compression == 2 && bits == 4) ||
                                  (out.compression == 3 && (bits == 16 || bits == 32));
     if (!compressionFits || (bits <= 8 && colours > 256)) return out;
+    // Run-length coded rows are stored bottom row first, always.
+    if (out.topDown && out.compression != 0 && out.compression != 3) return out;
     out.width = int(width);
     out.height = int(height);
     out.valid = true;

@@ -198,6 +198,8 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             const int width = bytes.next16();
             const int count = bytes.next();
             if (height <= 0 || width <= 0 || count < 1 || count > 10 || length != 8 + 3 * count) return out;
+            out.width = width;
+            out.height = height;
             int maxH = 1, maxV = 1;
             for (int i = 0; i < count; ++i) {
                 Component c;

@@ -39,6 +39,9 @@ struct JpegLayout {
     // the end-of-image marker or the end of the file, no marker the decoder
     // refuses, and at most kMaxSegments segments.
     bool valid = false;
+    // The frame's size in pixels, as its header gives it.
+    int width = 0;
+    int height = 0;
     int scans = 0;
     int segments = 0;
     // The decoder keeps the whole picture's coefficients between scans: a

@@ -96,6 +96,7 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
     // all, and which of its bytes the decoder is given.
     QList<FileSpan> kept{{0, size}};
     int orientation = 1;
+    BmpLayout bmp;
     {
         FileSpanDevice whole(file, kept, cancel);
         if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
@@ -112,8 +113,9 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
             if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
                 return QImage();
             kept = layout.kept;
-        } else if (!BmpLayout::read(whole).valid) {
-            return QImage();
+        } else {
+            bmp = BmpLayout::read(whole);
+            if (!bmp.valid) return QImage();
         }
     }
     if (isCancelled(cancel)) return QImage();
@@ -124,7 +126,14 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
     // format it knows on a file that is not what it claims.
     QImageReader reader(&stream, format);
     reader.setAutoDetectImageFormat(false);
-    const QSize full = reader.size();
+    QSize full = reader.size();
+    if (format == "bmp") {
+        // Qt reports a picture stored top row first with its height
+        // negative (and decodes it upright). Anything but the size the
+        // walk counted is refused.
+        if (full != QSize(bmp.width, bmp.topDown ? -bmp.height : bmp.height)) return QImage();
+        full = QSize(bmp.width, bmp.height);
+    }
     if (!full.isValid() || full.isEmpty()) return QImage();
     const QSize target = scanSize(full, bounds.maxSide);
     QImage picture;
