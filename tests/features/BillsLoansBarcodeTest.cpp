@@ -658,7 +658,7 @@ TEST_F(BillsLoansBarcodeTest, WhatTheWalksCannotCountEndsWithTheReadingProcess) 
         const char* name;
         Kind kind;
         QByteArray bytes;
-        QStringList processArguments;  // the process's test switches
+        QStringList processArguments = {};  // the process's test switches
         int deadlineMs = 0;
     };
     const Case cases[] = {

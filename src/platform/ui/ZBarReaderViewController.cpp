@@ -301,9 +301,12 @@ void ZBarReaderViewController::dropPictureRead() {
 }
 
 void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer) {
-    if (reading_) lastProcessId_ = reading_->pid();
-    // The process has ended (or could not be started): it is released here.
-    reading_.reset();
+    // The process has ended (or could not be started). Its reading is what
+    // calls here, so it goes once the call is over.
+    if (reading_) {
+        lastProcessId_ = reading_->pid();
+        reading_.release()->deleteLater();
+    }
     readingPath_.clear();
     if (delivered_) return;
     if (!answer || !answer->read) {
