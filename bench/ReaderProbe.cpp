@@ -389,8 +389,7 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     // What the walks do not count: a PNG inflating 60 GiB of zeros after its
     // rows, and arithmetic-coded JPEGs claiming the largest sizes admitted.
     ok &= writeFile(file("inflating-64-60gib.png"), uncounted_pictures::inflatingPng(QSize(64, 64), 60LL << 30));
-    ok &= writeFile(file("arithmetic-32768-grey.jpg"),
-                    uncounted_pictures::claimingArithmeticJpeg(QSize(32768, 32768), false));
+    ok &= writeFile(file("arithmetic-32768-grey.jpg"), uncounted_pictures::arithmeticJpeg32768());
     ok &= writeFile(file("arithmetic-progressive-9152-grey.jpg"),
                     uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true));
     return ok;

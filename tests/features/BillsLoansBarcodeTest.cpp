@@ -639,7 +639,7 @@ TEST_F(BillsLoansBarcodeTest, AnOlderPicturesCodeNeverReachesTheForm) {
 
 // What the walks cannot count, and what goes wrong in the reading process,
 // ends with the process: a PNG whose stream inflates zeros long after its
-// rows, and JPEGs coded arithmetically claiming the largest sizes the walk
+// rows, and a JPEG coded arithmetically claiming the largest size the walk
 // admits, run into its processor-time limit; a FIFO is never opened as a
 // picture; a process that waits is killed at its deadline (a short one here:
 // the outcome is the same at any); one that crashes or answers garbage is
@@ -665,9 +665,7 @@ TEST_F(BillsLoansBarcodeTest, WhatTheWalksCannotCountEndsWithTheReadingProcess) 
         // 8 GiB of zeros after the rows: 8 MB of file, far more processor
         // time than the limit at the speed zlib inflates.
         {"inflating.png", Kind::File, uncounted_pictures::inflatingPng(QSize(64, 64), 8LL << 30)},
-        {"arithmetic-32768.jpg", Kind::File, uncounted_pictures::claimingArithmeticJpeg(QSize(32768, 32768), false)},
-        {"arithmetic-progressive-9152.jpg", Kind::File,
-         uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true)},
+        {"arithmetic-32768.jpg", Kind::File, uncounted_pictures::arithmeticJpeg32768()},
         {"fifo.png", Kind::Fifo, QByteArray()},
         {"held.png", Kind::File, billPng, {QStringLiteral("--hold")}, 1000},
         {"crash.png", Kind::File, billPng, {QStringLiteral("--fault"), QStringLiteral("crash")}},

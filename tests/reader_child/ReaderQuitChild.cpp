@@ -35,11 +35,13 @@ int main(int argc, char** argv) {
     }
     auto* reader = new ZBarReaderViewController();
     window.rootViewController()->presentViewController(reader, false);
-    if (holdScan) reader->feedVideoFrame(QImage(args[1]));
+    const QImage frame = holdScan ? QImage(args[1]) : QImage();
 
-    // Once the held work is under way, the window closes.
+    // Frames until one is being scanned (the camera is taken once the
+    // reader shows); once the held work is under way, the window closes.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (holdScan && !reader->scanning()) reader->feedVideoFrame(frame);
         const bool held = holdScan ? reader->scanning() : reader->readingPicture() && reader->readerProcessId() > 0;
         if (!held) return;
         poll.stop();

@@ -67,14 +67,21 @@ constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
 // phone's screenshot is 2 to 4 megapixels.
 constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
 
-// The reading process's processor time. The slowest picture the walks admit
-// (a 50-megapixel progressive photo, libjpeg holding its coefficients until
-// its last scan) takes about 0.8 s of one core in the process, start-up
-// included; a loaded machine stretches processor time too (shared caches, a
-// core's twin thread), so the limit leaves more than twice that. Anything
-// the walks cannot count (a PNG's stream inflating on past its rows, a
-// JPEG's arithmetic decoding) ends here: under 3 s on a quiet core.
-constexpr int kCpuSeconds = 2;
+// The reading process's processor time, its start included. The slowest
+// pictures the walks admit (a 50-megapixel progressive photo, libjpeg
+// holding its coefficients until its last scan; the largest PNGs and BMPs)
+// take 0.8 s of one quiet core in the process, and up to 2.2 s on this
+// machine at load 25 to 30 on its 8 cores (shared caches and a core's twin
+// thread stretch processor time too; page faults cost more). Anything the
+// walks cannot count (a PNG's stream inflating on past its rows, a JPEG's
+// arithmetic decoding) ends here, within 3 s on a quiet core with the app's
+// own part. Under the sanitizers the walks run instrumented and a test
+// machine of two busy cores stretches everything further: 6 s there.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr int kCpuMs = 6000;
+#else
+constexpr int kCpuMs = 2700;
+#endif
 
 // The reading process's address space: Qt Gui, libjpeg and zbar mapped
 // (about 60 MiB), glibc's arenas, and the largest decode the walks admit
@@ -82,12 +89,16 @@ constexpr int kCpuSeconds = 2;
 // scaled picture and its copies; PNG and BMP within their 160 MiB budget).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
-// The wall time to the answer. The process works for at most kCpuSeconds,
-// so this is reached only by a process that waits (none should: it opens
+// The wall time to the answer. The process works for at most kCpuMs, so
+// this is reached only by a process that waits (none should: it opens
 // nothing and reads a regular file) or one starved by a loaded machine,
-// where the slowest admitted picture has taken 4 s of wall time; a test run
+// where the slowest admitted picture has taken 5 s of wall time; a test run
 // under the sanitizers on two busy cores takes longer still.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr int kDeadlineMs = 60000;
+#else
 constexpr int kDeadlineMs = 20000;
+#endif
 
 }  // namespace
 
@@ -107,8 +118,8 @@ PictureBounds ReaderLimits::pictureBounds() {
     return b;
 }
 
-int ReaderLimits::cpuSeconds() {
-    return kCpuSeconds;
+int ReaderLimits::cpuMs() {
+    return kCpuMs;
 }
 
 qint64 ReaderLimits::addressSpaceBytes() {

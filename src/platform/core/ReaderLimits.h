@@ -15,8 +15,9 @@ int maxScanSide();
 PictureBounds pictureBounds();
 
 // The reading process's processor time, all its threads together, in
-// seconds: past it the kernel ends the process (RLIMIT_CPU).
-int cpuSeconds();
+// milliseconds: past it the process is ended (a profiling timer, with
+// RLIMIT_CPU a second later behind it).
+int cpuMs();
 // The most address space the reading process may map, in bytes
 // (RLIMIT_AS); 0 where none can be set (a build with the sanitizers, whose
 // shadow memory is reserved address space).

@@ -28,6 +28,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -52,7 +53,15 @@ void setLimits() {
     // seconds writing its memory out.
     const rlimit core{0, 0};
     setrlimit(RLIMIT_CORE, &core);
-    const rlimit cpu{rlim_t(ReaderLimits::cpuSeconds()), rlim_t(ReaderLimits::cpuSeconds() + 1)};
+    // The processor time, to the millisecond: SIGPROF ends the process (its
+    // default action, and the filter refuses setitimer). RLIMIT_CPU, in
+    // whole seconds, stands behind it.
+    const int ms = ReaderLimits::cpuMs();
+    itimerval timer{};
+    timer.it_value.tv_sec = ms / 1000;
+    timer.it_value.tv_usec = (ms % 1000) * 1000;
+    setitimer(ITIMER_PROF, &timer, nullptr);
+    const rlimit cpu{rlim_t(ms / 1000 + 2), rlim_t(ms / 1000 + 3)};
     setrlimit(RLIMIT_CPU, &cpu);
     if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
         const rlimit space{rlim_t(bytes), rlim_t(bytes)};
@@ -227,8 +236,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavesh-picture-reader: the system call filter could not be installed; not reading\n");
         answer(ReaderAnswer());
     }
-    if (hold)
+    if (hold) {
+        // Waiting uses no processor time: only the app's deadline ends it.
         for (;;) pause();
+    }
     if (fault == "crash") {
         std::signal(SIGABRT, SIG_DFL);
         std::raise(SIGABRT);
