@@ -137,6 +137,17 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
         }
         finish(ReaderAnswer::parse(output_));
     });
+    // Large allocations on huge pages where the system offers them
+    // (madvise): a progressive photo's coefficients are walked over in every
+    // scan, and on small pages the address translations cost about as much
+    // again as the decoding (1.0 s against 2.0 s of processor time for a
+    // 50-megapixel photo on a loaded machine).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+    environment.insert(QStringLiteral("GLIBC_TUNABLES"),
+                       (tunables.isEmpty() ? QString() : tunables + QLatin1Char(':')) +
+                           QStringLiteral("glibc.malloc.hugetlb=1"));
+    process->setProcessEnvironment(environment);
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->setChildProcessModifier([fd] { keepOnlyPicture(fd); });
