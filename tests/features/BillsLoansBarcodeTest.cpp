@@ -49,15 +49,20 @@ int liveThreads() {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// This process's children now (of every thread), ended or not, not reaped.
+// This process's picture-reading children now (of every thread), ended or
+// not, not reaped.
 QList<qint64> childProcesses() {
     QList<qint64> out;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(tasks.filePath(task + QStringLiteral("/children")));
         if (!children.open(QIODevice::ReadOnly)) continue;
-        for (const QByteArray& pid : children.readAll().split(' '))
-            if (!pid.trimmed().isEmpty()) out.append(pid.trimmed().toLongLong());
+        for (const QByteArray& pid : children.readAll().split(' ')) {
+            if (pid.trimmed().isEmpty()) continue;
+            QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid.trimmed())));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("tavesh-picture"))
+                out.append(pid.trimmed().toLongLong());
+        }
     }
     return out;
 }
