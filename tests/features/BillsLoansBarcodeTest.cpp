@@ -114,7 +114,8 @@ protected:
     QString readerAnswer(ScreenDriver& driver, ZBarReaderViewController* reader) {
         QPointer<ZBarReaderViewController> live(reader);
         EXPECT_TRUE(
-            driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 60000));
+            // Past the reading process's own deadline.
+            driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
         driver.settle();
         return live ? live->statusLabel()->text() : QString();
     }
