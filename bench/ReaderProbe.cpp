@@ -1,6 +1,7 @@
 // The bill reader opened on a picture, as --barcode-image opens it: wall
 // time from the reader's opening to its answer (the bill read, "no barcode
-// found" or "picture not read"), the process's peak resident size, and the
+// found" or "picture not read"), the peak resident size of the process and
+// of the picture's reading process added together, and the
 // longest pause of the window's event loop, seen by a 5 ms timer that runs
 // the whole time; and the processor time the reading process used (all its
 // threads), which a loaded machine stretches less than the wall time. Each
@@ -25,7 +26,7 @@
 //       the app's quit MS after the reader opened on each file, N times
 //       (default 3): the wall time from the quit to the process's end, and
 //       whether the picture was still being read or scanned when it quit;
-//       --hold holds every read on its worker (the tests' hook), never let go
+//       --hold holds every reading process (the tests' hook), never let go
 //   tavesh_reader_probe --close-after MS --then PICTURE [--runs N] FILE...
 //       «بستن» clicked MS after the reader opened on each file, N times
 //       (default 3), then, once the closed reader is gone, the reader opened
@@ -68,6 +69,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/ZBarReaderViewController.h"
 #include "support/BillPictures.h"
+#include "support/UncountedPictures.h"
 
 namespace {
 
@@ -79,6 +81,14 @@ long long peakKiB() {
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// The largest resident size of any reading process this one has reaped: the
+// picture's process, started and ended within the reading.
+long long childPeakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
 }
 
 class Delegate : public ZBarReaderDelegate {
@@ -210,8 +220,10 @@ int readOnce(const QString& path, int quitAfterMs, bool hold, int closeAfterMs =
         }
         if (!outcome.isEmpty()) {
             const qint64 ms = clock.elapsed();
-            std::printf("%s %lld %lld %lld\n", qPrintable(outcome), static_cast<long long>(ms), peakKiB(),
-                        static_cast<long long>(longestPause));
+            // The app's peak and its reading process's, added: an upper bound
+            // of the two together.
+            std::printf("%s %lld %lld %lld\n", qPrintable(outcome), static_cast<long long>(ms),
+                        peakKiB() + childPeakKiB(), static_cast<long long>(longestPause));
             // Where the longest pause ended, from the reader's opening.
             std::fprintf(stderr, "longest pause ended at %lld ms\n", static_cast<long long>(pauseEnd));
             std::fflush(stdout);
@@ -374,6 +386,12 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
         for (int x = 0; x < noise.width(); ++x) row[x] = (random.generate() & 1) ? 255 : 0;
     }
     ok &= writeFile(file("scan-noise-2048.png"), pngOf(noise));
+    // What the walks do not count: a PNG inflating 60 GiB of zeros after its
+    // rows, and arithmetic-coded JPEGs claiming the largest sizes admitted.
+    ok &= writeFile(file("inflating-64-60gib.png"), uncounted_pictures::inflatingPng(QSize(64, 64), 60LL << 30));
+    ok &= writeFile(file("arithmetic-32768-grey.jpg"), uncounted_pictures::arithmeticJpeg32768());
+    ok &= writeFile(file("arithmetic-progressive-9152-grey.jpg"),
+                    uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true));
     return ok;
 }
 

@@ -9,6 +9,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev-tools libqt6svg6
   qt6-qpa-plugins libgl-dev libglx-dev
   libsqlite3-dev zlib1g-dev libssl-dev libzbar-dev libzint-dev libjpeg-dev
+  libseccomp-dev  # the picture-reading process filters its own system calls
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-farsiweb fontconfig
   qt6-translations-l10n  # Qt's own Persian, for its file dialogs

@@ -9,13 +9,18 @@
 // and BMPs at the edge of their decode budget, text chunks and comments, a
 // file over the size cap, hidden scans and a photo stored sideways are taken
 // or refused as their structure says.
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTimer>
+#include <cstdio>
 
 #include "BillsLoansTestSupport.h"
 #include "FileDialogChecks.h"
@@ -25,12 +30,42 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ZBarReaderViewController.h"
+#include "platform/core/PictureReaderProcess.h"
 #include "support/BillPictures.h"
+#include "support/UncountedPictures.h"
 
 using namespace bills_test;
 using namespace bill_pictures;
 
 namespace {
+
+// Whether process `pid` is gone: ended and reaped.
+bool processGone(qint64 pid) {
+    return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+}
+
+// The threads of this process now.
+int liveThreads() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// This process's picture-reading children now (of every thread), ended or
+// not, not reaped.
+QList<qint64> childProcesses() {
+    QList<qint64> out;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& pid : children.readAll().split(' ')) {
+            if (pid.trimmed().isEmpty()) continue;
+            QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid.trimmed())));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("tavesh-picture"))
+                out.append(pid.trimmed().toLongLong());
+        }
+    }
+    return out;
+}
 
 ZBarImageScanner billScanner() {
     ZBarImageScanner scanner;
@@ -43,6 +78,8 @@ protected:
     void TearDown() override {
         ZBarReaderViewController::holdPictureReadsForTesting(false);
         ZBarReaderViewController::holdScansForTesting(false);
+        PictureReaderProcess::setExtraArgumentsForTesting({});
+        PictureReaderProcess::setDeadlineForTesting(0);
         ZBarReaderViewController::waitForWorkersForTesting(60000);
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
@@ -77,7 +114,8 @@ protected:
     QString readerAnswer(ScreenDriver& driver, ZBarReaderViewController* reader) {
         QPointer<ZBarReaderViewController> live(reader);
         EXPECT_TRUE(
-            driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 60000));
+            // Past the reading process's own deadline.
+            driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
         driver.settle();
         return live ? live->statusLabel()->text() : QString();
     }
@@ -513,8 +551,8 @@ TEST_F(BillsLoansBarcodeTest, APictureIsReadWhileTheWindowAnswers) {
 }
 
 // A reader released by its owner, not closed with «بستن», while its
-// picture's read is held on the worker: the read is dropped with the reader
-// and the worker ends, the hold never let go.
+// picture's reading process is held: the process is killed with the reader
+// and gone, the hold never let go.
 TEST_F(BillsLoansBarcodeTest, AReleasedReaderDropsItsRead) {
     ZBarReaderViewController::setCameraPresentForTesting(false);
     ScreenDriver& driver = this->driver();
@@ -527,19 +565,22 @@ TEST_F(BillsLoansBarcodeTest, AReleasedReaderDropsItsRead) {
     QPointer<ZBarReaderViewController> reader = openReader(driver, form);
     ASSERT_NE(reader, nullptr);
     ASSERT_TRUE(reader->readingPicture());
+    const qint64 pid = reader->readerProcessId();
+    ASSERT_GT(pid, 0);
 
     delete reader.data();
     EXPECT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+    EXPECT_TRUE(processGone(pid));
     driver.settle();
     EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
 }
 
-// A scan under way when another picture is picked, or when the reader is
-// closed, is dropped: its code, the bill here, never reaches the form. The
-// bill's scan is held on its worker until the newer picture (one without a
-// code) has been read and its own scan held too, or the reader has closed;
-// then both are let go.
-TEST_F(BillsLoansBarcodeTest, AnOlderPicturesScanNeverReachesTheForm) {
+// A picture still being read when another is picked, or when the reader is
+// closed, is dropped: its process is killed and gone, and its code, the
+// bill here, never reaches the form. The bill's reading process is held
+// until the newer picture (one without a code) has been read, or the reader
+// has closed.
+TEST_F(BillsLoansBarcodeTest, AnOlderPicturesCodeNeverReachesTheForm) {
     ZBarReaderViewController::setCameraPresentForTesting(false);
     ScreenDriver& driver = this->driver();
     BillPaymentViewController* form = openBillForm(driver);
@@ -559,31 +600,33 @@ TEST_F(BillsLoansBarcodeTest, AnOlderPicturesScanNeverReachesTheForm) {
         Then then;
     };
     const Case cases[] = {
-        {"a picture without a code is picked over the bill's scan", Then::NewerPicture},
-        {"the reader is closed during the bill's scan", Then::Closed},
+        {"a picture without a code is picked over the bill's reading", Then::NewerPicture},
+        {"the reader is closed during the bill's reading", Then::Closed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QPointer<ZBarReaderViewController> reader = openReader(driver, form);
         ASSERT_NE(reader, nullptr);
-        ZBarReaderViewController::holdScansForTesting(true);
         const auto pick = [&](const QString& path) {
             ASSERT_TRUE(driver.tap(reader->chooseButton()));
             driver.settle();
             ASSERT_TRUE(driver.answerFileDialog(path));
-            // Read, and its scan held.
-            ASSERT_TRUE(driver.waitFor(
-                [&] { return reader && !reader->readingPicture() && reader->scanning(); }, 60000));
         };
+        ZBarReaderViewController::holdPictureReadsForTesting(true);
         ASSERT_NO_FATAL_FAILURE(pick(bill));
+        ASSERT_TRUE(reader->readingPicture());
+        const qint64 billProcess = reader->readerProcessId();
+        ASSERT_GT(billProcess, 0);
+        ZBarReaderViewController::holdPictureReadsForTesting(false);
         if (c.then == Then::NewerPicture) {
             ASSERT_NO_FATAL_FAILURE(pick(blank));
+            EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("بارکدی در تصویر پیدا نشد"));
         } else {
             EXPECT_TRUE(driver.tap(reader->closeButton()));
             ASSERT_TRUE(readerClosed(driver));
         }
-        ZBarReaderViewController::holdScansForTesting(false);
         ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+        EXPECT_TRUE(processGone(billProcess));
         driver.settle();
         EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
         EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
@@ -591,9 +634,7 @@ TEST_F(BillsLoansBarcodeTest, AnOlderPicturesScanNeverReachesTheForm) {
         if (c.then == Then::NewerPicture) {
             ASSERT_FALSE(reader.isNull()) << "the reader closed: the bill's code was heard";
             EXPECT_EQ(driver.window()->visibleViewController(), reader);
-            EXPECT_FALSE(reader->scanning());
-            EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("بارکدی در تصویر پیدا نشد"));
-            driver.savePng(QStringLiteral("bills_reader_older_scan_dropped"));
+            driver.savePng(QStringLiteral("bills_reader_older_read_dropped"));
             EXPECT_TRUE(driver.tap(reader->closeButton()));
             ASSERT_TRUE(readerClosed(driver));
         }
@@ -602,10 +643,126 @@ TEST_F(BillsLoansBarcodeTest, AnOlderPicturesScanNeverReachesTheForm) {
     EXPECT_EQ(executedCount(), 0);
 }
 
-// The app's quit while the reader's work is held on its worker, never let
-// go: a run of its own opens the reader on the bill's picture and closes its
-// window as the user does. The run ends, its quit having stopped the held
-// work; a quit that waited for it would never end.
+// What the walks cannot count, and what goes wrong in the reading process,
+// ends with the process: a PNG whose stream inflates zeros long after its
+// rows, and a JPEG coded arithmetically claiming the largest size the walk
+// admits, run into its processor-time limit; a FIFO is never opened as a
+// picture; a process that waits is killed at its deadline (a short one here:
+// the outcome is the same at any); one that crashes or answers garbage is
+// heard as nothing. Each ends with «تصویر خوانده نشد», the form keeps what was
+// typed, and no reading process is left.
+TEST_F(BillsLoansBarcodeTest, WhatTheWalksCannotCountEndsWithTheReadingProcess) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+    const QString refused = QStringLiteral("تصویر خوانده نشد");
+    const QByteArray billPng = pngOf(drawBarcode(BARCODE_C25INTER, kBillCode));
+    enum class Kind { File, Fifo };
+    struct Case {
+        const char* name;
+        Kind kind;
+        QByteArray bytes;
+        QStringList processArguments = {};  // the process's test switches
+        int deadlineMs = 0;
+    };
+    const Case cases[] = {
+        // 8 GiB of zeros after the rows: 8 MB of file, far more processor
+        // time than the limit at the speed zlib inflates.
+        {"inflating.png", Kind::File, uncounted_pictures::inflatingPng(QSize(64, 64), 8LL << 30)},
+        {"arithmetic-32768.jpg", Kind::File, uncounted_pictures::arithmeticJpeg32768()},
+        {"fifo.png", Kind::Fifo, QByteArray()},
+        {"held.png", Kind::File, billPng, {QStringLiteral("--hold")}, 1000},
+        {"crash.png", Kind::File, billPng, {QStringLiteral("--fault"), QStringLiteral("crash")}},
+        {"garbage.png", Kind::File, billPng, {QStringLiteral("--fault"), QStringLiteral("garbage")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir_.file(QString::fromLatin1(c.name));
+        if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            ASSERT_FALSE(c.bytes.isEmpty());
+            ASSERT_TRUE(bill_pictures::writeFile(path, c.bytes));
+        }
+        PictureReaderProcess::setExtraArgumentsForTesting(c.processArguments);
+        PictureReaderProcess::setDeadlineForTesting(c.deadlineMs);
+        ZBarReaderViewController::setDefaultImagePath(path);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(readerAnswer(driver, reader), refused);
+        ASSERT_FALSE(reader.isNull());
+        EXPECT_FALSE(reader->chooseButton()->isHidden());
+        const qint64 pid = reader->readerProcessId();
+        EXPECT_EQ(pid > 0, c.kind == Kind::File) << pid;
+        ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+        if (pid > 0) {
+            EXPECT_TRUE(processGone(pid));
+        }
+        if (QByteArray(c.name) == "inflating.png") driver.savePng(QStringLiteral("bills_reader_process_limit"));
+        EXPECT_TRUE(driver.tap(reader->closeButton()));
+        ASSERT_TRUE(readerClosed(driver));
+        EXPECT_EQ(top(), form);
+        EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
+        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        QFile::remove(path);
+    }
+    PictureReaderProcess::setExtraArgumentsForTesting({});
+    PictureReaderProcess::setDeadlineForTesting(0);
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// Thirty pictures picked in a row, each replacing the one before while its
+// reading process is held: every replaced process is killed and reaped, so
+// one reading process is left (the last, still held), and the app gains no
+// thread a pick (the reading needs none).
+TEST_F(BillsLoansBarcodeTest, ThirtyPicksInARowLeaveOneReading) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    QStringList pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures.append(dir_.file(QStringLiteral("bill-%1.png").arg(i)));
+        ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(pictures.last()));
+    }
+    QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    ZBarReaderViewController::holdPictureReadsForTesting(true);
+    QList<qint64> processes;
+    int threadsAfterFirst = 0;
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        // Two files in turn: the same file picked again would go on being read.
+        ASSERT_TRUE(driver.answerFileDialog(pictures[i % 2]));
+        ASSERT_TRUE(reader->readingPicture());
+        processes.append(reader->readerProcessId());
+        if (i == 0) threadsAfterFirst = liveThreads();
+    }
+    // Reaped as the event loop hears them end.
+    ASSERT_TRUE(driver.waitFor([] { return PictureReaderProcess::unreapedCount() == 1; }, 60000));
+    EXPECT_EQ(childProcesses(), QList<qint64>{processes.last()});
+    for (int i = 0; i + 1 < processes.size(); ++i) EXPECT_TRUE(processGone(processes[i])) << i;
+    // Threads come and go with Qt's own pools (painting, the file dialog), a
+    // few at most; thirty picks with a thread each would be thirty.
+    const int threads = liveThreads();
+    EXPECT_LE(threads, threadsAfterFirst + 4) << threadsAfterFirst;
+    std::printf("threads after the first pick %d, after thirty %d\n", threadsAfterFirst, threads);
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+    ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+    EXPECT_TRUE(childProcesses().isEmpty());
+    EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+}
+
+// The app's quit while the reader's work is held, never let go: a run of its
+// own opens the reader on the bill's picture, its reading process held (or a
+// camera frame's scan held on its worker), and closes its window as the user
+// does. The run ends, its quit having killed the reading process (gone, not
+// left behind) and stopped the held scan; a quit that waited for either
+// would never end.
 TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
     TempDataDir dir;
     const QString bill = dir.file(QStringLiteral("bill.png"));
@@ -633,7 +790,16 @@ TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
         ASSERT_TRUE(ended) << "the run did not end after its quit\n" << err.toStdString();
         ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
         EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
-        EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), QString::fromLatin1(c.said));
+        const QStringList said = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(said[0], QString::fromLatin1(c.said));
+        const qint64 pid = said[1].toLongLong();
+        if (QByteArray(c.held) == "read") {
+            ASSERT_GT(pid, 0);
+            // Killed and reaped by the run before it ended; left running, it
+            // would now be the system's child and still answer.
+            EXPECT_TRUE(::kill(pid_t(pid), 0) == -1 && errno == ESRCH) << pid;
+        }
     }
 }
 

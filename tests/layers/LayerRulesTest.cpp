@@ -31,11 +31,13 @@ bool isPlatform(const QString& unit) {
 
 // The layers below the shell, each with what it may include besides itself.
 // The platform's parts: core (no widgets), media (the module behind sound
-// and camera) and ui.
+// and camera), reader (the picture-reading process: the core's walks and
+// zbar, no widgets) and ui.
 bool mayUse(const QString& from, const QString& to) {
     if (from == to) return true;
     if (from == u"platform/core" || from == u"platform/media")
         return to == u"platform/core" || to == u"platform/media";
+    if (from == u"platform/reader") return to == u"platform/core";
     if (from == u"platform/ui") return isPlatform(to);
     if (from == u"util") return to == u"platform/core";
     if (from == u"store") return to == u"util" || to == u"platform/core";
@@ -74,8 +76,8 @@ QString forbidden(const QString& file, const QString& included) {
 
 // The layers that never include a widget header.
 bool isCore(const QString& unit) {
-    return unit == u"platform/core" || unit == u"platform/media" || unit == u"util" || unit == u"store" ||
-           unit == u"messaging" || unit == u"replies";
+    return unit == u"platform/core" || unit == u"platform/media" || unit == u"platform/reader" || unit == u"util" ||
+           unit == u"store" || unit == u"messaging" || unit == u"replies";
 }
 
 // A Qt header of the Widgets module: <QWidget>, <QtWidgets/QLabel>, <QtWidgets>.
@@ -154,6 +156,11 @@ TEST(LayerRules, Table) {
         {"platform/core/A.cpp", "platform/ui/View.h", false},
         {"platform/ui/A.cpp", "platform/media/MediaModule.h", true},
         {"platform/ui/A.cpp", "util/Utility.h", false},
+        {"platform/ui/A.cpp", "platform/reader/ZBarScan.h", true},
+        {"platform/reader/A.cpp", "platform/core/PictureFile.h", true},
+        {"platform/reader/A.cpp", "platform/ui/View.h", false},
+        {"platform/reader/A.cpp", "platform/media/MediaModule.h", false},
+        {"platform/core/A.cpp", "platform/reader/ZBarScan.h", false},
         {"platform/media/module/QtMediaModule.cpp", "platform/media/MediaModule.h", true},
     };
     for (const Case& c : cases) {

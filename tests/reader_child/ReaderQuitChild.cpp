@@ -1,11 +1,15 @@
-// A run that opens the bill reader on a picture, as --barcode-image opens it,
-// holds the picture's read (or its scan) on the worker with the reader's test
-// hook and never lets it go, then closes its window as the user does, which
-// quits the app. It prints what the reader was doing when the window closed;
-// the run must end all the same. For the reader's quit test.
+// A run that opens the bill reader and quits while its work is held, never
+// let go: a picture named as --barcode-image names it, its reading process
+// held by the reader's test hook (it waits, once set up, until it is
+// killed); or, with a camera pretended, a frame of the picture whose scan is
+// held on its worker. Once the work is held it closes its window as the user
+// does, which quits the app. It prints what the reader was doing when the
+// window closed, and the reading process's id; the run must end all the
+// same, and the process must be gone. For the reader's quit test.
 //
 //   reader_quit_child PICTURE read|scan
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <cstdio>
 
@@ -22,23 +26,27 @@ int main(int argc, char** argv) {
     Window window(QSize(320, 568));
     window.setRootViewController(new ViewController());
     window.makeKeyAndVisible();
-    ZBarReaderViewController::setCameraPresentForTesting(false);
-    if (holdScan)
+    ZBarReaderViewController::setCameraPresentForTesting(holdScan);
+    if (holdScan) {
         ZBarReaderViewController::holdScansForTesting(true);
-    else
+    } else {
         ZBarReaderViewController::holdPictureReadsForTesting(true);
-    ZBarReaderViewController::setDefaultImagePath(args[1]);
+        ZBarReaderViewController::setDefaultImagePath(args[1]);
+    }
     auto* reader = new ZBarReaderViewController();
     window.rootViewController()->presentViewController(reader, false);
+    const QImage frame = holdScan ? QImage(args[1]) : QImage();
 
-    // Once the held work is under way, the window closes.
+    // Frames until one is being scanned (the camera is taken once the
+    // reader shows); once the held work is under way, the window closes.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const bool held =
-            holdScan ? reader->scanning() && !reader->readingPicture() : reader->readingPicture();
+        if (holdScan && !reader->scanning()) reader->feedVideoFrame(frame);
+        const bool held = holdScan ? reader->scanning() : reader->readingPicture() && reader->readerProcessId() > 0;
         if (!held) return;
         poll.stop();
-        std::printf("closing while %s\n", holdScan ? "scanning" : "reading");
+        std::printf("closing while %s\n%lld\n", holdScan ? "scanning" : "reading",
+                    static_cast<long long>(reader->readerProcessId()));
         std::fflush(stdout);
         window.close();
     });

@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
-// The workers for a file the customer picks: decoding a picture, scanning it,
-// reading a contacts file. Not Qt's global pool: Qt spreads large fills of
+// The workers for what the customer gives the app: scanning a camera frame,
+// reading a contacts file (a picked picture is read in a process of its own,
+// PictureReaderProcess). Not Qt's global pool: Qt spreads large fills of
 // the window's painting (and large image scaling) over that pool and waits
 // for them, so a read of seconds there would hold the window still as long
 // wherever the pool has one thread (one core, or a busy machine).

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/core/BmpLayout.h"
 #include "platform/core/FileSpanDevice.h"
@@ -83,44 +86,88 @@ QImage PictureFile::oriented(const QImage& picture, int orientation) {
     }
 }
 
-QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) return QImage();
+int PictureFile::openRegular(const QString& path) {
+    // Without blocking: a FIFO with no writer, or a device, would hold the
+    // open for ever. Only a regular file is kept.
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return -1;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    // Reads of a regular file never block; the flag goes so that whoever
+    // reads it later sees an ordinary descriptor.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+PictureWalk PictureFile::walk(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+    PictureWalk out;
+    if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
     // The size first: a file larger than any photo is not read at all.
     const qint64 size = file.size();
-    if (size > bounds.maxFileBytes) return QImage();
+    if (size > bounds.maxFileBytes) return out;
     const QByteArray format = pictureFormat(file.peek(8));
-    if (format.isEmpty()) return QImage();
+    if (format.isEmpty()) return out;
 
     // What the file's structure asks for decides whether it is decoded at
     // all, and which of its bytes the decoder is given.
     QList<FileSpan> kept{{0, size}};
     int orientation = 1;
-    BmpLayout bmp;
     {
         FileSpanDevice whole(file, kept, cancel);
-        if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
+        if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return out;
         if (format == "jpeg") {
             const JpegLayout layout = JpegLayout::read(whole, bounds.maxJpegScans);
             if (!layout.valid || layout.scans > bounds.maxJpegScans ||
                 layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
                 layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses)
-                return QImage();
+                return out;
             kept = layout.kept;
             orientation = layout.orientation;
         } else if (format == "png") {
             const PngLayout layout = PngLayout::read(whole);
             if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
-                return QImage();
+                return out;
             kept = layout.kept;
         } else {
-            bmp = BmpLayout::read(whole);
-            if (!bmp.valid) return QImage();
+            out.bmp = BmpLayout::read(whole);
+            if (!out.bmp.valid) return out;
         }
     }
-    if (isCancelled(cancel)) return QImage();
+    if (isCancelled(cancel)) return out;
+    out.format = format;
+    out.kept = kept;
+    out.orientation = orientation;
+    out.valid = true;
+    return out;
+}
 
-    FileSpanDevice stream(file, kept, cancel);
+QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+    const int fd = openRegular(path);
+    if (fd < 0) return QImage();
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QImage();
+    }
+    return read(file, bounds, cancel);
+}
+
+QImage PictureFile::read(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+    const PictureWalk walked = walk(file, bounds, cancel);
+    if (!walked.valid) return QImage();
+    const QByteArray& format = walked.format;
+    const int orientation = walked.orientation;
+
+    FileSpanDevice stream(file, walked.kept, cancel);
     if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
     // The format told above, and no other: Qt would otherwise try every
     // format it knows on a file that is not what it claims.
@@ -131,8 +178,8 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
         // Qt reports a picture stored top row first with its height
         // negative (and decodes it upright). Anything but the size the
         // walk counted is refused.
-        if (full != QSize(bmp.width, bmp.topDown ? -bmp.height : bmp.height)) return QImage();
-        full = QSize(bmp.width, bmp.height);
+        if (full != QSize(walked.bmp.width, walked.bmp.topDown ? -walked.bmp.height : walked.bmp.height)) return QImage();
+        full = QSize(walked.bmp.width, walked.bmp.height);
     }
     if (!full.isValid() || full.isEmpty()) return QImage();
     const QSize target = scanSize(full, bounds.maxSide);

@@ -1,7 +1,14 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <atomic>
+
+#include "platform/core/BmpLayout.h"
+#include "platform/core/FileSpanDevice.h"
+
+class QFile;
 
 // What a picture file may ask of its decode before it is refused.
 struct PictureBounds {
@@ -24,6 +31,16 @@ struct PictureBounds {
     qint64 maxPngWork = 0;
 };
 
+// What a picture's walk found: its format, the bytes its decoder is given,
+// and a JPEG's EXIF orientation. Not valid when the file is refused.
+struct PictureWalk {
+    bool valid = false;
+    QByteArray format;  // "png", "jpeg" or "bmp"
+    QList<FileSpan> kept;
+    int orientation = 1;
+    BmpLayout bmp;  // a BMP's headers, for the size Qt must agree with
+};
+
 // Reads a picture file for the barcode reader: PNG, JPEG or BMP, told by the
 // file's content (not its name), decoded at most `maxSide` pixels on its
 // longer side, and turned upright where a JPEG's EXIF orientation says its
@@ -38,6 +55,16 @@ struct PictureBounds {
 class PictureFile {
 public:
     static QImage read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    // The same for a file already open (from its start; it stays open).
+    static QImage read(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    // Only the walk of the file's structure: what the file asks for,
+    // without decoding anything (milliseconds, a few reads of the file).
+    static PictureWalk walk(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    // Opens `path` for reading without blocking (O_NONBLOCK, close-on-exec,
+    // never a controlling terminal) and keeps it only when it is a regular
+    // file: a FIFO, a device, a socket or a folder is refused. Answers the
+    // descriptor, its O_NONBLOCK cleared, or -1; the caller closes it.
+    static int openRegular(const QString& path);
 
     // What the decode of a PNG or BMP of `size` pixels, decoded by Qt as
     // `format`, holds at its peak on the way to a picture of at most

@@ -1,15 +1,18 @@
 #include "platform/ui/ZBarReaderViewController.h"
 
-#include <zbar.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMutex>
 #include <QPainter>
 #include <QPixmap>
 #include <QWaitCondition>
-#include <cstring>
 
 #include "platform/core/PictureFile.h"
+#include "platform/core/PictureReaderProcess.h"
+#include "platform/core/ReaderLimits.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
+#include "platform/reader/ZBarScan.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -29,71 +33,6 @@ bool gCameraStartFails = false;
 
 // Pictures are scanned at most this often while the camera runs.
 constexpr int kScanIntervalMs = 250;
-
-// A picture file is scanned at most this many pixels on its longer side. A
-// bill's barcode across a third of a phone photo still has two to three
-// pixels per bar at this size, which zbar reads well, and the picture stays
-// under 3 megapixels (12 MB as Qt holds it) however large the photo. A
-// baseline JPEG, the phone's format, scales while it decodes, a few rows at
-// a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
-// in several scans (progressive) cannot: libjpeg keeps every coefficient of
-// the whole picture until the last scan, two bytes a sample, so its decode is
-// measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes,
-// kMaxJpegBlockPasses). A PNG or BMP decodes whole before it is scaled, so
-// its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
-// bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
-// (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// in under two seconds of one core and 300 MiB (bench/README.md).
-constexpr int kMaxScanSide = 2048;
-
-// The largest picture file read, checked before it is read: 64 MiB. Phones
-// write JPEG photos of 3 to 15 MB, 20 to 50 MB at 200 megapixels; a larger
-// file is no photo, and its reading alone would take seconds.
-constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
-
-// The most scans a JPEG may have. Encoders write few: libjpeg's own
-// progressive script (cjpeg -progressive, jpegtran -progressive, and every
-// program built on the library) writes 6 for grey, 10 for colour and 18 for
-// CMYK; optimising encoders choose from a few more; a sequential picture
-// has one scan per component at most. Every scan makes the decoder pass over
-// all the blocks of its components, even a scan without data, so a picture
-// of thousands of scans takes a minute or more whatever its size. Scans
-// libjpeg would reach past a marker it does not know count as well.
-constexpr int kMaxJpegScans = 32;
-
-// The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
-// photo in several scans with the usual half-resolution colour holds
-// 143 MiB. A picture whose structure asks for more is not decoded: a few
-// hundred bytes can claim 44000 x 44000 pixels, gigabytes and minutes of
-// work. The same bound keeps the largest picture admitted to about two
-// seconds of one core, its scans and its output pass included.
-constexpr qint64 kMaxJpegCoefficientBytes = 160LL * 1024 * 1024;
-
-// The most blocks a JPEG's decode may pass over, its scans and the output
-// pass together. A sequential picture holds no whole-picture buffer, but its
-// decode still passes over every block it claims, scaled or not: a few
-// hundred bytes claiming 46000 x 46000 colour pixels are 100 million block
-// passes, seconds of work. A 200-megapixel phone photo is under 10 million,
-// a 50-megapixel one in several scans (under the budget above) 7.4.
-constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
-
-// The most a PNG or BMP's decode may hold: the picture as Qt decodes it
-// (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
-// for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
-// narrower one, and the scaled picture with its grey copies (24 MiB). 160 MiB,
-// as a JPEG's coefficients: 35 megapixels of colour, 28 of 8-bit grey or
-// palette, 23 of 16-bit grey, 17 of 16-bit colour. A few hundred bytes of
-// PNG or run-length coded BMP can claim far more.
-constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
-
-// The most work a PNG's decode may take: the bytes its rows inflate to
-// (with each row's filter byte, every pass of an interlaced one) plus its
-// pixels. libpng unfilters a row at about 20 ns a byte on one core here (an
-// interlaced one of filter 4 is the slowest) and Qt stores each pixel, so a
-// picture at this bound decodes in about a second: 48 Mi is 12 megapixels
-// of 8-bit colour, 25 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
-// phone's screenshot is 2 to 4 megapixels.
-constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
 
 const QString kStatusCamera = QStringLiteral("بارکد قبض را مقابل دوربین بگیرید");
 const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را انتخاب کنید");
@@ -110,7 +49,6 @@ Button* titledButton(const QRectF& frame, const QString& title) {
     return b;
 }
 
-bool gHoldReads = false;
 bool gHoldScans = false;
 QWaitCondition gReadsResumed;
 
@@ -121,17 +59,6 @@ void waitWhileHeld(const bool& held, const PickedFileWorkers::Job& job) {
     while (held && !job.dropped()) gReadsResumed.wait(&gMutex, 20);
 }
 
-PictureBounds readerBounds() {
-    PictureBounds b;
-    b.maxFileBytes = kMaxPictureFileBytes;
-    b.maxSide = kMaxScanSide;
-    b.maxJpegScans = kMaxJpegScans;
-    b.maxJpegCoefficientBytes = kMaxJpegCoefficientBytes;
-    b.maxJpegBlockPasses = kMaxJpegBlockPasses;
-    b.maxDecodeBytes = kMaxDecodeBytes;
-    b.maxPngWork = kMaxPngWork;
-    return b;
-}
 
 }  // namespace
 
@@ -142,34 +69,12 @@ void ZBarImageScanner::setSymbology(int symbology, int config, int value) {
 }
 
 QStringList ZBarImageScanner::scanImage(const QImage& image) const {
-    using namespace zbar;
-    QStringList out;
-    if (image.isNull()) return out;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const int w = grey.width();
-    const int h = grey.height();
-    // Y800: one byte per pixel, rows without padding.
-    QByteArray y800(qsizetype(w) * h, Qt::Uninitialized);
-    for (int row = 0; row < h; ++row)
-        std::memcpy(y800.data() + qsizetype(row) * w, grey.constScanLine(row), size_t(w));
+    return zbarScan(image, settings_);
+}
 
-    zbar_image_scanner_t* scanner = zbar_image_scanner_create();
-    for (const Setting& s : settings_)
-        zbar_image_scanner_set_config(scanner, zbar_symbol_type_t(s.symbology), zbar_config_t(s.config),
-                                      s.value);
-    zbar_image_t* zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, unsigned(w), unsigned(h));
-    zbar_image_set_data(zimage, y800.constData(), unsigned(y800.size()), nullptr);
-    if (zbar_scan_image(scanner, zimage) > 0) {
-        for (const zbar_symbol_t* sym = zbar_image_first_symbol(zimage); sym; sym = zbar_symbol_next(sym)) {
-            const char* data = zbar_symbol_get_data(sym);
-            const unsigned length = zbar_symbol_get_data_length(sym);
-            out.append(QString::fromUtf8(data, qsizetype(length)));
-        }
-    }
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
+QStringList ZBarImageScanner::settingTexts() const {
+    QStringList out;
+    for (const ZBarSetting& s : settings_) out.append(QStringLiteral("%1,%2,%3").arg(s.symbology).arg(s.config).arg(s.value));
     return out;
 }
 
@@ -182,7 +87,8 @@ ZBarReaderViewController::~ZBarReaderViewController() {
     // A reader released without «بستن» (its owner gone) stops its work too:
     // a read or scan left running would only hold a worker for an answer
     // nobody hears.
-    if (reading_) reading_->drop();
+    // Destroying the reading kills its process.
+    reading_.reset();
     if (scan_) scan_->drop();
 }
 
@@ -207,9 +113,7 @@ void ZBarReaderViewController::setCameraStartFailsForTesting(bool fails) {
 }
 
 void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
-    QMutexLocker lock(&gMutex);
-    gHoldReads = hold;
-    if (!hold) gReadsResumed.wakeAll();
+    PictureReaderProcess::setExtraArgumentsForTesting(hold ? QStringList{QStringLiteral("--hold")} : QStringList());
 }
 
 void ZBarReaderViewController::holdScansForTesting(bool hold) {
@@ -219,15 +123,21 @@ void ZBarReaderViewController::holdScansForTesting(bool hold) {
 }
 
 bool ZBarReaderViewController::waitForWorkersForTesting(int timeoutMs) {
-    return PickedFileWorkers::waitForDone(timeoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    // Killed reading processes are reaped by the event loop.
+    while (PictureReaderProcess::unreapedCount() > 0 && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (PictureReaderProcess::unreapedCount() > 0) return false;
+    return PickedFileWorkers::waitForDone(int(qMax<qint64>(0, timeoutMs - clock.elapsed())));
 }
 
 QImage ZBarReaderViewController::readPicture(const QString& path, const std::atomic<bool>* cancel) {
-    return PictureFile::read(path, readerBounds(), cancel);
+    return PictureFile::read(path, ReaderLimits::pictureBounds(), cancel);
 }
 
 int ZBarReaderViewController::maxScanSide() {
-    return kMaxScanSide;
+    return ReaderLimits::maxScanSide();
 }
 
 bool ZBarReaderViewController::cameraPresent() {
@@ -337,28 +247,39 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     usesCamera_ = false;
     lblStatus_->setText(kStatusScanning);
     // The same file picked again while it is read: that read answers; a
-    // second decode beside it would only double the work.
+    // second process beside it would only double the work.
     if (reading_ && readingPath_ == path) return;
-    // A picture picked while another is read or scanned replaces it: the
-    // older one stops, and its code never reaches the form.
+    // A picture picked while another is read replaces it: the older one's
+    // process is killed, and its code never reaches the form.
     dropPictureRead();
-    // The worker holds the file's name and a guard, never the screen itself;
-    // its answer comes back to the main thread only while its job is not
-    // dropped, and the screen may be gone by then.
-    const QSize canvas = preview_->frame().size().toSize();
-    const double zoom = zoom_;
-    QPointer<ZBarReaderViewController> guard(this);
+    // The app opens the file (a regular file only, without blocking on a
+    // FIFO or a device) and walks its structure here, in milliseconds: what
+    // the walk refuses never reaches a reading process.
+    const int fd = PictureFile::openRegular(path);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
+        !PictureFile::walk(file, ReaderLimits::pictureBounds()).valid) {
+        file.close();
+        if (fd >= 0) ::close(fd);
+        pictureRead(std::nullopt);
+        return;
+    }
+    file.close();
+    // The process decodes, turns, scales and scans the picture, and
+    // answers with the codes and the preview's picture; its answer comes
+    // back on this thread while the reading is kept.
+    PictureReaderProcess::Options options;
+    options.previewBox = (QSizeF(preview_->frame().size()) * zoom_).toSize();
+    options.settings = scanner_.settingTexts();
     readingPath_ = path;
-    reading_ = PickedFileWorkers::start([path, canvas, zoom, guard](const PickedFileWorkers::Job& job) {
-        waitWhileHeld(gHoldReads, job);
-        if (job.dropped()) return;
-        PictureRead read;
-        read.picture = readPicture(path, job.stopFlag());
-        if (!read.picture.isNull() && !job.dropped()) read.preview = previewImage(read.picture, canvas, zoom);
-        job.answer([guard, read] {
-            if (guard) guard->pictureRead(read);
-        });
-    });
+    reading_ = std::make_unique<PictureReaderProcess>(
+        fd, options, [this](std::optional<ReaderAnswer> answer) { pictureRead(std::move(answer)); });
+    // The process has its own copy of the descriptor now.
+    ::close(fd);
+}
+
+qint64 ZBarReaderViewController::readerProcessId() const {
+    return reading_ ? reading_->pid() : lastProcessId_;
 }
 
 bool ZBarReaderViewController::readingPicture() const {
@@ -367,7 +288,7 @@ bool ZBarReaderViewController::readingPicture() const {
 
 void ZBarReaderViewController::dropPictureRead() {
     if (reading_) {
-        reading_->drop();
+        lastProcessId_ = reading_->pid();
         reading_.reset();
         readingPath_.clear();
     }
@@ -379,16 +300,21 @@ void ZBarReaderViewController::dropPictureRead() {
     }
 }
 
-void ZBarReaderViewController::pictureRead(const PictureRead& read) {
-    reading_.reset();
+void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer) {
+    // The process has ended (or could not be started). Its reading is what
+    // calls here, so it goes once the call is over.
+    if (reading_) {
+        lastProcessId_ = reading_->pid();
+        reading_.release()->deleteLater();
+    }
     readingPath_.clear();
     if (delivered_) return;
-    if (read.picture.isNull()) {
+    if (!answer || !answer->read) {
         lblStatus_->setText(kStatusNoFile);
         return;
     }
-    if (preview_) preview_->setImage(Image(QPixmap::fromImage(read.preview)));
-    scanInBackground(read.picture);
+    if (preview_) showPreview(answer->preview);
+    scanFinished(answer->texts);
 }
 
 void ZBarReaderViewController::scanInBackground(const QImage& picture) {

@@ -10,12 +10,15 @@
 #include <optional>
 
 #include "platform/core/PickedFileWorkers.h"
+#include "platform/core/ReaderAnswer.h"
+#include "platform/reader/ZBarScan.h"
 #include "platform/ui/ViewController.h"
 
 class Button;
 class ImageView;
 class Label;
 class CameraFeed;
+class PictureReaderProcess;
 class ZBarReaderViewController;
 
 // The barcode library's image scanner, as a configuration: each scan makes a
@@ -28,12 +31,12 @@ public:
     // The decoded texts of every symbol found in the picture, in the order
     // the library reports them; none for a picture without a symbol.
     QStringList scanImage(const QImage& image) const;
+    // The settings as the picture-reading process takes them, each
+    // "symbology,config,value".
+    QStringList settingTexts() const;
 
 private:
-    struct Setting {
-        int symbology, config, value;
-    };
-    QList<Setting> settings_;
+    QList<ZBarSetting> settings_;
 };
 
 // Hears what the reader read. Called on the main thread.
@@ -54,14 +57,15 @@ public:
 // scanned. The user may
 // pick a picture file at any time, and the one `setDefaultImagePath` names is
 // read at once; either stops the camera. Without a camera, or when it fails
-// to start, the reader asks for a picture. A picture file is decoded, and
-// every picture scanned, on the picked-file workers, the screen saying it is
-// reading meanwhile; the delegate hears the result on the main thread, once
-// per opening. Closing the reader, picking another picture, or releasing
-// the reader drops the read and the scan under way: the decode is told to
-// stop, and their answer (a code included) never reaches the delegate. The
-// same file picked again while it is read goes on being read. Leaving the
-// screen stops the camera.
+// to start, the reader asks for a picture. A picture file is opened (a
+// regular file only) and its structure walked here; then a process of its
+// own (PictureReaderProcess) decodes and scans it, the screen saying it is
+// reading meanwhile. A camera frame is scanned on the picked-file workers.
+// The delegate hears the result on the main thread, once per opening.
+// Closing the reader, picking another picture, or releasing the reader
+// kills the reading process and drops the scan under way: their answer (a
+// code included) never reaches the delegate. The same file picked again
+// while it is read goes on being read. Leaving the screen stops the camera.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -93,18 +97,23 @@ public:
     // unless a scan is running or one started less than a quarter of a
     // second ago. Tests feed pictures through here.
     void feedVideoFrame(const QImage& picture);
-    // Reads and scans a picture file on a worker thread, stopping the camera
-    // first; the status says so from now on.
+    // Reads and scans a picture file in a reading process, stopping the
+    // camera first; the status says so from now on.
     void scanImageFile(const QString& path);
-    // Whether a picture file is being read (decoded) now.
+    // Whether a picture file is being read (its process running) now.
     bool readingPicture() const;
+    // The id of the reading process now running, or of the last one this
+    // reader started (0 when none was).
+    qint64 readerProcessId() const;
     // A picture file as it is scanned: decoded at most maxScanSide() pixels
     // on its longer side, turned upright where a photo's orientation tag
     // says it is stored turned. Null when it cannot be read: a file larger
     // than a photo, a format other than PNG, JPEG or BMP (told by the file's
     // content, not its name), a file whose structure asks for more work or
     // memory than the reader allows (see PictureFile), or once `*cancel` is
-    // set (the decode then ends at its next read of the file). Any thread.
+    // set (the decode then ends at its next read of the file). Any thread;
+    // in this process (the screen reads its pictures in a process of their
+    // own, which does the same).
     static QImage readPicture(const QString& path, const std::atomic<bool>* cancel = nullptr);
     static int maxScanSide();
 
@@ -117,14 +126,15 @@ public:
     static void setCameraPresentForTesting(std::optional<bool> present);
     // For tests: a present camera fails as it starts (as an unplugged or busy one does).
     static void setCameraStartFailsForTesting(bool fails);
-    // For tests: while true, a picture file's read waits on its worker
-    // before decoding, so that a test sees the screen during a read; a read
-    // dropped meanwhile (closed, replaced, the app quitting) ends there.
+    // For tests: while true, a reading process started waits, once set up,
+    // until it is killed (closed, replaced, the app quitting, its deadline),
+    // so that a test sees the screen during a read.
     static void holdPictureReadsForTesting(bool hold);
-    // For tests: the same for a picture's scan, before zbar looks at it.
+    // For tests: while true, a camera frame's scan waits on its worker before
+    // zbar looks at it; a scan dropped meanwhile ends there.
     static void holdScansForTesting(bool hold);
-    // For tests: waits until no read or scan of any reader runs; answers
-    // whether that happened in time.
+    // For tests: waits until no reading process of any reader is left
+    // unreaped and no scan runs; answers whether that happened in time.
     static bool waitForWorkersForTesting(int timeoutMs);
     static bool cameraPresent();
 
@@ -132,11 +142,7 @@ private:
     void startCamera();
     void stopCamera();
     void cameraFailed();
-    struct PictureRead {
-        QImage picture;
-        QImage preview;
-    };
-    void pictureRead(const PictureRead& read);
+    void pictureRead(std::optional<ReaderAnswer> answer);
     void dropPictureRead();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
@@ -159,9 +165,10 @@ private:
     Button* btnChoose_ = nullptr;
     ImageView* preview_ = nullptr;
     std::unique_ptr<CameraFeed> camera_;
-    // The picture file being read (and its name), and the scan under way;
-    // dropping a job stops its work and drops its answer.
-    std::shared_ptr<PickedFileWorkers::Job> reading_;
+    // The picture file being read (its process, and its name), and a camera
+    // frame's scan under way; dropping either drops its answer.
+    std::unique_ptr<PictureReaderProcess> reading_;
     QString readingPath_;
+    qint64 lastProcessId_ = 0;
     std::shared_ptr<PickedFileWorkers::Job> scan_;
 };

@@ -1,0 +1,82 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/core/ReaderAnswer.h"
+
+class QTimer;
+
+// One picture read by the picture-reading process (tavesh-picture-reader,
+// looked for in the running executable's folder, as the media module is).
+// Made on the main thread and driven by its event loop: no thread of the
+// app's waits on the process.
+//
+// The app hands the process an open regular file; the process's answer is
+// read as outside input, its size bounded as it arrives (past
+// ReaderAnswer::kMaxBytes the process is killed at once) and parsed whole
+// when it ends. A process that crashes, ends with a failure, writes an
+// answer that is not well formed, or is still running at its deadline
+// (ReaderLimits::deadlineMs(), when it is killed) answers nothing.
+//
+// Destroying the object kills the process at once (SIGKILL): «بستن», a newer
+// pick and a released screen do, and the app's quit kills every one still
+// running. The answer never comes after that. The killed process is reaped
+// by the event loop as it ends; nothing waits for its work.
+class PictureReaderProcess : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void(std::optional<ReaderAnswer>)>;
+    struct Options {
+        // The box the preview is fitted to.
+        QSize previewBox;
+        // zbar settings, each "symbology,config,value".
+        QStringList settings;
+    };
+
+    // Starts the process on `fd` (open for reading, a regular file; the
+    // caller keeps and closes its own descriptor, which may be closed as
+    // soon as this returns). `done` is called once, later, on the main
+    // thread, unless this object is destroyed first.
+    PictureReaderProcess(int fd, const Options& options, Done done);
+    ~PictureReaderProcess() override;
+
+    // The process's id while it runs (0 when it could not start).
+    qint64 pid() const { return pid_; }
+
+    // The program looked for: tavesh-picture-reader in the running
+    // executable's folder.
+    static QString programPath();
+    // How many reading processes have been started and not yet reaped
+    // (killed ones included until the event loop has reaped them).
+    static int unreapedCount();
+
+    // For tests: start the program at `path` instead ("" restores the default).
+    static void setProgramPathForTesting(const QString& path);
+    // For tests: extra arguments for every process started from now on
+    // ("--hold": the process waits until killed; "--fault crash" or
+    // "--fault garbage").
+    static void setExtraArgumentsForTesting(const QStringList& arguments);
+    // For tests: the deadline in milliseconds (0 restores the default).
+    static void setDeadlineForTesting(int ms);
+
+private:
+    void fail();
+    void finish(std::optional<ReaderAnswer> answer);
+    void takeOutput();
+    // Kills the process and leaves it to be reaped as it ends.
+    void release();
+
+    QPointer<QProcess> process_;
+    QTimer* deadline_ = nullptr;
+    QByteArray output_;
+    Done done_;
+    qint64 pid_ = 0;
+    bool over_ = false;
+};

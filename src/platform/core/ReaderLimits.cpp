@@ -1,0 +1,139 @@
+#include "platform/core/ReaderLimits.h"
+
+namespace {
+
+// A picture file is scanned at most this many pixels on its longer side. A
+// bill's barcode across a third of a phone photo still has two to three
+// pixels per bar at this size, which zbar reads well, and the picture stays
+// under 3 megapixels (12 MB as Qt holds it) however large the photo. A
+// baseline JPEG, the phone's format, scales while it decodes, a few rows at
+// a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
+// in several scans (progressive) cannot: libjpeg keeps every coefficient of
+// the whole picture until the last scan, two bytes a sample, so its decode is
+// measured from its structure first (kMaxJpegScans, kMaxJpegCoefficientBytes,
+// kMaxJpegBlockPasses). A PNG or BMP decodes whole before it is scaled, so
+// its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
+// bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
+// (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
+// in under two seconds of one core and 300 MiB (bench/README.md).
+constexpr int kMaxScanSide = 2048;
+
+// The largest picture file read, checked before it is read: 64 MiB. Phones
+// write JPEG photos of 3 to 15 MB, 20 to 50 MB at 200 megapixels; a larger
+// file is no photo, and its reading alone would take seconds.
+constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+
+// The most scans a JPEG may have. Encoders write few: libjpeg's own
+// progressive script (cjpeg -progressive, jpegtran -progressive, and every
+// program built on the library) writes 6 for grey, 10 for colour and 18 for
+// CMYK; optimising encoders choose from a few more; a sequential picture
+// has one scan per component at most. Every scan makes the decoder pass over
+// all the blocks of its components, even a scan without data, so a picture
+// of thousands of scans takes a minute or more whatever its size. Scans
+// libjpeg would reach past a marker it does not know count as well.
+constexpr int kMaxJpegScans = 32;
+
+// The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
+// photo in several scans with the usual half-resolution colour holds
+// 143 MiB. A picture whose structure asks for more is not decoded: a few
+// hundred bytes can claim 44000 x 44000 pixels, gigabytes and minutes of
+// work. The same bound keeps the largest picture admitted to about two
+// seconds of one core, its scans and its output pass included.
+constexpr qint64 kMaxJpegCoefficientBytes = 160LL * 1024 * 1024;
+
+// The most blocks a JPEG's decode may pass over, its scans and the output
+// pass together. A sequential picture holds no whole-picture buffer, but its
+// decode still passes over every block it claims, scaled or not: a few
+// hundred bytes claiming 46000 x 46000 colour pixels are 100 million block
+// passes, seconds of work. A 200-megapixel phone photo is under 10 million,
+// a 50-megapixel one in several scans (under the budget above) 7.4.
+constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
+
+// The most a PNG or BMP's decode may hold: the picture as Qt decodes it
+// (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
+// for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
+// narrower one, and the scaled picture with its grey copies (24 MiB). 160 MiB,
+// as a JPEG's coefficients: 35 megapixels of colour, 28 of 8-bit grey or
+// palette, 23 of 16-bit grey, 17 of 16-bit colour. A few hundred bytes of
+// PNG or run-length coded BMP can claim far more.
+constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
+
+// The most work a PNG's decode may take: the bytes its rows inflate to
+// (with each row's filter byte, every pass of an interlaced one) plus its
+// pixels. libpng unfilters a row at about 20 ns a byte on one core here (an
+// interlaced one of filter 4 is the slowest) and Qt stores each pixel, so a
+// picture at this bound decodes in about a second: 48 Mi is 12 megapixels
+// of 8-bit colour, 25 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
+// phone's screenshot is 2 to 4 megapixels.
+constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
+
+// The reading process's processor time, its start included. The slowest
+// pictures the walks admit (a 50-megapixel progressive photo, libjpeg
+// holding its coefficients until its last scan; the largest PNGs and BMPs)
+// take 0.8 s of one quiet core in the process, and up to 2.2 s on this
+// machine at load 25 to 30 on its 8 cores (shared caches and a core's twin
+// thread stretch processor time too; page faults cost more). Anything the
+// walks cannot count (a PNG's stream inflating on past its rows, a JPEG's
+// arithmetic decoding) ends here, within 3 s on a quiet core with the app's
+// own part. Under the sanitizers the walks run instrumented and a test
+// machine of two busy cores stretches everything further: 6 s there.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr int kCpuMs = 6000;
+#else
+constexpr int kCpuMs = 2700;
+#endif
+
+// The reading process's address space: Qt Gui, libjpeg and zbar mapped
+// (about 60 MiB), glibc's arenas, and the largest decode the walks admit
+// (a 50-megapixel progressive photo: 143 MiB of coefficients, then the
+// scaled picture and its copies; PNG and BMP within their 160 MiB budget).
+constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
+
+// The wall time to the answer. The process works for at most kCpuMs, so
+// this is reached only by a process that waits (none should: it opens
+// nothing and reads a regular file) or one starved by a loaded machine,
+// where the slowest admitted picture has taken 5 s of wall time; a test run
+// under the sanitizers on two busy cores takes longer still.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr int kDeadlineMs = 60000;
+#else
+constexpr int kDeadlineMs = 20000;
+#endif
+
+}  // namespace
+
+int ReaderLimits::maxScanSide() {
+    return kMaxScanSide;
+}
+
+PictureBounds ReaderLimits::pictureBounds() {
+    PictureBounds b;
+    b.maxFileBytes = kMaxPictureFileBytes;
+    b.maxSide = kMaxScanSide;
+    b.maxJpegScans = kMaxJpegScans;
+    b.maxJpegCoefficientBytes = kMaxJpegCoefficientBytes;
+    b.maxJpegBlockPasses = kMaxJpegBlockPasses;
+    b.maxDecodeBytes = kMaxDecodeBytes;
+    b.maxPngWork = kMaxPngWork;
+    return b;
+}
+
+int ReaderLimits::cpuMs() {
+    return kCpuMs;
+}
+
+qint64 ReaderLimits::addressSpaceBytes() {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    // AddressSanitizer reserves terabytes of address space for its shadow
+    // memory as it starts: no address-space limit can hold under it, and
+    // the sanitizer build sets none (the processor time and the deadline
+    // still hold, and the walks' bounds on what a decode may allocate).
+    return 0;
+#else
+    return kAddressSpaceBytes;
+#endif
+}
+
+int ReaderLimits::deadlineMs() {
+    return kDeadlineMs;
+}
