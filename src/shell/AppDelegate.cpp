@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -117,6 +119,22 @@ QString refusalMessage(const Paths::Refusal& refusal) {
                        {QStringLiteral("sudo chown %1: %2").arg(user, file)});
         case Reason::FileIsLink:
             return say(ShellTexts::dataFileIsLink(), refusal.file, {QStringLiteral("rm ") + file});
+        case Reason::InUse:
+            return ShellTexts::dataFolderInUse().arg(leftToRight(refusal.folder));
+        case Reason::NotMade:
+        case Reason::NotWritable: {
+            const bool made = refusal.reason == Reason::NotMade;
+            QString why;
+            if (refusal.error == EROFS)
+                why = ShellTexts::dataFolderReadOnlyDisk();
+            else if (refusal.error == EACCES || refusal.error == EPERM)
+                why = made ? ShellTexts::dataFolderParentNotWritable().arg(leftToRight(refusal.parent))
+                           : ShellTexts::dataFolderNoWriteRight();
+            else
+                why = ShellTexts::dataFolderSystemSays().arg(leftToRight(qt_error_string(refusal.error)));
+            return (made ? ShellTexts::dataFolderNotMade() : ShellTexts::dataFolderNotWritable())
+                .arg(leftToRight(refusal.folder), why, lines({dataDirOfOwn}));
+        }
     }
     return QString();
 }

@@ -34,10 +34,11 @@ public:
     // Launch: the window and the stack, then after kLaunchWait seconds (a
     // timer; the window shows meanwhile) the user defaults are wiped and the
     // chosen first screen, always made new, is pushed. Answers true.
-    // A data folder that is not the user's own alone (see Paths) is refused
-    // first: one alert names it and the commands that put it right, and its
-    // button ends the app with kRefusedDataFolderExit; nothing there is read
-    // or written and no screen follows. Answers false then.
+    // A data folder that is not the user's own alone, one another app runs
+    // on, or one that cannot be made or written in (see Paths) is refused
+    // first: one alert names it, why, and the commands that put it right, and
+    // its button ends the app with kRefusedDataFolderExit; nothing there is
+    // read or written and no screen follows. Answers false then.
     bool applicationDidFinishLaunching();
     bool dataFolderRefused() const { return dataFolderRefused_; }
     static constexpr int kRefusedDataFolderExit = 1;

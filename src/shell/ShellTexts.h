@@ -173,6 +173,33 @@ inline QString dataFileIsLink() {
         "فقط در خود پوشه نگه می‌دارد و تا آن زمان چیزی در پوشه نمی‌خواند و نمی‌نویسد. پیوند را بردارید "
         "و برنامه را دوباره باز کنید:\n%2");
 }
+// Another app runs on the data folder and holds its lock. %1 is the folder.
+inline QString dataFolderInUse() {
+    return QStringLiteral(
+        "برنامه هم‌اکنون با این پوشه اطلاعات باز است:\n%1\nدو برنامه با یک پوشه اطلاعات، آنچه را دیگری "
+        "نوشته است از بین می‌برند؛ از این رو این برنامه چیزی در آن نمی‌خواند و نمی‌نویسد. با همان "
+        "برنامه‌ای که باز است کار کنید، یا این یکی را پس از بستن آن دوباره باز کنید.");
+}
+// A data folder that cannot be made, or one the app cannot write in. %1 is
+// the folder, %2 why (one of the texts below), %3 a folder of one's own.
+inline QString dataFolderNotMade() {
+    return QStringLiteral(
+        "پوشه اطلاعات برنامه ساخته نمی‌شود:\n%1\n%2\nبرنامه چیزی نساخت و چیزی نمی‌خواند و نمی‌نویسد. "
+        "برنامه را با پوشه‌ای از آن خود باز کنید:\n%3");
+}
+inline QString dataFolderNotWritable() {
+    return QStringLiteral(
+        "برنامه نمی‌تواند در پوشه اطلاعات بنویسد:\n%1\n%2\nتا آن زمان برنامه چیزی در آن نمی‌خواند و "
+        "نمی‌نویسد. برنامه را با پوشه‌ای از آن خود باز کنید:\n%3");
+}
+// Why: %1 the folder in which it was to be made.
+inline QString dataFolderParentNotWritable() {
+    return QStringLiteral("پوشه‌ای که باید آن را در خود جای دهد برای شما نوشتنی نیست:\n%1");
+}
+inline QString dataFolderNoWriteRight() { return QStringLiteral("شما اجازه نوشتن در آن را ندارید."); }
+inline QString dataFolderReadOnlyDisk() { return QStringLiteral("دیسک آن فقط‌خواندنی است."); }
+// %1 the system's own words.
+inline QString dataFolderSystemSays() { return QStringLiteral("سیستم آن را نپذیرفت:\n%1"); }
 // VersionViewController
 inline QString versionHelp() {
     return QStringLiteral(

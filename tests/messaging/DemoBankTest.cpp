@@ -6,7 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <functional>
+#include <utility>
 
 #include "MessagingTestSupport.h"
 #include "demo-bank/BankCipher.h"
@@ -241,10 +245,81 @@ TEST_F(DemoBankProgramTest, ItsFoldersAndFilesAreOwnerOnlyWhateverTheUmask) {
         }
         EXPECT_EQ(modeOf(QDir(folder).filePath(QStringLiteral("ca.pem"))), 0600);
         EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("activations.tsv"))), 0600);
+        EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("demo-bank.lock"))), 0600);
         // Nothing else was left on the way.
         EXPECT_EQ(QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("activations.tsv")});
+                  (QStringList{QStringLiteral("activations.tsv"), QStringLiteral("demo-bank.lock")}));
     }
+}
+
+// Two banks on one state folder would each write the phones they activated
+// over the other's, and the second would replace the CA the app trusts: a
+// second bank there ends at once with a failure, reading and writing nothing;
+// on another folder it runs. A bank that was ended without a word leaves its
+// folder to the next.
+TEST_F(DemoBankProgramTest, ASecondBankOnTheStateFolderEndsAndTheFirstKeepsItsPhones) {
+    registerTestUser();
+    ASSERT_TRUE(startBank());
+    EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
+              GPRS::Verification::Outcome::Accepted);
+    const auto answer = GPRS().sendActivation(
+        QString::fromLatin1(kMobile), QStringLiteral("123456111111111111111217") + QStringLiteral("0100"));
+    ASSERT_TRUE(answer && answer->contains(QStringLiteral("ACTIVATED")));
+    UserInfoDTO::setVerificationCode(answer->mid(15, 32) + answer->mid(15, 16));
+
+    const QString state = dir_.file(QStringLiteral("bank-state"));
+    const auto files = [](const QString& folder) {
+        QMap<QString, QByteArray> out;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(QDir(folder).filePath(name));
+            out.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+            out[name] += QByteArray::number(QFileInfo(f).lastModified().toMSecsSinceEpoch());
+        }
+        return out;
+    };
+    const QMap<QString, QByteArray> before = files(state);
+    const auto runBank = [this](const QString& stateFolder, const QString& ca) {
+        QProcess second;
+        second.setProgram(QStringLiteral(DEMO_BANK_PROGRAM));
+        second.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ca-out"),
+                             dir_.file(ca), QStringLiteral("--state"), stateFolder});
+        second.setProcessChannelMode(QProcess::MergedChannels);
+        second.start();
+        return second.waitForStarted(30000) && second.waitForFinished(60000)
+                   ? std::pair(second.exitCode(), QString::fromUtf8(second.readAll()))
+                   : std::pair(-1, QString());
+    };
+    const auto [status, said] = runBank(state, QStringLiteral("second-ca.pem"));
+    EXPECT_EQ(status, 1) << said.toStdString();
+    EXPECT_EQ(said.trimmed(),
+              QStringLiteral("demo-bank: another demo bank runs on the state folder ") + state);
+    EXPECT_EQ(files(state), before);
+    EXPECT_FALSE(QFile::exists(dir_.file(QStringLiteral("second-ca.pem"))));
+
+    // On a state folder of its own it runs (and is ended here).
+    {
+        QProcess other;
+        other.setProgram(QStringLiteral(DEMO_BANK_PROGRAM));
+        other.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--ca-out"),
+                            dir_.file(QStringLiteral("other-ca.pem")), QStringLiteral("--state"),
+                            dir_.file(QStringLiteral("other-state"))});
+        other.start();
+        ASSERT_TRUE(other.waitForStarted(30000));
+        QByteArray out;
+        while (!out.contains("demo-bank: SMS code") && other.waitForReadyRead(60000)) out += other.readAll();
+        EXPECT_TRUE(out.contains("demo-bank: port ")) << out.toStdString();
+        other.kill();
+        other.waitForFinished(60000);
+    }
+
+    // The first bank ended by a signal, with no chance to tidy; the next one
+    // takes the folder and still knows the phone's key.
+    stopBank();
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(GPRS().Req(
+        GenerateMessage::getAccountBalance(QStringLiteral("0400500600"), QString::fromLatin1(kPassword), 4),
+        2));
+    EXPECT_EQ(newestReply().commandType, 3);
 }
 
 // With --log-requests the program prints one line per request: the operation,

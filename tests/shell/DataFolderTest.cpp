@@ -2,10 +2,17 @@
 // alert names it and the commands that put it right, its button ends the app
 // with a failure, and nothing in the folder is read or written. A folder the
 // user shares for reading is used as always.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QProcess>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -16,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +37,7 @@
 #include "shell/ActivationViewController.h"
 #include "shell/AppDelegate.h"
 #include "shell/FirstLoginMobileViewController.h"
+#include "shell/ShellTexts.h"
 #include "store/UserInfoDAO.h"
 #include "store/UserInfoDTO.h"
 #include "support/AppState.h"
@@ -374,11 +383,12 @@ TEST(DataFolderAtStart, AStoreThatCannotBeOpenedLeavesNoFileBehind) {
             ASSERT_EQ(alerts.size(), 1);
             EXPECT_EQ(alerts.first()->message(), QStringLiteral("Failed to open/create database"));
         }
+        // The blocker and the lock of the app that ran there, nothing more.
         EXPECT_EQ(QDir(folder)
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                       .join(QLatin1Char(' '))
                       .toStdString(),
-                  blocker);
+                  std::string(blocker) + " " + Paths::kLockFileName);
         resetAppState();
         Paths::setDataDirectory(QString());
     }
@@ -462,4 +472,271 @@ TEST(DataFolderThroughALink, RegistrationReachesActivationAndTheStoreHoldsTheUse
         resetAppState();
         Paths::setDataDirectory(QString());
     }
+}
+
+// One app at a time on a data folder. The app runs here as its own process
+// (the program main() builds), started on a folder beside an app running in
+// this test, or the other way round.
+namespace {
+
+// The app's program run on `folder` offscreen, with a home of its own. With
+// `leaveAt` "window" it leaves once its window (a refusal's alert) has been
+// painted, with "first" once its first screen has; "" keeps it running.
+void setUpApp(QProcess& app, const QString& home, const QString& folder, const char* leaveAt) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+                             "TAVESH_STARTUP_PROBE"})
+        env.remove(QString::fromLatin1(name));
+    if (*leaveAt) env.insert(QStringLiteral("TAVESH_STARTUP_PROBE"), QString::fromLatin1(leaveAt));
+    app.setProcessEnvironment(env);
+    app.setProgram(QStringLiteral(TAVESH_APP_PROGRAM));
+    app.setArguments({QStringLiteral("--data-dir"), folder});
+}
+
+struct Ended {
+    bool normally = false;
+    int status = -1;
+    QString said;  // its standard error
+};
+
+// Runs the app to its end: a start and a launch on a machine that may be busy.
+Ended runApp(QProcess& app) {
+    Ended ended;
+    app.start();
+    if (!app.waitForStarted(30000) || !app.waitForFinished(180000)) {
+        app.kill();
+        app.waitForFinished();
+        return ended;
+    }
+    ended.normally = app.exitStatus() == QProcess::NormalExit;
+    ended.status = app.exitCode();
+    ended.said = QString::fromLocal8Bit(app.readAllStandardError());
+    return ended;
+}
+
+Ended runApp(const QString& home, const QString& folder, const char* leaveAt) {
+    QProcess app;
+    setUpApp(app, home, folder, leaveAt);
+    return runApp(app);
+}
+
+// Whether some process holds the lock of the folder (this one's try, on a
+// descriptor of its own, is refused). Opening the file changes nothing in it.
+bool lockHeld(const QString& folder) {
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// A left-to-right line of an alert.
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// The launch refused the folder with exactly `message`; nothing of it was
+// read; the button ends the app with a failure.
+void expectRefusedWith(ScreenDriver& driver, AppDelegate& app, const QString& message, const char* png) {
+    EXPECT_FALSE(app.applicationDidFinishLaunching());
+    driver.advance(AppDelegate::kLaunchWait);
+    driver.settle();
+    const QList<AlertView*> alerts = AlertView::visibleAlerts();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first()->message(), message);
+    EXPECT_TRUE(driver.visibleLabels().contains(message));
+    EXPECT_FALSE(app.isLaunched());
+    EXPECT_EQ(Paths::pathInDocuments(QStringLiteral("MB")), QString());
+    EXPECT_EQ(Settings::value(QStringLiteral("probe/value"), QStringLiteral("none")), QStringLiteral("none"));
+    if (png) driver.savePng(QString::fromLatin1(png));
+    EXPECT_TRUE(driver.tapText(kExit));
+    driver.settle();
+    EXPECT_EQ(driver.exitCodes(), QList<int>{AppDelegate::kRefusedDataFolderExit});
+}
+
+// A folder as a user's runs leave it: settings the app reads, user defaults
+// the launch wipes.
+void fillFolder(const QString& folder) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setMode(folder, 0700);
+    write(QDir(folder).filePath(QStringLiteral("settings.ini")), "[probe]\nvalue=seen\n");
+    write(QDir(folder).filePath(QStringLiteral("userdefaults.ini")), "[General]\nsound=off\n");
+}
+
+}  // namespace
+
+// The app started second on a folder in use leaves it exactly as it was (not
+// a byte read or written, not a time changed) and ends with a failure; on a
+// folder of its own it runs, beside the first.
+TEST(OneAppPerDataFolder, ASecondAppOnTheFolderChangesNothingThereAndFailsOnAnotherFolderItRuns) {
+    resetAppState();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString folder = root.filePath(QStringLiteral("data"));
+    const QString other = root.filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    fillFolder(folder);
+    fillFolder(other);
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate first(driver.window());
+        ASSERT_TRUE(first.applicationDidFinishLaunching());
+        driver.advance(AppDelegate::kLaunchWait);
+        driver.settle();
+        ASSERT_TRUE(first.isLaunched());
+        ASSERT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("MB"))));
+        EXPECT_EQ(modeOf(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName))), 0600);
+        EXPECT_TRUE(lockHeld(folder));
+        // This app waits on its registration screen while the second runs.
+        const QMap<QString, QString> before = snapshot(folder);
+
+        const Ended second = runApp(home, folder, "window");
+        EXPECT_TRUE(second.normally) << second.said.toStdString();
+        EXPECT_EQ(second.status, AppDelegate::kRefusedDataFolderExit) << second.said.toStdString();
+        EXPECT_EQ(snapshot(folder), before);
+
+        const QMap<QString, QString> otherBefore = snapshot(other);
+        const Ended elsewhere = runApp(home, other, "first");
+        EXPECT_TRUE(elsewhere.normally) << elsewhere.said.toStdString();
+        EXPECT_EQ(elsewhere.status, 0) << elsewhere.said.toStdString();
+        // It launched there: wiped the user defaults, made the store and its lock.
+        EXPECT_NE(snapshot(other), otherBefore);
+        EXPECT_FALSE(QFile::exists(QDir(other).filePath(QStringLiteral("userdefaults.ini"))));
+        EXPECT_EQ(modeOf(QDir(other).filePath(QStringLiteral("MB"))), 0600);
+        EXPECT_EQ(modeOf(QDir(other).filePath(QString::fromLatin1(Paths::kLockFileName))), 0600);
+        // Its lock went with it.
+        EXPECT_FALSE(lockHeld(other));
+        EXPECT_TRUE(lockHeld(folder));
+    }
+    resetAppState();
+    Paths::setDataDirectory(QString());
+}
+
+// The app started second is told which folder is in use; once the first app
+// is killed (no chance to tidy anything), the next app takes the folder over.
+TEST(OneAppPerDataFolder, TheSecondIsToldTheFolderIsInUseAndAKilledAppsFolderIsTakenOver) {
+    resetAppState();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString home = root.filePath(QStringLiteral("home"));
+    const QString folder = root.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    fillFolder(folder);
+
+    QProcess first;
+    setUpApp(first, home, folder, "");
+    first.start();
+    ASSERT_TRUE(first.waitForStarted(30000));
+    // Until the first app holds the folder (or ends, which it should not).
+    QDeadlineTimer starting(180000);
+    while (!lockHeld(folder) && first.state() == QProcess::Running && !starting.hasExpired())
+        first.waitForFinished(20);
+    ASSERT_TRUE(lockHeld(folder)) << first.readAllStandardError().toStdString();
+
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate second(driver.window());
+        expectRefusedWith(driver, second, ShellTexts::dataFolderInUse().arg(isolated(folder)),
+                          "shell_data_folder_in_use");
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
+    // What it left: the lock file, held by nobody.
+    ASSERT_TRUE(QFile::exists(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName))));
+    EXPECT_FALSE(lockHeld(folder));
+
+    // A new run (this process lets the refused folder go and names it again).
+    resetAppState();
+    Paths::setDataDirectory(QString());
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate next(driver.window());
+        ASSERT_TRUE(next.applicationDidFinishLaunching());
+        driver.advance(AppDelegate::kLaunchWait);
+        driver.settle();
+        EXPECT_TRUE(next.isLaunched());
+        EXPECT_FALSE(next.dataFolderRefused());
+        EXPECT_TRUE(AlertView::visibleAlerts().isEmpty());
+        EXPECT_TRUE(lockHeld(folder));
+        // The first app registered nobody: the registration screen.
+        ASSERT_NE(next.navigationController()->topViewController(), nullptr);
+        EXPECT_STREQ(next.navigationController()->topViewController()->metaObject()->className(),
+                     "FirstLoginMobileViewController");
+    }
+    resetAppState();
+    Paths::setDataDirectory(QString());
+}
+
+// A data folder that cannot be made is refused with what stood in the way,
+// offering a folder of one's own, and nothing is made on the way to it. No
+// user can make a folder under /proc, root neither.
+TEST(DataFolderThatCannotBeMade, UnderProcItIsRefusedAndNothingIsMade) {
+    const QString folder = QStringLiteral("/proc/tavesh-%1/data").arg(QCoreApplication::applicationPid());
+    resetAppState();
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate app(driver.window());
+        expectRefusedWith(driver, app,
+                          ShellTexts::dataFolderNotMade().arg(
+                              isolated(folder),
+                              ShellTexts::dataFolderSystemSays().arg(isolated(qt_error_string(ENOENT))),
+                              isolated(QStringLiteral("--data-dir ") + offeredFolder(folder))),
+                          "shell_data_folder_not_made");
+    }
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
+    resetAppState();
+    Paths::setDataDirectory(QString());
+
+    // The program itself ends with a failure.
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const Ended run = runApp(root.path(), folder, "window");
+    EXPECT_TRUE(run.normally) << run.said.toStdString();
+    EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
+}
+
+// A user other than root under a folder they may not write to: the program
+// run as "nobody" ends with a failure and makes nothing there.
+TEST(DataFolderThatCannotBeMade, UnderAFolderTheUserMayNotWriteToItIsRefusedAndNothingIsMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "running the app as another user takes root (setuid)";
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    // Root's own folders, which the other user may pass through and read only.
+    setMode(root.path(), 0755);
+    const QString parent = root.filePath(QStringLiteral("parent"));
+    ASSERT_TRUE(QDir().mkpath(parent));
+    setMode(parent, 0755);
+    const QString folder = QDir(parent).filePath(QStringLiteral("tavesh/data"));
+    const QMap<QString, QString> before = snapshot(parent);
+
+    QProcess app;
+    setUpApp(app, parent, folder, "window");
+    const uid_t user = nobody();
+    app.setChildProcessModifier([user] {
+        // Between fork and exec: only async-signal-safe calls.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            static const char said[] = "cannot switch user\n";
+            (void)!::write(2, said, sizeof said - 1);
+            ::_exit(77);
+        }
+    });
+    const Ended run = runApp(app);
+    if (run.status == 77 && run.said.contains(QStringLiteral("cannot switch user")))
+        GTEST_SKIP() << "this process cannot switch to another user";
+    EXPECT_TRUE(run.normally) << run.said.toStdString();
+    EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+    EXPECT_EQ(snapshot(parent), before);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "StoreTestSupport.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(StoreTest, KilledAtRandomMomentsTheFileStaysSoundAndKeepsWhatWasReported)
     long long next = 1;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
+        // The child and this process take turns on the folder, as two runs
+        // of the app do: this one lets it go (and its lock) while the child runs.
+        Paths::setDataDirectory(QString());
         QProcess child;
         child.start(QStringLiteral(STORE_CRASH_CHILD), {dir_.path(), QString::number(next)});
         ASSERT_TRUE(child.waitForStarted());
@@ -56,6 +60,7 @@ TEST_F(StoreTest, KilledAtRandomMomentsTheFileStaysSoundAndKeepsWhatWasReported)
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished(10000));
         readReports(child, reported);
+        Paths::setDataDirectory(dir_.path());
 
         auto db = raw();
         EXPECT_EQ(db->value("PRAGMA integrity_check"), "ok");

@@ -61,6 +61,8 @@ TEST(SwappedDataFolder, TheStoreIsNotOpenedInTheFolderPutInItsPlace) {
         ASSERT_TRUE(QDir().mkpath(data));
         ASSERT_TRUE(QDir().mkpath(plant));
         Paths::setDataDirectory(data);
+        // Taken as the app takes it at start, with its lock, before the store.
+        ASSERT_FALSE(Paths::documentsDirectory().isEmpty());
         const bool storeThere = c.planted != Planted::OtherDatabase;
         if (storeThere) {
             DatabaseSqlHelper::createDatabase();
@@ -107,7 +109,7 @@ TEST(SwappedDataFolder, TheStoreIsNotOpenedInTheFolderPutInItsPlace) {
         EXPECT_EQ(snapshot(data), plantedBefore);
         EXPECT_EQ(snapshot(moved), storeBefore);
         if (!storeThere) {
-            EXPECT_TRUE(snapshot(moved).isEmpty());
+            EXPECT_EQ(snapshot(moved).keys(), QStringList{QString::fromLatin1(Paths::kLockFileName)});
         }
         resetAppState();
     }

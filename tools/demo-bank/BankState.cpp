@@ -1,5 +1,7 @@
 #include "BankState.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -56,8 +58,25 @@ QString FaultSetting::cutReply(int op, const QString& reply) const {
     return reply.left(truncateLength);
 }
 
-BankState::BankState(const QString& stateDir) : stateDir_(stateDir) {
+BankState::BankState(const QString& stateDir) : stateDir_(stateDir) {}
+
+BankState::~BankState() {
+    if (stateLock_ >= 0) ::close(stateLock_);
+}
+
+// Two banks on one state folder would each write their own activations over
+// the other's (the file is written whole from what each bank holds), and the
+// second would replace the CA file the first's clients trust.
+bool BankState::openState(QString* error) {
+    if (stateDir_.isEmpty() || stateLock_ >= 0) return true;
+    QString why;
+    stateLock_ = lockFolder(stateDir_, QStringLiteral("demo-bank.lock"), &why);
+    if (stateLock_ < 0) {
+        if (error) *error = why;
+        return false;
+    }
     loadActivations();
+    return true;
 }
 
 QString BankState::normaliseMobile(const QString& mobile) {

@@ -73,6 +73,13 @@ struct ReceivedRequest {
 class BankState {
 public:
     explicit BankState(const QString& stateDir);
+    ~BankState();
+
+    // Takes the state folder for this bank alone (see lockFolder) and reads
+    // the activations kept there; nothing is read or written in the folder
+    // before. True without a state folder; false, with why, when another
+    // bank holds it or it cannot be made or locked.
+    bool openState(QString* error);
 
     void addCustomer(const Customer& customer);
     std::optional<Customer> customer(const QString& mobile) const;
@@ -110,6 +117,7 @@ private:
 
     mutable QMutex mutex_;
     QString stateDir_;
+    int stateLock_ = -1;  // the state folder's lock, held open while the bank lives
     QHash<QString, Customer> customers_;
     QHash<QString, QString> activations_;
     FaultSetting fault_;

@@ -59,6 +59,9 @@ bool DemoBank::start(QString* error) {
     };
     const QString replies = d_->options.repliesDir.isEmpty() ? defaultRepliesDir() : d_->options.repliesDir;
     QString why;
+    // The state folder is this bank's alone before anything in it is read,
+    // and before the CA file is written.
+    if (!d_->state.openState(&why)) return fail(why);
     if (!d_->state.loadReplies(replies, &why)) return fail(why);
 
     d_->trusted = TestCa::make(QStringLiteral("Demo Bank Test"));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,35 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return true;
+}
+
+int lockFolder(const QString& dir, const QString& name, QString* why) {
+    const QString folder = QDir::cleanPath(QDir(dir).absolutePath());
+    const auto fail = [&](const QString& what, int error) {
+        *why = QStringLiteral("%1 %2: %3").arg(what, folder, qt_error_string(error));
+        return -1;
+    };
+    if (!makePrivateFolder(folder)) return fail(QStringLiteral("cannot make the state folder"), errno);
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                          kFileMode);
+    if (fd < 0) return fail(QStringLiteral("cannot open the lock file in the state folder"), errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("the lock file is no plain file in the state folder"), EINVAL);
+    }
+    if ((st.st_mode & 07777) != kFileMode) ::fchmod(fd, kFileMode);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) {
+            *why = QStringLiteral("another demo bank runs on the state folder %1").arg(folder);
+            return -1;
+        }
+        return fail(QStringLiteral("cannot lock the state folder"), error);
+    }
+    return fd;
 }
 
 }  // namespace demobank

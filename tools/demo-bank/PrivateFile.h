@@ -18,4 +18,11 @@ bool makePrivateFolder(const QString& dir);
 // mode goes with it.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
+// Takes the folder for this process alone: makes it as makePrivateFolder
+// does, opens its file `name` (0600, never through a link) and locks it
+// without waiting. Answers the descriptor, whose lock lasts until it is
+// closed or the process ends however it ends; -1, with why, when another
+// process holds the lock or the folder or file cannot be made.
+int lockFolder(const QString& dir, const QString& name, QString* why);
+
 }  // namespace demobank

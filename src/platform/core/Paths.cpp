@@ -1,24 +1,28 @@
 #include "platform/core/Paths.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QMutex>
 #include <QStandardPaths>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 // The files the app keeps in the data folder: the database with the
-// journals SQLite adds beside it, the settings and the user defaults.
+// journals SQLite adds beside it, the settings, the user defaults and the
+// lock of the app that runs on it.
 constexpr const char* kAppFiles[] = {
-    "MB", "MB-journal", "MB-wal", "MB-shm", "settings.ini", "userdefaults.ini",
+    "MB", "MB-journal", "MB-wal", "MB-shm", "settings.ini", "userdefaults.ini", Paths::kLockFileName,
 };
 
 QMutex gMutex;
@@ -39,11 +43,17 @@ struct Folder {
     // Once refused, the folder stays refused for the run (or until another
     // folder is named): nothing is read or written there.
     std::optional<Paths::Refusal> refusal;
+    // The lock file held open with its lock taken, and the folder it lies in
+    // (device and inode): kept while that folder is the one in use.
+    int lockFd = -1;
+    dev_t lockDev = 0;
+    ino_t lockIno = 0;
 };
 Folder gFolder;
 
 void forget(Folder& f) {
     if (f.fd >= 0) ::close(f.fd);
+    if (f.lockFd >= 0) ::close(f.lockFd);  // the kernel lets the lock go with it
     f = Folder{};
 }
 
@@ -61,23 +71,74 @@ bool openToOthers(const struct stat& st) {
 // their own on the way to the data before it is made. Folders that exist
 // keep their mode. A umask that takes the owner's own bits (rare) would leave
 // the app a folder it cannot use: those bits are given back, no others.
-void makePrivatePath(const QByteArray& path) {
+// Answers 0, or the errno of the mkdir that failed with the folder it was to
+// be made in; the folders this call made are removed again then, so a folder
+// that cannot be made leaves nothing behind.
+int makePrivatePath(const QByteArray& path, QByteArray* parent) {
+    QList<QByteArray> made;
     for (qsizetype end = 1; end <= path.size(); ++end) {
         if (end < path.size() && path.at(end) != '/') continue;
         const QByteArray folder = path.left(end);
         if (::mkdir(folder.constData(), Paths::kPrivateDirMode) != 0) {
             if (errno == EEXIST) continue;
-            return;  // the open below fails and the folder is not used
+            const int error = errno;
+            const qsizetype slash = folder.lastIndexOf('/');
+            *parent = slash > 0 ? folder.left(slash) : QByteArray("/");
+            for (auto it = made.crbegin(); it != made.crend(); ++it) ::rmdir(it->constData());
+            return error;
         }
+        made.append(folder);
         struct stat st {};
         if (::stat(folder.constData(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
             ::chmod(folder.constData(), (st.st_mode & 07777) | S_IRWXU);
     }
+    return 0;
 }
 
 Paths::Refusal refused(Paths::Refusal::Reason reason, const QString& folder,
                        const QString& file = QString()) {
-    return Paths::Refusal{reason, folder, file};
+    return Paths::Refusal{reason, folder, file, QString(), 0};
+}
+
+Paths::Refusal refusedFor(Paths::Refusal::Reason reason, const QString& folder, int error,
+                          const QString& parent = QString()) {
+    return Paths::Refusal{reason, folder, QString(), parent, error};
+}
+
+// Takes the lock of the folder open on `dirFd` (device and inode in `st`):
+// opens its lock file without following a link, made owner-only like the
+// app's other files, and locks it without waiting. The file is opened for
+// writing, so a folder the app could not write in is told at once. Answers
+// why the folder cannot be used, or nothing when the lock is now held.
+std::optional<Paths::Refusal> takeLock(Folder& f, int dirFd, const struct stat& st) {
+    const int fd = ::openat(dirFd, Paths::kLockFileName,
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                            Paths::kPrivateFileMode);
+    const QString file = QDir(f.path).filePath(QString::fromLatin1(Paths::kLockFileName));
+    if (fd < 0) {
+        if (errno == ELOOP) return refused(Paths::Refusal::Reason::FileIsLink, f.path, file);
+        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, errno);
+    }
+    struct stat lock {};
+    if (::fstat(fd, &lock) != 0 || !isOwn(lock)) {
+        ::close(fd);
+        return refused(Paths::Refusal::Reason::FileNotOwn, f.path, file);
+    }
+    if (!S_ISREG(lock.st_mode)) {
+        ::close(fd);
+        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, EINVAL);
+    }
+    if ((lock.st_mode & 07777) != Paths::kPrivateFileMode) ::fchmod(fd, Paths::kPrivateFileMode);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return refused(Paths::Refusal::Reason::InUse, f.path);
+        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, error);
+    }
+    f.lockFd = fd;
+    f.lockDev = st.st_dev;
+    f.lockIno = st.st_ino;
+    return std::nullopt;
 }
 
 // Whether the absolute `path` leads to the very folder (or file) `st`
@@ -129,18 +190,28 @@ bool namesNoFolder(const QByteArray& path) {
 
 // Opens the folder (never through a link) and looks at what was opened: the
 // folder itself, then each of the app's files in it, without following a
-// link. The default folder is the app's own: it is made owner-only first,
-// even when an older version left it open.
-void lookAt(Folder& f, bool isDefault) {
+// link; then takes the folder's lock. The default folder is the app's own: it
+// is made owner-only first, even when an older version left it open.
+// `held`: the lock this app held on the folder looked at before, kept when
+// it is the same folder, let go otherwise.
+void lookAt(Folder& f, bool isDefault, Folder& held) {
     const QByteArray native = QFile::encodeName(f.path);
     struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 && errno == ENOENT) makePrivatePath(native);
+    int notMade = 0;
+    QByteArray parent;
+    if (::lstat(native.constData(), &st) != 0 && errno == ENOENT) notMade = makePrivatePath(native, &parent);
     const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
+        const int error = errno;
+        forget(held);
         if (namesNoFolder(native))
             f.refusal = refused(Paths::Refusal::Reason::NotAFolder, f.path);
         else if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
             f.refusal = refused(Paths::Refusal::Reason::FolderIsLink, f.path);
+        else if (notMade != 0)
+            f.refusal = refusedFor(Paths::Refusal::Reason::NotMade, f.path, notMade, QFile::decodeName(parent));
+        else
+            f.refusal = refusedFor(Paths::Refusal::Reason::NotWritable, f.path, error);
         return;  // not there and not made, or not reachable: nothing is used
     }
     if (::fstat(fd, &st) == 0 && isDefault && isOwn(st) && (st.st_mode & 07777) != Paths::kPrivateDirMode &&
@@ -160,6 +231,13 @@ void lookAt(Folder& f, bool isDefault) {
         else if (S_ISLNK(file.st_mode))
             f.refusal = refused(Paths::Refusal::Reason::FileIsLink, f.path, filePath);
     }
+    if (!f.refusal && held.lockFd >= 0 && held.lockDev == st.st_dev && held.lockIno == st.st_ino) {
+        f.lockFd = std::exchange(held.lockFd, -1);
+        f.lockDev = held.lockDev;
+        f.lockIno = held.lockIno;
+    }
+    forget(held);
+    if (!f.refusal && f.lockFd < 0) f.refusal = takeLock(f, fd, st);
     if (f.refusal) {
         ::close(fd);
         return;
@@ -178,7 +256,7 @@ bool stillAccepted(const Folder& f) {
     return S_ISDIR(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino && isOwn(st) && !openToOthers(st);
 }
 
-// The folder for this run, looked at as needed (the lock held).
+// The folder for this run, looked at as needed (gMutex held).
 QString currentFolderLocked() {
     const bool isDefault = gOverride.isEmpty();
     const QString dir = QDir::cleanPath(
@@ -191,16 +269,18 @@ QString currentFolderLocked() {
     // A folder removed behind the app's back is made again; one replaced or
     // opened to others is looked at again.
     if (!stillAccepted(gFolder)) {
-        const QString path = gFolder.path;
-        forget(gFolder);
-        gFolder.path = path;
-        lookAt(gFolder, isDefault);
+        // The lock goes with the folder into the new look, which keeps it
+        // when the name still leads to the same folder.
+        Folder held = std::exchange(gFolder, Folder{});
+        if (held.fd >= 0) ::close(std::exchange(held.fd, -1));
+        gFolder.path = held.path;
+        lookAt(gFolder, isDefault, held);
     }
     return gFolder.fd >= 0 ? dir : QString();
 }
 
 // The file's name when it lies in the folder held open, by the folder's name
-// or by its real path; "" otherwise (the lock held).
+// or by its real path; "" otherwise (gMutex held).
 QByteArray nameInFolderLocked(const QString& path) {
     if (gFolder.fd < 0) return QByteArray();
     const QFileInfo info(path);
@@ -210,7 +290,7 @@ QByteArray nameInFolderLocked(const QString& path) {
 }
 
 // Opens a file without following a link: relative to the folder held open
-// when the file is in it, by its path otherwise (the lock held).
+// when the file is in it, by its path otherwise (gMutex held).
 int openFileLocked(const QString& path, int flags, mode_t mode = 0) {
     if (path.isEmpty()) {
         errno = ENOENT;
@@ -241,7 +321,10 @@ QString Paths::documentsDirectory() {
 
 void Paths::setDataDirectory(const QString& dir) {
     QMutexLocker lock(&gMutex);
-    gOverride = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+    const QString next = dir.isEmpty() ? QString() : QDir(dir).absolutePath();
+    // Another folder named: the one in use, and its lock, are let go now.
+    if (next != gOverride) forget(gFolder);
+    gOverride = next;
 }
 
 QString Paths::pathInDocuments(const QString& fileName) {

@@ -21,11 +21,21 @@
 // or written for the rest of the run: the paths below answer "" and the
 // stores find nothing. A folder the user may share for reading (0750, 0755)
 // is accepted; its files are owner-only.
+//
+// One app at a time uses a folder: the first to look at it takes a lock on
+// its file "tavesh.lock" and holds it for as long as it runs; another app
+// that finds the lock held refuses the folder. The lock is the kernel's own
+// (flock on the file held open), so it goes with the process however that
+// ends, and a lock left by an app that was killed is simply taken: there is
+// no record of a process to judge stale.
 class Paths {
 public:
     // The data folder, made when missing; "" when it is refused or cannot be
     // opened.
     static QString documentsDirectory();
+    // Names the data folder ("" for the default one). Naming another folder
+    // lets go of the one in use and of its lock at once; the new one is
+    // looked at on its first use.
     static void setDataDirectory(const QString& dir);
     // A file of the data folder; "" when the folder is refused.
     static QString pathInDocuments(const QString& fileName);
@@ -52,14 +62,24 @@ public:
             FileIsLink,    // a file of the store is a link
             FileNotOwn,    // another user owns a file of the store
             NotAFolder,    // the name is a file (or leads through one)
+            InUse,         // another app holds the folder's lock
+            NotMade,       // the folder is missing and cannot be made
+            NotWritable,   // the folder is there but the app cannot use it
         };
         Reason reason;
         QString folder;
         QString file;  // the file's path, for the file reasons
+        // NotMade: the folder that exists on the way, in which the next one
+        // could not be made.
+        QString parent;
+        int error = 0;  // NotMade, NotWritable: the system's errno
     };
     // Looks at the data folder (as every use does) and answers why it is
     // refused; no value when it may be used.
     static std::optional<Refusal> dataFolderRefusal();
+
+    // The file in the data folder whose lock one running app holds.
+    static constexpr const char* kLockFileName = "tavesh.lock";
 
     static constexpr int kPrivateDirMode = 0700;
     static constexpr int kPrivateFileMode = 0600;
