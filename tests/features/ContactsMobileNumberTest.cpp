@@ -169,3 +169,21 @@ TEST_F(ActivationContactNumberTest, APickedNumberIsShownAndSentAsTyped) {
         ASSERT_EQ(top(), mainMenu());
     }
 }
+
+// A number in Arabic-Indic digits pasted into the mobile field is read as a
+// Persian one and shown so; a key of an Arabic-Indic digit stays refused, as
+// any key the number pad does not have.
+TEST_F(TopupContactNumberTest, ArabicIndicDigitsPastedAreShownAsPersianOnes) {
+    ScreenDriver& driver = this->driver();
+    ASSERT_NE(openBuyPanel(driver), nullptr);
+    ASSERT_TRUE(tapTag(driver, 2));
+    auto* form = topAs<ChargeBuyTopUpGPRSViewController>(driver);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(driver.paste(form->txtMobile(), QStringLiteral("٠٩١٢ ١١١ ٣٣٣٣")));
+    EXPECT_TRUE(driver.pasteAlerts().isEmpty());
+    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۱۱۱۳۳۳۳"));
+    driver.savePng(QStringLiteral("contacts_mobile_topup_arabic_indic_pasted"));
+    ASSERT_TRUE(driver.clear(form->txtMobile()));
+    ASSERT_TRUE(driver.type(form->txtMobile(), QStringLiteral("٠٩")));
+    EXPECT_TRUE(form->txtMobile()->text().isEmpty());
+}
