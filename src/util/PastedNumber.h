@@ -8,7 +8,7 @@
 //
 // Before reading, the direction marks copied Persian text carries (U+200E,
 // U+200F, U+061C) are dropped and the white space around the text is trimmed.
-// Digits are Latin or Persian, as the number pad takes them. Between the
+// Digits are Latin, Persian or Arabic-Indic (U+0660..U+0669). Between the
 // digits only the separators of the field's form stand:
 //  - Amount: "," or "٬" between groups, the first of 1 to 3 digits, every
 //    later one of exactly 3 ("2,500,000", "۲٬۵۰۰٬۰۰۰");
@@ -21,5 +21,16 @@ namespace PastedNumber {
 enum class Form { Digits, Amount, Date };
 
 std::optional<QString> read(const QString& pasted, Form form, bool ibanPrefix = false);
+
+// The mobile number a contact's phone number gives a mobile field, as the
+// phone wrote it ("+98 912 111 3333", "0912-111-3333"): its no-break spaces
+// dropped, then read as a pasted Digits number, in Latin digits. Iran's
+// country code before the ten digits of a mobile number (they begin with 9),
+// written "+98", "0098" or "98", is written as the number's leading "0":
+// "+98 912 111 3333" gives "09121113333". A "+" before anything else is no
+// number. What cannot be read so is given back as written, less its no-break
+// spaces, a leading "+98" and then a leading "00", for the form's check to
+// refuse; "" gives "".
+QString readMobile(const QString& written);
 
 }  // namespace PastedNumber

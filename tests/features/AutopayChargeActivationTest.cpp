@@ -142,7 +142,7 @@ TEST_F(AutopayChargeActivationTest, PermanentSimForAContactWithExpiryAndMaximum)
     EXPECT_EQ(form->SimType(), QStringLiteral("1"));
     EXPECT_EQ(form->ChargeType(), QStringLiteral("0"));
 
-    // A contact's +98 number loses its prefix.
+    // A contact's +98 number is shown with its "0" and sent without it.
     ContactsPicker::setTestHook(ContactsPicker::TestHook{
         writeFile(QStringLiteral("contacts.vcf"),
                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Sara\r\nTEL;TYPE=CELL:+989351112233\r\nEND:VCARD\r\n"),
@@ -150,7 +150,7 @@ TEST_F(AutopayChargeActivationTest, PermanentSimForAContactWithExpiryAndMaximum)
     ASSERT_TRUE(tapTag(6));
     ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(top(), form);
-    EXPECT_EQ(form->txtMobileNo()->text(), fa("9351112233"));
+    EXPECT_EQ(form->txtMobileNo()->text(), fa("09351112233"));
 
     // The expiry shows yy/mm/dd and moves on to the maximum at its sixth digit.
     ASSERT_TRUE(driver().type(form->txtExpireDate(), QStringLiteral("0506")));

@@ -93,15 +93,16 @@ TEST_F(AutopayChargeChecksTest, ActivationChecksInOrder) {
         EXPECT_EQ(form->lblAccountNumber()->text(), fa("400500600"));
     }
 
-    // A contact whose number holds blanks is refused, not sent with them.
+    // A contact whose number cannot be read (two blanks together) is
+    // refused, not sent with its blanks.
     ContactsPicker::setTestHook(ContactsPicker::TestHook{
         writeFile(QStringLiteral("blanks.vcf"),
-                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ali\r\nTEL;TYPE=CELL:+98 935 123 4567\r\nEND:VCARD\r\n"),
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ali\r\nTEL;TYPE=CELL:+98 935  123 4567\r\nEND:VCARD\r\n"),
         0});
     ASSERT_TRUE(tapTag(6));
     ASSERT_TRUE(waitForContacts(form->picker()));
     ASSERT_EQ(top(), form);
-    EXPECT_EQ(form->txtMobileNo()->text(), fa(" 935 123 4567"));
+    EXPECT_EQ(form->txtMobileNo()->text(), fa(" 935  123 4567"));
     expectRefused(form, 1, kWrongMobile);
 
     // The highest amount with a maximum equal to it goes.

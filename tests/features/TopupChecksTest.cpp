@@ -64,12 +64,13 @@ TEST_F(TopupChecksTest, TopUpFormChecks) {
          "شماره تلفن همراه صحیح نمیباشد"},
         {"091's 1000000 from the chooser", true, 1, 1, "۱,۰۰۰,۰۰۰", nullptr, nullptr, nullptr,
          "مبلغ صحیح نمیباشد"},
-        {"contact +98 with blanks", true, 1, 2, nullptr, "20000", nullptr, "+98935 123 4567",
+        // A number that cannot be read keeps its blanks: they would reach the bank as other digits.
+        {"contact +98 with two blanks together", true, 1, 2, nullptr, "20000", nullptr, "+98935  123 4567",
          "شماره موبایل معتبر نیست."},
-        // Signs and blanks would reach the bank as other digits.
-        {"contact with a dash", true, 1, 2, nullptr, "20000", nullptr, "0935-123456",
+        // A number read from its groups is checked as a typed one: ten digits after a "0" are too few.
+        {"contact with a dash, a digit short", true, 1, 2, nullptr, "20000", nullptr, "0935-123456",
          "شماره موبایل معتبر نیست."},
-        {"contact with a blank, right prefix", true, 1, 1, "۱۰,۰۰۰", nullptr, nullptr, "0912 123456",
+        {"contact with a blank, a digit short", true, 1, 1, "۱۰,۰۰۰", nullptr, nullptr, "0912 123456",
          "شماره موبایل معتبر نیست."},
     };
     ScreenDriver& driver = this->driver();
@@ -121,9 +122,9 @@ TEST_F(TopupChecksTest, TopUpFormChecks) {
         EXPECT_EQ(form->txtAmount()->text(), amount);
         EXPECT_EQ(form->txtMobile()->text(), mobile);
         EXPECT_FALSE(form->ValidationError());
-        if (c.contact && QByteArray(c.contact) == "+98935 123 4567") {
+        if (c.contact && QByteArray(c.contact) == "+98935  123 4567") {
             // "+98" goes; the blanks stay for the check to refuse.
-            EXPECT_EQ(mobile, QStringLiteral("۹۳۵ ۱۲۳ ۴۵۶۷"));
+            EXPECT_EQ(mobile, QStringLiteral("۹۳۵  ۱۲۳ ۴۵۶۷"));
         }
         leaveToMainMenu(driver);
     }

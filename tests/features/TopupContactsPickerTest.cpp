@@ -64,7 +64,8 @@ TEST_F(TopupContactsPickerTest, EveryWayOutOfThePicker) {
               "123\xC2\xA0"
               "4567"),
          std::nullopt, "۰۹۳۵۱۲۳۴۵۶۷"},
-        {"a leading 00 goes after +98", card("Intl", "00989351234567"), std::nullopt, "۹۸۹۳۵۱۲۳۴۵۶۷"},
+        {"0098 before a mobile number becomes its 0", card("Intl", "00989351234567"), std::nullopt,
+         "۰۹۳۵۱۲۳۴۵۶۷"},
         {"the second of three, chosen", three, 1, "۰۹۱۲۲۲۲۲۲۲۲"},
     };
     ScreenDriver& driver = this->driver();
@@ -234,8 +235,8 @@ TEST_F(TopupContactsPickerTest, AFileOverTheSizeCapIsRefusedWithAMessage) {
 // more than a row holds; a first number longer than a phone number is written
 // is not taken (the field is left empty, as for a card without a number) and
 // never cut; a card's first number is the one taken however many follow; a
-// value the picker does not use is passed over. A number as a phone writes it,
-// blanks and signs included, is taken as written (the check refuses it at
+// value the picker does not use is passed over. A number in brackets is no
+// number as people write it: it is taken as written (the check refuses it at
 // sending). The form's other fields stay as the customer left them.
 TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
     const QString longName = QStringLiteral("ن").repeated(2 * 1024 * 1024);

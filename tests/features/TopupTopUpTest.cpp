@@ -94,8 +94,8 @@ TEST_F(TopupTopUpTest, InternetPackageForAContactFromTheMenuToItsReceipt) {
     driver.settle();
     ASSERT_EQ(top(driver), form);
     EXPECT_FALSE(picker->isViewLoaded() && driver.isVisible(picker->view()));
-    // "+98" goes; the fields picked before the contact stay.
-    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۹۳۵۱۲۳۴۵۶۷"));
+    // "+98" is written as the number's "0"; the fields picked before the contact stay.
+    EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۳۵۱۲۳۴۵۶۷"));
     EXPECT_EQ(form->txtAmount()->text(), QStringLiteral("۵۰,۰۰۰"));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۲۰۰۳۰۰۴۰۰"));
     driver.savePng(QStringLiteral("topup_form_filled"));

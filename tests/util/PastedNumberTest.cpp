@@ -38,7 +38,7 @@ TEST(PastedNumber, ReadsANumberAsPeopleWriteIt) {
         {"amount, separator last", u"500,"_s, Form::Amount, false, refused},
         {"amount, doubled separator", u"2,,500"_s, Form::Amount, false, refused},
         {"amount, a space between groups", u"2 500"_s, Form::Amount, false, refused},
-        {"amount, Arabic-Indic digits", u"٢٥٠٠"_s, Form::Amount, false, refused},
+        {"amount, Arabic-Indic digits", u"٢٬٥٠٠"_s, Form::Amount, false, u"2500"_s},
         {"amount, white space only", u"  "_s, Form::Amount, false, refused},
         {"amount, nothing", QString(), Form::Amount, false, refused},
         // Dates.
@@ -53,6 +53,8 @@ TEST(PastedNumber, ReadsANumberAsPeopleWriteIt) {
         {"card, spaces", u"6037 9912 3456 7890"_s, Form::Digits, false, u"6037991234567890"_s},
         {"card, dashes", u"6037-9912-3456-7890"_s, Form::Digits, false, u"6037991234567890"_s},
         {"card, two spaces", u"6037  9912"_s, Form::Digits, false, refused},
+        {"card, Arabic-Indic digits", u"٦٠٣٧ ٩٩١٢"_s, Form::Digits, false, u"60379912"_s},
+        {"digits of three scripts", u"0۱٢"_s, Form::Digits, false, u"012"_s},
         {"card, comma", u"6037,9912"_s, Form::Digits, false, refused},
         {"card, a leading IR where no IBAN is", u"IR6037"_s, Form::Digits, false, refused},
         {"IBAN as written", u"IR12 0170 0000 0000 1234 5678 90"_s, Form::Digits, true,
@@ -67,5 +69,58 @@ TEST(PastedNumber, ReadsANumberAsPeopleWriteIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PastedNumber::read(c.pasted, c.form, c.ibanPrefix), c.digits);
+    }
+}
+
+// A contact's number as phones and address books write it, read for a mobile
+// field: the country code before a mobile number becomes its "0"; what is no
+// number keeps the old dropping of the no-break spaces, "+98" and "00", for
+// the form's check to refuse.
+TEST(PastedNumber, ReadsAContactsMobileNumber) {
+    struct MobileCase {
+        const char* what;
+        QString written;
+        QString field;
+    };
+    const MobileCase cases[] = {
+        {"+98 and groups", u"+98 912 111 3333"_s, u"09121113333"_s},
+        {"0098 and dashes", u"0098-912-111-3333"_s, u"09121113333"_s},
+        {"0098 unbroken", u"00989121113333"_s, u"09121113333"_s},
+        {"98 unbroken", u"989121113333"_s, u"09121113333"_s},
+        {"+98 unbroken", u"+989121113333"_s, u"09121113333"_s},
+        {"0098 with spaces", u"0098 912 111 3333"_s, u"09121113333"_s},
+        {"the national form in groups", u"0912 111 3333"_s, u"09121113333"_s},
+        {"the national form with dashes", u"0912-111-3333"_s, u"09121113333"_s},
+        {"Arabic-Indic digits", u"٠٩١٢١١١٣٣٣٣"_s, u"09121113333"_s},
+        {"Persian digits after +98", u"+۹۸ ۹۱۲ ۱۱۱ ۳۳۳۳"_s, u"09121113333"_s},
+        {"ten digits without the 0 stay so", u"9121113333"_s, u"9121113333"_s},
+        {"direction marks and white space around", u" \u200E+98 912 111 3333\u200F\t"_s, u"09121113333"_s},
+        {"right-to-left marks around", u"\u200F0912 111 3333\u200F"_s, u"09121113333"_s},
+        {"no-break spaces between groups", u"+98\u00A0912\u00A0111\u00A03333"_s, u"09121113333"_s},
+        {"no-break spaces, national form", u"0912\u00A0111\u00A03333"_s, u"09121113333"_s},
+        // Read, but no mobile number after the code: the digits as they are.
+        {"98 before ten digits not starting with 9", u"982188776655"_s, u"982188776655"_s},
+        {"0098 before ten digits not starting with 9", u"0098 21 8877 6655"_s, u"00982188776655"_s},
+        {"twelve digits", u"091211133334"_s, u"091211133334"_s},
+        {"98 before nine digits", u"98912111333"_s, u"98912111333"_s},
+        // Not a number as people write it: as it always was.
+        {"+98 before ten digits not starting with 9", u"+98 21 8877 6655"_s, u" 21 8877 6655"_s},
+        {"double spaces", u"+98 912  111 3333"_s, u" 912  111 3333"_s},
+        {"double spaces, national form", u"0912  111 3333"_s, u"0912  111 3333"_s},
+        {"a letter", u"0912 111 333x"_s, u"0912 111 333x"_s},
+        {"brackets", u"+98 (912) 111-3333"_s, u" (912) 111-3333"_s},
+        {"a sign inside", u"0912+1113333"_s, u"0912+1113333"_s},
+        {"+ and a blank", u"+ 98 912 111 3333"_s, u"+ 98 912 111 3333"_s},
+        {"another country", u"+44 7700 900123"_s, u"+44 7700 900123"_s},
+        {"+98 alone", u"+98"_s, u""_s},
+        // Read as digits, no longer dropped: the check refuses them.
+        {"00 alone", u"00"_s, u"00"_s},
+        {"empty", QString(), QString()},
+        {"white space only", u"  "_s, u"  "_s},
+        {"Arabic-Indic digits, a double space", u"٠٩١٢  ١١١٣٣٣٣"_s, u"٠٩١٢  ١١١٣٣٣٣"_s},
+    };
+    for (const MobileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PastedNumber::readMobile(c.written), c.field);
     }
 }

@@ -12,6 +12,7 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SharedTexts.h"
 #include "uikit/ImageUtil.h"
+#include "util/PastedNumber.h"
 #include "util/Utility.h"
 
 namespace {
@@ -312,11 +313,8 @@ void BankPaymentActivationViewController::peoplePickerNavigationControllerDidSel
 }
 
 void BankPaymentActivationViewController::displayPerson(const VCard& person) {
-    // The first number as written; one longer than a phone number is not taken.
-    QString phone = ContactsPicker::firstPhone(person);
-    phone.remove(QChar(0x00A0));
-    // Other blanks and signs stay: the check refuses them.
-    if (phone.startsWith(QLatin1String("+98"))) phone = phone.mid(3);
-    if (phone.startsWith(QLatin1String("00"))) phone = phone.mid(2);
-    txtMobileNo_->setText(Utility::englishToPersianDigit(phone));
+    // The first number, read as a pasted one is (one longer than a phone
+    // number is not taken), shown as a typed one is.
+    txtMobileNo_->setText(
+        Utility::englishToPersianDigit(PastedNumber::readMobile(ContactsPicker::firstPhone(person))));
 }
