@@ -1,7 +1,8 @@
 // The contacts file reader on any bytes. Every card needs its BEGIN line and
 // every phone its TEL line, each with a ':', so cards and phones together
 // never outnumber the ':' characters of the file; no name or phone is kept
-// longer than the reader keeps them.
+// longer than the reader keeps them; a name holds nothing a row would not
+// show (decoded from base64 or quoted-printable alike).
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!card.phone.isEmpty()) ++found;
         FUZZ_REQUIRE(card.name.size() <= VCardReader::kMaxValueLength);
         FUZZ_REQUIRE(card.phone.size() <= VCardReader::kMaxValueLength);
+        FUZZ_REQUIRE(VCardReader::cleanName(card.name) == card.name);
     }
     FUZZ_REQUIRE(found <= bytes.count(':'));
     return 0;

@@ -3,11 +3,14 @@
 // and the window alive while a file is read.
 #include <QApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QStringEncoder>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <sys/stat.h>
 
 #include "FileDialogChecks.h"
 #include "TopupTestSupport.h"
@@ -26,6 +29,7 @@ QByteArray card(const QByteArray& name, const QByteArray& tel) {
 }
 
 const QString kNoPeople = QStringLiteral("در این فایل مخاطبی پیدا نشد");
+const QString kCannotRead = QStringLiteral("فایل مخاطبین خوانده نشد");
 
 class TopupContactsPickerTest : public TopupScreenTest {
 protected:
@@ -250,6 +254,10 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
         "AGENT:\r\n"
         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Friday;Fred\r\nTEL;CELL:09351112233\r\nEND:VCARD\r\n";
+    // The same with the agent's card begun on the AGENT line itself.
+    const QByteArray agentOneLine =
+        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
+        "AGENT:BEGIN:VCARD\r\nVERSION:2.1\r\nN:Friday;Fred\r\nTEL;CELL:09351112233\r\nEND:VCARD\r\n";
     struct Case {
         const char* title;
         QByteArray file;
@@ -284,6 +292,10 @@ TEST_F(TopupContactsPickerTest, HostileFilesLeaveTheFormAsTheCustomerLeftIt) {
         {"a 2.1 AGENT card's number, in a person without one", agent + "END:VCARD\r\n", QString(), 0, ""},
         {"a 2.1 AGENT card's number, before the person's", agent + "TEL;CELL:09367654321\r\nEND:VCARD\r\n",
          QString(), 0, "۰۹۳۶۷۶۵۴۳۲۱"},
+        {"an AGENT card on one line: its number, in a person without one", agentOneLine + "END:VCARD\r\n",
+         QString(), 0, ""},
+        {"an AGENT card on one line: its number, before the person's",
+         agentOneLine + "TEL;CELL:09367654321\r\nEND:VCARD\r\n", QString(), 0, "۰۹۳۶۷۶۵۴۳۲۱"},
         {"a card without a name is listed by its number, in Persian digits",
          card(QByteArray(), "09121111111") + card("\xE2\x80\xAEReza", "09122222222"),
          QStringLiteral("۰۹۱۲۱۱۱۱۱۱۱"), 0, "۰۹۱۲۱۱۱۱۱۱۱", "topup_contacts_nameless_row"},
@@ -452,4 +464,69 @@ TEST_F(TopupContactsPickerTest, TheWindowStaysAliveWhileAFileIsRead) {
         }
         ASSERT_NE(topAs<ChargeBuyPanelViewController>(driver), nullptr);
     }
+}
+
+// What is picked as the contacts file and is no file to read: a folder, a
+// FIFO no program writes to, a device, a file gone by the time it is read.
+// Each is told at once, in an alert over the form, as a file without a person
+// is; the picker closes and the form keeps its fields.
+TEST_F(TopupContactsPickerTest, WhatCannotBeReadIsTold) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("contacts.vcf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        const char* title;
+        QString path;
+        const char* png = nullptr;
+    };
+    const Case cases[] = {
+        {"a folder", dir.path(), "topup_contacts_cannot_read"},
+        {"a FIFO no program writes to", fifo},
+        {"a device", QStringLiteral("/dev/zero")},
+        {"a file that went away", dir.filePath(QStringLiteral("gone.vcf"))},
+    };
+    ScreenDriver& driver = this->driver();
+    ChargeBuyTopUpGPRSViewController* form = openForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtMobile(), QStringLiteral("09124444444"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ContactsPicker::setTestHook(ContactsPicker::TestHook{c.path, std::nullopt});
+        ASSERT_TRUE(tapTag(driver, 7));
+        ASSERT_TRUE(waitForContacts(form->picker()));
+        ASSERT_EQ(top(driver), form);
+        EXPECT_FALSE(driver.isVisible(form->picker()->view()));
+        EXPECT_TRUE(driver.visibleTexts().contains(kCannotRead))
+            << driver.visibleTexts().join(u'|').toStdString();
+        if (c.png) driver.savePng(QString::fromLatin1(c.png));
+        EXPECT_EQ(dismissAlerts(), 1);
+        EXPECT_EQ(form->txtMobile()->text(), QStringLiteral("۰۹۱۲۴۴۴۴۴۴۴"));
+        EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    }
+}
+
+// The app's quit while the picker reads a FIFO no program writes to: a run
+// of its own opens the picker on it and closes its window as the user does,
+// as the read begins. The run ends; a read that waited for a writer would
+// hold its quit for ever.
+TEST(TopupContactsPickerQuit, AQuitWhileAFifoIsPickedEndsTheRun) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("contacts.vcf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess run;
+    run.start(QStringLiteral(CONTACTS_QUIT_CHILD), {fifo});
+    ASSERT_TRUE(run.waitForStarted(30000));
+    // A sanitized run on a busy machine takes a while to start and to end.
+    const bool ended = run.waitForFinished(120000);
+    if (!ended) {
+        run.kill();
+        run.waitForFinished(30000);
+    }
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    ASSERT_TRUE(ended) << "the run did not end after its quit\n" << err.toStdString();
+    ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()).trimmed(), QStringLiteral("closing while reading"));
 }

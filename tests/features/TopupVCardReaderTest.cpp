@@ -10,6 +10,13 @@
 
 #include "platform/core/VCardReader.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+
 using namespace std::string_literals;
 
 namespace {
@@ -351,7 +358,153 @@ TEST(TopupVCardReader, RefusesAFileOverTheCapBeforeReadingIt) {
     VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
     EXPECT_TRUE(VCardReader::readFile(path, &status).isEmpty());
     EXPECT_EQ(status, VCardReader::ReadStatus::TooLarge);
-    // A device that tells no size is read no further than just past the cap.
-    EXPECT_TRUE(VCardReader::readFile(QStringLiteral("/dev/zero"), &status).isEmpty());
-    EXPECT_EQ(status, VCardReader::ReadStatus::TooLarge);
+}
+
+// Only a regular file is read. Whatever else a name stands for is
+// unreadable, told at once: a FIFO no program writes to is not waited on
+// for a writer, a device that never ends is not read at all.
+TEST(TopupVCardReader, ReadsOnlyARegularFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("contacts.vcf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socket = dir.filePath(QStringLiteral("socket.vcf"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socket);
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::copy(socketName.begin(), socketName.end(), address.sun_path);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+    const QString cases[] = {dir.path(), fifo, socket, QStringLiteral("/dev/zero"),
+                             QStringLiteral("/nonexistent/contacts.vcf")};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        VCardReader::ReadStatus status = VCardReader::ReadStatus::Read;
+        EXPECT_TRUE(VCardReader::readFile(path, &status).isEmpty());
+        EXPECT_EQ(status, VCardReader::ReadStatus::Unreadable);
+    }
+    ::close(listening);
+}
+
+namespace {
+
+// Folded as 2.1 writes a base64 value: 72 digits a line, each continuation
+// begun with blanks, an empty line after the last.
+QByteArray foldedBase64(const QByteArray& bytes) {
+    const QByteArray digits = bytes.toBase64();
+    QByteArray out;
+    for (qsizetype at = 0; at < digits.size(); at += 72) out += "  " + digits.mid(at, 72) + "\r\n";
+    return out.mid(2) + "\r\n";
+}
+
+}  // namespace
+
+// Forms exports write that are not plain text: a 2.1 AGENT card begun on the
+// AGENT line itself, names and numbers in base64 (3.0's ENCODING=b, 2.1's
+// BASE64), a value whose last character is unfinished, and UTF-16 without a
+// byte-order mark that does not begin with BEGIN. A base64 value that is no
+// base64 is not taken: the name falls back to N, the number to the next TEL.
+TEST(TopupVCardReader, ReadsEncodedNestedAndUnmarkedForms) {
+    constexpr qsizetype kMost = VCardReader::kMaxValueLength;
+    const QString persian = QStringLiteral("ن").repeated(1024 * 1024);
+    const QString sara = QStringLiteral("سارا");
+    const QString card30 =
+        QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09121234567\r\nEND:VCARD\r\n");
+    const Case cases[] = {
+        {"AGENT:BEGIN:VCARD on one line, its number before the person's",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
+         "AGENT:BEGIN:VCARD\r\nVERSION:2.1\r\nN:Friday;Fred\r\nTEL;WORK:09350000000\r\nEND:VCARD\r\n"
+         "TEL;CELL:09121234567\r\n"
+         "END:VCARD\r\n",
+         {{QStringLiteral("Jane Doe"), QStringLiteral("09121234567")}}},
+        {"agent cards on one line, with parameters and in lower case, in a person without a number",
+         "BEGIN:VCARD\nVERSION:2.1\nFN:Jane\n"
+         "AGENT;TYPE=WORK: begin:vcard \nFN:Fred\nTEL:09350000000\n"
+         "AGENT:BEGIN:VCARD\nFN:Deeper\nTEL:1\nEND:VCARD\n"
+         "END:VCARD\n"
+         "END:VCARD\n"
+         "BEGIN:VCARD\nFN:Ali\nTEL:0912\nEND:VCARD\n",
+         {{QStringLiteral("Jane"), QString()}, {QStringLiteral("Ali"), QStringLiteral("0912")}}},
+        {"a 3.0 agent, a whole card in one escaped value, nests nothing",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Jane\r\n"
+         "AGENT:BEGIN:VCARD\\nFN:Fred\\nTEL:09350000000\\nEND:VCARD\r\n"
+         "TEL:09121234567\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN:Ali\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Jane"), QStringLiteral("09121234567")}, {QStringLiteral("Ali"), QString()}}},
+        {"3.0 ENCODING=b: a name in its charset and a number",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\n"
+         "FN;ENCODING=b;CHARSET=UTF-8:" +
+             sara.toUtf8().toBase64() +
+             "\r\n"
+             "TEL;TYPE=CELL;ENCODING=b:" +
+             QByteArray("09121234567").toBase64() + "\r\nEND:VCARD\r\n",
+         {{sara, QStringLiteral("09121234567")}}},
+        {"2.1 bare BASE64: an N folded over lines, ended by an empty line",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "N;CHARSET=UTF-8;BASE64:" +
+             foldedBase64(QStringLiteral("رضایی محمدی قاسمی;علی;;;").toUtf8()) +
+             "TEL;CELL:0935\r\nEND:VCARD\r\n",
+         {{QStringLiteral("علی رضایی محمدی قاسمی"), QStringLiteral("0935")}}},
+        {"ENCODING=BASE64 in WINDOWS-1256, the padding left out",
+         "BEGIN:VCARD\r\nVERSION:2.1\r\n"
+         "FN;CHARSET=WINDOWS-1256;ENCODING=BASE64:" +
+             QByteArray("\xD3\xC7\xD1\xC7\xC7").toBase64(QByteArray::OmitTrailingEquals) +
+             "\r\nEND:VCARD\r\n",
+         {{QStringLiteral("ساراا"), QString()}}},
+        {"in a UTF-16 file",
+         withoutBom(QStringLiteral("BEGIN:VCARD\r\nFN;ENCODING=b:") +
+                        QString::fromLatin1(sara.toUtf8().toBase64()) +
+                        QStringLiteral("\r\nTEL;ENCODING=b:MDkzNTExMTIyMjI=\r\nEND:VCARD\r\n"),
+                    QStringConverter::Utf16LE),
+         {{sara, QStringLiteral("09351112222")}}},
+        {"not base64: a name falls back to N, a number to the next TEL",
+         "BEGIN:VCARD\r\nVERSION:3.0\r\n"
+         "FN;ENCODING=b:2LPYp9i$2Kc=\r\n"
+         "N:Doe;John;;;\r\n"
+         "TEL;ENCODING=b:MDkx*\r\n"
+         "TEL:09121234567\r\nEND:VCARD\r\n",
+         {{QStringLiteral("John Doe"), QStringLiteral("09121234567")}}},
+        {"not base64: a lone last digit, a digit after the padding, padding too soon",
+         "BEGIN:VCARD\r\nFN;ENCODING=b:QUJDR\r\nTEL;ENCODING=b:MDk=MDk=\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN;ENCODING=b:Q===\r\nTEL:0912\r\nEND:VCARD\r\n",
+         {{QString(), QStringLiteral("0912")}}},
+        {"a base64 name of a million characters, then a second card",
+         "BEGIN:VCARD\r\nFN;ENCODING=b:" + persian.toUtf8().toBase64() +
+             "\r\nTEL:0912\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\nEND:VCARD\r\n",
+         {{persian.left(kMost), QStringLiteral("0912")}, {QStringLiteral("B"), QString()}}},
+        {"a base64 number of a megabyte of digits",
+         "BEGIN:VCARD\r\nFN:Long\r\nTEL;ENCODING=b:" + QByteArray(1024 * 1024, '9').toBase64() +
+             "\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Long"), QString(kMost, u'9')}}},
+        {"an unfinished character at a value's end",
+         "BEGIN:VCARD\r\nFN:Ren\xE9\r\nTEL:0912\xD8\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN;CHARSET=UTF-8:\xD8\xB3\xD8\xA7\xD8\xB1\xD8\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:=D8=B3=D8\r\nEND:VCARD\r\n"
+         "BEGIN:VCARD\r\nFN;ENCODING=b:" +
+             QByteArray("Ali\xF0\x9F\x98").toBase64() +
+             "\r\nEND:VCARD\r\n"
+             "BEGIN:VCARD\r\nFN;CHARSET=SHIFT_JIS:Ren\x81\r\nEND:VCARD\r\n"
+             "BEGIN:VCARD\r\nFN:Ren\xE9\r\nEND:VCARD\r\n",
+         {{QStringLiteral("Ren\uFFFD"), QStringLiteral("0912\uFFFD")},
+          {QStringLiteral("سار\uFFFD"), QString()},
+          {QStringLiteral("س\uFFFD"), QString()},
+          {QStringLiteral("Ali\uFFFD"), QString()},
+          {QStringLiteral("Ren\uFFFD"), QString()},
+          {QStringLiteral("Ren\uFFFD"), QString()}}},
+        {"UTF-16 little-endian without a byte-order mark, blank lines first",
+         withoutBom(QStringLiteral("\r\n\r\n") + card30, QStringConverter::Utf16LE),
+         {{sara, QStringLiteral("09121234567")}}},
+        {"UTF-16 big-endian without a byte-order mark, blank lines first",
+         withoutBom(QStringLiteral("\n \n") + card30, QStringConverter::Utf16BE),
+         {{sara, QStringLiteral("09121234567")}}},
+        {"UTF-16 without a byte-order mark, leading blanks, a long Persian name first",
+         withoutBom(QStringLiteral("   BEGIN:VCARD\r\nFN:") + QStringLiteral("س").repeated(240) +
+                        QStringLiteral("\r\nTEL:0935\r\nEND:VCARD\r\n"),
+                    QStringConverter::Utf16BE),
+         {{QStringLiteral("س").repeated(kMost), QStringLiteral("0935")}}},
+    };
+    expectCards(cases);
 }

@@ -7,11 +7,16 @@
 #include <QStringTokenizer>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,8 +30,8 @@ constexpr qsizetype kMaxProbe = 256;
 constexpr qsizetype kBlockBytes = 64 * 1024;
 // Bytes read from the file at a time.
 constexpr qint64 kPieceBytes = 1024 * 1024;
-// The bytes looked at to tell the encoding: "BEGIN" in UTF-16.
-constexpr qsizetype kSniffBytes = 10;
+// The bytes looked at to tell the encoding: a few lines of a contacts file.
+constexpr qsizetype kSniffBytes = 512;
 // The components of N the name is made of.
 constexpr int kNameParts = 5;
 // The most of a BEGIN or END value kept: enough to tell "VCARD".
@@ -119,6 +124,41 @@ QString utf8OrLatin1(const QByteArray& bytes) {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// A decoder of values that can be told a value has ended: the bytes of a
+// character the value began and did not finish show as U+FFFD, as an invalid
+// sequence within it does, instead of being dropped.
+class ValueDecoder : public QStringDecoder {
+public:
+    using QStringDecoder::QStringDecoder;
+    // What the unfinished character shows as (nothing when there is none);
+    // the decoder is then ready for the next value.
+    QString finish() {
+        QString out;
+        if (state.flags.testFlag(Flag::UsesIcu)) {
+            // The converter keeps what it holds to itself; a line break, which
+            // ends a character in any charset a contacts file is written in,
+            // brings it out.
+            out = decode(QByteArrayView("\n", 1));
+            if (out.endsWith(u'\n')) out.chop(1);
+            out.replace(QChar(0x1A), QChar(QChar::ReplacementCharacter));  // its substitute
+        } else if (state.remainingChars > 0) {
+            out = QChar(QChar::ReplacementCharacter);
+        }
+        resetState();
+        return out;
+    }
+};
+
+// A base64 digit's value, -1 for any other character.
+int base64Value(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return c - u'A';
+    if (c >= u'a' && c <= u'z') return c - u'a' + 26;
+    if (c >= u'0' && c <= u'9') return c - u'0' + 52;
+    if (c == u'+') return 62;
+    if (c == u'/') return 63;
+    return -1;
 }
 
 // At most `cap` UTF-16 units, a surrogate pair not split.
@@ -322,6 +362,12 @@ public:
                     finish();
                 break;
             case Kind::Agent:
+                // "AGENT:BEGIN:VCARD": the nested card begins on the AGENT
+                // line itself and runs to its own END, as after an empty one.
+                if (is(value, "BEGIN:VCARD")) {
+                    ++depth_;
+                    break;
+                }
                 agentPending_ = value.isEmpty();
                 break;
             case Kind::FullName:
@@ -366,22 +412,28 @@ private:
     bool agentPending_ = false;
 };
 
-// The text's encoding: the one its byte-order mark names; UTF-16 when it
-// begins with "BEGIN" in UTF-16 without a mark (NUL bytes between the
-// letters, after them in little-endian, before them in big-endian); else UTF-8.
+// The text's encoding, told by its first bytes: the one its byte-order mark
+// names; else UTF-16 when they hold the zero bytes of UTF-16 (a contacts
+// file's layout, its keywords, names of properties, line breaks and blanks,
+// is ASCII, whose every unit has a zero high byte: after its letter in
+// little-endian, before it in big-endian), whatever its first line holds;
+// else UTF-8, which holds no zero byte.
 QStringConverter::Encoding encodingOf(QByteArrayView start) {
     if (const auto marked = QStringConverter::encodingForData(start)) return *marked;
-    const auto spellsBegin = [start](qsizetype nulAt) {
-        static const char kBegin[] = "BEGIN";
-        if (start.size() < kSniffBytes) return false;
-        for (qsizetype i = 0; i < 5; ++i) {
-            const char letter = start.at(2 * i + 1 - nulAt);
-            if (start.at(2 * i + nulAt) != 0 || (letter & ~0x20) != kBegin[i]) return false;
-        }
-        return true;
+    const qsizetype pairs = start.size() / 2;
+    qsizetype zeros[2] = {0, 0};  // at even offsets, at odd ones
+    for (qsizetype i = 0; i < 2 * pairs; ++i)
+        if (start.at(i) == 0) ++zeros[i % 2];
+    // The first card's BEGIN line alone gives eleven zeros on one side; a
+    // name in another script lowers their share, never below 1 in 32 in the
+    // first lines; a unit such as U+0100 puts a zero on the other side now
+    // and then. A stray NUL or two in a UTF-8 file is not enough, and bytes
+    // that are no text have zeros on both sides.
+    const auto utf16 = [pairs](qsizetype high, qsizetype low) {
+        return high >= 8 && 32 * high >= pairs && 8 * low <= high;
     };
-    if (spellsBegin(1)) return QStringConverter::Utf16LE;
-    if (spellsBegin(0)) return QStringConverter::Utf16BE;
+    if (utf16(zeros[1], zeros[0])) return QStringConverter::Utf16LE;
+    if (utf16(zeros[0], zeros[1])) return QStringConverter::Utf16BE;
     return QStringConverter::Utf8;
 }
 
@@ -642,8 +694,20 @@ private:
         if (semicolon == n) return;
         for (QStringView param : qTokenize(params.sliced(1), u';')) {
             param = param.trimmed();
-            if (is(param, "QUOTED-PRINTABLE") || is(param, "ENCODING=QUOTED-PRINTABLE"))
+            // 2.1 names an encoding bare or as ENCODING=, 3.0 as ENCODING=.
+            constexpr std::string_view kEncoding = "ENCODING=";
+            const qsizetype named = qsizetype(kEncoding.size());
+            QStringView encoding = param;
+            const bool withName = param.size() > named && is(param.first(named), kEncoding);
+            if (withName) encoding = unquoted(param.sliced(named));
+            if (is(encoding, "QUOTED-PRINTABLE")) {
                 quotedPrintable_ = true;
+                base64_ = false;
+            } else if (is(encoding, "BASE64") || (withName && is(encoding, "B"))) {
+                // A keyword is never encoded.
+                base64_ = !isKeyword(kind_);
+                quotedPrintable_ = false;
+            }
             // A keyword is ASCII whatever the charset.
             constexpr std::string_view kCharset = "CHARSET=";
             const qsizetype at = qsizetype(kCharset.size());
@@ -697,14 +761,68 @@ private:
                 raw_.append(QChar(c));
             else
                 rawMore_ = true;
+        } else if (base64_) {
+            base64Unit(c);
         } else if (!bytes_) {
             sink_.put(c);
         } else {
-            // The value's bytes, decoded a few at a time: the sink tells when
-            // enough is kept.
-            valueBytes_[valueSize_++] = char(c);
-            if (valueSize_ == kValueChunk) decodeValueBytes();
+            keepByte(char(c));
         }
+    }
+
+    // A byte of the value, decoded a few at a time: the sink tells when
+    // enough is kept.
+    void keepByte(char b) {
+        valueBytes_[valueSize_++] = b;
+        if (valueSize_ == kValueChunk) decodeValueBytes();
+    }
+
+    // A base64 value is decoded as it streams by, four digits to three bytes,
+    // and its bytes go on as a value's own bytes do; so no more of it is read
+    // than of any value. Blanks (of a folded line) are passed over; padding
+    // may be left out. A value that is no base64 is marked and not taken.
+    void base64Unit(char16_t c) {
+        if (base64Bad_ || blank(c)) return;
+        if (c == u'=') {
+            // Padding ends the value: one or two digits short of a group.
+            if (!base64Padded_) {
+                if (base64Digits_ < 2) {
+                    base64Bad_ = true;
+                    return;
+                }
+                base64Tail();
+                base64Padded_ = true;
+            }
+            return;
+        }
+        const int value = base64Value(c);
+        if (value < 0 || base64Padded_) {
+            base64Bad_ = true;
+            return;
+        }
+        base64Bits_ = (base64Bits_ << 6) | uint32_t(value);
+        if (++base64Digits_ == 4) {
+            keepByte(char(base64Bits_ >> 16));
+            keepByte(char(base64Bits_ >> 8));
+            keepByte(char(base64Bits_));
+            base64Bits_ = 0;
+            base64Digits_ = 0;
+        }
+    }
+
+    // The bytes of a last group of two or three digits; one digit alone
+    // holds no byte, and is no base64.
+    void base64Tail() {
+        if (base64Digits_ == 1) {
+            base64Bad_ = true;
+        } else if (base64Digits_ == 2) {
+            keepByte(char(base64Bits_ >> 4));
+        } else if (base64Digits_ == 3) {
+            keepByte(char(base64Bits_ >> 10));
+            keepByte(char(base64Bits_ >> 2));
+        }
+        base64Bits_ = 0;
+        base64Digits_ = 0;
     }
 
     void keepRun(char16_t c, qsizetype count) {
@@ -719,7 +837,7 @@ private:
     // is looked up once. A file names one or two; past kMaxCharsets names a
     // new one reads as UTF-8, so a file that names a new charset at every
     // line costs no lookup per line.
-    QStringDecoder* charsetDecoder() {
+    ValueDecoder* charsetDecoder() {
         if (!charset_) return nullptr;
         auto known = std::find_if(charsets_.begin(), charsets_.end(), [this](const NamedDecoder& named) {
             return sameName(named.name, *charset_);
@@ -728,7 +846,7 @@ private:
             if (qsizetype(charsets_.size()) >= kMaxCharsets) return nullptr;
             charsets_.reserve(kMaxCharsets);  // the decoder handed out stays where it is
             const QString name = charset_->toString();
-            charsets_.push_back({name, QStringDecoder(name.toLatin1().constData())});
+            charsets_.push_back({name, ValueDecoder(name.toLatin1().constData())});
             known = charsets_.end() - 1;
         }
         if (!known->decoder.isValid()) return nullptr;
@@ -758,6 +876,15 @@ private:
         for (QChar u : text) sink_.put(u.unicode());
     }
 
+    // The value's last bytes: a character they begin and do not finish
+    // shows as U+FFFD ("Ren\xE9" is "Ren\uFFFD", not "Ren").
+    void finishValueBytes() {
+        decodeValueBytes();
+        if (!valueDecoder_) return;
+        const QString rest = valueDecoder_->finish();
+        for (QChar u : rest) sink_.put(u.unicode());
+    }
+
     void beginLogical() {
         haveLogical_ = true;
         part_ = Part::Head;
@@ -765,6 +892,11 @@ private:
         quoted_ = false;
         softBreaks_ = false;
         quotedPrintable_ = false;
+        base64_ = false;
+        base64Bad_ = false;
+        base64Padded_ = false;
+        base64Bits_ = 0;
+        base64Digits_ = 0;
         charset_.reset();
         kind_ = Kind::Ignored;
         raw_.clear();
@@ -791,14 +923,20 @@ private:
                     if (!rawMore_ && raw_.endsWith(u'=')) raw_.chop(1);
                     // In a UTF-8 file the encoded text holds the file's own bytes.
                     const QByteArray bytes = decodeQuotedPrintable(bytes_ ? raw_.toLatin1() : raw_.toUtf8());
-                    QStringDecoder* named = bytes.isEmpty() ? nullptr : charsetDecoder();
-                    const QString text = named ? named->decode(bytes) : utf8OrLatin1(bytes);
+                    ValueDecoder* named = bytes.isEmpty() ? nullptr : charsetDecoder();
+                    QString text = named ? named->decode(bytes) : utf8OrLatin1(bytes);
+                    if (named) text += named->finish();
                     for (QChar c : text) sink_.put(c.unicode());
                 } else {
-                    decodeValueBytes();
+                    // A last group read whole (a value kept to the full was
+                    // passed over from a group's end on).
+                    if (base64_ && !base64Padded_ && !sink_.done()) base64Tail();
+                    finishValueBytes();
                 }
                 sink_.finish(rawMore_);
-                collector_.take(kind_, sink_.text());
+                // A value that is no base64 is as if its line were not there:
+                // a name or a number is never its encoded text, nor garbage.
+                collector_.take(base64Bad_ ? Kind::Ignored : kind_, sink_.text());
             }
         }
         if (collector_.full()) stopped_ = true;
@@ -811,7 +949,7 @@ private:
     static constexpr qsizetype kMaxCharsets = 8;
     struct NamedDecoder {
         QString name;
-        QStringDecoder decoder;
+        ValueDecoder decoder;
     };
 
     CardCollector collector_;
@@ -844,6 +982,11 @@ private:
     bool quoted_ = false;
     bool softBreaks_ = false;             // the head names quoted-printable: "=" may end a line
     bool quotedPrintable_ = false;        // the value is decoded as quoted-printable
+    bool base64_ = false;                 // the value is decoded as base64
+    bool base64Bad_ = false;              // it is no base64: not taken
+    bool base64Padded_ = false;           // its padding was met
+    uint32_t base64Bits_ = 0;             // the digits of the group under way
+    int base64Digits_ = 0;
     std::optional<QStringView> charset_;  // in head_, which stays until the next line
     Kind kind_ = Kind::Ignored;
     ValueSink sink_;  // the kept value, when kind_ is not Ignored
@@ -854,10 +997,10 @@ private:
     // they go through once one is needed.
     std::array<char, kValueChunk> valueBytes_{};
     qsizetype valueSize_ = 0;
-    QStringDecoder* valueDecoder_ = nullptr;
+    ValueDecoder* valueDecoder_ = nullptr;
 
     // The decoders of values, kept from one value to the next.
-    QStringDecoder utf8Value_{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
+    ValueDecoder utf8Value_{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
     std::vector<NamedDecoder> charsets_;
 };
 
@@ -875,11 +1018,31 @@ QList<VCard> VCardReader::readFile(const QString& path, ReadStatus* status, qsiz
         if (status) *status = s;
         return cards;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return result(ReadStatus::Unreadable);
-    // Refused before it is read; a device that tells no size is read no
-    // further than just past the cap.
-    if (file.size() > kMaxFileBytes) return result(ReadStatus::TooLarge);
+    // Opened without waiting: opening a FIFO with no writer would wait for
+    // one for ever (and the app's quit with it). Only a regular file is read;
+    // a FIFO, a device, a socket (which cannot be opened) or a folder is not.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return result(ReadStatus::Unreadable);
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    // A regular file's reads wait for the disk as they should.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return result(ReadStatus::Unreadable);
+    }
+    // Refused before it is read.
+    if (info.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return result(ReadStatus::TooLarge);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return result(ReadStatus::Unreadable);
+    }
+    // A file that tells a smaller size than it holds (as some system files
+    // do) is read no further than just past the cap.
     StreamReader reader(maxCards, cancelled);
     QByteArray piece(kPieceBytes, Qt::Uninitialized);
     qint64 total = 0;

@@ -16,29 +16,36 @@ struct VCard {
     QString phone;
 };
 
-// Reads the contacts of a vCard file: versions 2.1 (quoted-printable values,
-// CHARSET, nested AGENT cards), 3.0 and 4.0 ("tel:" URIs), folded lines,
-// grouped properties ("item1.TEL"), backslash escapes. The text is UTF-8
-// unless a byte-order mark names UTF-16 (or UTF-32), or the file begins with
-// "BEGIN" in UTF-16 without a mark (little- or big-endian), as some phones
+// Reads the contacts of a vCard file: versions 2.1 (quoted-printable and
+// base64 values, CHARSET, nested AGENT cards), 3.0 (ENCODING=B) and 4.0
+// ("tel:" URIs), folded lines, grouped properties ("item1.TEL"), backslash
+// escapes. The text is UTF-8 unless a byte-order mark names UTF-16 (or
+// UTF-32), or its first bytes hold the zero bytes of UTF-16 without a mark
+// (little- or big-endian, whatever the first line holds), as some phones
 // export. In a UTF-8 file a value's bytes are taken in the CHARSET its line
 // names (any Qt's decoder knows: WINDOWS-1256, ISO-8859-1...), else, and when
 // the charset is unknown, as UTF-8; a quoted-printable value without a known
-// charset is UTF-8 when its bytes are valid UTF-8, else Latin-1. A folded
-// line is joined before its bytes are decoded, so a character folded in the
-// middle reads whole. Text that holds no BEGIN:VCARD block gives an empty
-// list.
+// charset is UTF-8 when its bytes are valid UTF-8, else Latin-1. A base64
+// value's bytes are taken as a UTF-8 file's own bytes are, in any file; a
+// value that is no base64 (a character outside its alphabet, a lone last
+// digit, a digit after the padding) is not taken, as if its line were not
+// there. A character a value's bytes begin and do not finish shows as
+// U+FFFD. A folded line is joined before its bytes are decoded, so a
+// character folded in the middle reads whole. Text that holds no BEGIN:VCARD
+// block gives an empty list.
 //
 // A card is a person when it has a name or a number; others are left out. A
-// card nested in another by an empty 2.1 AGENT line belongs to it: neither
-// its name nor its number is taken. A card whose END is missing ends at the
-// next BEGIN, and at the end of the text.
+// card nested in another by a 2.1 AGENT line (empty, the card on the next
+// line, or "AGENT:BEGIN:VCARD") belongs to it: neither its name nor its
+// number is taken. A card whose END is missing ends at the next BEGIN, and at
+// the end of the text.
 //
 // The bytes are looked at a block at a time and each line once, as it
 // streams by: a value the picker never uses (NOTE, PHOTO, a second TEL...)
 // is passed over without being kept, and a value it uses is kept no further
 // than kMaxValueLength (a quoted-printable one is read to its first
-// kMaxQuotedPrintable characters). So memory stays small whatever the file
+// kMaxQuotedPrintable characters; a base64 one is decoded as it streams by,
+// no further than its decoded text is kept). So memory stays small whatever the file
 // holds, and reading takes time in proportion to the file's size; it stops
 // after a given number of cards, or when asked to.
 class VCardReader {
@@ -62,7 +69,10 @@ public:
     static QList<VCard> read(const QByteArray& data, qsizetype maxCards = -1, bool* more = nullptr);
     // An unreadable file, and one over kMaxFileBytes, give an empty list;
     // `status`, when given, says which, or that the file held more than
-    // `maxCards` cards. The file is read a piece at a time, never held whole.
+    // `maxCards` cards. Only a regular file is read: a folder, a FIFO, a
+    // device or a socket is unreadable, told without waiting (a FIFO is
+    // never waited on for a writer). The file is read a piece at a time,
+    // never held whole.
     // When `cancelled` (looked at between blocks of a few tens of kilobytes)
     // turns true, reading stops and gives an empty list.
     static QList<VCard> readFile(const QString& path, ReadStatus* status = nullptr, qsizetype maxCards = -1,

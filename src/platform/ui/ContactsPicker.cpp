@@ -33,6 +33,9 @@ const QString kMorePeopleText =
 static_assert(ContactsPicker::kMaxPeople == 50000, "the text above names the number");
 // A file that holds no person is told, not closed without a word.
 const QString kNoPeopleText = QStringLiteral("در این فایل مخاطبی پیدا نشد");
+// So is one that cannot be read: a folder, a FIFO, a device, a file the
+// customer may not read or that went away.
+const QString kCannotReadText = QStringLiteral("فایل مخاطبین خوانده نشد");
 
 void showAlert(int smoothType, const QString& message) {
     // An alert of the app's own messages, over whatever the window shows.
@@ -236,8 +239,7 @@ void ContactsPicker::readDone(QList<VCard> people, VCardReader::ReadStatus statu
         return;
     }
     if (people_.isEmpty()) {
-        // A file that cannot be opened closes the picker as a cancel.
-        if (status != VCardReader::ReadStatus::Unreadable) showAlert(1, kNoPeopleText);
+        showAlert(1, status == VCardReader::ReadStatus::Unreadable ? kCannotReadText : kNoPeopleText);
         cancel();
         return;
     }

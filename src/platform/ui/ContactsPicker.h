@@ -34,8 +34,9 @@ public:
 // file is read on a thread of its own while the picker shows its activity
 // indicator and the window goes on painting and answering; closing the
 // picker stops the read and drops whatever it found. A file over the
-// reader's size cap is not read, and a file without any person says so: a
-// failure alert over the form, and the picker cancels. The list scrolls with
+// reader's size cap is not read, and a file that cannot be read (a folder, a
+// FIFO, a device...) or holds no person says so: a failure alert over the
+// form, and the picker cancels. The list scrolls with
 // the wheel; only the rows in sight exist, whatever the number of people.
 // Reading stops after kMaxPeople people, so a file of millions of tiny cards
 // opens as fast as an address book; an alert says the file holds more.
