@@ -1,21 +1,21 @@
 // The vCard reader behind the contacts picker: names and phone numbers of the
-// versions and encodings phones export, read from real files; the size cap.
+// versions and encodings phones export, read from real files; the size cap;
+// only a regular file read.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <span>
 #include <string>
-
-#include "platform/core/VCardReader.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include "platform/core/VCardReader.h"
 
 using namespace std::string_literals;
 
