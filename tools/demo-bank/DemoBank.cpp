@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
+#include <openssl/crypto.h>
 
 #include "Gateway.h"
 #include "HttpsServer.h"
@@ -115,6 +116,10 @@ void DemoBank::stop() {
                 d->server->close();
                 delete d->server;  // its sockets are its children
                 d->server = nullptr;
+                // The thread's OpenSSL state (error queue, random
+                // generators) goes with its connections, not at the thread's
+                // exit, which may come after the process has shut OpenSSL down.
+                OPENSSL_thread_stop();
             },
             Qt::BlockingQueuedConnection);
     }
