@@ -320,14 +320,16 @@ TEST_F(TextFieldTest, ASecretAsksTheInputMethodForSensitiveHandlingMaskedOrNot) 
         {"no longer secret", [&] { field->setSecret(false); }, false, false},
         {"masked only", [&] { field->setSecureTextEntry(true); }, true, true},
         {"made secret while masked", [&] { field->setSecret(true); }, true, true},
-        {"unmarked while masked: a masked field holds a secret", [&] { field->setSecret(false); }, true, true},
+        {"unmarked while masked: a masked field holds a secret", [&] { field->setSecret(false); }, true,
+         true},
         {"shown in clear", [&] { field->setSecureTextEntry(false); }, false, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.change();
         ASSERT_EQ(field->isSecret(), s.secret);
-        for (const Qt::InputMethodHints hints : {field->editor()->inputMethodHints(), hintsAskedOfInputMethod()}) {
+        for (const Qt::InputMethodHints hints :
+             {field->editor()->inputMethodHints(), hintsAskedOfInputMethod()}) {
             EXPECT_EQ(hints & secretHints, s.secret ? secretHints : Qt::InputMethodHints());
             EXPECT_EQ(bool(hints & Qt::ImhHiddenText), s.masked);
         }

@@ -1,11 +1,12 @@
 #include "DemoBank.h"
 
+#include <openssl/crypto.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
-#include <openssl/crypto.h>
 
 #include "Gateway.h"
 #include "HttpsServer.h"
