@@ -155,16 +155,21 @@ public:
 
 protected:
     void run() override {
-        QNetworkAccessManager manager;
-        made_.fetchAndAddRelaxed(1);
         {
+            QNetworkAccessManager manager;
+            made_.fetchAndAddRelaxed(1);
+            {
+                QMutexLocker lock(&mutex_);
+                manager_ = &manager;
+            }
+            ready_.release();
+            exec();
             QMutexLocker lock(&mutex_);
-            manager_ = &manager;
+            manager_ = nullptr;
         }
-        ready_.release();
-        exec();
-        QMutexLocker lock(&mutex_);
-        manager_ = nullptr;
+        // The thread ends as the application goes: its OpenSSL state (the CA
+        // files read here) is freed now, not left to a process exit it races.
+        CryptoGraphy::releaseThreadState();
     }
 
 private:

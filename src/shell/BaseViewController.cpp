@@ -30,6 +30,7 @@
 #include "uikit/ImageUtil.h"
 #include "uikit/MBProgressHUD.h"
 #include "uikit/Palette.h"
+#include "util/CryptoGraphy.h"
 #include "util/PastedNumber.h"
 #include "util/Utility.h"
 
@@ -339,7 +340,14 @@ MBProgressHUD* BaseViewController::showProgress(std::function<void()> work) {
     view()->addSubview(hud);
     hud->setColor(Palette::progressOverlay());
     hud->setRemoveFromSuperViewOnHide(true);
-    hud->showWhileExecuting(std::move(work), this, true);
+    // The work (a request's encryption and exchange) has a thread of its
+    // own, which frees its OpenSSL state as it ends.
+    hud->showWhileExecuting(
+        [work = std::move(work)] {
+            if (work) work();
+            CryptoGraphy::releaseThreadState();
+        },
+        this, true);
     return hud;
 }
 

@@ -2,6 +2,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include "util/CryptoGraphy.h"
 
+#include <openssl/crypto.h>
 #include <openssl/des.h>
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
@@ -151,4 +152,8 @@ QString CryptoGraphy::encrypt(const unsigned char* plain, int plainTextLen, cons
 
 std::optional<QString> CryptoGraphy::decrypt(const QString& cipherHex, const QString& desKey) {
     return decryption(kDecrypt, cipherHex, desKey);
+}
+
+void CryptoGraphy::releaseThreadState() {
+    OPENSSL_thread_stop();
 }

@@ -52,5 +52,12 @@ public:
     // Strict hex reading: even length, only hex digits; no value otherwise.
     static std::optional<QByteArray> bytesFromHex(const QString& hex);
 
+    // Frees what OpenSSL keeps for the calling thread (its error queue, its
+    // random generators), Qt's TLS work on that thread included. A thread
+    // that used OpenSSL calls it last: OpenSSL frees it as the thread exits,
+    // unless the process, ending meanwhile, has shut OpenSSL down first, and
+    // then it is lost.
+    static void releaseThreadState();
+
     static constexpr const char* kSaltHex = "5e1c9a07d2b4f6836a0e9c1d7b3f5a28";
 };

@@ -3,7 +3,8 @@
 // cuts it, and no selection made there is offered to other programs, while a
 // selection still works for the next key to replace; a paste is taken as it
 // stands or refused silently, by one rule in every secret field; a masked
-// field shows every dot of its longest entry inside its box. An amount, no
+// field shows every dot of its longest entry inside its box; every secret
+// field asks the input method to keep and predict nothing of it. An amount, no
 // secret, still copies. Offscreen, through real clicks and keys.
 //
 // The offscreen platform has no primary selection: there the tests read what
@@ -11,7 +12,9 @@
 // Qt offers it); on a platform that has one (X11), the selection itself too.
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
@@ -414,5 +417,89 @@ TEST_F(SecretFieldsTest, AMaskedFieldShowsItsLongestEntryWhole) {
         EXPECT_EQ(dotsShown(f, cut), r.most);
         EXPECT_FALSE(cut);
         d.savePng(QStringLiteral("secret_masked_") + QString::fromLatin1(r.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+    }
+}
+
+// Every secret field, masked or shown in clear, asks the input method for
+// sensitive handling: no prediction or history of what is typed, no capitals
+// put in; a masked one also hides its text. A card number and an amount, no
+// secrets, ask none of it. Each field is tapped on its own screen and then
+// asked as an input method asks the focused object.
+TEST_F(SecretFieldsTest, EverySecretFieldAsksTheInputMethodForSensitiveHandling) {
+    ScreenDriver& d = driver();
+    const Qt::InputMethodHints secretHints =
+        Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    const auto transferForm = [this]() -> TransferViewController* {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kTransfer));
+        EXPECT_TRUE(tapButton(driver(), 1));
+        return topAs<TransferViewController>(driver());
+    };
+    const auto cardless = [this]() -> WithDrawalTransferViewController* {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
+        EXPECT_TRUE(tapButton(driver(), 8));
+        EXPECT_TRUE(tapButton(driver(), 1));
+        return topAs<WithDrawalTransferViewController>(driver());
+    };
+    const auto changePass = [this]() -> ChangePassViewController* {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kSetting));
+        EXPECT_TRUE(tapButton(driver(), 2));
+        return topAs<ChangePassViewController>(driver());
+    };
+    struct Row {
+        const char* name;
+        std::function<TextField*()> open;
+        bool secret;
+        bool masked;
+    };
+    const QList<Row> rows = {
+        {"CVV2, shown in clear", [&]() -> TextField* {
+             TransferConfirmViewController* c = openCvv2Panel();
+             return c ? c->txtCVV2() : nullptr;
+         }, true, false},
+        {"exchange key, shown in clear", [&]() -> TextField* {
+             ExchangeKeyViewController* p = openExchangeKey();
+             return p ? p->txtDESKey() : nullptr;
+         }, true, false},
+        {"internet password, masked", [&]() -> TextField* {
+             TransferConfirmViewController* c = openCvv2Panel();
+             return c ? c->txtInternetPass() : nullptr;
+         }, true, true},
+        {"cardless PIN, masked", [&]() -> TextField* {
+             auto* f = cardless();
+             return f ? f->txtOTP() : nullptr;
+         }, true, true},
+        {"new password, masked", [&]() -> TextField* {
+             auto* p = changePass();
+             return p ? p->txtPass() : nullptr;
+         }, true, true},
+        {"destination card, no secret", [&]() -> TextField* {
+             auto* f = transferForm();
+             return f ? f->txtTo() : nullptr;
+         }, false, false},
+        {"amount, no secret", [&]() -> TextField* {
+             auto* f = transferForm();
+             return f ? f->txtCost() : nullptr;
+         }, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        navigation()->popToViewController(mainMenu(), false);
+        d.settle();
+        TextField* field = r.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(field->isSecret(), r.secret);
+        ASSERT_EQ(field->isSecureTextEntry(), r.masked);
+        ASSERT_TRUE(d.tap(field));
+        d.settle();
+        // What an input method reads: the focused object's answer to its query.
+        QObject* focus = QGuiApplication::focusObject();
+        ASSERT_EQ(focus, field->editor());
+        QInputMethodQueryEvent query(Qt::ImHints | Qt::ImEnabled);
+        QCoreApplication::sendEvent(focus, &query);
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+        const auto asked = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+        EXPECT_EQ(asked, field->editor()->inputMethodHints());
+        EXPECT_EQ(asked & secretHints, r.secret ? secretHints : Qt::InputMethodHints());
+        EXPECT_EQ(bool(asked & Qt::ImhHiddenText), r.masked);
     }
 }

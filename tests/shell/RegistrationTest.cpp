@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <memory>
 
@@ -253,6 +255,41 @@ TEST_F(RegistrationTest, TypingRulesOfTheFourFields) {
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۰۹۱۲"));
     driver.backspace(s->txtMobile());
     EXPECT_EQ(s->txtMobile()->text(), QStringLiteral("۰۹۱"));
+}
+
+// The exchange key, shown as typed, asks the input method for what the masked
+// passwords get: sensitive handling, no prediction, no capitals put in. The
+// mobile number asks none of it. Each field tapped, then asked as an input
+// method asks the focused object.
+TEST_F(RegistrationTest, TheSecretFieldsAskTheInputMethodForSensitiveHandling) {
+    const Qt::InputMethodHints secretHints =
+        Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    ScreenDriver driver;
+    FirstLoginMobileViewController* s = showRegistration(driver);
+    struct Row {
+        const char* name;
+        TextField* field;
+        bool secret;
+        bool masked;
+    };
+    const Row rows[] = {
+        {"exchange key", s->txtKey(), true, false},
+        {"password", s->txtPass(), true, true},
+        {"password again", s->txtPassConfirm(), true, true},
+        {"mobile", s->txtMobile(), false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_TRUE(driver.tap(r.field));
+        driver.settle();
+        QObject* focus = QGuiApplication::focusObject();
+        ASSERT_EQ(focus, r.field->editor());
+        QInputMethodQueryEvent query(Qt::ImHints);
+        QCoreApplication::sendEvent(focus, &query);
+        const auto asked = Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+        EXPECT_EQ(asked & secretHints, r.secret ? secretHints : Qt::InputMethodHints());
+        EXPECT_EQ(bool(asked & Qt::ImhHiddenText), r.masked);
+    }
 }
 
 TEST_F(RegistrationTest, EachRuleShowsItsNoticeAndNothingIsStored) {

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
 
 #include "UiTestSupport.h"
 #include "platform/ui/Button.h"
@@ -272,5 +275,63 @@ TEST_F(TextFieldTest, ADisabledFieldTakesNoFocusAndKeepsItsLook) {
         EXPECT_FALSE(disabled->isFirstResponder());
         EXPECT_EQ(View::currentFirstResponder(), nullptr);
         EXPECT_EQ(driver.focusedField(), nullptr);
+    }
+}
+
+namespace {
+
+// What the focused object tells the input method it wants, asked as an input
+// method asks: an input-method query sent to the application's focus object.
+Qt::InputMethodHints hintsAskedOfInputMethod() {
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) return {};
+    QInputMethodQueryEvent query(Qt::ImHints);
+    QCoreApplication::sendEvent(focus, &query);
+    return Qt::InputMethodHints(query.value(Qt::ImHints).toInt());
+}
+
+}  // namespace
+
+// A secret field asks the input method for what Qt asks for a masked one
+// (sensitive data, no prediction, no capitals put in), whether it is masked
+// or shown in clear, through every change of its echo mode; a field that
+// stops holding a secret asks none of it. Only a masked field's text is hidden.
+TEST_F(TextFieldTest, ASecretAsksTheInputMethodForSensitiveHandlingMaskedOrNot) {
+    const Qt::InputMethodHints secretHints =
+        Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    ScreenDriver driver;
+    auto* screen = new FieldScreen(&log);
+    TextField* field = nullptr;
+    screen->onLoad = [&](TestScreen* s) { field = addField(s->view(), 1, 100, screen); };
+    driver.show(screen);
+    ASSERT_TRUE(driver.type(field, QStringLiteral("a")));
+    ASSERT_EQ(QGuiApplication::focusObject(), field->editor());
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool secret;
+        bool masked;
+    };
+    const Step steps[] = {
+        {"a plain field", [] {}, false, false},
+        {"made secret, shown in clear", [&] { field->setSecret(true); }, true, false},
+        {"then masked", [&] { field->setSecureTextEntry(true); }, true, true},
+        {"shown in clear again", [&] { field->setSecureTextEntry(false); }, true, false},
+        {"no longer secret", [&] { field->setSecret(false); }, false, false},
+        {"masked only", [&] { field->setSecureTextEntry(true); }, true, true},
+        {"made secret while masked", [&] { field->setSecret(true); }, true, true},
+        {"unmarked while masked: a masked field holds a secret", [&] { field->setSecret(false); }, true,
+         true},
+        {"shown in clear", [&] { field->setSecureTextEntry(false); }, false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        ASSERT_EQ(field->isSecret(), s.secret);
+        for (const Qt::InputMethodHints hints :
+             {field->editor()->inputMethodHints(), hintsAskedOfInputMethod()}) {
+            EXPECT_EQ(hints & secretHints, s.secret ? secretHints : Qt::InputMethodHints());
+            EXPECT_EQ(bool(hints & Qt::ImhHiddenText), s.masked);
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "DemoBank.h"
 
+#include <openssl/crypto.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,6 +120,10 @@ void DemoBank::stop() {
                 d->server->close();
                 delete d->server;  // its sockets are its children
                 d->server = nullptr;
+                // The thread's OpenSSL state (error queue, random
+                // generators) goes with its connections, not at the thread's
+                // exit, which may come after the process has shut OpenSSL down.
+                OPENSSL_thread_stop();
             },
             Qt::BlockingQueuedConnection);
     }

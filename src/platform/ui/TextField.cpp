@@ -377,6 +377,8 @@ void TextField::setPlaceholder(const QString& placeholder) {
 void TextField::setSecureTextEntry(bool secure) {
     secure_ = secure;
     editor_->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    // The echo mode sets or clears Qt's own hints: a secret keeps them.
+    applySecretHints();
     centreText();
 }
 
@@ -386,6 +388,18 @@ QChar TextField::maskCharacter() const {
 
 void TextField::setSecret(bool secret) {
     secret_ = secret;
+    applySecretHints();
+}
+
+// Qt asks the input method not to learn, predict or capitalise only a masked
+// field's text (the password echo mode's hints), and takes that back when the
+// field shows its text again. A secret shown in clear asks the same; a field
+// that holds no secret any more asks none of it.
+void TextField::applySecretHints() {
+    constexpr Qt::InputMethodHints kSecretHints =
+        Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
+    const Qt::InputMethodHints hints = editor_->inputMethodHints();
+    editor_->setInputMethodHints(isSecret() ? hints | kSecretHints : hints & ~kSecretHints);
 }
 
 void TextField::setEnabled(bool enabled) {

@@ -75,7 +75,9 @@ constexpr int NumberPad = 4;
 // selection is never offered to other programs as the window system's primary
 // selection. It can still be selected, for the next key or paste to replace.
 // A paste into it is taken as it stands or not at all: never read through
-// separators, and refused without a word.
+// separators, and refused without a word. Masked or shown in clear, it asks
+// the input method to treat its text as sensitive: no prediction, no history,
+// no capitals put in.
 class TextField : public Control {
     Q_OBJECT
 public:
@@ -183,6 +185,7 @@ private:
     void placeEditor();
     void centreText();
     void applyLook();
+    void applySecretHints();
     friend class TextFieldEditor;
     QLineEdit* editor_;
     TextFieldDelegate* delegate_ = nullptr;
