@@ -29,20 +29,24 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target tavesh demo-bank
 STATE_DIR="${DEMO_BANK_STATE:-$HOME/.local/share/Tavesh/demo-bank}"
 mkdir -p "$STATE_DIR"
 LOG="$STATE_DIR/demo-bank.log"
+# Appended to, never emptied: a second run refused because a bank already
+# runs on this folder must not wipe that bank's log. This run's lines are
+# those after FROM.
+FROM=$(( $(stat -c %s "$LOG" 2>/dev/null || echo 0) + 1 ))
 "$BUILD_DIR/tools/demo-bank/demo-bank" --port 0 --ca-out "$STATE_DIR/ca.pem" --state "$STATE_DIR" \
-  --log-requests >"$LOG" 2>&1 &
+  --log-requests >>"$LOG" 2>&1 &
 BANK_PID=$!
 trap 'kill $BANK_PID 2>/dev/null || true' EXIT
 
 PORT=""
 for _ in $(seq 1 100); do
-  PORT="$(sed -n 's/^demo-bank: port \([0-9]*\)$/\1/p' "$LOG" | head -n1)"
+  PORT="$(tail -c +"$FROM" "$LOG" | sed -n 's/^demo-bank: port \([0-9]*\)$/\1/p' | head -n1)"
   [[ -n "$PORT" && -s "$STATE_DIR/ca.pem" ]] && break
-  if ! kill -0 "$BANK_PID" 2>/dev/null; then cat "$LOG"; exit 1; fi
+  if ! kill -0 "$BANK_PID" 2>/dev/null; then tail -c +"$FROM" "$LOG"; exit 1; fi
   sleep 0.1
 done
 [[ -n "$PORT" ]] || { echo "the demo bank did not start; see $LOG"; exit 1; }
-grep -E 'SMS code|demo customer' "$LOG" || true
+tail -c +"$FROM" "$LOG" | grep -E 'SMS code|demo customer' || true
 echo "demo-bank: every request it receives is logged to $LOG (secrets masked)"
 
 "$APP" --gateway "https://127.0.0.1:$PORT/ms/" --ca-file "$STATE_DIR/ca.pem" "$@"

@@ -829,6 +829,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     for (int i = 0; i < 20; ++i) text.append(chunk);
     BillPage portrait(code, QSize(1200, 1600), 900, 16);
     BillPage photo(code, QSize(1600, 1200), 900, 16);
+    BillPage editorPage(code, QSize(2600, 1734), 1040);
     const QString progressive = dir_.file(QStringLiteral("progressive-restarts.tmp"));
     ASSERT_TRUE(writeJpeg(photo, progressive, true, 8));
     QFile progressiveFile(progressive);
@@ -871,6 +872,9 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
          refused},
         {"hidden-scans.jpg", withHiddenScans(plainJpeg(QSize(256, 256), false, true), 3), refused},
         {"progressive-restarts.jpg", progressiveFile.readAll(), read},
+        // The bill's page as an editor saves it: a BMP stored top row first,
+        // wider than the reader's side.
+        {"top-row-first.bmp", bmpFile(QSize(2600, -1734), 24, 0, bmpRows(pageImage(editorPage), 24, true)), read},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

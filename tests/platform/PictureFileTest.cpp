@@ -57,32 +57,6 @@ bool near(QRgb a, QRgb b) {
     return qAbs(qRed(a) - qRed(b)) < 48 && qAbs(qGreen(a) - qGreen(b)) < 48 && qAbs(qBlue(a) - qBlue(b)) < 48;
 }
 
-// `picture`'s rows as a BMP of `bits` a pixel stores them (8: grey, through
-// bmpFile's grey palette; 16: 5-5-5; 24: blue, green, red; 32: blue,
-// green, red and a spare byte), each padded to four bytes, bottom row first
-// or, with `topDown`, top row first.
-QByteArray bmpRows(const QImage& picture, int bits, bool topDown) {
-    const int w = picture.width(), h = picture.height();
-    const int stride = (w * bits / 8 + 3) / 4 * 4;
-    QByteArray out(qsizetype(stride) * h, '\0');
-    for (int y = 0; y < h; ++y) {
-        char* row = out.data() + qsizetype(topDown ? y : h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) {
-            const QRgb c = picture.pixel(x, y);
-            switch (bits) {
-            case 8: row[x] = char(qGray(c)); break;
-            case 16: qToLittleEndian<quint16>(quint16((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3),
-                                              row + 2 * x); break;
-            default:
-                row[x * bits / 8] = char(qBlue(c));
-                row[x * bits / 8 + 1] = char(qGreen(c));
-                row[x * bits / 8 + 2] = char(qRed(c));
-            }
-        }
-    }
-    return out;
-}
-
 // The codes zbar finds in `picture`, every symbology it knows enabled.
 QStringList scannedCodes(const QImage& picture) {
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
