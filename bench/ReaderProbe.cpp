@@ -19,7 +19,7 @@
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
 //   tavesh_reader_probe --cancel FILE MS
-//       reads FILE as the reader does (ZBarReaderViewController::readPicture)
+//       decodes FILE as the reading process does, in this process
 //       on a thread of its own, sets its cancel flag MS after the start, and
 //       prints how long the read went on after that
 //   tavesh_reader_probe --quit-after MS [--hold] [--runs N] FILE...
