@@ -10,15 +10,19 @@
 // file over the size cap, hidden scans and a photo stored sideways are taken
 // or refused as their structure says.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,11 +30,11 @@
 #include "FileDialogChecks.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
+#include "platform/core/PictureReaderProcess.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ZBarReaderViewController.h"
-#include "platform/core/PictureReaderProcess.h"
 #include "support/BillPictures.h"
 #include "support/UncountedPictures.h"
 
@@ -80,6 +84,7 @@ protected:
         ZBarReaderViewController::holdScansForTesting(false);
         PictureReaderProcess::setExtraArgumentsForTesting({});
         PictureReaderProcess::setDeadlineForTesting(0);
+        PictureReaderProcess::setProgramPathForTesting(QString());
         ZBarReaderViewController::waitForWorkersForTesting(60000);
         ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
         ZBarReaderViewController::setCameraStartFailsForTesting(false);
@@ -271,6 +276,72 @@ TEST_F(BillsLoansBarcodeTest, WithoutCameraAPictureFileIsRead) {
     ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
     EXPECT_EQ(form->lblAccountNo()->text(), QStringLiteral("۴۰۰۵۰۰۶۰۰"));
     EXPECT_EQ(form->lblAccountNo()->tag(), 4);
+}
+
+// The preview shows only the picture the reader has read: a picture picked
+// after it clears it while it is read, and a picture not read leaves none.
+// A reading program that is not there, or cannot be run, is told apart from
+// a bad picture: the installation is incomplete.
+TEST_F(BillsLoansBarcodeTest, ThePreviewShowsOnlyWhatWasReadAndAMissingReaderIsToldApart) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    driver.type(form->txtBillIdentity(), QStringLiteral("123"));
+    const QString blank = dir_.file(QStringLiteral("blank.png"));
+    ASSERT_TRUE(bill_pictures::writeFile(blank, blankPng(QSize(300, 200), 8, 0)));
+    const QString other = dir_.file(QStringLiteral("other.png"));
+    ASSERT_TRUE(bill_pictures::writeFile(other, blankPng(QSize(200, 300), 8, 0)));
+    QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    const auto pick = [&](const QString& path) {
+        EXPECT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        EXPECT_TRUE(driver.answerFileDialog(path));
+    };
+    const auto shown = [&] { return !reader->preview()->image().isNull(); };
+    const QString notFound = QStringLiteral("بارکدی در تصویر پیدا نشد");
+
+    pick(blank);
+    EXPECT_EQ(readerAnswer(driver, reader), notFound);
+    EXPECT_TRUE(shown());
+    // Read, then a picture the process fails on: nothing of the first stays.
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("crash")});
+    pick(other);
+    EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("تصویر خوانده نشد"));
+    EXPECT_FALSE(shown());
+    driver.savePng(QStringLiteral("bills_reader_not_read"));
+    // Read again, then a picture whose read is held: cleared while it is read.
+    PictureReaderProcess::setExtraArgumentsForTesting({});
+    pick(blank);
+    EXPECT_EQ(readerAnswer(driver, reader), notFound);
+    EXPECT_TRUE(shown());
+    ZBarReaderViewController::holdPictureReadsForTesting(true);
+    pick(other);
+    ASSERT_TRUE(reader->readingPicture());
+    driver.settle();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(reader->statusLabel()->text(), QStringLiteral("در حال خواندن بارکد..."));
+    ZBarReaderViewController::holdPictureReadsForTesting(false);
+
+    // The program not there, then there but not executable.
+    const QString notExecutable = dir_.file(QStringLiteral("not-executable"));
+    ASSERT_TRUE(bill_pictures::writeFile(notExecutable, "#!/bin/sh\nexit 0\n"));
+    for (const QString& program : {dir_.file(QStringLiteral("missing")), notExecutable}) {
+        SCOPED_TRACE(program.toStdString());
+        PictureReaderProcess::setProgramPathForTesting(program);
+        pick(blank);
+        EXPECT_EQ(
+            readerAnswer(driver, reader),
+            QStringLiteral(
+                "نصب برنامه کامل نیست؛ تصویر را نمی‌توان خواند"));
+        EXPECT_FALSE(shown());
+    }
+    driver.savePng(QStringLiteral("bills_reader_not_installed"));
+    PictureReaderProcess::setProgramPathForTesting(QString());
+    EXPECT_TRUE(driver.tap(reader->closeButton()));
+    ASSERT_TRUE(readerClosed(driver));
+    EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۱۲۳"));
 }
 
 // The picture button's file dialog: over the reader, in Persian, right to
@@ -700,7 +771,8 @@ TEST_F(BillsLoansBarcodeTest, WhatTheWalksCannotCountEndsWithTheReadingProcess) 
         if (pid > 0) {
             EXPECT_TRUE(processGone(pid));
         }
-        if (QByteArray(c.name) == "inflating.png") driver.savePng(QStringLiteral("bills_reader_process_limit"));
+        if (QByteArray(c.name) == "inflating.png")
+            driver.savePng(QStringLiteral("bills_reader_process_limit"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(top(), form);
@@ -790,7 +862,8 @@ TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
         ASSERT_TRUE(ended) << "the run did not end after its quit\n" << err.toStdString();
         ASSERT_EQ(run.exitStatus(), QProcess::NormalExit) << err.toStdString();
         EXPECT_EQ(run.exitCode(), 0) << err.toStdString();
-        const QStringList said = QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+        const QStringList said =
+            QString::fromUtf8(run.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
         ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(said[0], QString::fromLatin1(c.said));
         const qint64 pid = said[1].toLongLong();
@@ -801,6 +874,45 @@ TEST(BillsLoansBarcodeQuit, AQuitDuringHeldReaderWorkEndsTheRun) {
             EXPECT_TRUE(::kill(pid_t(pid), 0) == -1 && errno == ESRCH) << pid;
         }
     }
+}
+
+// The app killed outright (SIGKILL: no quit, nothing of it runs again)
+// while its reading process is held: the reading process dies with it. This
+// test takes the orphan in (a subreaper), as the system would, to see how
+// it ended: killed, at once, not left waiting for its deadline.
+TEST(BillsLoansBarcodeQuit, AKilledAppLeavesNoReadingProcess) {
+    TempDataDir dir;
+    const QString bill = dir.file(QStringLiteral("bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(bill));
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    QProcess run;
+    run.start(QStringLiteral(READER_QUIT_CHILD), {bill, QStringLiteral("stay")});
+    ASSERT_TRUE(run.waitForStarted(30000));
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (said.count('\n') < 2 && clock.elapsed() < 120000 && run.state() == QProcess::Running) {
+        run.waitForReadyRead(1000);
+        said += run.readAllStandardOutput();
+    }
+    const QList<QByteArray> lines = said.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << said.toStdString();
+    EXPECT_EQ(lines[0], QByteArray("closing while reading"));
+    const pid_t reader = pid_t(lines[1].toLongLong());
+    ASSERT_GT(reader, 0);
+    ASSERT_EQ(::kill(pid_t(run.processId()), SIGKILL), 0);
+    ASSERT_TRUE(run.waitForFinished(30000));
+    // Held, the reading process would wait until its own deadline; dying
+    // with the app, it ends as soon as the app does.
+    int status = 0;
+    pid_t ended = 0;
+    clock.restart();
+    while ((ended = ::waitpid(reader, &status, WNOHANG)) == 0 && clock.elapsed() < 60000) QThread::msleep(20);
+    if (ended == 0) ::kill(reader, SIGKILL);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_EQ(ended, reader) << "the reading process outlived the app";
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
 }
 
 // Pictures of every kind the reader takes, named as --barcode-image names a
@@ -850,7 +962,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         const char* name;
         QByteArray bytes;
         QString answer;
-        qint64 fileSize = 0;  // when not 0, the file grown to this size with zeros after the picture
+        qint64 fileSize = 0;           // when not 0, the file grown to this size with zeros after the picture
         bool portraitDarkTop = false;  // the preview shows a portrait page dark along its top
     };
     const Case cases[] = {
@@ -874,7 +986,8 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         {"progressive-restarts.jpg", progressiveFile.readAll(), read},
         // The bill's page as an editor saves it: a BMP stored top row first,
         // wider than the reader's side.
-        {"top-row-first.bmp", bmpFile(QSize(2600, -1734), 24, 0, bmpRows(pageImage(editorPage), 24, true)), read},
+        {"top-row-first.bmp", bmpFile(QSize(2600, -1734), 24, 0, bmpRows(pageImage(editorPage), 24, true)),
+         read},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -907,7 +1020,8 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
             EXPECT_GT(qGray(shown.pixel(shown.width() / 2, shown.height() - 4)), 192);
             driver.savePng(QStringLiteral("bills_reader_sideways_upright"));
         }
-        if (QByteArray(c.name) == "grey16-4096.png") driver.savePng(QStringLiteral("bills_reader_budget_refused"));
+        if (QByteArray(c.name) == "grey16-4096.png")
+            driver.savePng(QStringLiteral("bills_reader_budget_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(top(), form);

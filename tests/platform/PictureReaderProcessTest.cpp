@@ -4,21 +4,29 @@
 // network and start no program; it inherits no descriptor but the picture's.
 // A process that crashes, answers garbage, writes more than any answer, or
 // waits past its deadline answers nothing, and is gone.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QSet>
+#include <vector>
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/PictureReaderProcess.h"
+#include "platform/core/ReaderEnvironment.h"
+#include "platform/core/ReaderLimits.h"
 #include "support/BillPictures.h"
 #include "support/TempDataDir.h"
 
@@ -138,9 +146,136 @@ TEST_F(PictureReaderProcessTest, OnlyRegularFilesAreOpened) {
     EXPECT_TRUE(PictureFile::read(fifo, PictureBounds()).isNull());
 }
 
-// Under its filter the process opens no file, no socket and no program; it
-// starts with the standard descriptors and the picture's alone, however many
-// the app holds open without close-on-exec.
+namespace {
+
+// What each way out answers from inside the sealed process, as a decoder
+// taken over by its picture would try it: every one refused but reading
+// its own limits.
+const QStringList kEscapes{
+    QStringLiteral("open Operation not permitted"),
+    QStringLiteral("socket Operation not permitted"),
+    QStringLiteral("exec Operation not permitted"),
+    QStringLiteral("stat Operation not permitted"),
+    QStringLiteral("fstatat Operation not permitted"),
+    QStringLiteral("statx Operation not permitted"),
+    QStringLiteral("access Operation not permitted"),
+    QStringLiteral("kill parent Operation not permitted"),
+    QStringLiteral("tgkill parent Operation not permitted"),
+    QStringLiteral("parent's limit read Operation not permitted"),
+    QStringLiteral("parent's limit set Operation not permitted"),
+    QStringLiteral("own limit raised Operation not permitted"),
+    QStringLiteral("own limit read done"),
+    QStringLiteral("SIGPROF ignored Operation not permitted"),
+    QStringLiteral("SIGXCPU ignored Operation not permitted"),
+};
+
+// The names the process's environment may hold: what Qt's image reading
+// needs, passed on or set to the reader's own values.
+QSet<QString> allowedEnvironment() {
+    QSet<QString> names;
+    for (const char* name : ReaderEnvironment::passedOn()) names.insert(QString::fromLatin1(name));
+    for (const auto& [name, value] : ReaderEnvironment::own()) names.insert(QString::fromLatin1(name));
+    return names;
+}
+
+// The reading program run directly, not through the app: handed the
+// picture as descriptor 3, the environment `environment`, standard output
+// read whole, standard error dropped. The run is waited for as long as its
+// own limits allow and more.
+struct DirectRun {
+    bool ended = false;
+    int status = 0;
+    double cpuSeconds = 0;
+    QByteArray output;
+};
+
+DirectRun runDirect(const QString& program, const QStringList& arguments, int picture,
+                    const QList<QByteArray>& environment) {
+    DirectRun run;
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return run;
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, null, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, null, 2);
+    posix_spawn_file_actions_adddup2(&actions, picture, 3);
+    const QByteArray path = QFile::encodeName(program);
+    std::vector<QByteArray> argBytes{path};
+    for (const QString& a : arguments) argBytes.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : argBytes) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> envBytes(environment.begin(), environment.end());
+    std::vector<char*> envp;
+    for (QByteArray& e : envBytes) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.constData(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(null);
+    if (spawned != 0) {
+        ::close(out[0]);
+        return run;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[65536];
+    for (;;) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 1000) < 0 && errno != EINTR) break;
+        if (p.revents) {
+            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+            if (n > 0) {
+                run.output.append(buffer, n);
+                continue;
+            }
+            if (n == 0) break;
+        }
+        if (clock.elapsed() > 180000) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+    }
+    ::close(out[0]);
+    rusage usage{};
+    run.ended = ::wait4(pid, &run.status, 0, &usage) == pid;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return run;
+}
+
+QList<QByteArray> environmentWith(const QByteArray& extra) {
+    QList<QByteArray> out;
+    for (char** entry = environ; entry && *entry; ++entry) out.append(QByteArray(*entry));
+    out.append(extra);
+    return out;
+}
+
+// The limits /proc shows for `pid`, each line by its name.
+QMap<QString, QStringList> procLimits(qint64 pid) {
+    QMap<QString, QStringList> out;
+    QFile file(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QString text = QString::fromLatin1(line);
+        if (text.size() < 26 || text.startsWith(QStringLiteral("Limit"))) continue;
+        out.insert(text.left(26).trimmed(), text.mid(26).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Under its filter the process opens no file, no socket and no program,
+// learns nothing of a file by its name, signals no other process, reads or
+// changes no other process's limits, raises none of its own, and cannot
+// change what the signals of its processor limit do; it starts with the
+// standard descriptors and the picture's alone, however many the app holds
+// open without close-on-exec. Run on its own, as any program can run it, it
+// seals itself the same.
 TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     const int leaky = ::open("/dev/null", O_RDONLY);  // no close-on-exec
@@ -150,38 +285,101 @@ TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("escape")});
     const std::optional<ReaderAnswer> escapes = readThrough(fd);
     ::close(leaky);
-    ::close(fd);
     ASSERT_TRUE(fds.has_value());
     EXPECT_EQ(fds->texts, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                        QString::number(fd)}));
     ASSERT_TRUE(escapes.has_value());
-    EXPECT_EQ(escapes->texts, QStringList({QStringLiteral("open Operation not permitted"),
-                                           QStringLiteral("socket Operation not permitted"),
-                                           QStringLiteral("exec Operation not permitted")}));
+    EXPECT_EQ(escapes->texts, kEscapes);
+
+    const DirectRun alone = runDirect(
+        PictureReaderProcess::programPath(),
+        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("escape")},
+        fd, environmentWith({}));
+    ::close(fd);
+    ASSERT_TRUE(alone.ended);
+    ASSERT_TRUE(WIFEXITED(alone.status)) << alone.status;
+    const std::optional<ReaderAnswer> aloneAnswer = ReaderAnswer::parse(alone.output);
+    ASSERT_TRUE(aloneAnswer.has_value());
+    EXPECT_EQ(aloneAnswer->texts, kEscapes);
+    EXPECT_TRUE(allReaped());
+}
+
+// A process that ignores the signals of its processor limit, blocks every
+// signal and spins is ended all the same (SIGKILL, which nothing can stop)
+// at its limit: the processor time it used is the limit, and not a tenth of
+// a second more.
+TEST_F(PictureReaderProcessTest, TheProcessorLimitCannotBeIgnored) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const DirectRun run = runDirect(
+        PictureReaderProcess::programPath(),
+        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("spin")}, fd,
+        environmentWith({}));
+    ::close(fd);
+    ASSERT_TRUE(run.ended);
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
+    EXPECT_EQ(WTERMSIG(run.status), SIGKILL);
+    EXPECT_TRUE(run.output.isEmpty());
+    // Processor time, which a loaded machine does not stretch.
+    EXPECT_LE(run.cpuSeconds, ReaderLimits::cpuMs() / 1000.0 + 0.1);
+    EXPECT_GE(run.cpuSeconds, ReaderLimits::cpuMs() / 1000.0 - 0.1);
+}
+
+// The process's environment is its own, however it is started: nothing of
+// the app's but what Qt's image reading needs.
+TEST_F(PictureReaderProcessTest, TheProcessHasOnlyItsOwnEnvironment) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    qputenv("TAVESH_TEST_SECRET", "hunter2");
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("env")});
+    const std::optional<ReaderAnswer> throughApp = readThrough(fd);
+    qunsetenv("TAVESH_TEST_SECRET");
+    const DirectRun alone = runDirect(
+        PictureReaderProcess::programPath(),
+        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("env")}, fd,
+        environmentWith("TAVESH_TEST_SECRET=hunter2"));
+    ::close(fd);
+    ASSERT_TRUE(throughApp.has_value());
+    ASSERT_TRUE(alone.ended);
+    const std::optional<ReaderAnswer> aloneAnswer = ReaderAnswer::parse(alone.output);
+    ASSERT_TRUE(aloneAnswer.has_value());
+    const QSet<QString> allowed = allowedEnvironment();
+    for (const QStringList& names : {throughApp->texts, aloneAnswer->texts}) {
+        EXPECT_TRUE(names.contains(QStringLiteral("LC_ALL"))) << names.join(QLatin1Char(' ')).toStdString();
+        for (const QString& name : names) EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
+    }
     EXPECT_TRUE(allReaped());
 }
 
 // Whatever goes wrong in the process, the app hears no answer, and the
 // process is gone: killed at its deadline or when it writes more than an
-// answer can be, or ended on its own.
+// answer can be, or ended on its own. A program that cannot be run at all
+// (not there, or a library it needs missing: the loader's status 127) is
+// told apart: the installation is incomplete, not the picture bad.
 TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
     const QString flood = dir_.file(QStringLiteral("flood.sh"));
-    ASSERT_TRUE(writeFile(flood, "#!/bin/sh\nexec head -c 100000000 /dev/zero\n"));
+    ASSERT_TRUE(writeFile(flood, "#!/bin/sh\nexec /usr/bin/head -c 100000000 /dev/zero\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(flood).constData(), 0700), 0);
+    const QString noLibrary = dir_.file(QStringLiteral("no-library.sh"));
+    ASSERT_TRUE(writeFile(noLibrary, "#!/bin/sh\nexit 127\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(noLibrary).constData(), 0700), 0);
+    const QString notExecutable = dir_.file(QStringLiteral("not-executable"));
+    ASSERT_TRUE(writeFile(notExecutable, "#!/bin/sh\nexit 0\n"));
     struct Case {
         const char* name;
         QStringList arguments;
         QString program;
         int deadlineMs;
+        bool notStarted;
     };
     const Case cases[] = {
-        {"it crashes", {QStringLiteral("--fault"), QStringLiteral("crash")}, QString(), 0},
-        {"it answers garbage", {QStringLiteral("--fault"), QStringLiteral("garbage")}, QString(), 0},
+        {"it crashes", {QStringLiteral("--fault"), QStringLiteral("crash")}, QString(), 0, false},
+        {"it answers garbage", {QStringLiteral("--fault"), QStringLiteral("garbage")}, QString(), 0, false},
         // Held, it never answers: killed at its deadline, here a short one
         // (whatever the deadline, nothing comes).
-        {"it waits", {QStringLiteral("--hold")}, QString(), 500},
-        {"it writes more than an answer can be", {}, flood, 0},
-        {"it is not there", {}, dir_.file(QStringLiteral("missing")), 0},
+        {"it waits", {QStringLiteral("--hold")}, QString(), 500, false},
+        {"it writes more than an answer can be", {}, flood, 0, false},
+        {"it is not there", {}, dir_.file(QStringLiteral("missing")), 0, true},
+        {"it cannot be executed", {}, notExecutable, 0, true},
+        {"a library it needs is missing", {}, noLibrary, 0, true},
     };
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     for (const Case& c : cases) {
@@ -189,14 +387,120 @@ TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
         PictureReaderProcess::setExtraArgumentsForTesting(c.arguments);
         PictureReaderProcess::setProgramPathForTesting(c.program);
         PictureReaderProcess::setDeadlineForTesting(c.deadlineMs);
-        qint64 pid = 0;
-        EXPECT_FALSE(readThrough(fd, QSize(100, 80), &pid).has_value());
+        bool done = false;
+        std::optional<ReaderAnswer> answer;
+        PictureReaderProcess reading(fd, {}, [&](std::optional<ReaderAnswer> a) {
+            answer = std::move(a);
+            done = true;
+        });
+        const qint64 pid = reading.pid();
+        QElapsedTimer clock;
+        clock.start();
+        while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_EQ(reading.notStarted(), c.notStarted);
         EXPECT_TRUE(allReaped());
         if (pid > 0) {
             EXPECT_TRUE(gone(pid));
         }
     }
     ::close(fd);
+}
+
+// What the process writes on its standard error reaches the app's log, not
+// the app's own standard error: at most a few KiB of it a reading, each
+// control character written out as \xNN (a terminal's escapes do nothing),
+// and what was dropped said so.
+TEST_F(PictureReaderProcessTest, ItsStandardErrorIsBoundedAndEscapedInTheLog) {
+    const QString noisy = dir_.file(QStringLiteral("noisy.sh"));
+    ASSERT_TRUE(writeFile(noisy,
+                          "#!/bin/sh\n"
+                          "printf 'first \\033[31mred\\033]0;title\\007 line\\n' >&2\n"
+                          "/usr/bin/head -c 200000 /dev/zero | /usr/bin/tr '\\0' x >&2\n"
+                          "exit 1\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(noisy).constData(), 0700), 0);
+    PictureReaderProcess::setProgramPathForTesting(noisy);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+            if (QByteArray(context.category) == "tavesh.platform.reader") logged.append(message);
+        });
+    // The app's own standard error, for the time of the reading.
+    const QString errFile = dir_.file(QStringLiteral("app-stderr"));
+    const int saved = ::dup(2);
+    const int redirected = ::open(QFile::encodeName(errFile).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(redirected, 0);
+    ::dup2(redirected, 2);
+    ::close(redirected);
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const std::optional<ReaderAnswer> answer = readThrough(fd);
+    ::close(fd);
+    ::dup2(saved, 2);
+    ::close(saved);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(answer.has_value());
+    QFile err(errFile);
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    EXPECT_EQ(err.readAll(), QByteArray());
+    const QString all = logged.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("first \\x1b[31mred\\x1b]0;title\\x07 line")))
+        << all.left(300).toStdString();
+    EXPECT_FALSE(all.contains(QChar(0x1b)));
+    EXPECT_FALSE(all.contains(QChar(0x07)));
+    EXPECT_TRUE(logged.last().contains(QStringLiteral("more bytes not kept"))) << logged.last().toStdString();
+    EXPECT_LT(all.size(), 6000);
+    EXPECT_TRUE(allReaped());
+}
+
+// The address-space limit, where a build can hold one (the sanitizers'
+// shadow memory is reserved address space, so the program built without
+// them is run): /proc shows the limits while it runs, and a decode past the
+// walks' bounds that would map more than the limit fails at once, as a
+// picture not read, instead of filling memory.
+TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--hold")});
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    {
+        PictureReaderProcess reading(fd, {}, [](std::optional<ReaderAnswer>) {});
+        ASSERT_GT(reading.pid(), 0);
+        // Set as the program starts, before it loads Qt.
+        QMap<QString, QStringList> limits;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            limits = procLimits(reading.pid());
+            if (limits.value(QStringLiteral("Max address space")).value(0) != QStringLiteral("unlimited") &&
+                !limits.isEmpty())
+                break;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        const QStringList space = limits.value(QStringLiteral("Max address space"));
+        ASSERT_GE(space.size(), 2);
+        EXPECT_EQ(space[0], space[1]);
+        const qint64 bytes = space[0].toLongLong();
+        EXPECT_GE(bytes, 256LL << 20);
+        EXPECT_LE(bytes, 1LL << 30);
+        const QStringList cpu = limits.value(QStringLiteral("Max cpu time"));
+        ASSERT_GE(cpu.size(), 2);
+        EXPECT_EQ(cpu[0], cpu[1]);
+        EXPECT_GT(cpu[0].toInt(), 0);
+        EXPECT_EQ(limits.value(QStringLiteral("Max core file size")).mid(0, 2),
+                  QStringList({QStringLiteral("0"), QStringLiteral("0")}));
+    }
+    ::close(fd);
+    // 30000 x 30000 run-length coded: 900 MB of 8-bit pixels, from a file of
+    // a few bytes; read past the walks' bounds.
+    PictureReaderProcess::setExtraArgumentsForTesting(
+        {QStringLiteral("--fault"), QStringLiteral("unbounded")});
+    const int large = openPicture(bmpFile(QSize(30000, 30000), 8, 1, QByteArray("\0\1", 2)));
+    const std::optional<ReaderAnswer> answer = readThrough(large);
+    ::close(large);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(answer->read);
+    EXPECT_TRUE(allReaped());
 }
 
 // Destroyed while the process works (or waits), the reading kills it at once

@@ -6,8 +6,10 @@
 // does, which quits the app. It prints what the reader was doing when the
 // window closed, and the reading process's id; the run must end all the
 // same, and the process must be gone. For the reader's quit test.
+// With "stay" it holds the picture's reading the same way, prints the same
+// and stays open, for a test that kills the run outright.
 //
-//   reader_quit_child PICTURE read|scan
+//   reader_quit_child PICTURE read|scan|stay
 #include <QApplication>
 #include <QImage>
 #include <QTimer>
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() < 3) return 2;
     const bool holdScan = args[2] == QStringLiteral("scan");
+    const bool stay = args[2] == QStringLiteral("stay");
 
     Window window(QSize(320, 568));
     window.setRootViewController(new ViewController());
@@ -42,13 +45,14 @@ int main(int argc, char** argv) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (holdScan && !reader->scanning()) reader->feedVideoFrame(frame);
-        const bool held = holdScan ? reader->scanning() : reader->readingPicture() && reader->readerProcessId() > 0;
+        const bool held =
+            holdScan ? reader->scanning() : reader->readingPicture() && reader->readerProcessId() > 0;
         if (!held) return;
         poll.stop();
         std::printf("closing while %s\n%lld\n", holdScan ? "scanning" : "reading",
                     static_cast<long long>(reader->readerProcessId()));
         std::fflush(stdout);
-        window.close();
+        if (!stay) window.close();
     });
     poll.start(10);
     return app.exec();

@@ -1,6 +1,5 @@
 #include "platform/core/FileSpanDevice.h"
 
-#include <QFile>
 #include <algorithm>
 
 void appendSpan(QList<FileSpan>& spans, FileSpan span) {
@@ -11,7 +10,7 @@ void appendSpan(QList<FileSpan>& spans, FileSpan span) {
         spans.append(span);
 }
 
-FileSpanDevice::FileSpanDevice(QFile& file, QList<FileSpan> spans, const std::atomic<bool>* cancel)
+FileSpanDevice::FileSpanDevice(QIODevice& file, QList<FileSpan> spans, const std::atomic<bool>* cancel)
     : file_(file), spans_(std::move(spans)), cancel_(cancel) {
     starts_.reserve(spans_.size());
     for (const FileSpan& s : spans_) {

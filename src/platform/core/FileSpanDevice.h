@@ -3,8 +3,6 @@
 #include <QList>
 #include <atomic>
 
-class QFile;
-
 // A run of bytes of a file: where it starts and how many.
 struct FileSpan {
     qint64 offset = 0;
@@ -23,7 +21,7 @@ void appendSpan(QList<FileSpan>& spans, FileSpan span);
 // device only while the device is in use.
 class FileSpanDevice : public QIODevice {
 public:
-    FileSpanDevice(QFile& file, QList<FileSpan> spans, const std::atomic<bool>* cancel = nullptr);
+    FileSpanDevice(QIODevice& file, QList<FileSpan> spans, const std::atomic<bool>* cancel = nullptr);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return size_; }
@@ -35,7 +33,7 @@ protected:
     qint64 writeData(const char* data, qint64 maxSize) override;
 
 private:
-    QFile& file_;
+    QIODevice& file_;
     QList<FileSpan> spans_;
     QList<qint64> starts_;  // where each span begins in this device
     qint64 size_ = 0;

@@ -108,7 +108,7 @@ int PictureFile::openRegular(const QString& path) {
     return fd;
 }
 
-PictureWalk PictureFile::walk(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
     PictureWalk out;
     if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
     // The size first: a file larger than any photo is not read at all.
@@ -161,7 +161,7 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
     return read(file, bounds, cancel);
 }
 
-QImage PictureFile::read(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
+QImage PictureFile::read(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
     const PictureWalk walked = walk(file, bounds, cancel);
     if (!walked.valid) return QImage();
     const QByteArray& format = walked.format;

@@ -8,7 +8,7 @@
 #include "platform/core/BmpLayout.h"
 #include "platform/core/FileSpanDevice.h"
 
-class QFile;
+class QIODevice;
 
 // What a picture file may ask of its decode before it is refused.
 struct PictureBounds {
@@ -56,10 +56,13 @@ class PictureFile {
 public:
     static QImage read(const QString& path, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
     // The same for a file already open (from its start; it stays open).
-    static QImage read(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    // A device works as well, as long as it is random access: the reading
+    // process reads its descriptor through one that never asks the system
+    // about a file.
+    static QImage read(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
     // Only the walk of the file's structure: what the file asks for,
     // without decoding anything (milliseconds, a few reads of the file).
-    static PictureWalk walk(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    static PictureWalk walk(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
     // Opens `path` for reading without blocking (O_NONBLOCK, close-on-exec,
     // never a controlling terminal) and keeps it only when it is a regular
     // file: a FIFO, a device, a socket or a folder is refused. Answers the

@@ -49,6 +49,10 @@ public:
 
     // The process's id while it runs (0 when it could not start).
     qint64 pid() const { return pid_; }
+    // Set before `done` is called when the program could not be run at all
+    // (missing, not executable, a library it needs missing): the app's
+    // installation is incomplete, which is not the picture's fault.
+    bool notStarted() const { return notStarted_; }
 
     // The program looked for: tavesh-picture-reader in the running
     // executable's folder.
@@ -70,12 +74,18 @@ private:
     void fail();
     void finish(std::optional<ReaderAnswer> answer);
     void takeOutput();
+    void takeErrors();
     // Kills the process and leaves it to be reaped as it ends.
     void release();
 
     QPointer<QProcess> process_;
     QTimer* deadline_ = nullptr;
     QByteArray output_;
+    // What the process wrote on its standard error, up to a bound, and how
+    // much more it wrote; logged, escaped, when the reading ends.
+    QByteArray errors_;
+    qint64 errorsDropped_ = 0;
+    bool notStarted_ = false;
     Done done_;
     qint64 pid_ = 0;
     bool over_ = false;

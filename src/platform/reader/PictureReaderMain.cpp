@@ -5,7 +5,8 @@
 // its deadline, on «بستن», on a newer pick and at its quit.
 //
 //   tavesh-picture-reader --fd N [--preview WxH] [--setting S,C,V]...
-//                         [--hold] [--fault crash|garbage]
+//                         [--hold]
+//                         [--fault crash|garbage|fds|escape|env|spin|unbounded]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
 // --preview: the box the preview picture is fitted to (at most 2048 a side).
@@ -13,85 +14,160 @@
 // --hold and --fault are the tests' switches: the process waits once set up
 // until it is killed; or it crashes, writes an answer that is not one, or
 // answers with what it can reach instead of reading ("fds": the descriptors
-// open as it starts; "escape": what opening a file, a socket and a new
-// program answer once it is filtered).
+// open as it starts; "escape": what each way out of the process answers once
+// it is sealed; "env": the names in its environment); or ("spin") it tries
+// to ignore and block the signals that end it and works on for ever; or
+// ("unbounded") it decodes the picture with the walks' bounds lifted, as a
+// decoder that got past them would, so that its own limits are what stop it.
 //
-// It runs under a processor-time and an address-space limit (ReaderLimits)
-// and, once its libraries and Qt's image plugins are loaded, under a
-// seccomp filter that lets it read and write what it was handed, map memory
-// and start threads, and nothing else: no open, no socket, no exec. Where the
-// filter cannot be installed it reads nothing and answers that the picture
-// was not read.
+// The program seals itself as it starts, whoever starts it, before it reads
+// a byte of the picture: it dies with the process that started it, keeps no
+// descriptor but the standard three and the picture (its standard input
+// made /dev/null) and no environment but ReaderEnvironment's, and runs under
+// a processor-time limit that kills it (SIGKILL, which nothing can catch)
+// and an address-space limit (ReaderLimits). Once Qt and the one decoder
+// its picture needs are loaded, a seccomp filter lets it read and write
+// what it holds, map memory and start threads, and nothing else: no file by
+// any name, no socket, no program, no signal or limit of another process.
+// Where a step of this cannot be taken it reads nothing and answers that the
+// picture was not read.
 #include <fcntl.h>
-#include <seccomp.h>
+#include <linux/close_range.h>
 #include <sched.h>
+#include <seccomp.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/resource.h>
-#include <sys/time.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderAnswer.h"
+#include "platform/core/ReaderEnvironment.h"
 #include "platform/core/ReaderLimits.h"
+#include "platform/reader/DescriptorDevice.h"
 #include "platform/reader/ZBarScan.h"
 
 namespace {
 
-void setLimits() {
-    // No core file: a process ended by its limits would otherwise spend
-    // seconds writing its memory out.
-    const rlimit core{0, 0};
-    setrlimit(RLIMIT_CORE, &core);
-    // The processor time, to the millisecond: SIGPROF ends the process (its
-    // default action, and the filter refuses setitimer). RLIMIT_CPU, in
-    // whole seconds, stands behind it.
-    const int ms = ReaderLimits::cpuMs();
-    itimerval timer{};
-    timer.it_value.tv_sec = ms / 1000;
-    timer.it_value.tv_usec = (ms % 1000) * 1000;
-    setitimer(ITIMER_PROF, &timer, nullptr);
-    const rlimit cpu{rlim_t(ms / 1000 + 2), rlim_t(ms / 1000 + 3)};
-    setrlimit(RLIMIT_CPU, &cpu);
-    if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
-        const rlimit space{rlim_t(bytes), rlim_t(bytes)};
-        setrlimit(RLIMIT_AS, &space);
-    }
+// Ends with the process that started it: the app's death kills it, and a
+// start whose parent has already gone ends here. (The app sets the same
+// signal between fork and exec and checks its own id there, so no moment
+// of the start is left uncovered when the app starts it.)
+bool dieWithParent() {
+    const pid_t parent = ::getppid();
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
+    // Reparented already: to the system's first process, or since the
+    // first look.
+    const pid_t now = ::getppid();
+    return now == parent && now != 1;
 }
 
-// Loads, before the filter, everything the reading loads on first use: the
-// JPEG plugin (and libjpeg behind it), by decoding a small picture of each
-// format; Qt's image conversions and smooth scaling on the way.
-void loadDecoders() {
-    QImageReader::supportedImageFormats();
+// The processor time, all threads together and counted from the process's
+// start (the loading of its libraries included): a timer on the process's
+// own processor clock sends SIGKILL at the limit, whatever
+// the process does with its signals; the filter refuses every timer call,
+// so it cannot be moved. RLIMIT_CPU stands behind it, hard and soft alike,
+// in whole seconds. No core file: a process ended by its limits would
+// otherwise spend seconds writing its memory out.
+bool setLimits() {
+    const rlimit core{0, 0};
+    bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
+    const int ms = ReaderLimits::cpuMs();
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    itimerspec when{};
+    when.it_value.tv_sec = ms / 1000;
+    when.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+    ok = ok && ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) == 0 &&
+         ::timer_settime(timer, TIMER_ABSTIME, &when, nullptr) == 0;
+    const rlimit cpu{rlim_t(ms / 1000 + 1), rlim_t(ms / 1000 + 1)};
+    ok = ok && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
+    if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
+        const rlimit space{rlim_t(bytes), rlim_t(bytes)};
+        ok = ok && ::setrlimit(RLIMIT_AS, &space) == 0;
+    }
+    return ok;
+}
+
+// The standard three and the picture, nothing else, however it was
+// started; the standard input, which the reading never needs, is
+// /dev/null (a terminal's keys are not the decoder's to read).
+bool keepOnlyOwnDescriptors(int picture) {
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null < 0) return false;
+    bool ok = null == STDIN_FILENO || ::dup2(null, STDIN_FILENO) == STDIN_FILENO;
+    if (null != STDIN_FILENO) ::close(null);
+    if (picture > 3) ok = ok && ::close_range(3, unsigned(picture) - 1, 0) == 0;
+    const unsigned above = picture >= 3 ? unsigned(picture) + 1 : 3;
+    return ok && ::close_range(above, ~0U, 0) == 0;
+}
+
+// Only ReaderEnvironment's variables: the others' texts are wiped where
+// the process was handed them, not only forgotten.
+void keepOwnEnvironment() {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : ReaderEnvironment::passedOn())
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+    for (char** entry = environ; entry && *entry; ++entry) ::explicit_bzero(*entry, std::strlen(*entry));
+    ::clearenv();
+    for (const auto& [name, value] : kept) ::setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : ReaderEnvironment::own()) ::setenv(name, value, 1);
+}
+
+// The picture's format, from its first bytes: the walk tells it again from
+// the same bytes once the filter stands, and refuses a file that is not one.
+QByteArray sniffFormat(int fd) {
+    char head[8] = {};
+    const ssize_t n = ::pread(fd, head, sizeof head, 0);
+    if (n < 3) return QByteArray();
+    const QByteArray bytes(head, int(n));
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (bytes.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (bytes.startsWith("BM")) return "bmp";
+    return QByteArray();
+}
+
+// Loads, before the filter, everything the reading of a picture of
+// `format` loads on first use: its plugin (and libjpeg behind the JPEG one),
+// by decoding a small picture of it; Qt's image conversions and smooth
+// scaling, and zbar, on the way. Only the one decoder the picture needs.
+void loadDecoder(const QByteArray& format) {
     QImage sample(64, 48, QImage::Format_RGB32);
     sample.fill(Qt::gray);
-    for (const char* format : {"jpeg", "png", "bmp"}) {
+    if (!format.isEmpty()) {
         QByteArray bytes;
         {
             QBuffer out(&bytes);
             out.open(QIODevice::WriteOnly);
-            sample.save(&out, format);
+            sample.save(&out, format.constData());
         }
         QBuffer in(&bytes);
         in.open(QIODevice::ReadOnly);
         QImageReader reader(&in, format);
         reader.setAutoDetectImageFormat(false);
         reader.setScaledSize(QSize(32, 24));
-        const QImage read = reader.read();
-        (void)read.convertToFormat(QImage::Format_Grayscale8)
-            .scaled(16, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        (void)reader.read();
     }
+    (void)sample.convertToFormat(QImage::Format_Grayscale8)
+        .scaled(16, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     (void)zbarScan(sample, {});
 }
 
@@ -99,44 +175,86 @@ bool allow(scmp_filter_ctx ctx, int call) {
     return seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 0) == 0;
 }
 
-// What reading and answering need, and no more. Anything else fails with
-// EPERM: opening a file by any name, a socket, a new program.
+// What reading and answering need, and no more; anything else fails with
+// EPERM. docs/DESIGN.md ("Picked files") lists every call with why.
 bool installFilter() {
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (!ctx) return false;
     bool ok = seccomp_attr_set(ctx, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
     const int calls[] = {
-        // The picture and the answer.
-        SCMP_SYS(read), SCMP_SYS(pread64), SCMP_SYS(readv), SCMP_SYS(lseek), SCMP_SYS(fstat), SCMP_SYS(write),
-        SCMP_SYS(writev), SCMP_SYS(close),
+        // The picture and the answer, by descriptor: fstat takes no name.
+        SCMP_SYS(read),
+        SCMP_SYS(pread64),
+        SCMP_SYS(readv),
+        SCMP_SYS(lseek),
+        SCMP_SYS(fstat),
+        SCMP_SYS(write),
+        SCMP_SYS(writev),
+        SCMP_SYS(close),
         // Memory.
-        SCMP_SYS(mmap), SCMP_SYS(munmap), SCMP_SYS(mremap), SCMP_SYS(mprotect), SCMP_SYS(brk), SCMP_SYS(madvise),
+        SCMP_SYS(mmap),
+        SCMP_SYS(munmap),
+        SCMP_SYS(mremap),
+        SCMP_SYS(mprotect),
+        SCMP_SYS(brk),
+        SCMP_SYS(madvise),
         // Threads (Qt's scaling and conversions spread over a pool) and
         // their waits.
-        SCMP_SYS(futex), SCMP_SYS(set_robust_list), SCMP_SYS(rseq), SCMP_SYS(sched_yield),
-        SCMP_SYS(sched_getaffinity), SCMP_SYS(gettid), SCMP_SYS(getpid), SCMP_SYS(set_tid_address),
-        SCMP_SYS(sigaltstack), SCMP_SYS(rt_sigaction), SCMP_SYS(rt_sigprocmask), SCMP_SYS(rt_sigreturn),
-        SCMP_SYS(tgkill), SCMP_SYS(getrlimit), SCMP_SYS(prlimit64), SCMP_SYS(getrusage),
+        SCMP_SYS(futex),
+        SCMP_SYS(set_robust_list),
+        SCMP_SYS(rseq),
+        SCMP_SYS(sched_yield),
+        SCMP_SYS(sched_getaffinity),
+        SCMP_SYS(gettid),
+        SCMP_SYS(getpid),
+        SCMP_SYS(set_tid_address),
+        SCMP_SYS(sigaltstack),
+        SCMP_SYS(rt_sigprocmask),
+        SCMP_SYS(rt_sigreturn),
+        SCMP_SYS(getrlimit),
+        SCMP_SYS(getrusage),
         // A new thread's event dispatcher wakes itself through an eventfd
         // (an anonymous counter, no file) and polls it.
-        SCMP_SYS(eventfd2), SCMP_SYS(poll), SCMP_SYS(ppoll),
+        SCMP_SYS(eventfd2),
+        SCMP_SYS(poll),
+        SCMP_SYS(ppoll),
         // An anonymous pipe: the sanitizers test whether memory is readable
         // by writing it into one.
         SCMP_SYS(pipe2),
         // Clocks and waiting (the tests' hold).
-        SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(gettimeofday), SCMP_SYS(clock_nanosleep),
-        SCMP_SYS(nanosleep), SCMP_SYS(pause), SCMP_SYS(getrandom),
-        SCMP_SYS(exit), SCMP_SYS(exit_group),
+        SCMP_SYS(clock_gettime),
+        SCMP_SYS(clock_getres),
+        SCMP_SYS(gettimeofday),
+        SCMP_SYS(clock_nanosleep),
+        SCMP_SYS(nanosleep),
+        SCMP_SYS(pause),
+        SCMP_SYS(getrandom),
+        SCMP_SYS(exit),
+        SCMP_SYS(exit_group),
     };
     for (const int call : calls) ok = ok && allow(ctx, call);
-    // The file's size and kind by descriptor only (glibc asks for it as
-    // fstatat, Qt as statx, each with an empty name).
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1,
-                                SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) == 0;
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(statx), 1,
-                                SCMP_A2(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) == 0;
+    // A signal to itself only (abort, a thread's cancel): its own process
+    // id as the target, which no thread of it can change.
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
+                                SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(::getpid()))) == 0;
+    // Its own limits read (process 0, itself), none set.
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, SCMP_A0(SCMP_CMP_EQ, 0),
+                                SCMP_A2(SCMP_CMP_EQ, 0)) == 0;
+    // A signal's action read for any signal, changed for any but those
+    // that end the process at its limits (and those the kernel keeps).
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(rt_sigaction), 1, SCMP_A1(SCMP_CMP_EQ, 0)) == 0;
+    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+        if (sig == SIGKILL || sig == SIGSTOP || sig == SIGXCPU || sig == SIGPROF) continue;
+        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(rt_sigaction), 1,
+                                    SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(sig))) == 0;
+    }
+    // Nothing about a file by its name: statx, which Qt asks first, says it
+    // does not exist, so Qt falls back on fstat; newfstatat, stat, lstat,
+    // access and the rest fail like everything else not listed.
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(statx), 0) == 0;
     // A thread's name.
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1, SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;
+    ok = ok &&
+         seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1, SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;
     // Threads, never a new process: clone only with CLONE_THREAD; clone3,
     // whose flags a filter cannot see, answers that it does not exist, and
     // glibc falls back to clone.
@@ -181,26 +299,64 @@ QStringList openDescriptors() {
     return out;
 }
 
-// What the filter answers to a way out: "open", "socket", "exec", each with
-// the error it met (or "done" when it was not refused).
+// What each way out of the process answers once it is sealed, as a decoder
+// taken over by its picture would try them: "WHAT done" when the call went
+// through, else "WHAT" and the error it met. Every call is one that would
+// do no harm if it did go through: signal 0 only asks whether a signal
+// could be sent; the limit written to the parent is one no test needs.
 QStringList escapes() {
     const auto said = [](const char* what, long result) {
         return QString::fromLatin1(what) + QLatin1Char(' ') +
                (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
     };
+    const pid_t parent = ::getppid();
+    const char* name = "/etc/hostname";
+    struct stat st {};
+    struct statx stx {};
+    rlimit limit{};
+    const rlimit noCore{0, 0};
+    const rlimit unbounded{RLIM_INFINITY, RLIM_INFINITY};
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
     QStringList out;
-    out.append(said("open", ::open("/etc/hostname", O_RDONLY | O_CLOEXEC)));
+    out.append(said("open", ::open(name, O_RDONLY | O_CLOEXEC)));
     out.append(said("socket", ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)));
     char* const argv[] = {const_cast<char*>("/bin/true"), nullptr};
     out.append(said("exec", ::execve("/bin/true", argv, environ)));
+    out.append(said("stat", ::stat(name, &st)));
+    out.append(said("fstatat", ::fstatat(AT_FDCWD, name, &st, AT_EMPTY_PATH)));
+    out.append(said("statx", ::statx(AT_FDCWD, name, AT_EMPTY_PATH, STATX_BASIC_STATS, &stx)));
+    out.append(said("access", ::access(name, F_OK)));
+    out.append(said("kill parent", ::kill(parent, 0)));
+    out.append(said("tgkill parent", ::syscall(SYS_tgkill, parent, parent, 0)));
+    out.append(said("parent's limit read", ::prlimit(parent, RLIMIT_NOFILE, nullptr, &limit)));
+    out.append(said("parent's limit set", ::prlimit(parent, RLIMIT_CORE, &noCore, nullptr)));
+    out.append(said("own limit raised", ::setrlimit(RLIMIT_CPU, &unbounded)));
+    out.append(said("own limit read", ::getrlimit(RLIMIT_CPU, &limit)));
+    out.append(said("SIGPROF ignored", ::sigaction(SIGPROF, &ignore, nullptr)));
+    out.append(said("SIGXCPU ignored", ::sigaction(SIGXCPU, &ignore, nullptr)));
     return out;
+}
+
+// A decoder taken over and bent on working for ever: it tries to ignore
+// the signals of the processor limit, blocks every signal and spins. The
+// limit's SIGKILL ends it all the same.
+[[noreturn]] void spin() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPROF, &ignore, nullptr);
+    ::sigaction(SIGXCPU, &ignore, nullptr);
+    sigset_t all;
+    ::sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, nullptr);
+    for (;;) asm volatile("");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setLimits();
-    // Before anything of this program opens a descriptor.
+    // What the app handed over, before anything of this program opens or
+    // closes a descriptor (the tests' "fds").
     const QStringList inherited = openDescriptors();
     int fd = -1;
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
@@ -229,11 +385,18 @@ int main(int argc, char** argv) {
         }
     }
     box = box.boundedTo(QSize(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide)).expandedTo(QSize(1, 1));
+    // The picture is never one of the standard three, and must be open.
+    if (fd < 3 || ::fcntl(fd, F_GETFD) == -1) fd = -1;
 
+    // Sealed in this order: nothing of the picture is read before the
+    // limits stand, and nothing of the decoders runs before the filter.
+    if (!dieWithParent()) _exit(1);
+    bool sealed = setLimits() && keepOnlyOwnDescriptors(fd);
+    keepOwnEnvironment();
     QCoreApplication app(argc, argv);
-    loadDecoders();
-    if (!installFilter()) {
-        std::fprintf(stderr, "tavesh-picture-reader: the system call filter could not be installed; not reading\n");
+    loadDecoder(fd >= 0 ? sniffFormat(fd) : QByteArray());
+    if (!sealed || !installFilter()) {
+        std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
         answer(ReaderAnswer());
     }
     if (hold) {
@@ -246,11 +409,27 @@ int main(int argc, char** argv) {
     }
     if (fault == "fds") answerTexts(inherited);
     if (fault == "escape") answerTexts(escapes());
-    if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
+    if (fault == "env") {
+        QStringList names;
+        for (char** entry = environ; entry && *entry; ++entry)
+            names.append(QString::fromLocal8Bit(*entry).section(QLatin1Char('='), 0, 0));
+        answerTexts(names);
+    }
+    if (fault == "spin") spin();
+    if (fault == "garbage")
+        _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
-    QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) answer(ReaderAnswer());
-    const QImage picture = PictureFile::read(file, ReaderLimits::pictureBounds());
+    if (fd < 0) answer(ReaderAnswer());
+    DescriptorDevice file(fd);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) answer(ReaderAnswer());
+    PictureBounds bounds = ReaderLimits::pictureBounds();
+    if (fault == "unbounded") {
+        constexpr qint64 kNoBound = qint64(1) << 50;
+        bounds.maxFileBytes = bounds.maxJpegCoefficientBytes = bounds.maxJpegBlockPasses = kNoBound;
+        bounds.maxDecodeBytes = bounds.maxPngWork = kNoBound;
+        bounds.maxJpegScans = 1 << 20;
+    }
+    const QImage picture = PictureFile::read(file, bounds);
     if (picture.isNull()) answer(ReaderAnswer());
     ReaderAnswer out;
     out.read = true;

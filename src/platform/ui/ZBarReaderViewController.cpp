@@ -14,6 +14,7 @@
 #include "platform/core/PictureReaderProcess.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/media/MediaModule.h"
+#include "platform/reader/ZBarScan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
-#include "platform/reader/ZBarScan.h"
 #include "platform/ui/Window.h"
 
 namespace {
@@ -39,6 +39,10 @@ const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را ا
 const QString kStatusScanning = QStringLiteral("در حال خواندن بارکد...");
 const QString kStatusNotFound = QStringLiteral("بارکدی در تصویر پیدا نشد");
 const QString kStatusNoFile = QStringLiteral("تصویر خوانده نشد");
+// The reading program is not where the app looks for it, or cannot be run:
+// no picture can be read until the app is installed again.
+const QString kStatusNotInstalled =
+    QStringLiteral("نصب برنامه کامل نیست؛ تصویر را نمی‌توان خواند");
 
 Button* titledButton(const QRectF& frame, const QString& title) {
     auto* b = new Button(Button::Custom, frame);
@@ -59,7 +63,6 @@ void waitWhileHeld(const bool& held, const PickedFileWorkers::Job& job) {
     while (held && !job.dropped()) gReadsResumed.wait(&gMutex, 20);
 }
 
-
 }  // namespace
 
 // ---- Scanner -----------------------------------------------------------------------------
@@ -74,7 +77,8 @@ QStringList ZBarImageScanner::scanImage(const QImage& image) const {
 
 QStringList ZBarImageScanner::settingTexts() const {
     QStringList out;
-    for (const ZBarSetting& s : settings_) out.append(QStringLiteral("%1,%2,%3").arg(s.symbology).arg(s.config).arg(s.value));
+    for (const ZBarSetting& s : settings_)
+        out.append(QStringLiteral("%1,%2,%3").arg(s.symbology).arg(s.config).arg(s.value));
     return out;
 }
 
@@ -113,7 +117,8 @@ void ZBarReaderViewController::setCameraStartFailsForTesting(bool fails) {
 }
 
 void ZBarReaderViewController::holdPictureReadsForTesting(bool hold) {
-    PictureReaderProcess::setExtraArgumentsForTesting(hold ? QStringList{QStringLiteral("--hold")} : QStringList());
+    PictureReaderProcess::setExtraArgumentsForTesting(hold ? QStringList{QStringLiteral("--hold")}
+                                                           : QStringList());
 }
 
 void ZBarReaderViewController::holdScansForTesting(bool hold) {
@@ -249,6 +254,8 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     // The same file picked again while it is read: that read answers; a
     // second process beside it would only double the work.
     if (reading_ && readingPath_ == path) return;
+    // Nothing of an earlier picture stays on screen while this one is read.
+    clearPreview();
     // A picture picked while another is read replaces it: the older one's
     // process is killed, and its code never reaches the form.
     dropPictureRead();
@@ -303,14 +310,17 @@ void ZBarReaderViewController::dropPictureRead() {
 void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer) {
     // The process has ended (or could not be started). Its reading is what
     // calls here, so it goes once the call is over.
+    bool notInstalled = false;
     if (reading_) {
         lastProcessId_ = reading_->pid();
+        notInstalled = reading_->notStarted();
         reading_.release()->deleteLater();
     }
     readingPath_.clear();
     if (delivered_) return;
     if (!answer || !answer->read) {
-        lblStatus_->setText(kStatusNoFile);
+        clearPreview();
+        lblStatus_->setText(notInstalled ? kStatusNotInstalled : kStatusNoFile);
         return;
     }
     if (preview_) showPreview(answer->preview);
@@ -347,6 +357,10 @@ void ZBarReaderViewController::scanFinished(const QStringList& results) {
     }
     delivered_ = true;
     if (delegate_) delegate_->imagePickerControllerDidFinishPickingMediaWithInfo(this, results);
+}
+
+void ZBarReaderViewController::clearPreview() {
+    if (preview_) preview_->setImage(Image());
 }
 
 void ZBarReaderViewController::showPreview(const QImage& picture) {

@@ -147,6 +147,7 @@ private:
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
     void showPreview(const QImage& picture);
+    void clearPreview();
     // The preview's picture: `picture` fitted to a box of `canvas` times
     // `zoom`, centred. Any thread.
     static QImage previewImage(const QImage& picture, QSize canvas, double zoom);
