@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtEndian>
+#include <cstring>
 
 #include "platform/core/ReaderAnswer.h"
 
@@ -21,7 +22,8 @@ ReaderAnswer readAnswer(QStringList texts, QImage preview) {
 QImage pattern(QSize size, QImage::Format format) {
     QImage out(size, format);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) out.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x + y) * 9 % 256));
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x + y) * 9 % 256));
     return out;
 }
 
@@ -43,7 +45,8 @@ TEST(ReaderAnswer, WellFormedAnswersReadBackAsWritten) {
         {"two texts, grey preview", readAnswer({QStringLiteral("8612"), QStringLiteral("قبض ۱۲")},
                                                pattern(QSize(3, 9), QImage::Format_Grayscale8))},
         {"no code", readAnswer({}, pattern(QSize(1, 1), QImage::Format_RGB888))},
-        {"the largest preview", readAnswer({}, pattern(QSize(ReaderAnswer::kMaxSide, 2), QImage::Format_RGB888))},
+        {"the largest preview",
+         readAnswer({}, pattern(QSize(ReaderAnswer::kMaxSide, 2), QImage::Format_RGB888))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,9 +65,31 @@ TEST(ReaderAnswer, WellFormedAnswersReadBackAsWritten) {
     EXPECT_EQ(back->preview, argb.convertToFormat(QImage::Format_RGB888));
 }
 
+namespace {
+
+// A read answer of no text whose preview is `width` by `height`, `bytes` a
+// pixel, every pixel sent.
+QByteArray previewOnly(quint32 width, quint32 height, int bytes) {
+    QByteArray out(ReaderAnswer::kHeaderBytes, '\0');
+    std::memcpy(out.data(), ReaderAnswer::kMagic, 4);
+    out[4] = char(ReaderAnswer::kVersion);
+    out[6] = 1;
+    out[7] = char(bytes);
+    put32(out, 12, width);
+    put32(out, 16, height);
+    out.append(QByteArray(qsizetype(width) * height * bytes, '\x40'));
+    return out;
+}
+
+}  // namespace
+
 TEST(ReaderAnswer, AnswersCutShortOversizedOrLyingAreRefused) {
-    const QByteArray good =
-        readAnswer({QStringLiteral("86123456701270002500031292")}, pattern(QSize(4, 3), QImage::Format_RGB888)).encode();
+    ASSERT_LE(previewOnly(4096, 1024, 3).size(), ReaderAnswer::kMaxBytes);
+    // The same layout at the largest side is an answer.
+    EXPECT_TRUE(ReaderAnswer::parse(previewOnly(ReaderAnswer::kMaxSide, 2, 3)).has_value());
+    const QByteArray good = readAnswer({QStringLiteral("86123456701270002500031292")},
+                                       pattern(QSize(4, 3), QImage::Format_RGB888))
+                                .encode();
     // Fields: status at 6, format at 7, count at 8, width at 12, height at
     // 16, the text's length at 20.
     const auto with = [&](auto change) {
@@ -92,7 +117,8 @@ TEST(ReaderAnswer, AnswersCutShortOversizedOrLyingAreRefused) {
         {"fewer texts than sent", with([](QByteArray& b) { put32(b, 8, 0); })},
         {"more texts than allowed", with([](QByteArray& b) { put32(b, 8, ReaderAnswer::kMaxTexts + 1); })},
         {"a text longer than sent", with([](QByteArray& b) { put32(b, 20, 27); })},
-        {"a text longer than allowed", with([](QByteArray& b) { put32(b, 20, ReaderAnswer::kMaxTextBytes + 1); })},
+        {"a text longer than allowed",
+         with([](QByteArray& b) { put32(b, 20, ReaderAnswer::kMaxTextBytes + 1); })},
         {"a text length of 4 GiB", with([](QByteArray& b) { put32(b, 20, 0xffffffffu); })},
         {"a text not UTF-8", with([](QByteArray& b) { b[24] = char(0xc3); })},
         {"wider than sent", with([](QByteArray& b) { put32(b, 12, 5); })},
@@ -104,11 +130,17 @@ TEST(ReaderAnswer, AnswersCutShortOversizedOrLyingAreRefused) {
              b.chop(4 * 3 * 3);
          })},
         {"over the largest answer", good + QByteArray(ReaderAnswer::kMaxBytes, '\0')},
+        // A preview over the side on one side only, its bytes sent whole and
+        // within the largest answer: refused for its side alone.
+        {"4096 x 1024 colour, within the size cap", previewOnly(4096, 1024, 3)},
+        {"2049 x 1 grey", previewOnly(ReaderAnswer::kMaxSide + 1, 1, 1)},
+        {"1 x 2049 grey", previewOnly(1, ReaderAnswer::kMaxSide + 1, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(ReaderAnswer::parse(c.bytes).has_value());
     }
     // Every prefix of a good answer is refused.
-    for (qsizetype n = 0; n < good.size(); ++n) EXPECT_FALSE(ReaderAnswer::parse(good.left(n)).has_value()) << n;
+    for (qsizetype n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(ReaderAnswer::parse(good.left(n)).has_value()) << n;
 }
