@@ -157,6 +157,31 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             return say(ShellTexts::dataFileIsLink(), refusal.file, {QStringLiteral("rm ") + file});
         case Reason::InUse:
             return ShellTexts::dataFolderInUse().arg(leftToRight(refusal.folder));
+        case Reason::LockNotAFile: {
+            using Entry = Paths::Refusal::Entry;
+            QString what;
+            switch (refusal.entry) {
+                case Entry::Fifo:
+                    what = ShellTexts::lockIsFifo();
+                    break;
+                case Entry::Folder:
+                    what = ShellTexts::lockIsFolder();
+                    break;
+                case Entry::Device:
+                    what = ShellTexts::lockIsDevice();
+                    break;
+                case Entry::Socket:
+                    what = ShellTexts::lockIsSocket();
+                    break;
+                case Entry::Link:
+                    what = ShellTexts::lockIsLink();
+                    break;
+            }
+            const QString remove =
+                refusal.entry == Entry::Folder ? QStringLiteral("rm -r ") : QStringLiteral("rm ");
+            return ShellTexts::dataLockNotAFile().arg(leftToRight(refusal.file), what,
+                                                      lines({remove + file}));
+        }
         case Reason::NotMade:
         case Reason::NotWritable: {
             const bool made = refusal.reason == Reason::NotMade;

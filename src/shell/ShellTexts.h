@@ -180,6 +180,20 @@ inline QString dataFolderInUse() {
         "نوشته است از بین می‌برند؛ از این رو این برنامه چیزی در آن نمی‌خواند و نمی‌نویسد. با همان "
         "برنامه‌ای که باز است کار کنید، یا این یکی را پس از بستن آن دوباره باز کنید.");
 }
+// The data folder's lock file is no regular file. %1 is the file, %2 what it
+// is (one of the texts below), %3 the command that removes it.
+inline QString dataLockNotAFile() {
+    return QStringLiteral(
+        "پرونده قفل برنامه در پوشه اطلاعات، پرونده معمولی نیست و %2 است:\n%1\nبرنامه تنها با این "
+        "پرونده می‌تواند مطمئن شود که برنامه دیگری با این پوشه باز نیست؛ از این رو چیزی در پوشه نمی‌خواند "
+        "و نمی‌نویسد. وقتی هیچ برنامه‌ای با این پوشه باز نیست، آن را بردارید و برنامه را دوباره باز "
+        "کنید:\n%3");
+}
+inline QString lockIsFifo() { return QStringLiteral("یک لوله نام‌دار (FIFO)"); }
+inline QString lockIsFolder() { return QStringLiteral("یک پوشه"); }
+inline QString lockIsDevice() { return QStringLiteral("یک دستگاه (device)"); }
+inline QString lockIsSocket() { return QStringLiteral("یک سوکت (socket)"); }
+inline QString lockIsLink() { return QStringLiteral("یک پیوند (link)"); }
 // A data folder that cannot be made, or one the app cannot write in. %1 is
 // the folder, %2 why (one of the texts below), %3 what to do instead (one of
 // the two after them).

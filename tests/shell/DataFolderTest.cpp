@@ -8,7 +8,10 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -873,4 +877,105 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
         EXPECT_EQ(snapshot(home), homeBefore);
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
+}
+
+// A lock file that is no regular file can hold no lock: the folder is
+// refused with an alert that names the file and what it is and says to
+// remove it once no app runs there; nothing in the folder is read or
+// written, and nothing waits on it (a FIFO no one writes to included). The
+// app's program ends with a failure on it.
+namespace {
+
+void expectLockRefused(const QString& folder, const QString& what, const QString& remove, const char* png) {
+    const QString lock = QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName));
+    const QString root = QFileInfo(folder).path();
+    const QMap<QString, QString> before = snapshot(folder);
+    const QMap<QString, QString> rootBefore = snapshot(root);
+    resetAppState();
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate app(driver.window());
+        expectRefusedWith(driver, app,
+                          ShellTexts::dataLockNotAFile().arg(
+                              isolated(lock), what, isolated(remove + QLatin1Char(' ') + shown(lock))),
+                          png);
+    }
+    resetAppState();
+    Paths::setDataDirectory(QString());
+    const Ended run = runApp(root, folder, "window");
+    EXPECT_TRUE(run.normally) << run.said.toStdString();
+    EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(snapshot(root), rootBefore);
+}
+
+}  // namespace
+
+TEST(DataFolderLock, ALockFileThatIsNoFileIsNamedAndNothingInTheFolderIsUsed) {
+    struct LockCase {
+        const char* name;
+        std::function<bool(const QByteArray& lock, const QString& root)> make;
+        QString what;
+        const char* remove;
+        const char* png = nullptr;
+    };
+    const LockCase cases[] = {
+        {"a FIFO no one writes to",
+         [](const QByteArray& lock, const QString&) { return ::mkfifo(lock.constData(), 0600) == 0; },
+         ShellTexts::lockIsFifo(), "rm", "shell_data_lock_fifo"},
+        {"a folder, not empty",
+         [](const QByteArray& lock, const QString&) {
+             return ::mkdir(lock.constData(), 0700) == 0 &&
+                    QDir(QFile::decodeName(lock)).mkdir(QStringLiteral("inside"));
+         },
+         ShellTexts::lockIsFolder(), "rm -r"},
+        {"a socket",
+         [](const QByteArray& lock, const QString&) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (size_t(lock.size()) >= sizeof address.sun_path) return false;
+             std::memcpy(address.sun_path, lock.constData(), size_t(lock.size()));
+             const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             const bool bound =
+                 s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (s >= 0) ::close(s);
+             return bound;
+         },
+         ShellTexts::lockIsSocket(), "rm"},
+        {"a link to a file beside the folder",
+         [](const QByteArray& lock, const QString& root) {
+             const QString target = QDir(root).filePath(QStringLiteral("elsewhere"));
+             write(target, "a file of the user's");
+             return ::symlink(QFile::encodeName(target).constData(), lock.constData()) == 0;
+         },
+         ShellTexts::lockIsLink(), "rm"},
+        {"a link that leads nowhere",
+         [](const QByteArray& lock, const QString&) { return ::symlink("missing", lock.constData()) == 0; },
+         ShellTexts::lockIsLink(), "rm"},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        fillFolder(folder);
+        const QByteArray lock =
+            QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
+        ASSERT_TRUE(c.make(lock, root.path())) << std::strerror(errno);
+        expectLockRefused(folder, c.what, QString::fromLatin1(c.remove), c.png);
+    }
+}
+
+TEST(DataFolderLock, ALockFileThatIsADeviceIsNamedAndNotOpened) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("data"));
+    fillFolder(folder);
+    const QByteArray lock =
+        QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
+    // The null device's numbers: a device that does nothing, were it opened.
+    if (::mknod(lock.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device takes the right to (" << std::strerror(errno) << ")";
+    expectLockRefused(folder, ShellTexts::lockIsDevice(), QStringLiteral("rm"), "shell_data_lock_device");
 }
