@@ -1,12 +1,16 @@
 #include "shell/AppDelegate.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -63,15 +67,43 @@ QString leftToRight(const QString& line) {
     return QChar(0x2066) + line + QChar(0x2069);
 }
 
+// Whether the app could make the folder, or use it as it is, as this user:
+// the folder itself when it is there (a folder, not a link), else the nearest
+// folder above it that is there, must let the user write in it and pass
+// through it. Nothing is made; a disk mounted read-only fails the check.
+bool couldMake(const QString& folder) {
+    QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    if (!path.startsWith('/')) return false;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) return false;
+    for (;;) {
+        // Links above the folder are followed, as the app follows them.
+        if (::stat(path.constData(), &st) == 0)
+            return S_ISDIR(st.st_mode) &&
+                   ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+        if (errno != ENOENT || path == "/") return false;
+        const qsizetype slash = path.lastIndexOf('/');
+        path = slash > 0 ? path.left(slash) : QByteArray("/");
+    }
+}
+
 // A folder of the user's own to give instead of a refused one: the app's own
-// folder in the home, or a new one in the home when that is the one refused.
-QString ownFolderFor(const QString& refused) {
-    const QString standard =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+// folder in the home, else a new one in the home (when the app's own is the
+// one refused, lies in it, or cannot be made); only one the app has checked
+// it could make. None when neither can be: a suggestion that cannot be made
+// would only bring the same alert back, offering the other.
+std::optional<QString> ownFolderFor(const QString& refused) {
     const QString folder = QDir::cleanPath(refused);
-    if (!standard.isEmpty() && standard != folder && !standard.startsWith(folder + QLatin1Char('/')))
-        return standard;
-    return QDir::home().filePath(QCoreApplication::applicationName());
+    const QString candidates[] = {
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        QDir::cleanPath(QDir::home().filePath(QCoreApplication::applicationName())),
+    };
+    for (const QString& candidate : candidates) {
+        if (candidate.isEmpty() || candidate == folder || candidate.startsWith(folder + QLatin1Char('/')))
+            continue;
+        if (couldMake(candidate)) return candidate;
+    }
+    return std::nullopt;
 }
 
 QString userName() {
@@ -95,7 +127,11 @@ QString refusalMessage(const Paths::Refusal& refusal) {
     const auto say = [&lines](const QString& text, const QString& where, const QStringList& commands) {
         return text.arg(leftToRight(where), lines(commands));
     };
-    const QString dataDirOfOwn = QStringLiteral("--data-dir ") + shellPath(ownFolderFor(refusal.folder));
+    // With no folder to offer, the option as the README gives it: the
+    // customer names a folder of their own.
+    const std::optional<QString> ownFolder = ownFolderFor(refusal.folder);
+    const QString dataDirOfOwn =
+        QStringLiteral("--data-dir ") + (ownFolder ? shellPath(*ownFolder) : QStringLiteral("DIR"));
     switch (refusal.reason) {
         case Reason::FolderOpen:
             return say(ShellTexts::dataFolderOpen(), refusal.folder, {QStringLiteral("chmod 700 ") + folder});
@@ -121,6 +157,31 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             return say(ShellTexts::dataFileIsLink(), refusal.file, {QStringLiteral("rm ") + file});
         case Reason::InUse:
             return ShellTexts::dataFolderInUse().arg(leftToRight(refusal.folder));
+        case Reason::LockNotAFile: {
+            using Entry = Paths::Refusal::Entry;
+            QString what;
+            switch (refusal.entry) {
+                case Entry::Fifo:
+                    what = ShellTexts::lockIsFifo();
+                    break;
+                case Entry::Folder:
+                    what = ShellTexts::lockIsFolder();
+                    break;
+                case Entry::Device:
+                    what = ShellTexts::lockIsDevice();
+                    break;
+                case Entry::Socket:
+                    what = ShellTexts::lockIsSocket();
+                    break;
+                case Entry::Link:
+                    what = ShellTexts::lockIsLink();
+                    break;
+            }
+            const QString remove =
+                refusal.entry == Entry::Folder ? QStringLiteral("rm -r ") : QStringLiteral("rm ");
+            return ShellTexts::dataLockNotAFile().arg(leftToRight(refusal.file), what,
+                                                      lines({remove + file}));
+        }
         case Reason::NotMade:
         case Reason::NotWritable: {
             const bool made = refusal.reason == Reason::NotMade;
@@ -132,8 +193,11 @@ QString refusalMessage(const Paths::Refusal& refusal) {
                            : ShellTexts::dataFolderNoWriteRight();
             else
                 why = ShellTexts::dataFolderSystemSays().arg(leftToRight(qt_error_string(refusal.error)));
+            const QString instead =
+                (ownFolder ? ShellTexts::dataFolderOfYourOwn() : ShellTexts::dataFolderNoneToOffer())
+                    .arg(lines({dataDirOfOwn}));
             return (made ? ShellTexts::dataFolderNotMade() : ShellTexts::dataFolderNotWritable())
-                .arg(leftToRight(refusal.folder), why, lines({dataDirOfOwn}));
+                .arg(leftToRight(refusal.folder), why, instead);
         }
     }
     return QString();

@@ -180,17 +180,39 @@ inline QString dataFolderInUse() {
         "نوشته است از بین می‌برند؛ از این رو این برنامه چیزی در آن نمی‌خواند و نمی‌نویسد. با همان "
         "برنامه‌ای که باز است کار کنید، یا این یکی را پس از بستن آن دوباره باز کنید.");
 }
+// The data folder's lock file is no regular file. %1 is the file, %2 what it
+// is (one of the texts below), %3 the command that removes it.
+inline QString dataLockNotAFile() {
+    return QStringLiteral(
+        "پرونده قفل برنامه در پوشه اطلاعات، پرونده معمولی نیست و %2 است:\n%1\nبرنامه تنها با این "
+        "پرونده می‌تواند مطمئن شود که برنامه دیگری با این پوشه باز نیست؛ از این رو چیزی در پوشه نمی‌خواند "
+        "و نمی‌نویسد. وقتی هیچ برنامه‌ای با این پوشه باز نیست، آن را بردارید و برنامه را دوباره باز "
+        "کنید:\n%3");
+}
+inline QString lockIsFifo() { return QStringLiteral("یک لوله نام‌دار (FIFO)"); }
+inline QString lockIsFolder() { return QStringLiteral("یک پوشه"); }
+inline QString lockIsDevice() { return QStringLiteral("یک دستگاه (device)"); }
+inline QString lockIsSocket() { return QStringLiteral("یک سوکت (socket)"); }
+inline QString lockIsLink() { return QStringLiteral("یک پیوند (link)"); }
 // A data folder that cannot be made, or one the app cannot write in. %1 is
-// the folder, %2 why (one of the texts below), %3 a folder of one's own.
+// the folder, %2 why (one of the texts below), %3 what to do instead (one of
+// the two after them).
 inline QString dataFolderNotMade() {
     return QStringLiteral(
-        "پوشه اطلاعات برنامه ساخته نمی‌شود:\n%1\n%2\nبرنامه چیزی نساخت و چیزی نمی‌خواند و نمی‌نویسد. "
-        "برنامه را با پوشه‌ای از آن خود باز کنید:\n%3");
+        "پوشه اطلاعات برنامه ساخته نمی‌شود:\n%1\n%2\nبرنامه چیزی نساخت و چیزی نمی‌خواند و نمی‌نویسد. %3");
 }
 inline QString dataFolderNotWritable() {
     return QStringLiteral(
         "برنامه نمی‌تواند در پوشه اطلاعات بنویسد:\n%1\n%2\nتا آن زمان برنامه چیزی در آن نمی‌خواند و "
-        "نمی‌نویسد. برنامه را با پوشه‌ای از آن خود باز کنید:\n%3");
+        "نمی‌نویسد. %3");
+}
+// %1 the command: a folder the app checked it could make, or, with none,
+// the option to name one.
+inline QString dataFolderOfYourOwn() { return QStringLiteral("برنامه را با پوشه‌ای از آن خود باز کنید:\n%1"); }
+inline QString dataFolderNoneToOffer() {
+    return QStringLiteral(
+        "جای دیگری هم برای ساختن پوشه اطلاعات پیدا نشد. برنامه را با پوشه‌ای از آن خود که بتوانید در آن "
+        "بنویسید باز کنید:\n%1");
 }
 // Why: %1 the folder in which it was to be made.
 inline QString dataFolderParentNotWritable() {

@@ -18,9 +18,15 @@ int digitOf(QChar c) {
     return -1;
 }
 
+// An invisible direction or embedding control: the marks (U+200E, U+200F,
+// U+061C), the embeddings and overrides (U+202A..U+202E) and the isolates
+// (U+2066..U+2069) phones and messengers wrap a number in, or each of its
+// groups, when they copy it or write it into a contact. None is part of the
+// number, wherever it stands.
 bool isMark(QChar c) {
     const char16_t u = c.unicode();
-    return u == u'\u200E' || u == u'\u200F' || u == u'\u061C';
+    return u == u'\u200E' || u == u'\u200F' || u == u'\u061C' || (u >= u'\u202A' && u <= u'\u202E') ||
+           (u >= u'\u2066' && u <= u'\u2069');
 }
 
 bool isSeparator(QChar c, Form form) {
@@ -56,7 +62,7 @@ bool groupsFit(const QList<int>& sizes, Form form) {
     return true;
 }
 
-// The text without its direction marks and the white space around it.
+// The text without its direction controls and the white space around it.
 QString withoutMarks(const QString& pasted) {
     QString text;
     for (QChar c : pasted)

@@ -6,8 +6,11 @@
 // message, a statement or another field: the digits it stands for, in Latin
 // form, or no value when the text is anything but the number's written form.
 //
-// Before reading, the direction marks copied Persian text carries (U+200E,
-// U+200F, U+061C) are dropped and the white space around the text is trimmed.
+// Before reading, the invisible direction controls copied Persian text and
+// phones' contacts carry are dropped wherever they stand (around the number,
+// between its groups or inside one): the marks U+200E, U+200F and U+061C,
+// the embeddings and overrides U+202A..U+202E and the isolates
+// U+2066..U+2069; then the white space around the text is trimmed.
 // Digits are Latin, Persian or Arabic-Indic (U+0660..U+0669). Between the
 // digits only the separators of the field's form stand:
 //  - Amount: "," or "٬" between groups, the first of 1 to 3 digits, every

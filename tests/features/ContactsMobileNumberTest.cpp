@@ -25,6 +25,12 @@ const Case kCases[] = {
     {"+98 and blanks", "+98 9%1 111 3333", "09%11113333", true},
     {"0098 and dashes", "0098-9%1-111-3333", "09%11113333", true},
     {"the national form in groups", "09%1 111 3333", "09%11113333", true},
+    // Phones wrap a number, or each of its groups, in invisible direction
+    // controls; they are no part of it.
+    {"in a first-strong isolate", "\u2068+98 9%1 111 3333\u2069", "09%11113333", true},
+    {"each group in a left-to-right isolate",
+     "\u2066+98\u2069 \u20669%1\u2069 \u2066111\u2069 \u20663333\u2069", "09%11113333", true},
+    {"in an embedding, an override inside a group", "\u202A09%1-1\u202E11-3333\u202C", "09%11113333", true},
     // Two blanks together are no number as people write it: the field gets
     // what it always got, and Buy refuses it.
     {"a number that cannot be read", "+98 9%1  111 3333", " 9%1  111 3333", false},

@@ -400,13 +400,30 @@ QByteArray foldedBase64(const QByteArray& bytes) {
     return out.mid(2) + "\r\n";
 }
 
+// Two UTF-8 cards, the first one's lines led by `count` stray NUL bytes, each
+// at the end of a line of its own, all at even offsets (`parity` 0) or all
+// at odd ones (1), as sync tools leave them: zero bytes on one side, as
+// UTF-16 has them, but standing apart.
+QByteArray strayNuls(int parity, int count) {
+    QByteArray out = "BEGIN:VCARD\r\nVERSION:3.0\r\n";
+    for (int i = 0; i < count; ++i) {
+        QByteArray line = "X-SYNC-ID:" + QByteArray::number(1000 + i);
+        if ((out.size() + line.size()) % 2 != parity) line += 'a';
+        out += line + '\0' + "\r\n";
+    }
+    return out +
+           "FN:\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA7\r\nTEL:09121234567\r\nEND:VCARD\r\n"
+           "BEGIN:VCARD\r\nFN:Ali\r\nTEL:0935\r\nEND:VCARD\r\n";
+}
+
 }  // namespace
 
 // Forms exports write that are not plain text: a 2.1 AGENT card begun on the
 // AGENT line itself, names and numbers in base64 (3.0's ENCODING=b, 2.1's
-// BASE64), a value whose last character is unfinished, and UTF-16 without a
-// byte-order mark that does not begin with BEGIN. A base64 value that is no
-// base64 is not taken: the name falls back to N, the number to the next TEL.
+// BASE64), a value whose last character is unfinished, UTF-16 without a
+// byte-order mark that does not begin with BEGIN, and UTF-8 with stray NUL
+// bytes, which is no UTF-16. A base64 value that is no base64 is not taken:
+// the name falls back to N, the number to the next TEL.
 TEST(TopupVCardReader, ReadsEncodedNestedAndUnmarkedForms) {
     constexpr qsizetype kMost = VCardReader::kMaxValueLength;
     const QString persian = QStringLiteral("ن").repeated(1024 * 1024);
@@ -505,6 +522,12 @@ TEST(TopupVCardReader, ReadsEncodedNestedAndUnmarkedForms) {
                         QStringLiteral("\r\nTEL:0935\r\nEND:VCARD\r\n"),
                     QStringConverter::Utf16BE),
          {{QStringLiteral("س").repeated(kMost), QStringLiteral("0935")}}},
+        {"UTF-8 with twelve stray NULs at odd offsets in its first lines",
+         strayNuls(1, 12),
+         {{sara, QStringLiteral("09121234567")}, {QStringLiteral("Ali"), QStringLiteral("0935")}}},
+        {"UTF-8 with twelve stray NULs at even offsets in its first lines",
+         strayNuls(0, 12),
+         {{sara, QStringLiteral("09121234567")}, {QStringLiteral("Ali"), QStringLiteral("0935")}}},
     };
     expectCards(cases);
 }

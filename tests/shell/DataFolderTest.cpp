@@ -8,7 +8,10 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -17,6 +20,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -24,6 +28,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -482,7 +487,8 @@ namespace {
 // The app's program run on `folder` offscreen, with a home of its own. With
 // `leaveAt` "window" it leaves once its window (a refusal's alert) has been
 // painted, with "first" once its first screen has; "" keeps it running.
-void setUpApp(QProcess& app, const QString& home, const QString& folder, const char* leaveAt) {
+void setUpProgram(QProcess& app, const QString& program, const QString& home, const QStringList& args,
+                  const char* leaveAt) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -491,14 +497,37 @@ void setUpApp(QProcess& app, const QString& home, const QString& folder, const c
         env.remove(QString::fromLatin1(name));
     if (*leaveAt) env.insert(QStringLiteral("TAVESH_STARTUP_PROBE"), QString::fromLatin1(leaveAt));
     app.setProcessEnvironment(env);
-    app.setProgram(QStringLiteral(TAVESH_APP_PROGRAM));
-    app.setArguments({QStringLiteral("--data-dir"), folder});
+    app.setProgram(program);
+    app.setArguments(args);
+}
+
+void setUpApp(QProcess& app, const QString& home, const QString& folder, const char* leaveAt) {
+    setUpProgram(app, QStringLiteral(TAVESH_APP_PROGRAM), home, {QStringLiteral("--data-dir"), folder},
+                 leaveAt);
+}
+
+// The process runs as `user`, with no group of root's; it ends with status
+// 77 saying "cannot switch user" where this process cannot switch.
+void runAsUser(QProcess& app, uid_t user) {
+    app.setChildProcessModifier([user] {
+        // Between fork and exec: only async-signal-safe calls.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            static const char said[] = "cannot switch user\n";
+            (void)!::write(2, said, sizeof said - 1);
+            ::_exit(77);
+        }
+    });
+}
+
+bool couldNotSwitch(int status, const QString& said) {
+    return status == 77 && said.contains(QStringLiteral("cannot switch user"));
 }
 
 struct Ended {
     bool normally = false;
     int status = -1;
-    QString said;  // its standard error
+    QString said;       // its standard error
+    QByteArray output;  // its standard output
 };
 
 // Runs the app to its end: a start and a launch on a machine that may be busy.
@@ -513,6 +542,7 @@ Ended runApp(QProcess& app) {
     ended.normally = app.exitStatus() == QProcess::NormalExit;
     ended.status = app.exitCode();
     ended.said = QString::fromLocal8Bit(app.readAllStandardError());
+    ended.output = app.readAllStandardOutput();
     return ended;
 }
 
@@ -687,12 +717,13 @@ TEST(DataFolderThatCannotBeMade, UnderProcItIsRefusedAndNothingIsMade) {
     {
         ScreenDriver driver;
         AppDelegate app(driver.window());
-        expectRefusedWith(driver, app,
-                          ShellTexts::dataFolderNotMade().arg(
-                              isolated(folder),
-                              ShellTexts::dataFolderSystemSays().arg(isolated(qt_error_string(ENOENT))),
-                              isolated(QStringLiteral("--data-dir ") + offeredFolder(folder))),
-                          "shell_data_folder_not_made");
+        expectRefusedWith(
+            driver, app,
+            ShellTexts::dataFolderNotMade().arg(
+                isolated(folder), ShellTexts::dataFolderSystemSays().arg(isolated(qt_error_string(ENOENT))),
+                ShellTexts::dataFolderOfYourOwn().arg(
+                    isolated(QStringLiteral("--data-dir ") + offeredFolder(folder)))),
+            "shell_data_folder_not_made");
     }
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
     resetAppState();
@@ -723,20 +754,228 @@ TEST(DataFolderThatCannotBeMade, UnderAFolderTheUserMayNotWriteToItIsRefusedAndN
 
     QProcess app;
     setUpApp(app, parent, folder, "window");
-    const uid_t user = nobody();
-    app.setChildProcessModifier([user] {
-        // Between fork and exec: only async-signal-safe calls.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
-            static const char said[] = "cannot switch user\n";
-            (void)!::write(2, said, sizeof said - 1);
-            ::_exit(77);
-        }
-    });
+    runAsUser(app, nobody());
     const Ended run = runApp(app);
-    if (run.status == 77 && run.said.contains(QStringLiteral("cannot switch user")))
-        GTEST_SKIP() << "this process cannot switch to another user";
+    if (couldNotSwitch(run.status, run.said)) GTEST_SKIP() << "this process cannot switch to another user";
     EXPECT_TRUE(run.normally) << run.said.toStdString();
     EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
     EXPECT_EQ(snapshot(parent), before);
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(folder).path()));
+}
+
+// A user whose home they may not write to (a home root owns, a read-only
+// one) is never offered a folder that cannot be made: the alert offers the
+// app's own folder or a new one in the home only where the app checked it
+// could make it, and with neither it says so and asks for a folder of one's
+// own. The launch runs as "nobody", in a process of its own that tells the
+// alert and taps its button; the app's program, run the same way, ends with
+// a failure; nothing is made anywhere.
+TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOffered) {
+    if (::geteuid() != 0) GTEST_SKIP() << "running the app as another user takes root (setuid)";
+    enum class Where { Default, InHome, UnderRootsFolder };
+    struct UserCase {
+        const char* name;
+        bool homeOwn;         // the home is the user's, else root's (0755)
+        bool localRoots;      // the home's .local is root's (0755)
+        Where where;          // the data folder: the default one, ~/Tavesh, or below root's folder
+        const char* offered;  // the folder offered, as the alert writes it; nullptr for none
+    };
+    const UserCase cases[] = {
+        {"a home root owns, the default folder", false, false, Where::Default, nullptr},
+        {"a home root owns, --data-dir ~/Tavesh (the folder offered before)", false, false, Where::InHome,
+         nullptr},
+        {"the user's home, a folder below root's", true, false, Where::UnderRootsFolder,
+         "~/.local/share/Tavesh/Tavesh"},
+        {"the user's home with a .local root owns, a folder below root's", true, true,
+         Where::UnderRootsFolder, "~/Tavesh"},
+    };
+    const uid_t user = nobody();
+    for (const UserCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        setMode(root.path(), 0755);
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString rootsFolder = root.filePath(QStringLiteral("roots"));
+        ASSERT_TRUE(QDir().mkpath(home));
+        ASSERT_TRUE(QDir().mkpath(rootsFolder));
+        setMode(home, 0755);
+        setMode(rootsFolder, 0755);
+        if (c.localRoots) {
+            ASSERT_TRUE(QDir(home).mkdir(QStringLiteral(".local")));
+            setMode(QDir(home).filePath(QStringLiteral(".local")), 0755);
+        }
+        if (c.homeOwn) {
+            ASSERT_EQ(::chown(QFile::encodeName(home).constData(), user, gid_t(-1)), 0);
+        }
+        QString folder, parent;
+        QStringList args;
+        switch (c.where) {
+            case Where::Default:
+                folder = QDir(home).filePath(QStringLiteral(".local/share/Tavesh/Tavesh"));
+                parent = home;
+                break;
+            case Where::InHome:
+                folder = QDir(home).filePath(QStringLiteral("Tavesh"));
+                parent = home;
+                args = QStringList{QStringLiteral("--data-dir"), folder};
+                break;
+            case Where::UnderRootsFolder:
+                folder = QDir(rootsFolder).filePath(QStringLiteral("tavesh/data"));
+                parent = rootsFolder;
+                args = QStringList{QStringLiteral("--data-dir"), folder};
+                break;
+        }
+        const QString instead =
+            c.offered ? ShellTexts::dataFolderOfYourOwn().arg(
+                            isolated(QStringLiteral("--data-dir ") + QString::fromUtf8(c.offered)))
+                      : ShellTexts::dataFolderNoneToOffer().arg(isolated(QStringLiteral("--data-dir DIR")));
+        const QString expected = ShellTexts::dataFolderNotMade().arg(
+            isolated(folder), ShellTexts::dataFolderParentNotWritable().arg(isolated(parent)), instead);
+        const auto everything = [&root] {
+            QStringList out;
+            QDirIterator it(root.path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) out.append(it.next());
+            out.sort();
+            return out;
+        };
+        const QStringList before = everything();
+        const QMap<QString, QString> homeBefore = snapshot(home);
+
+        // The launch: its alert, and its button's exit.
+        QProcess launch;
+        setUpProgram(launch, QStringLiteral(DATA_FOLDER_CHILD), home, args, "");
+        runAsUser(launch, user);
+        const Ended told = runApp(launch);
+        if (couldNotSwitch(told.status, told.said))
+            GTEST_SKIP() << "this process cannot switch to another user";
+        EXPECT_TRUE(told.normally) << told.said.toStdString();
+        EXPECT_EQ(told.status, AppDelegate::kRefusedDataFolderExit) << told.said.toStdString();
+        const QList<QByteArray> alerts = told.output.split('\0');
+        ASSERT_EQ(alerts.size(), 2) << told.output.toStdString();  // one alert, then nothing
+        const QString says = QString::fromUtf8(alerts.first());
+        EXPECT_EQ(says, expected);
+        if (!c.offered) {
+            // No folder of the home, however written.
+            for (const QString& line : says.split(QLatin1Char('\n'))) {
+                if (!line.contains(QStringLiteral("--data-dir"))) continue;
+                EXPECT_FALSE(line.contains(QLatin1Char('~')) || line.contains(home)) << line.toStdString();
+            }
+        }
+
+        // The app's program ends with a failure.
+        QProcess app;
+        setUpProgram(app, QStringLiteral(TAVESH_APP_PROGRAM), home, args, "window");
+        runAsUser(app, user);
+        const Ended run = runApp(app);
+        EXPECT_TRUE(run.normally) << run.said.toStdString();
+        EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(snapshot(home), homeBefore);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}
+
+// A lock file that is no regular file can hold no lock: the folder is
+// refused with an alert that names the file and what it is and says to
+// remove it once no app runs there; nothing in the folder is read or
+// written, and nothing waits on it (a FIFO no one writes to included). The
+// app's program ends with a failure on it.
+namespace {
+
+void expectLockRefused(const QString& folder, const QString& what, const QString& remove, const char* png) {
+    const QString lock = QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName));
+    const QString root = QFileInfo(folder).path();
+    const QMap<QString, QString> before = snapshot(folder);
+    const QMap<QString, QString> rootBefore = snapshot(root);
+    resetAppState();
+    Paths::setDataDirectory(folder);
+    {
+        ScreenDriver driver;
+        AppDelegate app(driver.window());
+        expectRefusedWith(driver, app,
+                          ShellTexts::dataLockNotAFile().arg(
+                              isolated(lock), what, isolated(remove + QLatin1Char(' ') + shown(lock))),
+                          png);
+    }
+    resetAppState();
+    Paths::setDataDirectory(QString());
+    const Ended run = runApp(root, folder, "window");
+    EXPECT_TRUE(run.normally) << run.said.toStdString();
+    EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+    EXPECT_EQ(snapshot(folder), before);
+    EXPECT_EQ(snapshot(root), rootBefore);
+}
+
+}  // namespace
+
+TEST(DataFolderLock, ALockFileThatIsNoFileIsNamedAndNothingInTheFolderIsUsed) {
+    struct LockCase {
+        const char* name;
+        std::function<bool(const QByteArray& lock, const QString& root)> make;
+        QString what;
+        const char* remove;
+        const char* png = nullptr;
+    };
+    const LockCase cases[] = {
+        {"a FIFO no one writes to",
+         [](const QByteArray& lock, const QString&) { return ::mkfifo(lock.constData(), 0600) == 0; },
+         ShellTexts::lockIsFifo(), "rm", "shell_data_lock_fifo"},
+        {"a folder, not empty",
+         [](const QByteArray& lock, const QString&) {
+             return ::mkdir(lock.constData(), 0700) == 0 &&
+                    QDir(QFile::decodeName(lock)).mkdir(QStringLiteral("inside"));
+         },
+         ShellTexts::lockIsFolder(), "rm -r"},
+        {"a socket",
+         [](const QByteArray& lock, const QString&) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (size_t(lock.size()) >= sizeof address.sun_path) return false;
+             std::memcpy(address.sun_path, lock.constData(), size_t(lock.size()));
+             const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             const bool bound =
+                 s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (s >= 0) ::close(s);
+             return bound;
+         },
+         ShellTexts::lockIsSocket(), "rm"},
+        {"a link to a file beside the folder",
+         [](const QByteArray& lock, const QString& root) {
+             const QString target = QDir(root).filePath(QStringLiteral("elsewhere"));
+             write(target, "a file of the user's");
+             return ::symlink(QFile::encodeName(target).constData(), lock.constData()) == 0;
+         },
+         ShellTexts::lockIsLink(), "rm"},
+        {"a link that leads nowhere",
+         [](const QByteArray& lock, const QString&) { return ::symlink("missing", lock.constData()) == 0; },
+         ShellTexts::lockIsLink(), "rm"},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        fillFolder(folder);
+        const QByteArray lock =
+            QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
+        ASSERT_TRUE(c.make(lock, root.path())) << std::strerror(errno);
+        expectLockRefused(folder, c.what, QString::fromLatin1(c.remove), c.png);
+    }
+}
+
+TEST(DataFolderLock, ALockFileThatIsADeviceIsNamedAndNotOpened) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("data"));
+    fillFolder(folder);
+    const QByteArray lock =
+        QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
+    // The null device's numbers: a device that does nothing, were it opened.
+    if (::mknod(lock.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device takes the right to (" << std::strerror(errno) << ")";
+    expectLockRefused(folder, ShellTexts::lockIsDevice(), QStringLiteral("rm"), "shell_data_lock_device");
 }

@@ -19,7 +19,8 @@ QList<int> range(int n) {
 TEST(FlipSquaresTest, OrdersAndDelays) {
     const QList<int> forward = FlipSquaresNavigationController::sortFrom(true, range(40));
     EXPECT_EQ(forward.mid(0, 10), (QList<int>{0, 5, 10, 15, 20, 25, 30, 35, 1, 6}));
-    EXPECT_EQ(forward.mid(30), (QList<int>{29, 34, 39}).isEmpty() ? QList<int>() : forward.mid(30));
+    // The last ten: the fourth column's two bottom squares, then the whole last column downwards.
+    EXPECT_EQ(forward.mid(30), (QList<int>{33, 38, 4, 9, 14, 19, 24, 29, 34, 39}));
     EXPECT_EQ(forward.last(), 39);
     const QList<int> back = FlipSquaresNavigationController::sortFrom(false, range(40));
     EXPECT_EQ(back.mid(0, 10), (QList<int>{39, 34, 29, 24, 19, 14, 9, 4, 38, 33}));

@@ -105,28 +105,63 @@ Paths::Refusal refusedFor(Paths::Refusal::Reason reason, const QString& folder, 
     return Paths::Refusal{reason, folder, QString(), parent, error};
 }
 
+// The lock file's path in the folder.
+QString lockFileOf(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName));
+}
+
+// The refusal of a folder whose lock file's name holds something else than a
+// regular file (`mode` from lstat or fstat): no lock can be held on it.
+Paths::Refusal lockNotAFile(const QString& folder, mode_t mode) {
+    using Entry = Paths::Refusal::Entry;
+    Paths::Refusal refusal = refused(Paths::Refusal::Reason::LockNotAFile, folder, lockFileOf(folder));
+    if (S_ISDIR(mode))
+        refusal.entry = Entry::Folder;
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        refusal.entry = Entry::Device;
+    else if (S_ISSOCK(mode))
+        refusal.entry = Entry::Socket;
+    else if (S_ISLNK(mode))
+        refusal.entry = Entry::Link;
+    else
+        refusal.entry = Entry::Fifo;
+    return refusal;
+}
+
 // Takes the lock of the folder open on `dirFd` (device and inode in `st`):
-// opens its lock file without following a link, made owner-only like the
-// app's other files, and locks it without waiting. The file is opened for
-// writing, so a folder the app could not write in is told at once. Answers
-// why the folder cannot be used, or nothing when the lock is now held.
+// opens its lock file without following a link and without waiting (a FIFO
+// put there since it was looked at is not waited on for a writer), made
+// owner-only like the app's other files, and locks it without waiting. The
+// file is opened for writing, so a folder the app could not write in is told
+// at once. Answers why the folder cannot be used, or nothing when the lock
+// is now held.
 std::optional<Paths::Refusal> takeLock(Folder& f, int dirFd, const struct stat& st) {
     const int fd = ::openat(dirFd, Paths::kLockFileName,
                             O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
                             Paths::kPrivateFileMode);
-    const QString file = QDir(f.path).filePath(QString::fromLatin1(Paths::kLockFileName));
+    const QString file = lockFileOf(f.path);
     if (fd < 0) {
-        if (errno == ELOOP) return refused(Paths::Refusal::Reason::FileIsLink, f.path, file);
-        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, errno);
+        const int error = errno;
+        // A link, a folder or a socket cannot be opened so: told by what is there.
+        struct stat there {};
+        if (::fstatat(dirFd, Paths::kLockFileName, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(there.st_mode))
+            return lockNotAFile(f.path, there.st_mode);
+        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, error);
     }
     struct stat lock {};
-    if (::fstat(fd, &lock) != 0 || !isOwn(lock)) {
+    if (::fstat(fd, &lock) != 0) {
+        const int error = errno;
         ::close(fd);
-        return refused(Paths::Refusal::Reason::FileNotOwn, f.path, file);
+        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, error);
     }
     if (!S_ISREG(lock.st_mode)) {
         ::close(fd);
-        return refusedFor(Paths::Refusal::Reason::NotWritable, f.path, EINVAL);
+        return lockNotAFile(f.path, lock.st_mode);
+    }
+    if (!isOwn(lock)) {
+        ::close(fd);
+        return refused(Paths::Refusal::Reason::FileNotOwn, f.path, file);
     }
     if ((lock.st_mode & 07777) != Paths::kPrivateFileMode) ::fchmod(fd, Paths::kPrivateFileMode);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -226,7 +261,11 @@ void lookAt(Folder& f, bool isDefault, Folder& held) {
         struct stat file {};
         if (::fstatat(fd, name, &file, AT_SYMLINK_NOFOLLOW) != 0) continue;
         const QString filePath = QDir(f.path).filePath(QString::fromLatin1(name));
-        if (!isOwn(file))
+        // Told before anything opens it: a FIFO opened for the lock could
+        // wait, a device opened could act.
+        if (qstrcmp(name, Paths::kLockFileName) == 0 && !S_ISREG(file.st_mode))
+            f.refusal = lockNotAFile(f.path, file.st_mode);
+        else if (!isOwn(file))
             f.refusal = refused(Paths::Refusal::Reason::FileNotOwn, f.path, filePath);
         else if (S_ISLNK(file.st_mode))
             f.refusal = refused(Paths::Refusal::Reason::FileIsLink, f.path, filePath);

@@ -27,7 +27,9 @@
 // that finds the lock held refuses the folder. The lock is the kernel's own
 // (flock on the file held open), so it goes with the process however that
 // ends, and a lock left by an app that was killed is simply taken: there is
-// no record of a process to judge stale.
+// no record of a process to judge stale. A "tavesh.lock" that is no regular
+// file (a FIFO, a folder, a device, a socket, a link) can hold no lock: the
+// folder is refused, and nothing there is waited on.
 class Paths {
 public:
     // The data folder, made when missing; "" when it is refused or cannot be
@@ -65,14 +67,18 @@ public:
             InUse,         // another app holds the folder's lock
             NotMade,       // the folder is missing and cannot be made
             NotWritable,   // the folder is there but the app cannot use it
+            LockNotAFile,  // the lock file's name holds something else than a file
         };
+        // What stands under the lock file's name instead of a regular file.
+        enum class Entry { Fifo, Folder, Device, Socket, Link };
         Reason reason;
         QString folder;
-        QString file;  // the file's path, for the file reasons
+        QString file;  // the file's path, for the file reasons and LockNotAFile
         // NotMade: the folder that exists on the way, in which the next one
         // could not be made.
         QString parent;
-        int error = 0;  // NotMade, NotWritable: the system's errno
+        int error = 0;              // NotMade, NotWritable: the system's errno
+        Entry entry = Entry::Fifo;  // LockNotAFile: what the lock file's name holds
     };
     // Looks at the data folder (as every use does) and answers why it is
     // refused; no value when it may be used.

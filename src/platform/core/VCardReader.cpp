@@ -413,27 +413,38 @@ private:
 };
 
 // The text's encoding, told by its first bytes: the one its byte-order mark
-// names; else UTF-16 when they hold the zero bytes of UTF-16 (a contacts
-// file's layout, its keywords, names of properties, line breaks and blanks,
-// is ASCII, whose every unit has a zero high byte: after its letter in
-// little-endian, before it in big-endian), whatever its first line holds;
-// else UTF-8, which holds no zero byte.
+// names; else UTF-16 when its zero bytes fall where UTF-16 puts them (a
+// contacts file's layout, its keywords, names of properties, line breaks and
+// blanks, is ASCII, whose every unit has a zero high byte: after its letter
+// in little-endian, before it in big-endian), whatever its first line holds;
+// else UTF-8.
 QStringConverter::Encoding encodingOf(QByteArrayView start) {
     if (const auto marked = QStringConverter::encodingForData(start)) return *marked;
     const qsizetype pairs = start.size() / 2;
-    qsizetype zeros[2] = {0, 0};  // at even offsets, at odd ones
-    for (qsizetype i = 0; i < 2 * pairs; ++i)
-        if (start.at(i) == 0) ++zeros[i % 2];
-    // The first card's BEGIN line alone gives eleven zeros on one side; a
-    // name in another script lowers their share, never below 1 in 32 in the
-    // first lines; a unit such as U+0100 puts a zero on the other side now
-    // and then. A stray NUL or two in a UTF-8 file is not enough, and bytes
-    // that are no text have zeros on both sides.
-    const auto utf16 = [pairs](qsizetype high, qsizetype low) {
-        return high >= 8 && 32 * high >= pairs && 8 * low <= high;
+    const qsizetype end = 2 * pairs;
+    const auto zero = [&start, end](qsizetype i) { return i >= 0 && i < end && start.at(i) == 0; };
+    qsizetype zeros[2] = {0, 0};        // at even offsets, at odd ones
+    qsizetype alternating[2] = {0, 0};  // those with a zero two bytes away and a non-zero between
+    for (qsizetype i = 0; i < end; ++i) {
+        if (!zero(i)) continue;
+        ++zeros[i % 2];
+        if ((zero(i - 2) && !zero(i - 1)) || (zero(i + 2) && !zero(i + 1))) ++alternating[i % 2];
+    }
+    // ASCII in UTF-16 puts its zeros at every other byte, one side only: a
+    // run of them for every word of the layout (the first card's BEGIN line
+    // alone gives twelve). A name in another script lowers their share, never
+    // below 1 in 32 in the first lines; a unit such as U+0100 puts a zero on
+    // the other side now and then. Stray NUL bytes in a UTF-8 file, however
+    // many, stand apart, seldom two bytes from another with a byte between;
+    // bytes that are no text have zeros on both sides.
+    const auto utf16 = [pairs, &zeros, &alternating](int high) {
+        const qsizetype ofHigh = zeros[high];
+        const qsizetype ofLow = zeros[1 - high];
+        return alternating[high] >= 8 && 2 * alternating[high] > ofHigh && 32 * ofHigh >= pairs &&
+               8 * ofLow <= ofHigh;
     };
-    if (utf16(zeros[1], zeros[0])) return QStringConverter::Utf16LE;
-    if (utf16(zeros[0], zeros[1])) return QStringConverter::Utf16BE;
+    if (utf16(1)) return QStringConverter::Utf16LE;
+    if (utf16(0)) return QStringConverter::Utf16BE;
     return QStringConverter::Utf8;
 }
 

@@ -20,19 +20,21 @@ struct VCard {
 // base64 values, CHARSET, nested AGENT cards), 3.0 (ENCODING=B) and 4.0
 // ("tel:" URIs), folded lines, grouped properties ("item1.TEL"), backslash
 // escapes. The text is UTF-8 unless a byte-order mark names UTF-16 (or
-// UTF-32), or its first bytes hold the zero bytes of UTF-16 without a mark
-// (little- or big-endian, whatever the first line holds), as some phones
-// export. In a UTF-8 file a value's bytes are taken in the CHARSET its line
-// names (any Qt's decoder knows: WINDOWS-1256, ISO-8859-1...), else, and when
-// the charset is unknown, as UTF-8; a quoted-printable value without a known
-// charset is UTF-8 when its bytes are valid UTF-8, else Latin-1. A base64
-// value's bytes are taken as a UTF-8 file's own bytes are, in any file; a
-// value that is no base64 (a character outside its alphabet, a lone last
-// digit, a digit after the padding) is not taken, as if its line were not
-// there. A character a value's bytes begin and do not finish shows as
-// U+FFFD. A folded line is joined before its bytes are decoded, so a
-// character folded in the middle reads whole. Text that holds no BEGIN:VCARD
-// block gives an empty list.
+// UTF-32), or the zero bytes of its first 512 fall where UTF-16 without a
+// mark puts them, as some phones export (little- or big-endian, whatever the
+// first line holds): at every other byte, one side only, in runs for the
+// ASCII of the layout. Stray NUL bytes in a UTF-8 file, which exporters and
+// sync tools leave, stand apart and do not make it UTF-16. In a UTF-8 file a
+// value's bytes are taken in the CHARSET its line names (any Qt's decoder
+// knows: WINDOWS-1256, ISO-8859-1...), else, and when the charset is unknown,
+// as UTF-8; a quoted-printable value without a known charset is UTF-8 when
+// its bytes are valid UTF-8, else Latin-1. A base64 value's bytes are taken
+// as a UTF-8 file's own bytes are, in any file; a value that is no base64 (a
+// character outside its alphabet, a lone last digit, a digit after the
+// padding) is not taken, as if its line were not there. A character a
+// value's bytes begin and do not finish shows as U+FFFD. A folded line is
+// joined before its bytes are decoded, so a character folded in the middle
+// reads whole. Text that holds no BEGIN:VCARD block gives an empty list.
 //
 // A card is a person when it has a name or a number; others are left out. A
 // card nested in another by a 2.1 AGENT line (empty, the card on the next

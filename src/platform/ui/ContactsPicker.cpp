@@ -307,8 +307,15 @@ QString ContactsPicker::firstPhone(const VCard& person) {
     // The reader keeps no more of a value than this: a number that long may
     // have been cut, and is far longer than any phone number anyway.
     if (person.phone.size() >= VCardReader::kMaxValueLength) return QString();
+    // What the number is written with: no-break spaces and the invisible
+    // direction controls a phone wraps a number or its groups in are not
+    // counted, as the forms drop them.
     QString shown = person.phone;
-    shown.remove(QChar(0x00A0));
+    shown.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u == 0x00A0 || u == 0x200E || u == 0x200F || u == 0x061C || (u >= 0x202A && u <= 0x202E) ||
+               (u >= 0x2066 && u <= 0x2069);
+    });
     if (shown.startsWith(QLatin1String("+98"))) shown = shown.mid(3);
     if (shown.startsWith(QLatin1String("00"))) shown = shown.mid(2);
     const qsizetype digits = std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); });

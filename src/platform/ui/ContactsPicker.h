@@ -78,8 +78,9 @@ public:
     // The person's first phone number as the forms take it, as written: ""
     // when the card has none, and also when it is longer than a phone number
     // is written (more than kMaxPhoneCharacters characters, or more than
-    // kMaxPhoneDigits digits, blanks and signs not counted), as such a value
-    // is no number to call. It is never cut.
+    // kMaxPhoneDigits digits, blanks and signs not counted; nor, at all, a
+    // leading "+98" or "00", no-break spaces and invisible direction
+    // controls), as such a value is no number to call. It is never cut.
     static QString firstPhone(const VCard& person);
     static constexpr qsizetype kMaxPhoneCharacters = 20;
     static constexpr qsizetype kMaxPhoneDigits = 13;
