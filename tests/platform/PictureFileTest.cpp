@@ -2,12 +2,14 @@
 // decoders, with bounds small enough that small files made here meet them:
 // the file-size cap, the decode budget counted in the bytes a pixel decodes
 // to, a PNG's work, text that never reaches the decoder, a photo's
-// orientation, a BMP stored top row first, and a read cancelled.
+// orientation, a BMP stored top row first, a phone's photo of the bill, and
+// a read cancelled.
+#include <gtest/gtest.h>
 #include <zbar.h>
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include "platform/core/PictureFile.h"
 #include "support/BillPictures.h"
@@ -382,5 +384,26 @@ TEST_F(PictureFileTest, ABillPhotoStoredTopRowFirstIsScanned) {
         const QImage read = this->read(bytes, roomy());
         ASSERT_EQ(read.size(), size.scaled(2048, 2048, Qt::KeepAspectRatio));
         EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+    }
+}
+
+// A phone's photo of the bill (paper, print and the sensor's noise), larger
+// than the reader's side, baseline and progressive: read scaled down, its
+// code read; the same when the file, walked once, is read with that walk.
+TEST_F(PictureFileTest, APhonePhotoOfTheBillIsScanned) {
+    PhotoPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(3000, 2000), 1200, 6);
+    const QImage photo = pageImage(page);
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QString path = write(QStringLiteral("photo.jpg"), jpegOf(photo, progressive));
+        const QImage read = PictureFile::read(path, roomy());
+        ASSERT_EQ(read.size(), QSize(2048, 1365));
+        EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walk = PictureFile::walk(file, roomy());
+        ASSERT_TRUE(walk.valid);
+        EXPECT_EQ(PictureFile::read(file, walk, roomy()), read);
     }
 }

@@ -59,7 +59,39 @@ QImage forScan(QImage picture, QSize target) {
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The format Qt's PNG reader decodes a picture of this layout to.
+QImage::Format pngFormat(const PngLayout& png) {
+    const bool wide = png.bitDepth == 16;
+    switch (png.colourType) {
+        case 0:
+            return png.bitDepth == 1 ? QImage::Format_Mono
+                   : wide            ? QImage::Format_Grayscale16
+                                     : QImage::Format_Grayscale8;
+        case 2:
+            return wide ? QImage::Format_RGBX64 : QImage::Format_RGB32;
+        case 3:
+            return png.bitDepth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
+        default:
+            return wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
+    }
+}
+
+// The format Qt's BMP reader decodes a picture of this layout to.
+QImage::Format bmpFormat(const BmpLayout& bmp) {
+    if (bmp.bitCount == 1) return QImage::Format_Mono;
+    return bmp.bitCount <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+}
+
 }  // namespace
+
+qint64 PictureWalk::decodeBytes(int maxSide) const {
+    if (!valid) return 0;
+    if (format == "png")
+        return PictureFile::decodeBytes(QSize(png.width, png.height), pngFormat(png), maxSide);
+    if (format == "bmp")
+        return PictureFile::decodeBytes(QSize(bmp.width, bmp.height), bmpFormat(bmp), maxSide);
+    return 0;
+}
 
 qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide) {
     const qint64 pixels = qint64(size.width()) * size.height();
@@ -120,20 +152,19 @@ PictureWalk PictureFile::walk(QFile& file, const PictureBounds& bounds, const st
     // What the file's structure asks for decides whether it is decoded at
     // all, and which of its bytes the decoder is given.
     QList<FileSpan> kept{{0, size}};
-    int orientation = 1;
     {
         FileSpanDevice whole(file, kept, cancel);
         if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return out;
         if (format == "jpeg") {
-            const JpegLayout layout = JpegLayout::read(whole, bounds.maxJpegScans);
+            const JpegLayout& layout = out.jpeg = JpegLayout::read(whole, bounds.maxJpegScans);
             if (!layout.valid || layout.scans > bounds.maxJpegScans ||
                 layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
                 layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses)
                 return out;
             kept = layout.kept;
-            orientation = layout.orientation;
+            out.orientation = layout.orientation;
         } else if (format == "png") {
-            const PngLayout layout = PngLayout::read(whole);
+            const PngLayout& layout = out.png = PngLayout::read(whole);
             if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
                 return out;
             kept = layout.kept;
@@ -145,7 +176,6 @@ PictureWalk PictureFile::walk(QFile& file, const PictureBounds& bounds, const st
     if (isCancelled(cancel)) return out;
     out.format = format;
     out.kept = kept;
-    out.orientation = orientation;
     out.valid = true;
     return out;
 }
@@ -162,8 +192,12 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
 }
 
 QImage PictureFile::read(QFile& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
-    const PictureWalk walked = walk(file, bounds, cancel);
-    if (!walked.valid) return QImage();
+    return read(file, walk(file, bounds, cancel), bounds, cancel);
+}
+
+QImage PictureFile::read(QFile& file, const PictureWalk& walked, const PictureBounds& bounds,
+                         const std::atomic<bool>* cancel) {
+    if (!walked.valid || isCancelled(cancel)) return QImage();
     const QByteArray& format = walked.format;
     const int orientation = walked.orientation;
 
