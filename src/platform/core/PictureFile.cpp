@@ -33,12 +33,74 @@ QSize scanSize(QSize full, int maxSide) {
     return full.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// `grey` (one byte a pixel; a palette's index, whose grey level `levels`
+// gives) scaled down to `target`: each pixel the mean of the source pixels
+// it covers, parts of pixels at its edges weighed by the part covered, as
+// Qt's smooth scaling averages when it scales down. It reads the picture a
+// row at a time and holds two rows of sums: no copy of the whole picture.
+QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
+    const qint64 W = grey.width(), H = grey.height();
+    const int w = target.width(), h = target.height();
+    QImage out(target, QImage::Format_Grayscale8);
+    if (out.isNull()) return out;
+    // Source column x covers [x * w, (x + 1) * w) of the target's columns
+    // in units of 1 / W: `split` of it falls in column `column[x]`, the
+    // rest in the next one. Every target column so gathers a weight of W.
+    QList<int> column(W), split(W);
+    for (qint64 x = 0; x < W; ++x) {
+        const qint64 from = x * w, to = from + w, edge = (from / W + 1) * W;
+        column[x] = int(from / W);
+        split[x] = int(qMin(to, edge) - from);
+    }
+    QList<quint32> across(w + 1);
+    QList<quint64> sums(2 * (w + 1), 0);
+    quint64* rowSum = sums.data();        // the target row being gathered
+    quint64* nextSum = rowSum + (w + 1);  // the one after it
+    int row = 0;
+    const quint64 total = quint64(W) * quint64(H);
+    const auto finishRow = [&](int r) {
+        uchar* line = out.scanLine(r);
+        for (int i = 0; i < w; ++i) line[i] = uchar((rowSum[i] + total / 2) / total);
+    };
+    for (qint64 y = 0; y < H; ++y) {
+        std::fill(across.begin(), across.end(), 0);
+        const uchar* in = grey.constScanLine(int(y));
+        for (qint64 x = 0; x < W; ++x) {
+            const quint32 v = levels[in[x]];
+            across[column[x]] += v * quint32(split[x]);
+            across[column[x] + 1] += v * quint32(w - split[x]);
+        }
+        // The same split down the rows.
+        const qint64 from = y * h, to = from + h;
+        int r = int(from / H);
+        while (row < r) {
+            finishRow(row++);
+            std::swap(rowSum, nextSum);
+            std::fill(nextSum, nextSum + w + 1, 0);
+        }
+        const qint64 edge = (qint64(r) + 1) * H;
+        const quint64 up = quint64(qMin(to, edge) - from), down = quint64(h) - up;
+        for (int i = 0; i < w; ++i) {
+            rowSum[i] += quint64(across[i]) * up;
+            nextSum[i] += quint64(across[i]) * down;
+        }
+    }
+    while (row < h) {
+        finishRow(row++);
+        std::swap(rowSum, nextSum);
+        std::fill(nextSum, nextSum + w + 1, 0);
+    }
+    return out;
+}
+
 // A PNG or BMP decoded whole, made ready for the scan. A picture of 64
 // bits or 16-bit grey is narrowed in place to 32 or 8 bits (the scan reads
 // 8-bit grey, the preview 8 bits a channel), then scaled down to `target`
 // when larger. Qt's smooth scaling works on 32 or 64 bits a pixel and
 // converts anything else to that first (a 16-bit grey picture to 64 bits):
 // so it makes no copy of a 32-bit picture, and a 32-bit one of a narrower.
+// A grey picture (8-bit grey, or a palette of greys: a scan) is scaled down
+// here instead, into 8-bit grey, without that copy.
 QImage forScan(QImage picture, QSize target) {
     switch (picture.format()) {
     case QImage::Format_RGBX64:
@@ -56,6 +118,18 @@ QImage forScan(QImage picture, QSize target) {
         break;
     }
     if (picture.size() == target) return picture;
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB) {
+        if (picture.allGray()) picture.convertTo(QImage::Format_Grayscale8);
+    }
+    if (picture.format() == QImage::Format_Grayscale8 ||
+        (picture.format() == QImage::Format_Indexed8 && picture.allGray())) {
+        uchar levels[256];
+        const QList<QRgb> palette = picture.colorTable();
+        for (int i = 0; i < 256; ++i)
+            levels[i] =
+                picture.format() == QImage::Format_Grayscale8 ? uchar(i) : uchar(qGray(palette.value(i)));
+        return greyScaledDown(picture, target, levels);
+    }
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
