@@ -46,13 +46,19 @@ QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
     // Source column x covers [x * w, (x + 1) * w) of the target's columns
     // in units of 1 / W: `split` of it falls in column `column[x]`, the
     // rest in the next one. Every target column so gathers a weight of W.
-    QList<int> column(W), split(W);
+    // The loops below work on plain pointers: they run over every pixel of
+    // the largest scans, and a test build runs them unoptimised.
+    QList<int> columns(W);
+    QList<quint32> splits(W);
+    int* column = columns.data();
+    quint32* split = splits.data();
     for (qint64 x = 0; x < W; ++x) {
         const qint64 from = x * w, to = from + w, edge = (from / W + 1) * W;
         column[x] = int(from / W);
-        split[x] = int(qMin(to, edge) - from);
+        split[x] = quint32(qMin(to, edge) - from);
     }
-    QList<quint32> across(w + 1);
+    QList<quint32> acrossRow(w + 1);
+    quint32* across = acrossRow.data();
     QList<quint64> sums(2 * (w + 1), 0);
     quint64* rowSum = sums.data();        // the target row being gathered
     quint64* nextSum = rowSum + (w + 1);  // the one after it
@@ -63,12 +69,15 @@ QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
         for (int i = 0; i < w; ++i) line[i] = uchar((rowSum[i] + total / 2) / total);
     };
     for (qint64 y = 0; y < H; ++y) {
-        std::fill(across.begin(), across.end(), 0);
+        std::fill(across, across + w + 1, 0);
         const uchar* in = grey.constScanLine(int(y));
+        const quint32 whole = quint32(w);
         for (qint64 x = 0; x < W; ++x) {
             const quint32 v = levels[in[x]];
-            across[column[x]] += v * quint32(split[x]);
-            across[column[x] + 1] += v * quint32(w - split[x]);
+            const quint32 part = v * split[x];
+            quint32* to = across + column[x];
+            to[0] += part;
+            to[1] += v * whole - part;
         }
         // The same split down the rows.
         const qint64 from = y * h, to = from + h;
