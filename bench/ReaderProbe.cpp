@@ -15,9 +15,17 @@
 //       claim SIDE x SIDE; by default the largest the reader admits; the
 //       largest PNGs and BMPs are found from the reader's budgets, which
 //       --decode-bytes and --png-work give when they differ)
+//   tavesh_reader_probe --make-real DIR
+//       writes only the realistic photos, screenshots and scans (below)
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...
 //       reads each file N times (default 3), one line per file; --child runs
 //       the readings with another build's probe (to compare builds)
+//   tavesh_reader_probe --process [--no-thp] [--reader PROGRAM] [--runs N] FILE...
+//       runs the picture-reading program alone on each file, N times
+//       (default 3), as the app starts it (the picture on a descriptor,
+//       glibc's huge pages asked for) or, with --no-thp, with transparent
+//       huge pages off for it: its processor time, the limit the walk gives
+//       the file, their ratio, and what it answered
 //   tavesh_reader_probe --cancel FILE MS
 //       decodes FILE as the reading process does, in this process
 //       on a thread of its own, sets its cancel flag MS after the start, and
@@ -41,7 +49,10 @@
 //       or not the reading is over, saying so on standard output first
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +72,8 @@
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/PngLayout.h"
+#include "platform/core/ReaderAnswer.h"
+#include "platform/core/ReaderLimits.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -277,6 +290,41 @@ int largestSide(QImage::Format format, int depth, int colourType, bool interlace
     return low;
 }
 
+// Realistic pictures of the bill, the largest of each kind the reader
+// admits: phone photos (paper, print, sensor noise, quality 90) of 50
+// megapixels baseline and progressive, the largest progressive photo the
+// coefficient budget admits, a 200-megapixel baseline one under the file-size
+// cap; the page as the largest colour PNG the budgets admit (a screenshot:
+// no noise) and the largest grey PNG and BMPs (scans: a scanner's noise).
+bool makeReal(const QString& dir, qint64 decodeBytes, qint64 pngWork) {
+    QDir().mkpath(dir);
+    const auto named = [&dir](const QString& name) { return QDir(dir).filePath(name); };
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    bool ok = true;
+    PhotoPage photo(code, QSize(8660, 5774), 3464);
+    ok &= writeJpeg(photo, named(QStringLiteral("real50mp-baseline.jpg")));
+    ok &= writeJpeg(photo, named(QStringLiteral("real50mp-progressive.jpg")), true);
+    // 160 MiB of coefficients: 572 x 381 units of 16 x 16 pixels.
+    PhotoPage largest(code, QSize(9152, 6096), 3660);
+    ok &= writeJpeg(largest, named(QStringLiteral("real56mp-progressive.jpg")), true);
+    PhotoPage huge(code, QSize(16320, 12240), 6528);
+    ok &= writeJpeg(huge, named(QStringLiteral("real200mp-baseline.jpg")));
+    const int colour = largestSide(QImage::Format_RGB32, 8, 2, false, decodeBytes, pngWork);
+    PhotoPage screenshot(code, QSize(colour, colour), colour * 2 / 5, 0);
+    ok &= writePng(screenshot, named(QStringLiteral("real-rgb8-%1.png").arg(colour)));
+    const int grey = largestSide(QImage::Format_Grayscale8, 8, 0, false, decodeBytes, pngWork);
+    PhotoPage scan(code, QSize(grey, grey), grey * 2 / 5, PhotoPage::kPhoneNoise / 4);
+    ok &= writePng(scan, named(QStringLiteral("real-grey8-%1.png").arg(grey)), true);
+    const int grey8 = largestSide(QImage::Format_Indexed8, 0, 0, false, decodeBytes, 0);
+    PhotoPage scan8(code, QSize(grey8, grey8), grey8 * 2 / 5, PhotoPage::kPhoneNoise / 4);
+    ok &= writeFile(named(QStringLiteral("real-bmp8-%1.bmp").arg(grey8)),
+                    bmpFile(QSize(grey8, grey8), 8, 0, bmpRows(pageImage(scan8), 8, false)));
+    PhotoPage scan24(code, QSize(4729, 4729), 4729 * 2 / 5, PhotoPage::kPhoneNoise / 4);
+    ok &= writeFile(named(QStringLiteral("real-bmp24-4729.bmp")),
+                    bmpFile(QSize(4729, 4729), 24, 0, bmpRows(pageImage(scan24), 24, false)));
+    return ok;
+}
+
 bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, int baselineColour,
           qint64 decodeBytes, qint64 pngWork) {
     QDir().mkpath(dir);
@@ -392,7 +440,7 @@ bool make(const QString& dir, int fakeGrey, int fakeColour, int baselineGrey, in
     ok &= writeFile(file("arithmetic-32768-grey.jpg"), uncounted_pictures::arithmeticJpeg32768());
     ok &= writeFile(file("arithmetic-progressive-9152-grey.jpg"),
                     uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true));
-    return ok;
+    return ok && makeReal(dir, decodeBytes, pngWork);
 }
 
 // One read cancelled `afterMs` into it: prints "cancelled-after-ms ended-after-ms
@@ -522,6 +570,77 @@ int closeRuns(const QString& child, const QStringList& files, int runs, int clos
     return 0;
 }
 
+// What the reading program answered: "read" (a code found), "no-code",
+// "not-read", "garbage" (not an answer), or the signal that ended it.
+QString processOutcome(const QProcess& p, const QByteArray& output) {
+    if (p.exitStatus() == QProcess::CrashExit) return QStringLiteral("killed");
+    const std::optional<ReaderAnswer> answer = ReaderAnswer::parse(output);
+    if (!answer) return QStringLiteral("garbage");
+    if (!answer->read) return QStringLiteral("not-read");
+    return answer->texts.isEmpty() ? QStringLiteral("no-code") : QStringLiteral("read");
+}
+
+// The picture-reading program alone on each file, `runs` times: its
+// processor time (all its threads; from the kernel's count of the reaped
+// child), against the limit the walk gives the file.
+int processRuns(const QString& reader, const QStringList& files, int runs, bool noThp) {
+    std::printf("%-36s %10s %-9s %17s %9s %7s\n", "file", "bytes", "outcome", "cpu ms (min-max)", "limit ms",
+                "ratio");
+    for (const QString& f : files) {
+        QFile file(f);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::printf("%-36s cannot open\n", qPrintable(QFileInfo(f).fileName()));
+            continue;
+        }
+        const PictureWalk walk = PictureFile::walk(file, ReaderLimits::pictureBounds());
+        const int limit = ReaderLimits::cpuMs(walk);
+        std::vector<double> cpu;
+        QStringList outcomes;
+        for (int r = 0; r < runs; ++r) {
+            const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) break;
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GLIBC_TUNABLES"), noThp ? QStringLiteral("glibc.malloc.hugetlb=0")
+                                                               : QStringLiteral("glibc.malloc.hugetlb=1"));
+            p.setProcessEnvironment(env);
+            // The picture on descriptor 3, as the app hands it; transparent
+            // huge pages off for the child alone when asked (inherited by
+            // the program it runs).
+            p.setChildProcessModifier([fd, noThp] {
+                if (noThp) ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+                ::dup2(fd, 3);
+            });
+            const double before = childrenCpuMs();
+            p.start(reader, {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--preview"),
+                             QStringLiteral("600x512")});
+            ::close(fd);
+            if (!p.waitForStarted(60000)) break;
+            QByteArray output;
+            while (p.state() == QProcess::Running) {
+                p.waitForReadyRead(100);
+                output += p.readAllStandardOutput();
+            }
+            p.waitForFinished(-1);
+            output += p.readAllStandardOutput();
+            cpu.push_back(childrenCpuMs() - before);
+            const QString outcome = processOutcome(p, output);
+            if (!outcomes.contains(outcome)) outcomes.append(outcome);
+        }
+        if (cpu.empty()) {
+            std::printf("%-36s failed to start\n", qPrintable(QFileInfo(f).fileName()));
+            continue;
+        }
+        const double most = *std::max_element(cpu.begin(), cpu.end());
+        std::printf("%-36s %10lld %-9s %8.0f-%-8.0f %9d %7.2f\n", qPrintable(QFileInfo(f).fileName()),
+                    static_cast<long long>(file.size()), qPrintable(outcomes.join(QLatin1Char('/'))),
+                    *std::min_element(cpu.begin(), cpu.end()), most, limit, most > 0 ? limit / most : 0.0);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -551,6 +670,26 @@ int main(int argc, char** argv) {
             if (args[i] == QStringLiteral("--fake-baseline-colour")) baselineColour = args[i + 1].toInt();
         }
         return make(args[1], grey, colour, baselineGrey, baselineColour, decodeBytes, pngWork) ? 0 : 1;
+    }
+    if (args.value(0) == QStringLiteral("--make-real") && args.size() >= 2)
+        return makeReal(args[1], 160LL << 20, 48LL << 20) ? 0 : 1;
+    if (args.value(0) == QStringLiteral("--process")) {
+        int runs = 3;
+        bool noThp = false;
+        QString reader =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavesh-picture-reader"));
+        QStringList files;
+        for (int i = 1; i < args.size(); ++i) {
+            if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
+                runs = args[++i].toInt();
+            else if (args[i] == QStringLiteral("--reader") && i + 1 < args.size())
+                reader = args[++i];
+            else if (args[i] == QStringLiteral("--no-thp"))
+                noThp = true;
+            else
+                files.append(args[i]);
+        }
+        return processRuns(reader, files, runs, noThp);
     }
     int runs = 3;
     int quitAfterMs = 0;

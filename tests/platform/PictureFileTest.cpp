@@ -2,12 +2,14 @@
 // decoders, with bounds small enough that small files made here meet them:
 // the file-size cap, the decode budget counted in the bytes a pixel decodes
 // to, a PNG's work, text that never reaches the decoder, a photo's
-// orientation, a BMP stored top row first, and a read cancelled.
+// orientation, a BMP stored top row first, a phone's photo of the bill, and
+// a read cancelled.
+#include <gtest/gtest.h>
 #include <zbar.h>
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include "platform/core/PictureFile.h"
 #include "support/BillPictures.h"
@@ -382,5 +384,61 @@ TEST_F(PictureFileTest, ABillPhotoStoredTopRowFirstIsScanned) {
         const QImage read = this->read(bytes, roomy());
         ASSERT_EQ(read.size(), size.scaled(2048, 2048, Qt::KeepAspectRatio));
         EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+    }
+}
+
+// A phone's photo of the bill (paper, print and the sensor's noise), larger
+// than the reader's side, baseline and progressive: read scaled down, its
+// code read; the same when the file, walked once, is read with that walk.
+TEST_F(PictureFileTest, APhonePhotoOfTheBillIsScanned) {
+    PhotoPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(3000, 2000), 1200, 6);
+    const QImage photo = pageImage(page);
+    for (const bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const QString path = write(QStringLiteral("photo.jpg"), jpegOf(photo, progressive));
+        const QImage read = PictureFile::read(path, roomy());
+        ASSERT_EQ(read.size(), QSize(2048, 1365));
+        EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walk = PictureFile::walk(file, roomy());
+        ASSERT_TRUE(walk.valid);
+        EXPECT_EQ(PictureFile::read(file, walk, roomy()), read);
+    }
+}
+
+// A grey scan larger than the reader's side (8-bit grey, an 8-bit BMP's
+// palette of greys, 1 bit a pixel) is scaled down in grey, each pixel the
+// mean of those it covers, as Qt's smooth scaling makes it: its code read.
+TEST_F(PictureFileTest, AGreyScanIsScaledDownInGrey) {
+    // A strip of the page around the code: wider than the side, few rows.
+    PhotoPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(3000, 640), 1148, PhotoPage::kPhoneNoise / 4);
+    const QImage grey = pageImage(page).convertToFormat(QImage::Format_Grayscale8);
+    const QImage mono = grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const QSize target = grey.size().scaled(2048, 2048, Qt::KeepAspectRatio);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QImage seen;  // the picture as decoded, in grey
+    };
+    const Case cases[] = {
+        {"8-bit grey PNG", pngOf(grey), grey},
+        {"8-bit BMP", bmpFile(grey.size(), 8, 0, bmpRows(grey, 8, false)), grey},
+        {"1-bit PNG", pngOf(mono), mono.convertToFormat(QImage::Format_Grayscale8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage read = this->read(c.bytes, roomy());
+        ASSERT_EQ(read.size(), target);
+        EXPECT_EQ(read.format(), QImage::Format_Grayscale8);
+        EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
+        const QImage smooth = c.seen.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_Grayscale8);
+        int most = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                most = qMax(most, qAbs(int(read.constScanLine(y)[x]) - int(smooth.constScanLine(y)[x])));
+        EXPECT_LE(most, 2);
     }
 }

@@ -1,11 +1,12 @@
 // The walks of a picture file's structure, on small files made here: what
 // they count, which bytes they keep for the decoder, and what they refuse,
 // each beside what Qt's decoder does with the same bytes.
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 #include <csetjmp>
-#include <gtest/gtest.h>
 #include <limits>
 
 #include "platform/core/BmpLayout.h"
@@ -13,6 +14,7 @@
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
 #include "support/BillPictures.h"
+#include "support/UncountedPictures.h"
 
 using namespace bill_pictures;
 
@@ -180,6 +182,49 @@ TEST(PictureWalks, JpegKeepsWhatThePixelsNeedAndReadsTheOrientation) {
         EXPECT_EQ(kept, withSegments(baseline, c.kept));
         EXPECT_TRUE(decodes(kept, "JPEG"));
     }
+}
+
+// The walk counts the bytes of every scan's data, what the decoder's
+// Huffman or arithmetic decoding works through: a sequential picture's are
+// the file's from its scan header to its end, a noisy picture has more of
+// them than a flat one, and segments beside the scans add none. It tells
+// an arithmetic-coded frame.
+TEST(PictureWalks, JpegCountsItsScansDataAndTellsArithmeticCoding) {
+    QImage noise(256, 256, QImage::Format_RGB32);
+    quint32 seed = 256;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+    const QByteArray flat = plainJpeg(QSize(256, 256), true, false);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool arithmetic;
+    };
+    const Case cases[] = {
+        {"flat, baseline", flat, false},
+        {"flat, progressive", plainJpeg(QSize(256, 256), true, true), false},
+        {"noise, baseline", jpegOf(noise), false},
+        {"noise, progressive", jpegOf(noise, true), false},
+        {"arithmetic", uncounted_pictures::claimingArithmeticJpeg(QSize(64, 64), false), true},
+        {"arithmetic, progressive", uncounted_pictures::claimingArithmeticJpeg(QSize(64, 64), true), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JpegLayout layout = walkJpeg(c.bytes);
+        ASSERT_TRUE(layout.valid);
+        EXPECT_EQ(layout.arithmetic, c.arithmetic);
+        EXPECT_GT(layout.scanBytes, 0);
+        EXPECT_LT(layout.scanBytes, c.bytes.size());
+    }
+    const qsizetype scan = flat.indexOf("\xff\xda");
+    ASSERT_GT(scan, 0);
+    const qsizetype data =
+        scan + 2 + ((qsizetype(quint8(flat.at(scan + 2))) << 8) | quint8(flat.at(scan + 3)));
+    EXPECT_EQ(walkJpeg(flat).scanBytes, flat.size() - data);
+    EXPECT_EQ(walkJpeg(withSegments(flat, jpegSegment(0xfe, QByteArray(5000, 'c')))).scanBytes,
+              walkJpeg(flat).scanBytes);
+    EXPECT_GT(walkJpeg(jpegOf(noise)).scanBytes, 10 * walkJpeg(flat).scanBytes);
 }
 
 // The number of segments is bounded; comment segments count.

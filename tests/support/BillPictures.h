@@ -95,8 +95,111 @@ private:
     QByteArray row_;
 };
 
+// A phone's photo of a printed bill, `pageSize` pixels, made a row at a
+// time: paper lit unevenly across the frame, with its fibres' texture, lines
+// of printed text above and below `code` (scaled up to `codeWidth` pixels
+// across, in the middle), and the sensor's noise on every pixel, stronger in
+// the light than the colour, and shared by neighbouring pixels as a
+// camera's demosaicing shares it. Written at quality 90, 50 megapixels come
+// to about 16 MB, as phones' photos of a page do; the same for every run.
+// `noise` scales the noise in the light, in sixteenths of a phone's: a
+// scanner's is a quarter of it, a screenshot has none.
+class PhotoPage {
+public:
+    static constexpr int kPhoneNoise = 13;
+    PhotoPage(const QImage& code, QSize pageSize, int codeWidth, int noise = kPhoneNoise)
+        : size_(pageSize), noise_(noise) {
+        const int factor = std::max(1, codeWidth / code.width());
+        code_ = code.convertToFormat(QImage::Format_Grayscale8)
+                    .scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        origin_ = QPoint((size_.width() - code_.width()) / 2, (size_.height() - code_.height()) / 2);
+        // The text's size follows the page's: a line every 1/40 of its height.
+        line_ = std::max(8, size_.height() / 40);
+        dot_ = std::max(1, line_ / 12);
+        // The paper's fibres: a coarse grid of random heights, blended
+        // between its points.
+        fibreStep_ = std::max(2, size_.width() / 1400);
+        fibreWidth_ = size_.width() / fibreStep_ + 2;
+        fibres_.resize(qsizetype(fibreWidth_) * (size_.height() / fibreStep_ + 2));
+        quint32 state = 12345;
+        for (qint8& f : fibres_) f = qint8(int(next(state) >> 24) % 15 - 7);
+        row_ = QByteArray(qsizetype(size_.width()) * 3, '\0');
+        luma_.resize(size_.width() + 1);
+    }
+    QSize size() const { return size_; }
+    // Row `y` as RGB bytes (valid until the next call).
+    const QByteArray& row(int y) {
+        const int w = size_.width(), h = size_.height();
+        quint32 state = quint32(y) * 2654435761u + 7;
+        // The sensor's noise in the light: about ten levels either way,
+        // shared by two neighbouring pixels; in the colour, less, shared
+        // by four.
+        for (int x = 0; x <= w; ++x) {
+            const int a = int(next(state) >> 27), b = int(next(state) >> 27), c = int(next(state) >> 27);
+            luma_[x] = qint8((a + b + c - 46) * noise_ / 16);
+        }
+        int chromaR = 0, chromaB = 0;
+        const int fy = y / fibreStep_, fry = y % fibreStep_;
+        const qint8* f0 = fibres_.constData() + qsizetype(fy) * fibreWidth_;
+        const qint8* f1 = f0 + fibreWidth_;
+        const bool inCode = y >= origin_.y() && y < origin_.y() + code_.height();
+        const uchar* codeRow = inCode ? code_.constScanLine(y - origin_.y()) : nullptr;
+        // Lines of text fill the page but for a margin and the code's band.
+        const int lineIndex = y / line_, lineRow = y % line_;
+        const bool textRow = y > h / 12 && y < h - h / 12 && lineRow < 7 * dot_ && !inCode &&
+                             std::abs(y - h / 2) > code_.height() / 2 + line_;
+        uchar* out = reinterpret_cast<uchar*>(row_.data());
+        for (int x = 0; x < w; ++x) {
+            // Light falls off towards the frame's edges and one corner.
+            const int dx = 2 * x - w, dy = 2 * y - h;
+            const int light =
+                228 - int((qint64(dx) * dx / w + qint64(dy) * dy / h) * 24 / (w + h)) - x * 10 / w;
+            const int fx = x / fibreStep_, frx = x % fibreStep_;
+            const int fibre = ((f0[fx] * (fibreStep_ - frx) + f0[fx + 1] * frx) * (fibreStep_ - fry) +
+                               (f1[fx] * (fibreStep_ - frx) + f1[fx + 1] * frx) * fry) /
+                              (fibreStep_ * fibreStep_);
+            int ink = 0;
+            if (codeRow && x >= origin_.x() && x < origin_.x() + code_.width()) {
+                ink = 255 - codeRow[x - origin_.x()];
+            } else if (textRow && x > w / 12 && x < w - w / 12) {
+                // A glyph of 5 x 7 dots in a cell of 7 dots: the dots a hash
+                // of the glyph's place sets, some cells left as spaces.
+                const int cell = x / (7 * dot_), cx = (x / dot_) % 7, cy = lineRow / dot_;
+                const quint32 glyph = quint32(cell) * 2246822519u ^ quint32(lineIndex) * 3266489917u;
+                const quint32 mixed = (glyph ^ (glyph >> 15)) * 2654435761u;
+                if (cx < 5 && (mixed >> 29) != 0 && ((mixed >> (cx * 5 + cy)) & 1)) ink = 200;
+            }
+            if ((x & 1) == 0 && noise_ > 0) {
+                chromaR = int(next(state) >> 29) - 4;
+                chromaB = int(next(state) >> 29) - 4;
+            }
+            const int grey = light + fibre - ink * (light - 30) / 255 + (luma_[x] + luma_[x + 1]) / 2;
+            out[3 * x] = uchar(std::clamp(grey + 4 + chromaR, 0, 255));
+            out[3 * x + 1] = uchar(std::clamp(grey, 0, 255));
+            out[3 * x + 2] = uchar(std::clamp(grey - 10 + chromaB, 0, 255));
+        }
+        return row_;
+    }
+
+private:
+    static quint32 next(quint32& state) {
+        state = state * 1664525u + 1013904223u;
+        return state;
+    }
+    QSize size_;
+    int noise_ = kPhoneNoise;
+    QImage code_;
+    QPoint origin_;
+    int line_ = 8, dot_ = 1;
+    int fibreStep_ = 2, fibreWidth_ = 0;
+    QList<qint8> fibres_;
+    QList<qint8> luma_;
+    QByteArray row_;
+};
+
 // The whole page as a picture (for pages small enough to hold).
-inline QImage pageImage(BillPage& page) {
+template <class Page>
+inline QImage pageImage(Page& page) {
     QImage out(page.size(), QImage::Format_RGB888);
     for (int y = 0; y < out.height(); ++y)
         std::memcpy(out.scanLine(y), page.row(y).constData(), size_t(out.width()) * 3);
@@ -107,7 +210,8 @@ inline QImage pageImage(BillPage& page) {
 // time so that the writer never holds the whole picture; progressive (the
 // encoder's own script of several scans, as editors and web tools save
 // photos) when asked.
-inline bool writeJpeg(BillPage& page, const QString& path, bool progressive = false, int restartInterval = 0) {
+template <class Page>
+inline bool writeJpeg(Page& page, const QString& path, bool progressive = false, int restartInterval = 0) {
     FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out) return false;
     jpeg_compress_struct cinfo{};
@@ -504,8 +608,10 @@ inline QByteArray bmpFile(QSize size, int bits, int compression, const QByteArra
     return out + info + masks + palette + pixels;
 }
 
-// The page as an RGB PNG, streamed through zlib the same way.
-inline bool writePng(BillPage& page, const QString& path) {
+// The page as an RGB PNG, or a grey one (its green), streamed through zlib
+// the same way.
+template <class Page>
+inline bool writePng(Page& page, const QString& path, bool grey = false) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     auto chunk = [&file](const char* type, const QByteArray& data) { file.write(pngChunk(type, data)); };
@@ -513,8 +619,8 @@ inline bool writePng(BillPage& page, const QString& path) {
     QByteArray ihdr(13, '\0');
     qToBigEndian<quint32>(quint32(page.size().width()), ihdr.data());
     qToBigEndian<quint32>(quint32(page.size().height()), ihdr.data() + 4);
-    ihdr[8] = 8;  // bits per channel
-    ihdr[9] = 2;  // RGB
+    ihdr[8] = 8;             // bits per channel
+    ihdr[9] = grey ? 0 : 2;  // grey or RGB
     chunk("IHDR", ihdr);
     z_stream z{};
     deflateInit(&z, 1);
@@ -523,7 +629,16 @@ inline bool writePng(BillPage& page, const QString& path) {
     for (int y = 0; y <= page.size().height(); ++y) {
         const bool last = y == page.size().height();
         QByteArray line;
-        if (!last) line = QByteArray(1, '\0') + page.row(y);  // filter "none", then the row
+        if (!last) {
+            // Filter "none", then the row.
+            const QByteArray& rgb = page.row(y);
+            if (grey) {
+                line = QByteArray(1 + rgb.size() / 3, '\0');
+                for (qsizetype x = 0; x < rgb.size() / 3; ++x) line[1 + x] = rgb[3 * x + 1];
+            } else {
+                line = QByteArray(1, '\0') + rgb;
+            }
+        }
         z.next_in = reinterpret_cast<Bytef*>(line.data());
         z.avail_in = uInt(line.size());
         do {

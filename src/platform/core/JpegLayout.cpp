@@ -193,6 +193,7 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             if (frame || length < 8) return out;
             frame = true;
             progressive = marker == 0xc2 || marker == 0xca;
+            out.arithmetic = marker == 0xc9 || marker == 0xca;
             bytes.next();  // sample precision
             const int height = bytes.next16();
             const int width = bytes.next16();
@@ -249,7 +250,9 @@ JpegLayout JpegLayout::read(QIODevice& in, int maxScans) {
             ++out.scans;
             out.scanBlocks += blocks;
             if (out.scans > maxScans) return out;
+            const qint64 dataAt = bytes.offset();
             pending = bytes.skipScanData(restartInterval > 0);
+            out.scanBytes += bytes.offset() - dataAt;
             if (pending < 0) break;
             continue;
         }

@@ -53,6 +53,11 @@ struct JpegLayout {
     qint64 blocks = 0;
     // Blocks passed over by all the scans together.
     qint64 scanBlocks = 0;
+    // The bytes of every scan's data, its coded coefficients: what the
+    // decoder's Huffman or arithmetic decoding works through.
+    qint64 scanBytes = 0;
+    // The frame is arithmetic coded (no encoder of photos writes it).
+    bool arithmetic = false;
     // EXIF's orientation of the stored pixels, 1 (as seen) to 8; 1 when the
     // file says nothing or something else.
     int orientation = 1;

@@ -33,12 +33,83 @@ QSize scanSize(QSize full, int maxSide) {
     return full.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+// `grey` (one byte a pixel; a palette's index, whose grey level `levels`
+// gives) scaled down to `target`: each pixel the mean of the source pixels
+// it covers, parts of pixels at its edges weighed by the part covered, as
+// Qt's smooth scaling averages when it scales down. It reads the picture a
+// row at a time and holds two rows of sums: no copy of the whole picture.
+QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
+    const qint64 W = grey.width(), H = grey.height();
+    const int w = target.width(), h = target.height();
+    QImage out(target, QImage::Format_Grayscale8);
+    if (out.isNull()) return out;
+    // Source column x covers [x * w, (x + 1) * w) of the target's columns
+    // in units of 1 / W: `split` of it falls in column `column[x]`, the
+    // rest in the next one. Every target column so gathers a weight of W.
+    // The loops below work on plain pointers: they run over every pixel of
+    // the largest scans, and a test build runs them unoptimised.
+    QList<int> columns(W);
+    QList<quint32> splits(W);
+    int* column = columns.data();
+    quint32* split = splits.data();
+    for (qint64 x = 0; x < W; ++x) {
+        const qint64 from = x * w, to = from + w, edge = (from / W + 1) * W;
+        column[x] = int(from / W);
+        split[x] = quint32(qMin(to, edge) - from);
+    }
+    QList<quint32> acrossRow(w + 1);
+    quint32* across = acrossRow.data();
+    QList<quint64> sums(2 * (w + 1), 0);
+    quint64* rowSum = sums.data();        // the target row being gathered
+    quint64* nextSum = rowSum + (w + 1);  // the one after it
+    int row = 0;
+    const quint64 total = quint64(W) * quint64(H);
+    const auto finishRow = [&](int r) {
+        uchar* line = out.scanLine(r);
+        for (int i = 0; i < w; ++i) line[i] = uchar((rowSum[i] + total / 2) / total);
+    };
+    for (qint64 y = 0; y < H; ++y) {
+        std::fill(across, across + w + 1, 0);
+        const uchar* in = grey.constScanLine(int(y));
+        const quint32 whole = quint32(w);
+        for (qint64 x = 0; x < W; ++x) {
+            const quint32 v = levels[in[x]];
+            const quint32 part = v * split[x];
+            quint32* to = across + column[x];
+            to[0] += part;
+            to[1] += v * whole - part;
+        }
+        // The same split down the rows.
+        const qint64 from = y * h, to = from + h;
+        int r = int(from / H);
+        while (row < r) {
+            finishRow(row++);
+            std::swap(rowSum, nextSum);
+            std::fill(nextSum, nextSum + w + 1, 0);
+        }
+        const qint64 edge = (qint64(r) + 1) * H;
+        const quint64 up = quint64(qMin(to, edge) - from), down = quint64(h) - up;
+        for (int i = 0; i < w; ++i) {
+            rowSum[i] += quint64(across[i]) * up;
+            nextSum[i] += quint64(across[i]) * down;
+        }
+    }
+    while (row < h) {
+        finishRow(row++);
+        std::swap(rowSum, nextSum);
+        std::fill(nextSum, nextSum + w + 1, 0);
+    }
+    return out;
+}
+
 // A PNG or BMP decoded whole, made ready for the scan. A picture of 64
 // bits or 16-bit grey is narrowed in place to 32 or 8 bits (the scan reads
 // 8-bit grey, the preview 8 bits a channel), then scaled down to `target`
 // when larger. Qt's smooth scaling works on 32 or 64 bits a pixel and
 // converts anything else to that first (a 16-bit grey picture to 64 bits):
 // so it makes no copy of a 32-bit picture, and a 32-bit one of a narrower.
+// A grey picture (8-bit grey, or a palette of greys: a scan) is scaled down
+// here instead, into 8-bit grey, without that copy.
 QImage forScan(QImage picture, QSize target) {
     switch (picture.format()) {
     case QImage::Format_RGBX64:
@@ -56,10 +127,54 @@ QImage forScan(QImage picture, QSize target) {
         break;
     }
     if (picture.size() == target) return picture;
+    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB) {
+        if (picture.allGray()) picture.convertTo(QImage::Format_Grayscale8);
+    }
+    if (picture.format() == QImage::Format_Grayscale8 ||
+        (picture.format() == QImage::Format_Indexed8 && picture.allGray())) {
+        uchar levels[256];
+        const QList<QRgb> palette = picture.colorTable();
+        for (int i = 0; i < 256; ++i)
+            levels[i] =
+                picture.format() == QImage::Format_Grayscale8 ? uchar(i) : uchar(qGray(palette.value(i)));
+        return greyScaledDown(picture, target, levels);
+    }
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The format Qt's PNG reader decodes a picture of this layout to.
+QImage::Format pngFormat(const PngLayout& png) {
+    const bool wide = png.bitDepth == 16;
+    switch (png.colourType) {
+        case 0:
+            return png.bitDepth == 1 ? QImage::Format_Mono
+                   : wide            ? QImage::Format_Grayscale16
+                                     : QImage::Format_Grayscale8;
+        case 2:
+            return wide ? QImage::Format_RGBX64 : QImage::Format_RGB32;
+        case 3:
+            return png.bitDepth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
+        default:
+            return wide ? QImage::Format_RGBA64 : QImage::Format_ARGB32;
+    }
+}
+
+// The format Qt's BMP reader decodes a picture of this layout to.
+QImage::Format bmpFormat(const BmpLayout& bmp) {
+    if (bmp.bitCount == 1) return QImage::Format_Mono;
+    return bmp.bitCount <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32;
+}
+
 }  // namespace
+
+qint64 PictureWalk::decodeBytes(int maxSide) const {
+    if (!valid) return 0;
+    if (format == "png")
+        return PictureFile::decodeBytes(QSize(png.width, png.height), pngFormat(png), maxSide);
+    if (format == "bmp")
+        return PictureFile::decodeBytes(QSize(bmp.width, bmp.height), bmpFormat(bmp), maxSide);
+    return 0;
+}
 
 qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide) {
     const qint64 pixels = qint64(size.width()) * size.height();
@@ -120,20 +235,19 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     // What the file's structure asks for decides whether it is decoded at
     // all, and which of its bytes the decoder is given.
     QList<FileSpan> kept{{0, size}};
-    int orientation = 1;
     {
         FileSpanDevice whole(file, kept, cancel);
         if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return out;
         if (format == "jpeg") {
-            const JpegLayout layout = JpegLayout::read(whole, bounds.maxJpegScans);
+            const JpegLayout& layout = out.jpeg = JpegLayout::read(whole, bounds.maxJpegScans);
             if (!layout.valid || layout.scans > bounds.maxJpegScans ||
                 layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
                 layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses)
                 return out;
             kept = layout.kept;
-            orientation = layout.orientation;
+            out.orientation = layout.orientation;
         } else if (format == "png") {
-            const PngLayout layout = PngLayout::read(whole);
+            const PngLayout& layout = out.png = PngLayout::read(whole);
             if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
                 return out;
             kept = layout.kept;
@@ -145,7 +259,6 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     if (isCancelled(cancel)) return out;
     out.format = format;
     out.kept = kept;
-    out.orientation = orientation;
     out.valid = true;
     return out;
 }
@@ -162,8 +275,12 @@ QImage PictureFile::read(const QString& path, const PictureBounds& bounds, const
 }
 
 QImage PictureFile::read(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
-    const PictureWalk walked = walk(file, bounds, cancel);
-    if (!walked.valid) return QImage();
+    return read(file, walk(file, bounds, cancel), bounds, cancel);
+}
+
+QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const PictureBounds& bounds,
+                         const std::atomic<bool>* cancel) {
+    if (!walked.valid || isCancelled(cancel)) return QImage();
     const QByteArray& format = walked.format;
     const int orientation = walked.orientation;
 

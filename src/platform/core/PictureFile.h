@@ -7,6 +7,8 @@
 
 #include "platform/core/BmpLayout.h"
 #include "platform/core/FileSpanDevice.h"
+#include "platform/core/JpegLayout.h"
+#include "platform/core/PngLayout.h"
 
 class QIODevice;
 
@@ -32,13 +34,20 @@ struct PictureBounds {
 };
 
 // What a picture's walk found: its format, the bytes its decoder is given,
-// and a JPEG's EXIF orientation. Not valid when the file is refused.
+// a JPEG's EXIF orientation, and the layout its format's walk read (what
+// the decode will cost). Not valid when the file is refused.
 struct PictureWalk {
     bool valid = false;
     QByteArray format;  // "png", "jpeg" or "bmp"
     QList<FileSpan> kept;
     int orientation = 1;
+    JpegLayout jpeg;
+    PngLayout png;
     BmpLayout bmp;  // a BMP's headers, for the size Qt must agree with
+
+    // The bytes a PNG or BMP's decode holds at its peak (decodeBytes, with
+    // the picture as Qt decodes its kind); 0 for a JPEG.
+    qint64 decodeBytes(int maxSide) const;
 };
 
 // Reads a picture file for the barcode reader: PNG, JPEG or BMP, told by the
@@ -60,6 +69,10 @@ public:
     // process reads its descriptor through one that never asks the system
     // about a file.
     static QImage read(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
+    // The same for a file already walked (`walk`, from walk() on this file
+    // with the same bounds): the file is not walked again.
+    static QImage read(QIODevice& file, const PictureWalk& walk, const PictureBounds& bounds,
+                       const std::atomic<bool>* cancel = nullptr);
     // Only the walk of the file's structure: what the file asks for,
     // without decoding anything (milliseconds, a few reads of the file).
     static PictureWalk walk(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);

@@ -15,7 +15,8 @@ namespace {
 // its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
 // bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
 // (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// in under two seconds of one core and 300 MiB (bench/README.md).
+// within 300 MiB (bench/README.md), and within the processor time its walk
+// gives it (cpuMs(walk), below).
 constexpr int kMaxScanSide = 2048;
 
 // The largest picture file read, checked before it is read: 64 MiB. Phones
@@ -67,21 +68,51 @@ constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
 // phone's screenshot is 2 to 4 megapixels.
 constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
 
-// The reading process's processor time, its start included. The slowest
-// pictures the walks admit (a 50-megapixel progressive photo, libjpeg
-// holding its coefficients until its last scan; the largest PNGs and BMPs)
-// take 0.8 s of one quiet core in the process, and up to 2.2 s on this
-// machine at load 25 to 30 on its 8 cores (shared caches and a core's twin
-// thread stretch processor time too; page faults cost more). Anything the
-// walks cannot count (a PNG's stream inflating on past its rows, a JPEG's
-// arithmetic decoding) ends here, within 3 s on a quiet core with the app's
-// own part. Under the sanitizers the walks run instrumented and a test
-// machine of two busy cores stretches everything further: 6 s there.
+// The reading process's processor time for a picture whose decode is
+// small, its start included: the start (0.05 to 0.2 s here, up to 0.5 s on
+// a loaded machine), the scan of a picture of the largest scan side (up to
+// 0.7 s on noise, every pixel an edge) and the preview, with room for a
+// machine two and a half times slower or busier. Anything the walks cannot
+// count (a PNG's stream inflating on past its rows, a JPEG's arithmetic
+// decoding) gets only this, and ends within 3 s on a quiet core with the
+// app's own part. Under the sanitizers the walks run instrumented and a
+// test machine of two busy cores stretches everything further: 6 s there.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
 constexpr int kCpuMs = 6000;
 #else
 constexpr int kCpuMs = 2700;
 #endif
+
+// A picture's decode gets this many times what it costs at most here, on
+// top of kCpuMs: the same room as the rest.
+constexpr double kRoom = 2.5;
+
+// What a decode costs, by what its walk counted: the most seen on one core
+// of this machine with transparent huge pages off and other work beside it
+// (bench/README.md, "Room for every real photo"). A first touch of memory is
+// dear there, 3 to 11 ns a byte, the more the busier the machine (each 4 KiB
+// page faulted in, and a virtual machine's page tables filled): it is the
+// larger part of a progressive photo's decode without huge pages, and of a
+// large PNG's or BMP's.
+constexpr double kNsPerHeldByte = 12;
+// libjpeg's Huffman decoding of a scan's data: a sequential (baseline)
+// photo's, a few rows at a time; a progressive one's, whose refining scans
+// read the held coefficients back, several times slower a byte.
+constexpr double kSequentialNsPerCodedByte = 16;
+constexpr double kProgressiveNsPerCodedByte = 50;
+// Each block a scan or the output pass goes over, whatever its data holds.
+constexpr double kNsPerBlockPass = 20;
+// libpng's inflating and unfiltering, and Qt's storing, counted as the
+// walk counts a PNG's work (inflated bytes and pixels).
+constexpr double kNsPerPngWork = 20;
+// A BMP's rows read from the file and stored.
+constexpr double kNsPerBmpByte = 2;
+
+// The most a picture's decode is given on top of kCpuMs. The largest real
+// pictures the walks admit stay under it (a 56-megapixel progressive photo,
+// 7.4 s; a 200-megapixel baseline one, 3.1 s; the largest PNG, 7.4 s); a
+// picture whose structure claims more work still ends here.
+constexpr int kMaxDecodeMs = 7500;
 
 // The reading process's address space: Qt Gui, libjpeg and zbar mapped
 // (about 60 MiB), glibc's arenas, and the largest decode the walks admit
@@ -89,11 +120,13 @@ constexpr int kCpuMs = 2700;
 // scaled picture and its copies; PNG and BMP within their 160 MiB budget).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
-// The wall time to the answer. The process works for at most kCpuMs, so
-// this is reached only by a process that waits (none should: it opens
-// nothing and reads a regular file) or one starved by a loaded machine,
-// where the slowest admitted picture has taken 5 s of wall time; a test run
-// under the sanitizers on two busy cores takes longer still.
+// The wall time to the answer. The process works for at most its
+// processor time (10.2 s for the largest work a walk admits; a real photo's
+// reading takes under 3 s of it here), so this is reached only by a process
+// that waits (none should: it opens nothing and reads a regular file) or one
+// starved by a loaded machine, where the slowest admitted picture has taken
+// 5 s of wall time; a test run under the sanitizers on two busy cores takes
+// longer still.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
 constexpr int kDeadlineMs = 60000;
 #else
@@ -120,6 +153,37 @@ PictureBounds ReaderLimits::pictureBounds() {
 
 int ReaderLimits::cpuMs() {
     return kCpuMs;
+}
+
+int ReaderLimits::cpuMs(const PictureWalk& walk) {
+    if (!walk.valid) return kCpuMs;
+    double ns = 0;
+    if (walk.format == "jpeg") {
+        const JpegLayout& jpeg = walk.jpeg;
+        // Arithmetic decoding is far slower than its bytes or blocks tell
+        // (a few hundred bytes claiming 32768 x 32768 pixels take a minute):
+        // its work is not counted, and no photo is written so.
+        if (jpeg.arithmetic) return kCpuMs;
+        ns = double(jpeg.scanBytes) *
+                 (jpeg.wholeImageBuffer ? kProgressiveNsPerCodedByte : kSequentialNsPerCodedByte) +
+             double(jpeg.scanBlocks + jpeg.blocks) * kNsPerBlockPass +
+             double(jpeg.coefficientBytes()) * kNsPerHeldByte;
+    } else if (walk.format == "png") {
+        const PngLayout& png = walk.png;
+        ns = double(png.inflatedBytes() + qint64(png.width) * png.height) * kNsPerPngWork;
+        ns += double(walk.decodeBytes(kMaxScanSide)) * kNsPerHeldByte;
+    } else if (walk.format == "bmp") {
+        const BmpLayout& bmp = walk.bmp;
+        const qint64 rowBytes = (qint64(bmp.width) * bmp.bitCount + 31) / 32 * 4;
+        ns = double(rowBytes * bmp.height) * kNsPerBmpByte;
+        ns += double(walk.decodeBytes(kMaxScanSide)) * kNsPerHeldByte;
+    }
+    const double decodeMs = qMin(kRoom * ns / 1e6, double(kMaxDecodeMs));
+    return kCpuMs + int(decodeMs);
+}
+
+int ReaderLimits::maxCpuMs() {
+    return kCpuMs + kMaxDecodeMs;
 }
 
 qint64 ReaderLimits::addressSpaceBytes() {

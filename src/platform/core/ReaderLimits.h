@@ -18,6 +18,12 @@ PictureBounds pictureBounds();
 // milliseconds: past it the process is ended (a profiling timer, with
 // RLIMIT_CPU a second later behind it).
 int cpuMs();
+// The same for the picture `walk` found: cpuMs(), and more for a picture
+// whose decode the walk counted as larger, in proportion to that work, up
+// to a bound. A file the walk refused gets cpuMs().
+int cpuMs(const PictureWalk& walk);
+// The most cpuMs(walk) gives any picture.
+int maxCpuMs();
 // The most address space the reading process may map, in bytes
 // (RLIMIT_AS); 0 where none can be set (a build with the sanitizers, whose
 // shadow memory is reserved address space).

@@ -24,9 +24,10 @@
 // a byte of the picture: it dies with the process that started it, keeps no
 // descriptor but the standard three and the picture (its standard input
 // made /dev/null) and no environment but ReaderEnvironment's, and runs under
-// a processor-time limit that kills it (SIGKILL, which nothing can catch)
-// and an address-space limit (ReaderLimits). Once Qt and the one decoder
-// its picture needs are loaded, a seccomp filter lets it read and write
+// a processor-time limit that kills it (SIGKILL, which nothing can catch),
+// set from what the walk of its picture counted, and an address-space limit
+// (ReaderLimits). Once Qt and the one decoder its picture needs are loaded,
+// a seccomp filter lets it read and write
 // what it holds, map memory and start threads, and nothing else: no file by
 // any name, no socket, no program, no signal or limit of another process.
 // Where a step of this cannot be taken it reads nothing and answers that the
@@ -80,31 +81,44 @@ bool dieWithParent() {
 
 // The processor time, all threads together and counted from the process's
 // start (the loading of its libraries included): a timer on the process's
-// own processor clock sends SIGKILL at the limit, whatever
-// the process does with its signals; the filter refuses every timer call,
-// so it cannot be moved. RLIMIT_CPU stands behind it, hard and soft alike,
-// in whole seconds. No core file: a process ended by its limits would
-// otherwise spend seconds writing its memory out.
-bool setLimits() {
-    const rlimit core{0, 0};
-    bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
-    const int ms = ReaderLimits::cpuMs();
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    timer_t timer{};
+// own processor clock sends SIGKILL at the limit, whatever the process does
+// with its signals; the filter refuses every timer call, so it cannot be
+// moved once the filter stands. It is set first to the limit of a picture
+// not yet walked, then moved (setPictureLimit) to what the picture's walk
+// counted. RLIMIT_CPU stands behind it, hard and soft alike, in whole
+// seconds: first above the most any picture is given (a process can lower
+// its hard limit, never raise it), then lowered with the timer. No core
+// file: a process ended by its limits would otherwise spend seconds writing
+// its memory out.
+timer_t gCpuTimer{};
+
+bool setCpuLimit(int ms, int rlimitMs) {
     itimerspec when{};
     when.it_value.tv_sec = ms / 1000;
     when.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-    ok = ok && ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &timer) == 0 &&
-         ::timer_settime(timer, TIMER_ABSTIME, &when, nullptr) == 0;
-    const rlimit cpu{rlim_t(ms / 1000 + 1), rlim_t(ms / 1000 + 1)};
-    ok = ok && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
+    const rlimit cpu{rlim_t(rlimitMs / 1000 + 1), rlim_t(rlimitMs / 1000 + 1)};
+    return ::timer_settime(gCpuTimer, TIMER_ABSTIME, &when, nullptr) == 0 && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
+}
+
+bool setLimits() {
+    const rlimit core{0, 0};
+    bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    ok = ok && ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &gCpuTimer) == 0 &&
+         setCpuLimit(ReaderLimits::cpuMs(), ReaderLimits::maxCpuMs());
     if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
         const rlimit space{rlim_t(bytes), rlim_t(bytes)};
         ok = ok && ::setrlimit(RLIMIT_AS, &space) == 0;
     }
     return ok;
+}
+
+// The limit the picture's walk gives it (a refused file keeps the first).
+bool setPictureLimit(const PictureWalk& walked) {
+    const int ms = ReaderLimits::cpuMs(walked);
+    return setCpuLimit(ms, ms);
 }
 
 // The standard three and the picture, nothing else, however it was
@@ -132,23 +146,11 @@ void keepOwnEnvironment() {
     for (const auto& [name, value] : ReaderEnvironment::own()) ::setenv(name, value, 1);
 }
 
-// The picture's format, from its first bytes: the walk tells it again from
-// the same bytes once the filter stands, and refuses a file that is not one.
-QByteArray sniffFormat(int fd) {
-    char head[8] = {};
-    const ssize_t n = ::pread(fd, head, sizeof head, 0);
-    if (n < 3) return QByteArray();
-    const QByteArray bytes(head, int(n));
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
-    if (bytes.startsWith("\xff\xd8\xff")) return "jpeg";
-    if (bytes.startsWith("BM")) return "bmp";
-    return QByteArray();
-}
-
 // Loads, before the filter, everything the reading of a picture of
-// `format` loads on first use: its plugin (and libjpeg behind the JPEG one),
-// by decoding a small picture of it; Qt's image conversions and smooth
-// scaling, and zbar, on the way. Only the one decoder the picture needs.
+// `format` (the walk's) loads on first use: its plugin (and libjpeg behind
+// the JPEG one), by decoding a small picture of it; Qt's image conversions
+// and smooth scaling, and zbar, on the way. Only the one decoder the
+// picture needs.
 void loadDecoder(const QByteArray& format) {
     QImage sample(64, 48, QImage::Format_RGB32);
     sample.fill(Qt::gray);
@@ -389,12 +391,28 @@ int main(int argc, char** argv) {
     if (fd < 3 || ::fcntl(fd, F_GETFD) == -1) fd = -1;
 
     // Sealed in this order: nothing of the picture is read before the
-    // limits stand, and nothing of the decoders runs before the filter.
+    // limits stand, and no decoder runs before the filter. The walk, this
+    // program's own reading of the file's structure (bounded, and fuzzed
+    // with the walks' targets), runs before the filter: the processor
+    // limit it sets must be set before the filter forbids moving it.
     if (!dieWithParent()) _exit(1);
     bool sealed = setLimits() && keepOnlyOwnDescriptors(fd);
     keepOwnEnvironment();
     QCoreApplication app(argc, argv);
-    loadDecoder(fd >= 0 ? sniffFormat(fd) : QByteArray());
+    PictureBounds bounds = ReaderLimits::pictureBounds();
+    if (fault == "unbounded") {
+        constexpr qint64 kNoBound = qint64(1) << 50;
+        bounds.maxFileBytes = bounds.maxJpegCoefficientBytes = bounds.maxJpegBlockPasses = kNoBound;
+        bounds.maxDecodeBytes = bounds.maxPngWork = kNoBound;
+        bounds.maxJpegScans = 1 << 20;
+    }
+    DescriptorDevice file(fd);
+    const bool opened = fd >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    // Past the walks' bounds, a decode is held to the time of a picture not
+    // walked: the limits alone stop it.
+    const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
+    sealed = sealed && (fault == "unbounded" || setPictureLimit(walked));
+    loadDecoder(walked.valid ? walked.format : QByteArray());
     if (!sealed || !installFilter()) {
         std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
         answer(ReaderAnswer());
@@ -416,20 +434,10 @@ int main(int argc, char** argv) {
         answerTexts(names);
     }
     if (fault == "spin") spin();
-    if (fault == "garbage")
-        _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
+    if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
-    if (fd < 0) answer(ReaderAnswer());
-    DescriptorDevice file(fd);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) answer(ReaderAnswer());
-    PictureBounds bounds = ReaderLimits::pictureBounds();
-    if (fault == "unbounded") {
-        constexpr qint64 kNoBound = qint64(1) << 50;
-        bounds.maxFileBytes = bounds.maxJpegCoefficientBytes = bounds.maxJpegBlockPasses = kNoBound;
-        bounds.maxDecodeBytes = bounds.maxPngWork = kNoBound;
-        bounds.maxJpegScans = 1 << 20;
-    }
-    const QImage picture = PictureFile::read(file, bounds);
+    if (!walked.valid) answer(ReaderAnswer());
+    const QImage picture = PictureFile::read(file, walked, bounds);
     if (picture.isNull()) answer(ReaderAnswer());
     ReaderAnswer out;
     out.read = true;

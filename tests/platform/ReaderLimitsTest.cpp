@@ -1,0 +1,88 @@
+// The reading process's processor time, as the walk of the picture it reads
+// sets it: what a picture whose decode is small gets, what a larger photo
+// gets on top, and what a picture whose work the walk cannot count gets.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/core/PictureFile.h"
+#include "platform/core/ReaderLimits.h"
+#include "support/BillPictures.h"
+#include "support/TempDataDir.h"
+#include "support/UncountedPictures.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+// `jpeg` with `data` added to its first scan's data (bytes that are no
+// marker): the coded bytes a decoder works through, as a noisy photo's are.
+QByteArray withScanData(const QByteArray& jpeg, const QByteArray& data) {
+    const qsizetype scan = jpeg.indexOf("\xff\xda");
+    if (scan < 0) return QByteArray();
+    const qsizetype length = (qsizetype(quint8(jpeg.at(scan + 2))) << 8) | quint8(jpeg.at(scan + 3));
+    const qsizetype at = scan + 2 + length;
+    return jpeg.left(at) + data + jpeg.mid(at);
+}
+
+}  // namespace
+
+// A picture whose decode is small gets the base limit, and so does one whose
+// work the walk does not count (arithmetic coding, a PNG inflating on past
+// its rows) or a file the walk refuses; a photo gets more, a progressive one
+// more than the same photo sequential; no picture more than the bound.
+TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
+    TempDataDir dir;
+    const auto limitOf = [&dir](const QString& name, const QByteArray& bytes) {
+        const QString path = dir.file(name);
+        EXPECT_TRUE(writeFile(path, bytes));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return ReaderLimits::cpuMs(PictureFile::walk(file, ReaderLimits::pictureBounds()));
+    };
+    const auto photoLimit = [&dir](const QString& name, bool progressive) {
+        const QString path = dir.file(name);
+        PhotoPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(1200, 800), 1200, 6);
+        EXPECT_TRUE(writeJpeg(page, path, progressive));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return ReaderLimits::cpuMs(PictureFile::walk(file, ReaderLimits::pictureBounds()));
+    };
+    const int base = ReaderLimits::cpuMs();
+    ASSERT_GT(ReaderLimits::maxCpuMs(), base);
+
+    // What each gets over the base, at most: a 64 x 64 picture's decode is
+    // a fraction of a millisecond.
+    struct Small {
+        const char* name;
+        QByteArray bytes;
+        int mostOverBase;
+    };
+    const Small small[] = {
+        {"not a picture", "plain text", 0},
+        {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 0},
+        {"arithmetic progressive, claiming 9152 x 9152",
+         uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 0},
+        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 10},
+        {"a PNG inflating 256 MiB past its rows",
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 10},
+    };
+    for (const Small& s : small) {
+        SCOPED_TRACE(s.name);
+        ASSERT_FALSE(s.bytes.isEmpty());
+        const int limit = limitOf(QStringLiteral("small"), s.bytes);
+        EXPECT_GE(limit, base);
+        EXPECT_LE(limit, base + s.mostOverBase);
+    }
+
+    const int baseline = photoLimit(QStringLiteral("photo.jpg"), false);
+    const int progressive = photoLimit(QStringLiteral("progressive.jpg"), true);
+    EXPECT_GT(baseline, base);
+    EXPECT_GT(progressive, baseline);
+
+    // The most coefficients a progressive picture may hold and 60 MiB of
+    // coded data: more than any photo's work, ended at the bound.
+    const QByteArray claims = claimingProgressiveJpeg(QSize(7472, 7472), true);
+    EXPECT_EQ(limitOf(QStringLiteral("claims.jpg"), withScanData(claims, QByteArray(60 << 20, '\x55'))),
+              ReaderLimits::maxCpuMs());
+}
