@@ -509,9 +509,13 @@ void setUpApp(QProcess& app, const QString& home, const QString& folder, const c
 // The process runs as `user`, with no group of root's; it ends with status
 // 77 saying "cannot switch user" where this process cannot switch.
 void runAsUser(QProcess& app, uid_t user) {
-    app.setChildProcessModifier([user] {
+    // The program as that user must reach: a checkout in a folder only its
+    // owner may enter (mktemp -d makes one) is out of the other user's reach.
+    const QByteArray program = QFile::encodeName(app.program());
+    app.setChildProcessModifier([user, program] {
         // Between fork and exec: only async-signal-safe calls.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0 ||
+            ::access(program.constData(), X_OK) != 0) {
             static const char said[] = "cannot switch user\n";
             (void)!::write(2, said, sizeof said - 1);
             ::_exit(77);
