@@ -430,6 +430,13 @@ TEST(TopupVCardReader, ReadsEncodedNestedAndUnmarkedForms) {
     const QString sara = QStringLiteral("سارا");
     const QString card30 =
         QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:سارا\r\nTEL:09121234567\r\nEND:VCARD\r\n");
+    // Twelve characters past the first plane: each one's second unit has a
+    // zero byte on the side ASCII's units have theirs not.
+    const QString emoji = QString::fromUcs4(U"\U0001F600").repeated(12);
+    const QString longName = QStringLiteral("محمدرضا حسین زاده قاسمی").repeated(8);
+    const QString persianCards = QStringLiteral("BEGIN:VCARD\r\nFN:") + longName +
+                                 QStringLiteral("\r\nTEL:09121234567\r\nEND:VCARD\r\n"
+                                                "BEGIN:VCARD\r\nFN:سارا\r\nTEL:0935\r\nEND:VCARD\r\n");
     const Case cases[] = {
         {"AGENT:BEGIN:VCARD on one line, its number before the person's",
          "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Doe;Jane\r\n"
@@ -522,6 +529,25 @@ TEST(TopupVCardReader, ReadsEncodedNestedAndUnmarkedForms) {
                         QStringLiteral("\r\nTEL:0935\r\nEND:VCARD\r\n"),
                     QStringConverter::Utf16BE),
          {{QStringLiteral("س").repeated(kMost), QStringLiteral("0935")}}},
+        {"UTF-8, one card whose note holds a word with a NUL after each letter",
+         raw("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ali\r\n"
+             "NOTE:p\0a\0s\0t\0e\0d\0n\0o\0t\0e\0\r\n"
+             "TEL:09121234567\r\nEND:VCARD\r\n"s),
+         {{QStringLiteral("Ali"), QStringLiteral("09121234567")}}},
+        {"UTF-8, one card with eight NULs each after a letter in its first lines",
+         raw("BEGIN:VCARD\r\nVERSION:2.1\r\nX-ID:s\0y\0n\0c\0\r\nX-TAG:w\0o\0r\0k\0\r\n"
+             "FN:\xD8\xB3\xD8\xA7\xD8\xB1\xD8\xA7\r\nTEL:09121234567\r\nEND:VCARD\r\n"s),
+         {{sara, QStringLiteral("09121234567")}}},
+        {"UTF-16 little-endian without a byte-order mark, one card named by twelve emoji",
+         withoutBom(QStringLiteral("BEGIN:VCARD\r\nFN:") + emoji + QStringLiteral("\r\nTEL:0935\r\nEND:VCARD\r\n"),
+                    QStringConverter::Utf16LE),
+         {{emoji, QStringLiteral("0935")}}},
+        {"UTF-16 little-endian without a byte-order mark, Persian names first",
+         withoutBom(persianCards, QStringConverter::Utf16LE),
+         {{longName.left(kMost), QStringLiteral("09121234567")}, {sara, QStringLiteral("0935")}}},
+        {"UTF-16 big-endian without a byte-order mark, Persian names first",
+         withoutBom(persianCards, QStringConverter::Utf16BE),
+         {{longName.left(kMost), QStringLiteral("09121234567")}, {sara, QStringLiteral("0935")}}},
         {"UTF-8 with twelve stray NULs at odd offsets in its first lines",
          strayNuls(1, 12),
          {{sara, QStringLiteral("09121234567")}, {QStringLiteral("Ali"), QStringLiteral("0935")}}},

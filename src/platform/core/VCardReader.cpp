@@ -412,14 +412,38 @@ private:
     bool agentPending_ = false;
 };
 
-// The text's encoding, told by its first bytes: the one its byte-order mark
-// names; else UTF-16 when its zero bytes fall where UTF-16 puts them (a
+// Whether the text begins with "BEGIN:VCARD" (in any case, after blanks and
+// blank lines) written in units of `width` bytes, the letter's byte at
+// `letterAt` of each and zeros in the rest: one byte a letter (UTF-8 or an
+// 8-bit set), or two with the zero after (UTF-16 little-endian) or before
+// (big-endian).
+bool beginsWithCard(QByteArrayView start, qsizetype width, qsizetype letterAt) {
+    static constexpr char kBegin[] = "BEGIN:VCARD";
+    constexpr qsizetype kLetters = sizeof kBegin - 1;
+    qsizetype at = 0;
+    qsizetype matched = 0;
+    for (; at + width <= start.size() && matched < kLetters; at += width) {
+        char letter = 0;
+        for (qsizetype i = 0; i < width; ++i) {
+            if (i == letterAt)
+                letter = start.at(at + i);
+            else if (start.at(at + i) != 0)
+                return false;
+        }
+        if (matched == 0 && (letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n')) continue;
+        const char upper = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
+        if (upper != kBegin[matched]) return false;
+        ++matched;
+    }
+    return matched == kLetters;
+}
+
+// The encoding of a text that begins with no byte-order mark and no card, told
+// by where its zero bytes fall: UTF-16 where they fall as UTF-16 puts them (a
 // contacts file's layout, its keywords, names of properties, line breaks and
 // blanks, is ASCII, whose every unit has a zero high byte: after its letter
-// in little-endian, before it in big-endian), whatever its first line holds;
-// else UTF-8.
-QStringConverter::Encoding encodingOf(QByteArrayView start) {
-    if (const auto marked = QStringConverter::encodingForData(start)) return *marked;
+// in little-endian, before it in big-endian); else UTF-8.
+QStringConverter::Encoding guessedEncodingOf(QByteArrayView start) {
     const qsizetype pairs = start.size() / 2;
     const qsizetype end = 2 * pairs;
     const auto zero = [&start, end](qsizetype i) { return i >= 0 && i < end && start.at(i) == 0; };
@@ -446,6 +470,17 @@ QStringConverter::Encoding encodingOf(QByteArrayView start) {
     if (utf16(1)) return QStringConverter::Utf16LE;
     if (utf16(0)) return QStringConverter::Utf16BE;
     return QStringConverter::Utf8;
+}
+
+// The text's encoding, told by how it begins: the one its byte-order mark
+// names; else how its first card's BEGIN:VCARD is written; only a text that
+// begins with neither is guessed at.
+QStringConverter::Encoding encodingOf(QByteArrayView start) {
+    if (const auto marked = QStringConverter::encodingForData(start)) return *marked;
+    if (beginsWithCard(start, 1, 0)) return QStringConverter::Utf8;
+    if (beginsWithCard(start, 2, 0)) return QStringConverter::Utf16LE;
+    if (beginsWithCard(start, 2, 1)) return QStringConverter::Utf16BE;
+    return guessedEncodingOf(start);
 }
 
 // One pass over the text as it streams by, each unit looked at once. A
