@@ -45,18 +45,33 @@ QString shellWord(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// A path as a command line of the alert gives it: from "~" when it lies in
-// the home (the shell puts the home back), so that the line stays short
-// enough to be read whole.
-QString shellPath(const QString& path) {
+// The part of `path` below the home ("" for the home itself), when it lies
+// in the home.
+std::optional<QString> belowHome(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     for (const QString& home : {QDir::cleanPath(QDir::homePath()), QDir::home().canonicalPath()}) {
         if (home.isEmpty() || home == QLatin1String("/")) continue;
-        if (clean == home) return QStringLiteral("~");
-        if (clean.startsWith(home + QLatin1Char('/')))
-            return QStringLiteral("~/") + shellWord(clean.mid(home.size() + 1));
+        if (clean == home) return QString();
+        if (clean.startsWith(home + QLatin1Char('/'))) return clean.mid(home.size() + 1);
     }
+    return std::nullopt;
+}
+
+// A path as a command line of the alert gives it: from "~" when it lies in
+// the home (the shell puts the home back), so that the line stays short
+// enough to be read whole in the alert's own font.
+QString shellPath(const QString& path) {
+    if (const std::optional<QString> below = belowHome(path))
+        return below->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + shellWord(*below);
     return shellWord(path);
+}
+
+// A path the alert names (the folder, a file of it), written from "~" when
+// it lies in the home, as the commands write it, for the same reason.
+QString namedPath(const QString& path) {
+    if (const std::optional<QString> below = belowHome(path))
+        return below->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + *below;
+    return path;
 }
 
 // A line of the alert written left to right (a path, a command): an isolate
@@ -125,7 +140,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
         return out.join(QLatin1Char('\n'));
     };
     const auto say = [&lines](const QString& text, const QString& where, const QStringList& commands) {
-        return text.arg(leftToRight(where), lines(commands));
+        return text.arg(leftToRight(namedPath(where)), lines(commands));
     };
     // With no folder to offer, the option as the README gives it: the
     // customer names a folder of their own.
@@ -139,7 +154,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             // Another user's folder is most often given by mistake: a folder
             // of one's own comes first, taking this one over second.
             return ShellTexts::dataFolderNotOwn().arg(
-                leftToRight(refusal.folder), lines({dataDirOfOwn}),
+                leftToRight(namedPath(refusal.folder)), lines({dataDirOfOwn}),
                 lines({QStringLiteral("sudo chown -R %1: %2").arg(user, folder),
                        QStringLiteral("chmod 700 ") + folder}));
         case Reason::NotAFolder:
@@ -156,7 +171,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
         case Reason::FileIsLink:
             return say(ShellTexts::dataFileIsLink(), refusal.file, {QStringLiteral("rm ") + file});
         case Reason::InUse:
-            return ShellTexts::dataFolderInUse().arg(leftToRight(refusal.folder));
+            return ShellTexts::dataFolderInUse().arg(leftToRight(namedPath(refusal.folder)));
         case Reason::LockNotAFile: {
             using Entry = Paths::Refusal::Entry;
             QString what;
@@ -179,7 +194,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             }
             const QString remove =
                 refusal.entry == Entry::Folder ? QStringLiteral("rm -r ") : QStringLiteral("rm ");
-            return ShellTexts::dataLockNotAFile().arg(leftToRight(refusal.file), what,
+            return ShellTexts::dataLockNotAFile().arg(leftToRight(namedPath(refusal.file)), what,
                                                       lines({remove + file}));
         }
         case Reason::NotMade:
@@ -189,7 +204,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
             if (refusal.error == EROFS)
                 why = ShellTexts::dataFolderReadOnlyDisk();
             else if (refusal.error == EACCES || refusal.error == EPERM)
-                why = made ? ShellTexts::dataFolderParentNotWritable().arg(leftToRight(refusal.parent))
+                why = made ? ShellTexts::dataFolderParentNotWritable().arg(leftToRight(namedPath(refusal.parent)))
                            : ShellTexts::dataFolderNoWriteRight();
             else
                 why = ShellTexts::dataFolderSystemSays().arg(leftToRight(qt_error_string(refusal.error)));
@@ -197,7 +212,7 @@ QString refusalMessage(const Paths::Refusal& refusal) {
                 (ownFolder ? ShellTexts::dataFolderOfYourOwn() : ShellTexts::dataFolderNoneToOffer())
                     .arg(lines({dataDirOfOwn}));
             return (made ? ShellTexts::dataFolderNotMade() : ShellTexts::dataFolderNotWritable())
-                .arg(leftToRight(refusal.folder), why, instead);
+                .arg(leftToRight(namedPath(refusal.folder)), why, instead);
         }
     }
     return QString();

@@ -8,6 +8,7 @@
 #include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -173,7 +174,7 @@ void expectRefused(ScreenDriver& driver, const AppDelegate& app, const QString& 
     ASSERT_EQ(alerts.size(), 1);
     const QString says = alerts.first()->message();
     EXPECT_TRUE(driver.visibleLabels().contains(says));
-    EXPECT_TRUE(says.contains(folder)) << says.toStdString();
+    EXPECT_TRUE(says.contains(shown(folder))) << says.toStdString();
     const QStringList lines = says.split(QLatin1Char('\n'));
     qsizetype previous = -1;
     for (const QString& command : fix.split(QLatin1Char('\n'))) {
@@ -506,26 +507,53 @@ void setUpApp(QProcess& app, const QString& home, const QString& folder, const c
                  leaveAt);
 }
 
+// The status, and the words on its standard error, of a process that could
+// not become the other user: the one case a test run as another user skips.
+constexpr int kCannotSwitchUser = 121;
+const char kCannotSwitchUserSaid[] = "cannot switch user\n";
+
 // The process runs as `user`, with no group of root's; it ends with status
-// 77 saying "cannot switch user" where this process cannot switch.
+// kCannotSwitchUser, saying so, where this process cannot switch. The
+// program must be one that user can reach (see ProgramCopies): one it cannot
+// fails to start, which the test sees.
 void runAsUser(QProcess& app, uid_t user) {
-    // The program as that user must reach: a checkout in a folder only its
-    // owner may enter (mktemp -d makes one) is out of the other user's reach.
-    const QByteArray program = QFile::encodeName(app.program());
-    app.setChildProcessModifier([user, program] {
+    app.setChildProcessModifier([user] {
         // Between fork and exec: only async-signal-safe calls.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0 ||
-            ::access(program.constData(), X_OK) != 0) {
-            static const char said[] = "cannot switch user\n";
-            (void)!::write(2, said, sizeof said - 1);
-            ::_exit(77);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0) {
+            (void)!::write(2, kCannotSwitchUserSaid, sizeof kCannotSwitchUserSaid - 1);
+            ::_exit(kCannotSwitchUser);
         }
     });
 }
 
 bool couldNotSwitch(int status, const QString& said) {
-    return status == 77 && said.contains(QStringLiteral("cannot switch user"));
+    return status == kCannotSwitchUser && said.contains(QString::fromLatin1(kCannotSwitchUserSaid).trimmed());
 }
+
+// Copies of programs in a folder of their own that every user may enter and
+// read (0755), for a process run as another user: the checkout that built
+// them may lie in a folder only its owner may enter (as one made by mktemp -d
+// does). The programs are linked to nothing of the build's own folder.
+class ProgramCopies {
+public:
+    explicit ProgramCopies(std::initializer_list<QString> programs) {
+        if (!dir_.isValid() || ::chmod(QFile::encodeName(dir_.path()).constData(), 0755) != 0) return;
+        for (const QString& program : programs) {
+            const QString copy = dir_.filePath(QFileInfo(program).fileName());
+            if (!QFile::copy(program, copy) || ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
+                return;
+            copies_.insert(program, copy);
+        }
+        valid_ = true;
+    }
+    bool valid() const { return valid_; }
+    QString of(const QString& program) const { return copies_.value(program); }
+
+private:
+    QTemporaryDir dir_;
+    QMap<QString, QString> copies_;
+    bool valid_ = false;
+};
 
 struct Ended {
     bool normally = false;
@@ -539,6 +567,7 @@ Ended runApp(QProcess& app) {
     Ended ended;
     app.start();
     if (!app.waitForStarted(30000) || !app.waitForFinished(180000)) {
+        ended.said = app.errorString();
         app.kill();
         app.waitForFinished();
         return ended;
@@ -755,9 +784,12 @@ TEST(DataFolderThatCannotBeMade, UnderAFolderTheUserMayNotWriteToItIsRefusedAndN
     setMode(parent, 0755);
     const QString folder = QDir(parent).filePath(QStringLiteral("tavesh/data"));
     const QMap<QString, QString> before = snapshot(parent);
+    const QString program = QStringLiteral(TAVESH_APP_PROGRAM);
+    const ProgramCopies copies{program};
+    ASSERT_TRUE(copies.valid());
 
     QProcess app;
-    setUpApp(app, parent, folder, "window");
+    setUpProgram(app, copies.of(program), parent, {QStringLiteral("--data-dir"), folder}, "window");
     runAsUser(app, nobody());
     const Ended run = runApp(app);
     if (couldNotSwitch(run.status, run.said)) GTEST_SKIP() << "this process cannot switch to another user";
@@ -783,9 +815,11 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
         bool localRoots;      // the home's .local is root's (0755)
         Where where;          // the data folder: the default one, ~/Tavesh, or below root's folder
         const char* offered;  // the folder offered, as the alert writes it; nullptr for none
+        const char* png = nullptr;  // the alert's picture, saved under this name
     };
     const UserCase cases[] = {
-        {"a home root owns, the default folder", false, false, Where::Default, nullptr},
+        {"a home root owns, the default folder", false, false, Where::Default, nullptr,
+         "shell_data_folder_home_not_writable"},
         {"a home root owns, --data-dir ~/Tavesh (the folder offered before)", false, false, Where::InHome,
          nullptr},
         {"the user's home, a folder below root's", true, false, Where::UnderRootsFolder,
@@ -794,6 +828,10 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
          Where::UnderRootsFolder, "~/Tavesh"},
     };
     const uid_t user = nobody();
+    const QString appProgram = QStringLiteral(TAVESH_APP_PROGRAM);
+    const QString childProgram = QStringLiteral(DATA_FOLDER_CHILD);
+    const ProgramCopies copies{appProgram, childProgram};
+    ASSERT_TRUE(copies.valid());
     for (const UserCase& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir root;
@@ -834,8 +872,15 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
             c.offered ? ShellTexts::dataFolderOfYourOwn().arg(
                             isolated(QStringLiteral("--data-dir ") + QString::fromUtf8(c.offered)))
                       : ShellTexts::dataFolderNoneToOffer().arg(isolated(QStringLiteral("--data-dir DIR")));
+        // Paths in that user's home are named from "~", as the commands write them.
+        const auto named = [&home](const QString& path) {
+            return path == home                                  ? QStringLiteral("~")
+                   : path.startsWith(home + QLatin1Char('/')) ? QLatin1Char('~') + path.mid(home.size())
+                                                                : path;
+        };
         const QString expected = ShellTexts::dataFolderNotMade().arg(
-            isolated(folder), ShellTexts::dataFolderParentNotWritable().arg(isolated(parent)), instead);
+            isolated(named(folder)), ShellTexts::dataFolderParentNotWritable().arg(isolated(named(parent))),
+            instead);
         const auto everything = [&root] {
             QStringList out;
             QDirIterator it(root.path(),
@@ -850,7 +895,19 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
 
         // The launch: its alert, and its button's exit.
         QProcess launch;
-        setUpProgram(launch, QStringLiteral(DATA_FOLDER_CHILD), home, args, "");
+        setUpProgram(launch, copies.of(childProgram), home, args, "");
+        // The alert's picture, saved where that user may write, then kept
+        // with the others.
+        QTemporaryDir shots;
+        ASSERT_TRUE(shots.isValid());
+        if (c.png) {
+            setMode(shots.path(), 0755);
+            ASSERT_EQ(::chown(QFile::encodeName(shots.path()).constData(), user, gid_t(-1)), 0);
+            QProcessEnvironment env = launch.processEnvironment();
+            env.insert(QStringLiteral("TAVESH_BINARY_DIR"), shots.path());
+            env.insert(QStringLiteral("TAVESH_CHILD_PNG"), QString::fromLatin1(c.png));
+            launch.setProcessEnvironment(env);
+        }
         runAsUser(launch, user);
         const Ended told = runApp(launch);
         if (couldNotSwitch(told.status, told.said))
@@ -861,6 +918,13 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
         ASSERT_EQ(alerts.size(), 2) << told.output.toStdString();  // one alert, then nothing
         const QString says = QString::fromUtf8(alerts.first());
         EXPECT_EQ(says, expected);
+        if (c.png) {
+            const QString name = QStringLiteral("screens/%1.png").arg(QString::fromLatin1(c.png));
+            const QString kept = QDir(qEnvironmentVariable("TAVESH_BINARY_DIR")).filePath(name);
+            QDir().mkpath(QFileInfo(kept).path());
+            QFile::remove(kept);
+            EXPECT_TRUE(QFile::copy(QDir(shots.path()).filePath(name), kept)) << kept.toStdString();
+        }
         if (!c.offered) {
             // No folder of the home, however written.
             for (const QString& line : says.split(QLatin1Char('\n'))) {
@@ -871,7 +935,7 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
 
         // The app's program ends with a failure.
         QProcess app;
-        setUpProgram(app, QStringLiteral(TAVESH_APP_PROGRAM), home, args, "window");
+        setUpProgram(app, copies.of(appProgram), home, args, "window");
         runAsUser(app, user);
         const Ended run = runApp(app);
         EXPECT_TRUE(run.normally) << run.said.toStdString();
@@ -886,15 +950,58 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
 // A lock file that is no regular file can hold no lock: the folder is
 // refused with an alert that names the file and what it is and says to
 // remove it once no app runs there; nothing in the folder is read or
-// written, and nothing waits on it (a FIFO no one writes to included). The
-// app's program ends with a failure on it.
+// written, the lock file is not even opened (a device opened could act), and
+// nothing waits on it (a FIFO no one writes to included). The app's program
+// ends with a failure on it.
 namespace {
+
+// Every open of a file from now on, by any process, and what is done with
+// it: the events the kernel tells a watch of it (through a link, of the
+// link's target). A name that leads nowhere cannot be watched, nor opened.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0)
+            ::inotify_add_watch(fd_, QFile::encodeName(path).constData(),
+                                IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB | IN_CLOSE);
+    }
+    ~OpenWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool valid() const { return fd_ >= 0; }
+    // The events seen so far, by name.
+    QStringList seen() const {
+        QStringList out;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const std::pair<uint32_t, const char*> names[] = {
+                    {IN_OPEN, "open"},   {IN_ACCESS, "read"},         {IN_MODIFY, "write"},
+                    {IN_ATTRIB, "attributes changed"}, {IN_CLOSE, "close"}};
+                for (const auto& [mask, name] : names)
+                    if (event->mask & mask) out.append(QString::fromLatin1(name));
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return out;
+    }
+
+private:
+    int fd_;
+};
 
 void expectLockRefused(const QString& folder, const QString& what, const QString& remove, const char* png) {
     const QString lock = QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName));
     const QString root = QFileInfo(folder).path();
     const QMap<QString, QString> before = snapshot(folder);
     const QMap<QString, QString> rootBefore = snapshot(root);
+    const OpenWatch watch(lock);
+    ASSERT_TRUE(watch.valid()) << std::strerror(errno);
     resetAppState();
     Paths::setDataDirectory(folder);
     {
@@ -910,6 +1017,9 @@ void expectLockRefused(const QString& folder, const QString& what, const QString
     const Ended run = runApp(root, folder, "window");
     EXPECT_TRUE(run.normally) << run.said.toStdString();
     EXPECT_EQ(run.status, AppDelegate::kRefusedDataFolderExit) << run.said.toStdString();
+    // Neither app opened the lock file (before the snapshots, which open
+    // the file a link leads to).
+    EXPECT_EQ(watch.seen().join(QLatin1Char(' ')).toStdString(), "");
     EXPECT_EQ(snapshot(folder), before);
     EXPECT_EQ(snapshot(root), rootBefore);
 }

@@ -4,6 +4,8 @@
 // the message of every alert the launch shows on its standard output (UTF-8,
 // each ended by a NUL byte), taps the alert's exit button as a user does, and
 // ends with the status the app's exit was given (3 when it was given none).
+// With TAVESH_CHILD_PNG set, the window as the launch left it is saved under
+// that name first (in TAVESH_BINARY_DIR's screens folder, as tests save theirs).
 //
 //   data_folder_child [--data-dir DIR]
 #include <QApplication>
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         std::fputc('\0', stdout);
     }
     std::fflush(stdout);
+    if (const QString png = qEnvironmentVariable("TAVESH_CHILD_PNG"); !png.isEmpty()) driver.savePng(png);
     if (!AlertView::visibleAlerts().isEmpty()) {
         driver.tapText(QStringLiteral("خروج"));
         driver.settle();
