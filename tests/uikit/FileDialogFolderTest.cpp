@@ -9,6 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/View.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ protected:
         ASSERT_TRUE(root_.isValid());
         FileDialog::forgetFolders();
         driver_.emplace();
-        driver_->show(new TestScreen(QStringLiteral("S")));
+        screen_ = new TestScreen(QStringLiteral("S"));
+        driver_->show(screen_);
     }
     void TearDown() override {
         driver_.reset();
@@ -72,7 +74,7 @@ protected:
     // The folder the dialog opens in; it is then answered with `pick` ("" cancels).
     QString opensIn(const QString& filter, const QString& pick = QString(), const QString& folder = QString()) {
         std::optional<QString> answered;
-        FileDialog::openFile(driver_->window(), QStringLiteral("t"), folder, filter,
+        FileDialog::openFile(screen_->view(), QStringLiteral("t"), folder, filter,
                              [&answered](const QString& path) { answered = path; });
         driver_->settle();
         QFileDialog* dialog = driver_->fileDialog();
@@ -89,6 +91,7 @@ protected:
     QTemporaryDir root_;
     EnvironmentKept environment_;
     std::optional<ScreenDriver> driver_;
+    TestScreen* screen_ = nullptr;
 };
 
 }  // namespace
