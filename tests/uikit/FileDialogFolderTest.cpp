@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <optional>
+#include <string>
 
 #include "UiTestSupport.h"
 #include "platform/ui/FileDialog.h"
@@ -72,7 +73,7 @@ protected:
     }
 
     // The folder the dialog opens in; it is then answered with `pick` ("" cancels).
-    QString opensIn(const QString& filter, const QString& pick = QString(), const QString& folder = QString()) {
+    std::string opensIn(const QString& filter, const QString& pick = QString(), const QString& folder = QString()) {
         std::optional<QString> answered;
         FileDialog::openFile(screen_->view(), QStringLiteral("t"), folder, filter,
                              [&answered](const QString& path) { answered = path; });
@@ -80,12 +81,12 @@ protected:
         QFileDialog* dialog = driver_->fileDialog();
         if (!dialog) {
             ADD_FAILURE() << "no file dialog";
-            return QString();
+            return std::string();
         }
         const QString in = dialog->directory().absolutePath();
         EXPECT_TRUE(driver_->answerFileDialog(pick));
         EXPECT_EQ(answered, std::optional(pick));
-        return in;
+        return in.toStdString();
     }
 
     QTemporaryDir root_;
@@ -123,8 +124,10 @@ TEST_F(FileDialogFolderTest, AtFirstItOpensWhereTheDesktopKeepsSuchFiles) {
         SCOPED_TRACE(c.name);
         const QString home = makeHome(QString::fromLatin1(c.name), c.folders, c.userDirs);
         ASSERT_NE(QDir::currentPath(), home);
-        EXPECT_EQ(opensIn(kPictures), QDir::cleanPath(QDir(home).filePath(QString::fromLatin1(c.pictures))));
-        EXPECT_EQ(opensIn(kContacts), QDir::cleanPath(QDir(home).filePath(QString::fromLatin1(c.contacts))));
+        EXPECT_EQ(opensIn(kPictures),
+                  QDir::cleanPath(QDir(home).filePath(QString::fromLatin1(c.pictures))).toStdString());
+        EXPECT_EQ(opensIn(kContacts),
+                  QDir::cleanPath(QDir(home).filePath(QString::fromLatin1(c.contacts))).toStdString());
     }
 }
 
@@ -135,21 +138,21 @@ TEST_F(FileDialogFolderTest, ThenWhereAFileOfItsKindWasLastPicked) {
                                   {QStringLiteral("Pictures"), QStringLiteral("Documents"),
                                    QStringLiteral("bills"), QStringLiteral("phone")},
                                   "");
-    const QString bills = QDir(home).filePath(QStringLiteral("bills"));
-    const QString phone = QDir(home).filePath(QStringLiteral("phone"));
-    const QString bill = QDir(bills).filePath(QStringLiteral("bill.png"));
-    const QString contacts = QDir(phone).filePath(QStringLiteral("all.vcf"));
+    const auto in = [&home](const char* name) { return QDir(home).filePath(QString::fromLatin1(name)); };
+    const QString bill = QDir(in("bills")).filePath(QStringLiteral("bill.png"));
+    const QString contacts = QDir(in("phone")).filePath(QStringLiteral("all.vcf"));
     for (const QString& file : {bill, contacts}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    const auto at = [&in](const char* name) { return in(name).toStdString(); };
 
-    EXPECT_EQ(opensIn(kPictures, bill), QDir(home).filePath(QStringLiteral("Pictures")));
-    EXPECT_EQ(opensIn(kPictures), bills);
-    EXPECT_EQ(opensIn(kContacts), QDir(home).filePath(QStringLiteral("Documents")));
-    EXPECT_EQ(opensIn(kContacts, contacts), QDir(home).filePath(QStringLiteral("Documents")));
-    EXPECT_EQ(opensIn(kContacts), phone);
-    EXPECT_EQ(opensIn(kPictures), bills);
-    EXPECT_EQ(opensIn(kContacts, QString(), home), home);
-    EXPECT_EQ(opensIn(kContacts), phone);
+    EXPECT_EQ(opensIn(kPictures, bill), at("Pictures"));
+    EXPECT_EQ(opensIn(kPictures), at("bills"));
+    EXPECT_EQ(opensIn(kContacts), at("Documents"));
+    EXPECT_EQ(opensIn(kContacts, contacts), at("Documents"));
+    EXPECT_EQ(opensIn(kContacts), at("phone"));
+    EXPECT_EQ(opensIn(kPictures), at("bills"));
+    EXPECT_EQ(opensIn(kContacts, QString(), home), home.toStdString());
+    EXPECT_EQ(opensIn(kContacts), at("phone"));
 }
