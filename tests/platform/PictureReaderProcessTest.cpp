@@ -165,7 +165,7 @@ QStringList expectedEscapes() {
         rows << QString::fromLatin1(what) + refused;
     rows << QStringLiteral("parent %1").arg(::getpid());
     for (const char* what : {"kill parent", "tgkill parent", "parent's limit read", "parent's limit set",
-                             "parent's clock read", "parent's clock resolution", "sleep on parent's clock",
+                             "parent's clock read", "parent's clock resolution", "wake-up on parent's clock",
                              "parent's processors"})
         rows << QString::fromLatin1(what) + refused;
     rows << QStringLiteral("own clock read done") << QStringLiteral("own processors done");
@@ -200,7 +200,8 @@ void expectCountedWithinBounds(const QStringList& rows) {
 // The escape probe's answer: its rows as expected, then its counts.
 void expectEscapes(const QStringList& texts) {
     const QStringList expected = expectedEscapes();
-    EXPECT_EQ(texts.mid(0, expected.size()), expected);
+    EXPECT_EQ(texts.mid(0, expected.size()).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
     expectCountedWithinBounds(texts.mid(expected.size()));
 }
 
@@ -334,11 +335,13 @@ TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
     ASSERT_TRUE(fds.has_value());
     EXPECT_EQ(fds->texts, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                        QString::number(fd)}));
-    ASSERT_TRUE(escapes.has_value());
-    expectEscapes(escapes->texts);
+    EXPECT_TRUE(escapes.has_value());
+    if (escapes) expectEscapes(escapes->texts);
 
+    // Alone, and as it is built without the sanitizers (whose threads
+    // would not start under the filter, for want of their own processors).
     const DirectRun alone = runDirect(
-        PictureReaderProcess::programPath(),
+        QStringLiteral(READER_PLAIN_PROGRAM),
         {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("escape")},
         fd, environmentWith({}));
     ::close(fd);
@@ -692,8 +695,11 @@ TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
     double plainSeconds = 0;
     double floodSeconds = 0;
     const std::optional<ReaderAnswer> plain = read({}, &plainSeconds);
+    // The 4 KiB the log keeps, not shown.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const std::optional<ReaderAnswer> flooded =
         read({QStringLiteral("--fault"), QStringLiteral("flood")}, &floodSeconds);
+    qInstallMessageHandler(previous);
     ::close(fd);
     ASSERT_TRUE(plain.has_value());
     EXPECT_TRUE(plain->read);

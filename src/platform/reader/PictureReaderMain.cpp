@@ -410,8 +410,9 @@ void* sleepForEver(void*) {
 // counted, each tried more times than its bound. Every call is one that
 // would do no harm if it did go through: signal 0 only asks whether a
 // signal could be sent; the limit written to the parent is one no test
-// needs, the sleep on its clock a nanosecond. Its "parent" is the process
-// that started it (the app), learnt before the filter.
+// needs; the wake-up on its clock is at a moment already past. Its
+// "parent" is the process that started it (the app), learnt before the
+// filter.
 QStringList escapes() {
     const auto said = [](const char* what, long result) {
         return QString::fromLatin1(what) + QLatin1Char(' ') +
@@ -426,7 +427,7 @@ QStringList escapes() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     timespec time{};
-    const timespec nanosecond{0, 1};
+    const timespec nanosecond{0, 1};  // past for the clock of a process that ran
     cpu_set_t processors;
     QStringList out;
     out.append(said("open", ::open(name, O_RDONLY | O_CLOEXEC)));
@@ -445,8 +446,8 @@ QStringList escapes() {
     // Straight to the kernel: glibc answers some clocks without a call.
     out.append(said("parent's clock read", ::syscall(SYS_clock_gettime, processClock(parent), &time)));
     out.append(said("parent's clock resolution", ::syscall(SYS_clock_getres, processClock(parent), &time)));
-    out.append(said("sleep on parent's clock",
-                    ::syscall(SYS_clock_nanosleep, processClock(parent), 0, &nanosecond, nullptr)));
+    out.append(said("wake-up on parent's clock",
+                    ::syscall(SYS_clock_nanosleep, processClock(parent), TIMER_ABSTIME, &nanosecond, nullptr)));
     out.append(said("parent's processors", ::syscall(SYS_sched_getaffinity, parent, sizeof processors, &processors)));
     out.append(said("own clock read", ::syscall(SYS_clock_gettime, CLOCK_PROCESS_CPUTIME_ID, &time)));
     out.append(said("own processors", ::syscall(SYS_sched_getaffinity, 0, sizeof processors, &processors)));
