@@ -681,7 +681,9 @@ TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
         QEventLoop loop;
         bool done = false;
         std::optional<ReaderAnswer> answer;
-        PictureReaderProcess reading(fd, {}, [&](std::optional<ReaderAnswer> a) {
+        PictureReaderProcess::Options options;
+        options.previewBox = QSize(100, 80);
+        PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
             answer = std::move(a);
             done = true;
             loop.quit();
