@@ -703,6 +703,9 @@ TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
         read({QStringLiteral("--fault"), QStringLiteral("flood")}, &floodSeconds);
     qInstallMessageHandler(previous);
     ::close(fd);
+    RecordProperty("app_seconds_plain", QString::number(plainSeconds, 'f', 3).toStdString());
+    RecordProperty("app_seconds_flood", QString::number(floodSeconds, 'f', 3).toStdString());
+    EXPECT_LT(floodSeconds, plainSeconds + 0.5) << plainSeconds;
     ASSERT_TRUE(plain.has_value());
     EXPECT_TRUE(plain->read);
     ASSERT_TRUE(flooded.has_value());
@@ -718,9 +721,6 @@ TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
     // Written in blocks of 4 KiB: what the app read, at most 4 KiB and a
     // byte, and what the pipe held when it was closed.
     EXPECT_LE(said.section(QLatin1Char(' '), 0, 0).toLongLong(), 2 * 4096 + pipeBytes) << said.toStdString();
-    RecordProperty("app_seconds_plain", QString::number(plainSeconds, 'f', 3).toStdString());
-    RecordProperty("app_seconds_flood", QString::number(floodSeconds, 'f', 3).toStdString());
-    EXPECT_LT(floodSeconds, plainSeconds + 0.5) << plainSeconds;
     EXPECT_TRUE(allReaped());
 }
 
