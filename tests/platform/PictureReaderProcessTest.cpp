@@ -414,9 +414,31 @@ TEST_F(PictureReaderProcessTest, ACallByAnotherAbiEndsTheProcess) {
 }
 
 // The process ends at once unless its parent is the one handed to it (the
-// app's own id): a parent gone, whoever the process was handed to since,
-// or any other process named, and it reads nothing.
+// app's own id, which the app hands over on its command line): a parent
+// gone, whoever the process was handed to since, or any other process
+// named, and it reads nothing.
 TEST_F(PictureReaderProcessTest, TheProcessEndsUnlessItsParentIsTheOneHandedToIt) {
+    {
+        PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--hold")});
+        const int held = openPicture(blankPng(QSize(8, 8), 8, 0));
+        PictureReaderProcess reading(held, {}, [](std::optional<ReaderAnswer>) {});
+        ::close(held);
+        ASSERT_GT(reading.pid(), 0);
+        // Its command line once it runs the program (before, the app's own).
+        QList<QByteArray> arguments;
+        QElapsedTimer clock;
+        clock.start();
+        while (!arguments.value(0).endsWith("tavesh-picture-reader") && clock.elapsed() < 60000) {
+            QFile file(QStringLiteral("/proc/%1/cmdline").arg(reading.pid()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            arguments = file.readAll().split('\0');
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        const qsizetype at = arguments.indexOf(QByteArray("--parent"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(arguments.value(at + 1), QByteArray::number(::getpid()));
+        PictureReaderProcess::setExtraArgumentsForTesting({});
+    }
     const pid_t gonePid = ::fork();
     if (gonePid == 0) ::_exit(0);
     ASSERT_GT(gonePid, 0);
