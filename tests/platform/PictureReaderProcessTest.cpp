@@ -7,11 +7,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
@@ -164,12 +164,13 @@ QStringList expectedEscapes() {
     for (const char* what : {"open", "socket", "exec", "stat", "fstatat", "statx", "access"})
         rows << QString::fromLatin1(what) + refused;
     rows << QStringLiteral("parent %1").arg(::getpid());
-    for (const char* what : {"kill parent", "tgkill parent", "parent's limit read", "parent's limit set",
-                             "parent's clock read", "parent's clock resolution", "wake-up on parent's clock",
-                             "parent's processors"})
+    for (const char* what :
+         {"kill parent", "tgkill parent", "parent's limit read", "parent's limit set", "parent's clock read",
+          "parent's clock resolution", "wake-up on parent's clock", "parent's processors"})
         rows << QString::fromLatin1(what) + refused;
     rows << QStringLiteral("own clock read done") << QStringLiteral("own processors done");
-    rows << QStringLiteral("own soft limit lowered") + refused << QStringLiteral("own soft limit raised") + refused;
+    rows << QStringLiteral("own soft limit lowered") + refused
+         << QStringLiteral("own soft limit raised") + refused;
     rows << QStringLiteral("own limit read done");
     rows << QStringLiteral("SIGPROF ignored") + refused << QStringLiteral("SIGXCPU ignored") + refused;
     return rows;
@@ -290,6 +291,17 @@ QList<QByteArray> environmentWith(const QByteArray& extra) {
     return out;
 }
 
+// The program run alone on the picture with the test switch `--fault
+// fault`, in this test's environment and `extra`.
+DirectRun runFault(const char* fault, int picture,
+                   const QString& program = PictureReaderProcess::programPath(),
+                   const QByteArray& extra = {}) {
+    return runDirect(
+        program,
+        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QString::fromLatin1(fault)},
+        picture, environmentWith(extra));
+}
+
 // The limits /proc shows for `pid`, each line by its name.
 QMap<QString, QStringList> procLimits(qint64 pid) {
     QMap<QString, QStringList> out;
@@ -340,10 +352,7 @@ TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
 
     // Alone, and as it is built without the sanitizers (whose threads
     // would not start under the filter, for want of their own processors).
-    const DirectRun alone = runDirect(
-        QStringLiteral(READER_PLAIN_PROGRAM),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("escape")},
-        fd, environmentWith({}));
+    const DirectRun alone = runFault("escape", fd, QStringLiteral(READER_PLAIN_PROGRAM));
     ::close(fd);
     ASSERT_TRUE(::setrlimit(RLIMIT_MSGQUEUE, &queues) == 0);
     ASSERT_TRUE(alone.ended);
@@ -378,7 +387,8 @@ TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescri
         QFile file(QStringLiteral("/proc/%1/status").arg(pid));
         if (file.open(QIODevice::ReadOnly))
             for (const QString& line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')))
-                status.insert(line.section(QLatin1Char(':'), 0, 0), line.section(QLatin1Char(':'), 1).trimmed());
+                status.insert(line.section(QLatin1Char(':'), 0, 0),
+                              line.section(QLatin1Char(':'), 1).trimmed());
         if (status.value(QStringLiteral("Seccomp")) == QStringLiteral("2")) break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -388,11 +398,14 @@ TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescri
     EXPECT_GE(threads, 2);  // its pool's, for scaling, started before the filter
     EXPECT_LE(threads, ReaderSeal::kMaxThreads);
     EXPECT_EQ(limits.value(QStringLiteral("Max pending signals")).mid(0, 2),
-              QStringList({QString::number(ReaderSeal::kQueuedSignals), QString::number(ReaderSeal::kQueuedSignals)}));
+              QStringList({QString::number(ReaderSeal::kQueuedSignals),
+                           QString::number(ReaderSeal::kQueuedSignals)}));
     const QStringList files = limits.value(QStringLiteral("Max open files"));
     ASSERT_GE(files.size(), 2);
     EXPECT_EQ(files[0], files[1]);
-    const int open = int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+    const int open = int(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                             .size());
     EXPECT_GE(open, 4);
     EXPECT_LE(files[0].toInt(), open + ReaderSeal::kSpareDescriptors);
 }
@@ -402,10 +415,7 @@ TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescri
 // thread: the pool's threads would otherwise wait on.
 TEST_F(PictureReaderProcessTest, ACallByAnotherAbiEndsTheProcess) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
-    const DirectRun run = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("x32")}, fd,
-        environmentWith({}));
+    const DirectRun run = runFault("x32", fd);
     ::close(fd);
     ASSERT_TRUE(run.ended);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
@@ -457,8 +467,8 @@ TEST_F(PictureReaderProcessTest, TheProcessEndsUnlessItsParentIsTheOneHandedToIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DirectRun run = runDirect(PictureReaderProcess::programPath(),
-                                        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--parent"),
-                                         QString::number(c.parent)},
+                                        {QStringLiteral("--fd"), QStringLiteral("3"),
+                                         QStringLiteral("--parent"), QString::number(c.parent)},
                                         fd, environmentWith({}));
         ASSERT_TRUE(run.ended);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
@@ -506,8 +516,10 @@ TEST_F(PictureReaderProcessTest, AnAppThatIsTheFirstProcessReadsPictures) {
     char buffer[256];
     ssize_t n;
     while ((n = ::read(out[0], buffer, sizeof buffer)) != 0) {
-        if (n > 0) said.append(buffer, n);
-        else if (errno != EINTR) break;
+        if (n > 0)
+            said.append(buffer, n);
+        else if (errno != EINTR)
+            break;
     }
     ::close(out[0]);
     int status = 0;
@@ -523,10 +535,7 @@ TEST_F(PictureReaderProcessTest, AnAppThatIsTheFirstProcessReadsPictures) {
 // a second more.
 TEST_F(PictureReaderProcessTest, TheProcessorLimitCannotBeIgnored) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
-    const DirectRun run = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("spin")}, fd,
-        environmentWith({}));
+    const DirectRun run = runFault("spin", fd);
     ::close(fd);
     ASSERT_TRUE(run.ended);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
@@ -549,10 +558,8 @@ TEST_F(PictureReaderProcessTest, TheProcessHasOnlyItsOwnEnvironment) {
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("handed")});
     const std::optional<ReaderAnswer> handed = readThrough(fd);
     qunsetenv("TAVESH_TEST_SECRET");
-    const DirectRun alone = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("env")}, fd,
-        environmentWith("TAVESH_TEST_SECRET=hunter2"));
+    const DirectRun alone =
+        runFault("env", fd, PictureReaderProcess::programPath(), "TAVESH_TEST_SECRET=hunter2");
     ::close(fd);
     ASSERT_TRUE(throughApp.has_value());
     ASSERT_TRUE(handed.has_value());
@@ -672,9 +679,11 @@ TEST_F(PictureReaderProcessTest, ItsStandardErrorIsBoundedAndEscapedInTheLog) {
     const QString all = logged.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("first \\x1b[31mred\\x1b]0;title\\x07 line")))
         << all.left(300).toStdString();
-    EXPECT_TRUE(all.contains(QStringLiteral("second \\u202eevil\\u202c \\u200b\\u061c\\u2066\\ufeff\\u2028\\U000e0001 end")))
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("second \\u202eevil\\u202c \\u200b\\u061c\\u2066\\ufeff\\u2028\\U000e0001 end")))
         << all.left(300).toStdString();
-    for (const char32_t hidden : {0x1bU, 0x07U, 0x202eU, 0x202cU, 0x200bU, 0x061cU, 0x2066U, 0xfeffU, 0x2028U, 0xe0001U})
+    for (const char32_t hidden :
+         {0x1bU, 0x07U, 0x202eU, 0x202cU, 0x200bU, 0x061cU, 0x2066U, 0xfeffU, 0x2028U, 0xe0001U})
         EXPECT_FALSE(all.toUcs4().contains(hidden)) << std::hex << uint(hidden);
     EXPECT_EQ(logged.last(), QStringLiteral("the picture reader said: (more followed, not read)"));
     EXPECT_LT(all.size(), 6000);
@@ -720,7 +729,8 @@ TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
     double floodSeconds = 0;
     const std::optional<ReaderAnswer> plain = read({}, &plainSeconds);
     // The 4 KiB the log keeps, not shown.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const std::optional<ReaderAnswer> flooded =
         read({QStringLiteral("--fault"), QStringLiteral("flood")}, &floodSeconds);
     qInstallMessageHandler(previous);

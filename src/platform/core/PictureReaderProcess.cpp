@@ -56,13 +56,13 @@ void forget(QProcess* process) {
 // line reads or where it ends.
 bool hiddenInLog(char32_t c) {
     switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -202,8 +202,8 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
         if (over_) return;
         process_ = nullptr;
         if (status == QProcess::NormalExit && code == kNotRun)
-            qCWarning(lcReader).noquote() << "the picture reader ended with status" << kNotRun
-                                          << "(a library it needs may be missing)";
+            qCWarning(lcReader).noquote()
+                << "the picture reader ended with status" << kNotRun << "(a library it needs may be missing)";
         if (status != QProcess::NormalExit || code != 0) {
             finish(std::nullopt);
             return;

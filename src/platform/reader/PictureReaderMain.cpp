@@ -312,12 +312,13 @@ bool installFilter() {
     // The fixed clocks only: real time, monotonic, boot time, their coarse
     // and raw forms, its own process's and thread's processor time; never a
     // clock made from another process's id (a negative one) or a device's.
-    const clockid_t clocks[] = {CLOCK_REALTIME,         CLOCK_MONOTONIC,          CLOCK_PROCESS_CPUTIME_ID,
-                                CLOCK_THREAD_CPUTIME_ID, CLOCK_MONOTONIC_RAW,      CLOCK_REALTIME_COARSE,
+    const clockid_t clocks[] = {CLOCK_REALTIME,          CLOCK_MONOTONIC,     CLOCK_PROCESS_CPUTIME_ID,
+                                CLOCK_THREAD_CPUTIME_ID, CLOCK_MONOTONIC_RAW, CLOCK_REALTIME_COARSE,
                                 CLOCK_MONOTONIC_COARSE,  CLOCK_BOOTTIME};
     for (const int call : {SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(clock_nanosleep)})
         for (const clockid_t clock : clocks)
-            ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 1, SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(clock))) == 0;
+            ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 1,
+                                        SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(clock))) == 0;
     // A signal to itself only (abort): its own process id as the target,
     // which no thread of it can change.
     ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
@@ -446,9 +447,10 @@ QStringList escapes() {
     // Straight to the kernel: glibc answers some clocks without a call.
     out.append(said("parent's clock read", ::syscall(SYS_clock_gettime, processClock(parent), &time)));
     out.append(said("parent's clock resolution", ::syscall(SYS_clock_getres, processClock(parent), &time)));
-    out.append(said("wake-up on parent's clock",
-                    ::syscall(SYS_clock_nanosleep, processClock(parent), TIMER_ABSTIME, &nanosecond, nullptr)));
-    out.append(said("parent's processors", ::syscall(SYS_sched_getaffinity, parent, sizeof processors, &processors)));
+    out.append(said("wake-up on parent's clock", ::syscall(SYS_clock_nanosleep, processClock(parent),
+                                                           TIMER_ABSTIME, &nanosecond, nullptr)));
+    out.append(said("parent's processors",
+                    ::syscall(SYS_sched_getaffinity, parent, sizeof processors, &processors)));
     out.append(said("own clock read", ::syscall(SYS_clock_gettime, CLOCK_PROCESS_CPUTIME_ID, &time)));
     out.append(said("own processors", ::syscall(SYS_sched_getaffinity, 0, sizeof processors, &processors)));
     // Its own limits: neither direction of a soft limit, within the hard
@@ -475,9 +477,8 @@ QStringList escapes() {
     ::sigemptyset(&queued);
     ::sigaddset(&queued, SIGRTMAX);
     ::sigprocmask(SIG_BLOCK, &queued, nullptr);
-    out.append(counted("signals queued", 1000, [] {
-        return ::syscall(SYS_tgkill, ::getpid(), ::gettid(), SIGRTMAX) == 0;
-    }));
+    out.append(counted("signals queued", 1000,
+                       [] { return ::syscall(SYS_tgkill, ::getpid(), ::gettid(), SIGRTMAX) == 0; }));
     out.append(counted("pipes made", 1000, [] {
         int ends[2];
         return ::pipe2(ends, O_CLOEXEC) == 0;
@@ -499,7 +500,8 @@ QStringList escapes() {
         if (n <= 0) break;
         written += n;
     }
-    answerTexts({QStringLiteral("%1 bytes, then %2").arg(written).arg(QString::fromLatin1(strerrordesc_np(errno)))});
+    answerTexts(
+        {QStringLiteral("%1 bytes, then %2").arg(written).arg(QString::fromLatin1(strerrordesc_np(errno)))});
 }
 
 // A call by x32's number (taken on this ABI's own entry), from the main
