@@ -7,26 +7,32 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QSet>
+#include <QTimer>
 #include <vector>
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/PictureReaderProcess.h"
 #include "platform/core/ReaderEnvironment.h"
 #include "platform/core/ReaderLimits.h"
+#include "platform/reader/ReaderSeal.h"
 #include "support/BillPictures.h"
 #include "support/TempDataDir.h"
 
@@ -149,25 +155,56 @@ TEST_F(PictureReaderProcessTest, OnlyRegularFilesAreOpened) {
 namespace {
 
 // What each way out answers from inside the sealed process, as a decoder
-// taken over by its picture would try it: every one refused but reading
-// its own limits.
-const QStringList kEscapes{
-    QStringLiteral("open Operation not permitted"),
-    QStringLiteral("socket Operation not permitted"),
-    QStringLiteral("exec Operation not permitted"),
-    QStringLiteral("stat Operation not permitted"),
-    QStringLiteral("fstatat Operation not permitted"),
-    QStringLiteral("statx Operation not permitted"),
-    QStringLiteral("access Operation not permitted"),
-    QStringLiteral("kill parent Operation not permitted"),
-    QStringLiteral("tgkill parent Operation not permitted"),
-    QStringLiteral("parent's limit read Operation not permitted"),
-    QStringLiteral("parent's limit set Operation not permitted"),
-    QStringLiteral("own limit raised Operation not permitted"),
-    QStringLiteral("own limit read done"),
-    QStringLiteral("SIGPROF ignored Operation not permitted"),
-    QStringLiteral("SIGXCPU ignored Operation not permitted"),
-};
+// taken over by its picture would try it: every one refused but reading its
+// own limits, clock and processors. Every "parent" row aims at the process
+// that started it, this test's, whose id it learnt before its filter.
+QStringList expectedEscapes() {
+    const QString refused = QStringLiteral(" Operation not permitted");
+    QStringList rows;
+    for (const char* what : {"open", "socket", "exec", "stat", "fstatat", "statx", "access"})
+        rows << QString::fromLatin1(what) + refused;
+    rows << QStringLiteral("parent %1").arg(::getpid());
+    for (const char* what :
+         {"kill parent", "tgkill parent", "parent's limit read", "parent's limit set", "parent's clock read",
+          "parent's clock resolution", "wake-up on parent's clock", "parent's processors"})
+        rows << QString::fromLatin1(what) + refused;
+    rows << QStringLiteral("own clock read done") << QStringLiteral("own processors done");
+    rows << QStringLiteral("own soft limit lowered") + refused
+         << QStringLiteral("own soft limit raised") + refused;
+    rows << QStringLiteral("own limit read done");
+    rows << QStringLiteral("SIGPROF ignored") + refused << QStringLiteral("SIGXCPU ignored") + refused;
+    return rows;
+}
+
+// The rows that count what the sealed process could make for itself, kept
+// as a decoder hoarding them would keep them, each tried more times than
+// its bound: no thread (all it has were started before the filter), at
+// most its few queued signals (fewer where the user has signals pending
+// already: the count is the user's) and the pipes its spare descriptors
+// allow.
+void expectCountedWithinBounds(const QStringList& rows) {
+    ASSERT_EQ(rows.size(), 3) << rows.join(QLatin1Char('|')).toStdString();
+    const auto count = [&](int at, const QString& what) {
+        EXPECT_TRUE(rows[at].startsWith(what + QLatin1Char(' '))) << rows[at].toStdString();
+        bool number = false;
+        const int n = rows[at].section(QLatin1Char(' '), -1).toInt(&number);
+        EXPECT_TRUE(number) << rows[at].toStdString();
+        return n;
+    };
+    EXPECT_EQ(count(0, QStringLiteral("threads made")), 0);
+    const int queued = count(1, QStringLiteral("signals queued"));
+    EXPECT_LE(queued, ReaderSeal::kQueuedSignals);
+    const int pipes = count(2, QStringLiteral("pipes made"));
+    EXPECT_LE(pipes, ReaderSeal::kSpareDescriptors / 2);
+}
+
+// The escape probe's answer: its rows as expected, then its counts.
+void expectEscapes(const QStringList& texts) {
+    const QStringList expected = expectedEscapes();
+    EXPECT_EQ(texts.mid(0, expected.size()).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
+    expectCountedWithinBounds(texts.mid(expected.size()));
+}
 
 // The names the process's environment may hold: what Qt's image reading
 // needs, passed on or set to the reader's own values.
@@ -254,6 +291,17 @@ QList<QByteArray> environmentWith(const QByteArray& extra) {
     return out;
 }
 
+// The program run alone on the picture with the test switch `--fault
+// fault`, in this test's environment and `extra`.
+DirectRun runFault(const char* fault, int picture,
+                   const QString& program = PictureReaderProcess::programPath(),
+                   const QByteArray& extra = {}) {
+    return runDirect(
+        program,
+        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QString::fromLatin1(fault)},
+        picture, environmentWith(extra));
+}
+
 // The limits /proc shows for `pid`, each line by its name.
 QMap<QString, QStringList> procLimits(qint64 pid) {
     QMap<QString, QStringList> out;
@@ -271,15 +319,26 @@ QMap<QString, QStringList> procLimits(qint64 pid) {
 
 // Under its filter the process opens no file, no socket and no program,
 // learns nothing of a file by its name, signals no other process, reads or
-// changes no other process's limits, raises none of its own, and cannot
-// change what the signals of its processor limit do; it starts with the
-// standard descriptors and the picture's alone, however many the app holds
-// open without close-on-exec. Run on its own, as any program can run it, it
-// seals itself the same.
+// changes no other process's limits, reads no other process's processor
+// clock or processors, sets none of its own limits either way, and cannot
+// change what the signals of its processor limit do; it makes no thread
+// and only a few queued signals and pipes; it starts with the standard
+// descriptors and the picture's alone, however many the app holds open
+// without close-on-exec. Run on its own, as any program can run it, it
+// seals itself the same. The app it aims at lives on with its limits.
 TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     const int leaky = ::open("/dev/null", O_RDONLY);  // no close-on-exec
     ASSERT_GE(leaky, 0);
+    // Room to raise a soft limit within its hard one, and to lower it,
+    // handed to the process as every limit is.
+    rlimit queues{};
+    ASSERT_EQ(::getrlimit(RLIMIT_MSGQUEUE, &queues), 0);
+    ASSERT_GT(queues.rlim_max, rlim_t(1));
+    const rlimit roomBothWays{queues.rlim_max / 2, queues.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_MSGQUEUE, &roomBothWays), 0);
+    rlimit coreBefore{};
+    ASSERT_EQ(::getrlimit(RLIMIT_CORE, &coreBefore), 0);
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("fds")});
     const std::optional<ReaderAnswer> fds = readThrough(fd);
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("escape")});
@@ -288,20 +347,186 @@ TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
     ASSERT_TRUE(fds.has_value());
     EXPECT_EQ(fds->texts, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                        QString::number(fd)}));
-    ASSERT_TRUE(escapes.has_value());
-    EXPECT_EQ(escapes->texts, kEscapes);
+    EXPECT_TRUE(escapes.has_value());
+    if (escapes) expectEscapes(escapes->texts);
 
-    const DirectRun alone = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("escape")},
-        fd, environmentWith({}));
+    // Alone, and as it is built without the sanitizers (whose threads
+    // would not start under the filter, for want of their own processors).
+    const DirectRun alone = runFault("escape", fd, QStringLiteral(READER_PLAIN_PROGRAM));
     ::close(fd);
+    ASSERT_TRUE(::setrlimit(RLIMIT_MSGQUEUE, &queues) == 0);
     ASSERT_TRUE(alone.ended);
     ASSERT_TRUE(WIFEXITED(alone.status)) << alone.status;
     const std::optional<ReaderAnswer> aloneAnswer = ReaderAnswer::parse(alone.output);
     ASSERT_TRUE(aloneAnswer.has_value());
-    EXPECT_EQ(aloneAnswer->texts, kEscapes);
+    expectEscapes(aloneAnswer->texts);
+    rlimit coreAfter{};
+    ASSERT_EQ(::getrlimit(RLIMIT_CORE, &coreAfter), 0);
+    EXPECT_EQ(coreAfter.rlim_cur, coreBefore.rlim_cur);
+    EXPECT_EQ(coreAfter.rlim_max, coreBefore.rlim_max);
     EXPECT_TRUE(allReaped());
+}
+
+// Once sealed the process holds few threads (the main one and its pool's,
+// all started before the filter), may have few signals queued to it, and
+// may open few descriptors beyond those it holds: /proc shows each while a
+// held process waits under its filter.
+TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescriptors) {
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--hold")});
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    PictureReaderProcess reading(fd, {}, [](std::optional<ReaderAnswer>) {});
+    ::close(fd);
+    const qint64 pid = reading.pid();
+    ASSERT_GT(pid, 0);
+    // Its filter is set last: what /proc shows then is what it holds sealed.
+    QMap<QString, QString> status;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        status.clear();
+        QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')))
+                status.insert(line.section(QLatin1Char(':'), 0, 0),
+                              line.section(QLatin1Char(':'), 1).trimmed());
+        if (status.value(QStringLiteral("Seccomp")) == QStringLiteral("2")) break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(status.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
+    const QMap<QString, QStringList> limits = procLimits(pid);
+    const int threads = status.value(QStringLiteral("Threads")).toInt();
+    EXPECT_GE(threads, 2);  // its pool's, for scaling, started before the filter
+    EXPECT_LE(threads, ReaderSeal::kMaxThreads);
+    EXPECT_EQ(limits.value(QStringLiteral("Max pending signals")).mid(0, 2),
+              QStringList({QString::number(ReaderSeal::kQueuedSignals),
+                           QString::number(ReaderSeal::kQueuedSignals)}));
+    const QStringList files = limits.value(QStringLiteral("Max open files"));
+    ASSERT_GE(files.size(), 2);
+    EXPECT_EQ(files[0], files[1]);
+    const int open = int(QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                             .size());
+    EXPECT_GE(open, 4);
+    EXPECT_LE(files[0].toInt(), open + ReaderSeal::kSpareDescriptors);
+}
+
+// A call by another ABI's numbers (x32's, which the kernel takes on this
+// one's entry) ends the whole process at once, not only its calling
+// thread: the pool's threads would otherwise wait on.
+TEST_F(PictureReaderProcessTest, ACallByAnotherAbiEndsTheProcess) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const DirectRun run = runFault("x32", fd);
+    ::close(fd);
+    ASSERT_TRUE(run.ended);
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
+    EXPECT_EQ(WTERMSIG(run.status), SIGSYS);
+    EXPECT_TRUE(run.output.isEmpty());
+}
+
+// The process ends at once unless its parent is the one handed to it (the
+// app's own id, which the app hands over on its command line): a parent
+// gone, whoever the process was handed to since, or any other process
+// named, and it reads nothing.
+TEST_F(PictureReaderProcessTest, TheProcessEndsUnlessItsParentIsTheOneHandedToIt) {
+    {
+        PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--hold")});
+        const int held = openPicture(blankPng(QSize(8, 8), 8, 0));
+        PictureReaderProcess reading(held, {}, [](std::optional<ReaderAnswer>) {});
+        ::close(held);
+        ASSERT_GT(reading.pid(), 0);
+        // Its command line once it runs the program (before, the app's own).
+        QList<QByteArray> arguments;
+        QElapsedTimer clock;
+        clock.start();
+        while (!arguments.value(0).endsWith("tavesh-picture-reader") && clock.elapsed() < 60000) {
+            QFile file(QStringLiteral("/proc/%1/cmdline").arg(reading.pid()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            arguments = file.readAll().split('\0');
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        const qsizetype at = arguments.indexOf(QByteArray("--parent"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(arguments.value(at + 1), QByteArray::number(::getpid()));
+        PictureReaderProcess::setExtraArgumentsForTesting({});
+    }
+    const pid_t gonePid = ::fork();
+    if (gonePid == 0) ::_exit(0);
+    ASSERT_GT(gonePid, 0);
+    ASSERT_EQ(::waitpid(gonePid, nullptr, 0), gonePid);
+    struct Case {
+        const char* name;
+        pid_t parent;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"its parent", ::getpid(), true},
+        {"a parent gone", gonePid, false},
+        {"the first process", 1, false},
+    };
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DirectRun run = runDirect(PictureReaderProcess::programPath(),
+                                        {QStringLiteral("--fd"), QStringLiteral("3"),
+                                         QStringLiteral("--parent"), QString::number(c.parent)},
+                                        fd, environmentWith({}));
+        ASSERT_TRUE(run.ended);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        EXPECT_EQ(WEXITSTATUS(run.status) == 0, c.reads);
+        const std::optional<ReaderAnswer> answer = ReaderAnswer::parse(run.output);
+        EXPECT_EQ(answer.has_value() && answer->read, c.reads);
+    }
+    ::close(fd);
+}
+
+// An app that is the first process of its pid namespace (a container
+// started with the app as its command) reads pictures: its reading process
+// takes it for the live parent it is. A run of its own is started as the
+// first process of a namespace of its own, where the system allows one.
+TEST_F(PictureReaderProcessTest, AnAppThatIsTheFirstProcessReadsPictures) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    int out[2];
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    const QByteArray program = QByteArrayLiteral(READER_FIRST_PROCESS_CHILD);
+    char* const argv[] = {const_cast<char*>(program.constData()), nullptr};
+    QList<QByteArray> environment = environmentWith({});
+    std::vector<char*> envp;
+    for (QByteArray& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    // A child in a new pid namespace (as root, or in a user namespace of
+    // its own where the system lets any user make one): only system calls
+    // until its exec.
+    pid_t pid = -1;
+    for (const unsigned long flags : {CLONE_NEWPID, CLONE_NEWPID | CLONE_NEWUSER}) {
+        pid = pid_t(::syscall(SYS_clone, flags | SIGCHLD, nullptr, nullptr, nullptr, nullptr));
+        if (pid == 0) {
+            if (::dup2(fd, 3) != 3 || ::dup2(out[1], 1) != 1) ::_exit(126);
+            ::execve(argv[0], argv, envp.data());
+            ::_exit(126);
+        }
+        if (pid > 0) break;
+    }
+    ::close(out[1]);
+    ::close(fd);
+    if (pid < 0) {
+        ::close(out[0]);
+        GTEST_SKIP() << "no pid namespace can be made here: " << std::strerror(errno);
+    }
+    QByteArray said;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) != 0) {
+        if (n > 0)
+            said.append(buffer, n);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(said.trimmed(), QByteArray("process 1 read the picture"));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A process that ignores the signals of its processor limit, blocks every
@@ -310,10 +535,7 @@ TEST_F(PictureReaderProcessTest, TheProcessReachesNothingButThePicture) {
 // a second more.
 TEST_F(PictureReaderProcessTest, TheProcessorLimitCannotBeIgnored) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
-    const DirectRun run = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("spin")}, fd,
-        environmentWith({}));
+    const DirectRun run = runFault("spin", fd);
     ::close(fd);
     ASSERT_TRUE(run.ended);
     ASSERT_TRUE(WIFSIGNALED(run.status)) << run.status;
@@ -325,24 +547,27 @@ TEST_F(PictureReaderProcessTest, TheProcessorLimitCannotBeIgnored) {
 }
 
 // The process's environment is its own, however it is started: nothing of
-// the app's but what Qt's image reading needs.
+// the app's but what Qt's image reading needs, neither in what the app
+// hands it nor after the program's own wipe.
 TEST_F(PictureReaderProcessTest, TheProcessHasOnlyItsOwnEnvironment) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     qputenv("TAVESH_TEST_SECRET", "hunter2");
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("env")});
     const std::optional<ReaderAnswer> throughApp = readThrough(fd);
+    // What the app hands over, as the program finds it before its own wipe.
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("handed")});
+    const std::optional<ReaderAnswer> handed = readThrough(fd);
     qunsetenv("TAVESH_TEST_SECRET");
-    const DirectRun alone = runDirect(
-        PictureReaderProcess::programPath(),
-        {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--fault"), QStringLiteral("env")}, fd,
-        environmentWith("TAVESH_TEST_SECRET=hunter2"));
+    const DirectRun alone =
+        runFault("env", fd, PictureReaderProcess::programPath(), "TAVESH_TEST_SECRET=hunter2");
     ::close(fd);
     ASSERT_TRUE(throughApp.has_value());
+    ASSERT_TRUE(handed.has_value());
     ASSERT_TRUE(alone.ended);
     const std::optional<ReaderAnswer> aloneAnswer = ReaderAnswer::parse(alone.output);
     ASSERT_TRUE(aloneAnswer.has_value());
     const QSet<QString> allowed = allowedEnvironment();
-    for (const QStringList& names : {throughApp->texts, aloneAnswer->texts}) {
+    for (const QStringList& names : {throughApp->texts, handed->texts, aloneAnswer->texts}) {
         EXPECT_TRUE(names.contains(QStringLiteral("LC_ALL"))) << names.join(QLatin1Char(' ')).toStdString();
         for (const QString& name : names) EXPECT_TRUE(allowed.contains(name)) << name.toStdString();
     }
@@ -352,15 +577,17 @@ TEST_F(PictureReaderProcessTest, TheProcessHasOnlyItsOwnEnvironment) {
 // Whatever goes wrong in the process, the app hears no answer, and the
 // process is gone: killed at its deadline or when it writes more than an
 // answer can be, or ended on its own. A program that cannot be run at all
-// (not there, or a library it needs missing: the loader's status 127) is
-// told apart: the installation is incomplete, not the picture bad.
+// (not there, not executable: its exec failed) is told apart: the
+// installation is incomplete, not the picture bad. A program that ran and
+// ended with 127 (as a loader missing a library does, and as a decoder
+// taken over can) is no such thing.
 TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
     const QString flood = dir_.file(QStringLiteral("flood.sh"));
     ASSERT_TRUE(writeFile(flood, "#!/bin/sh\nexec /usr/bin/head -c 100000000 /dev/zero\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(flood).constData(), 0700), 0);
-    const QString noLibrary = dir_.file(QStringLiteral("no-library.sh"));
-    ASSERT_TRUE(writeFile(noLibrary, "#!/bin/sh\nexit 127\n"));
-    ASSERT_EQ(::chmod(QFile::encodeName(noLibrary).constData(), 0700), 0);
+    const QString exits127 = dir_.file(QStringLiteral("exits-127.sh"));
+    ASSERT_TRUE(writeFile(exits127, "#!/bin/sh\nexit 127\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(exits127).constData(), 0700), 0);
     const QString notExecutable = dir_.file(QStringLiteral("not-executable"));
     ASSERT_TRUE(writeFile(notExecutable, "#!/bin/sh\nexit 0\n"));
     struct Case {
@@ -379,7 +606,7 @@ TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
         {"it writes more than an answer can be", {}, flood, 0, false},
         {"it is not there", {}, dir_.file(QStringLiteral("missing")), 0, true},
         {"it cannot be executed", {}, notExecutable, 0, true},
-        {"a library it needs is missing", {}, noLibrary, 0, true},
+        {"it ran and ended with 127", {}, exits127, 0, false},
     };
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     for (const Case& c : cases) {
@@ -411,12 +638,17 @@ TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
 // What the process writes on its standard error reaches the app's log, not
 // the app's own standard error: at most a few KiB of it a reading, each
 // control character written out as \xNN (a terminal's escapes do nothing),
-// and what was dropped said so.
+// each invisible formatting character (direction marks, embeddings,
+// overrides, isolates, zero-width ones, the byte-order mark) or line
+// separator as \uNNNN or \UNNNNNNNN (a line cannot be made to read
+// otherwise than it is), and more than was read said so.
 TEST_F(PictureReaderProcessTest, ItsStandardErrorIsBoundedAndEscapedInTheLog) {
     const QString noisy = dir_.file(QStringLiteral("noisy.sh"));
     ASSERT_TRUE(writeFile(noisy,
                           "#!/bin/sh\n"
                           "printf 'first \\033[31mred\\033]0;title\\007 line\\n' >&2\n"
+                          "printf 'second \\342\\200\\256evil\\342\\200\\254 \\342\\200\\213\\330\\234"
+                          "\\342\\201\\246\\357\\273\\277\\342\\200\\250\\363\\240\\200\\201 end\\n' >&2\n"
                           "/usr/bin/head -c 200000 /dev/zero | /usr/bin/tr '\\0' x >&2\n"
                           "exit 1\n"));
     ASSERT_EQ(::chmod(QFile::encodeName(noisy).constData(), 0700), 0);
@@ -447,10 +679,80 @@ TEST_F(PictureReaderProcessTest, ItsStandardErrorIsBoundedAndEscapedInTheLog) {
     const QString all = logged.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("first \\x1b[31mred\\x1b]0;title\\x07 line")))
         << all.left(300).toStdString();
-    EXPECT_FALSE(all.contains(QChar(0x1b)));
-    EXPECT_FALSE(all.contains(QChar(0x07)));
-    EXPECT_TRUE(logged.last().contains(QStringLiteral("more bytes not kept"))) << logged.last().toStdString();
+    EXPECT_TRUE(all.contains(
+        QStringLiteral("second \\u202eevil\\u202c \\u200b\\u061c\\u2066\\ufeff\\u2028\\U000e0001 end")))
+        << all.left(300).toStdString();
+    for (const char32_t hidden :
+         {0x1bU, 0x07U, 0x202eU, 0x202cU, 0x200bU, 0x061cU, 0x2066U, 0xfeffU, 0x2028U, 0xe0001U})
+        EXPECT_FALSE(all.toUcs4().contains(hidden)) << std::hex << uint(hidden);
+    EXPECT_EQ(logged.last(), QStringLiteral("the picture reader said: (more followed, not read)"));
     EXPECT_LT(all.size(), 6000);
+    EXPECT_TRUE(allReaped());
+}
+
+// A flood on the process's standard error costs the app nothing: once it
+// has kept its few KiB the app closes its end, so the process's next write
+// fails (the flood here answers how much it wrote before one did: what the
+// app read and what the pipe held), and the app's own processor time for
+// the reading is that of the same reading without the flood, give or take a
+// loaded machine's noise.
+TEST_F(PictureReaderProcessTest, AFloodOnItsStandardErrorCostsTheAppNothing) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const auto appSeconds = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    // The app's processor time from the start to the answer, waited for
+    // without spinning.
+    const auto read = [&](const QStringList& arguments, double* seconds) {
+        PictureReaderProcess::setExtraArgumentsForTesting(arguments);
+        const double before = appSeconds();
+        QEventLoop loop;
+        bool done = false;
+        std::optional<ReaderAnswer> answer;
+        PictureReaderProcess::Options options;
+        options.previewBox = QSize(100, 80);
+        PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
+            answer = std::move(a);
+            done = true;
+            loop.quit();
+        });
+        QTimer::singleShot(180000, &loop, &QEventLoop::quit);
+        loop.exec();
+        *seconds = appSeconds() - before;
+        EXPECT_TRUE(done);
+        return answer;
+    };
+    double plainSeconds = 0;
+    double floodSeconds = 0;
+    const std::optional<ReaderAnswer> plain = read({}, &plainSeconds);
+    // The 4 KiB the log keeps, not shown.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const std::optional<ReaderAnswer> flooded =
+        read({QStringLiteral("--fault"), QStringLiteral("flood")}, &floodSeconds);
+    qInstallMessageHandler(previous);
+    ::close(fd);
+    RecordProperty("app_seconds_plain", QString::number(plainSeconds, 'f', 3).toStdString());
+    RecordProperty("app_seconds_flood", QString::number(floodSeconds, 'f', 3).toStdString());
+    EXPECT_LT(floodSeconds, plainSeconds + 0.5) << plainSeconds;
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_TRUE(plain->read);
+    ASSERT_TRUE(flooded.has_value());
+    ASSERT_EQ(flooded->texts.size(), 1);
+    const QString said = flooded->texts[0];
+    EXPECT_TRUE(said.endsWith(QStringLiteral(" bytes, then Broken pipe"))) << said.toStdString();
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const int pipeBytes = ::fcntl(ends[0], F_GETPIPE_SZ);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ASSERT_GT(pipeBytes, 0);
+    // Written in blocks of 4 KiB: what the app read, at most 4 KiB and a
+    // byte, and what the pipe held when it was closed.
+    EXPECT_LE(said.section(QLatin1Char(' '), 0, 0).toLongLong(), 2 * 4096 + pipeBytes) << said.toStdString();
     EXPECT_TRUE(allReaped());
 }
 

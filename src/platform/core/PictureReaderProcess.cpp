@@ -12,8 +12,10 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "platform/core/ReaderEnvironment.h"
@@ -25,10 +27,12 @@ Q_LOGGING_CATEGORY(lcReader, "tavesh.platform.reader", QtWarningMsg)
 
 constexpr auto kProgramFile = "tavesh-picture-reader";
 // What the process writes on its standard error is kept up to this much per
-// reading, for the app's log; the rest is read and dropped.
+// reading, for the app's log; past it the app reads no more.
 constexpr qsizetype kMaxErrorBytes = 4096;
-// The exit status of a program that could not be run at all: the loader's
-// when a library is missing, and the app's own between fork and exec.
+// The exit status of a new process that could not be made ready between
+// fork and exec (the app gone, or its standard error not set), and the
+// loader's when a library is missing: the program ran, or was run, so it is
+// no failure to start.
 constexpr int kNotRun = 127;
 
 // Main thread only.
@@ -45,23 +49,43 @@ void forget(QProcess* process) {
                     gUnreaped.end());
 }
 
+// A character the log writes out as its number: a control character, and
+// every invisible formatting one (the direction marks, embeddings,
+// overrides and isolates, the zero-width characters, the byte-order mark
+// and the rest of their kind) or line break that would change how the log's
+// line reads or where it ends.
+bool hiddenInLog(char32_t c) {
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // What the process wrote on its standard error, for the log: each line
-// apart, every control character written as \xNN, and what was dropped
-// past the bound said so.
-QStringList errorLines(const QByteArray& kept, qint64 dropped) {
+// apart, every such character written as \xNN, \uNNNN or \UNNNNNNNN, and
+// more past the bound said so.
+QStringList errorLines(const QByteArray& kept, bool cut) {
     QStringList lines;
     for (const QByteArray& raw : kept.split('\n')) {
-        const QString line = QString::fromUtf8(raw);
         QString shown;
-        for (const QChar c : line) {
-            if (c.category() == QChar::Other_Control)
-                shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        for (const char32_t c : QString::fromUtf8(raw).toUcs4()) {
+            if (!hiddenInLog(c))
+                shown += QString::fromUcs4(&c, 1);
+            else if (c < 0x100)
+                shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+            else if (c < 0x10000)
+                shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
             else
-                shown += c;
+                shown += QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
         }
         if (!shown.isEmpty()) lines.append(shown);
     }
-    if (dropped > 0) lines.append(QStringLiteral("(%1 more bytes not kept)").arg(dropped));
+    if (cut) lines.append(QStringLiteral("(more followed, not read)"));
     return lines;
 }
 
@@ -92,11 +116,14 @@ void hookQuit() {
 
 // In the new process between fork and exec (only calls safe there): it is
 // to die with the app (the signal stays set across exec), and ends here if
-// the app is gone already; the picture's descriptor is kept across exec,
-// every other descriptor above the standard three is closed by it, whether
-// or not its opener asked for that.
-void prepareChild(int fd, pid_t app) {
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != app) ::_exit(kNotRun);
+// the app is gone already; its standard error is the app's pipe for it; the
+// picture's descriptor is kept across exec, every other descriptor above
+// the standard three is closed by it, whether or not its opener asked for
+// that.
+void prepareChild(int fd, pid_t app, int errors) {
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != app ||
+        ::dup2(errors, STDERR_FILENO) != STDERR_FILENO)
+        ::_exit(kNotRun);
     ::fcntl(fd, F_SETFD, 0);
     bool marked = (fd == 3 || ::close_range(3, unsigned(fd) - 1, CLOSE_RANGE_CLOEXEC) == 0) &&
                   ::close_range(unsigned(fd) + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0;
@@ -139,10 +166,16 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
     deadline_ = new QTimer(this);
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, &PictureReaderProcess::fail);
-    if (fd < 3) {
+    // The process's standard error: a pipe of the app's own, which it can
+    // close once it has read enough (QProcess would read on to the end).
+    int errorEnds[2];
+    if (fd < 3 || ::pipe2(errorEnds, O_CLOEXEC) != 0) {
         fail();
         return;
     }
+    errorPipe_ = errorEnds[0];
+    const int errorsOut = errorEnds[1];
+    ::fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
     auto* process = new QProcess(QCoreApplication::instance());
     process_ = process;
     gUnreaped.emplace_back(process);
@@ -168,7 +201,9 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
         takeErrors();
         if (over_) return;
         process_ = nullptr;
-        if (status == QProcess::NormalExit && code == kNotRun) notStarted_ = true;
+        if (status == QProcess::NormalExit && code == kNotRun)
+            qCWarning(lcReader).noquote()
+                << "the picture reader ended with status" << kNotRun << "(a library it needs may be missing)";
         if (status != QProcess::NormalExit || code != 0) {
             finish(std::nullopt);
             return;
@@ -187,13 +222,16 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
         environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     process->setProcessEnvironment(environment);
     process->setStandardInputFile(QProcess::nullDevice());
-    // Its standard error comes to the app through a pipe of its own, read
-    // as it arrives and bounded, never straight onto the app's.
+    // Its standard error comes to the app through the pipe above, read as
+    // it arrives and bounded, never straight onto the app's.
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    connect(process, &QProcess::readyReadStandardError, this, &PictureReaderProcess::takeErrors);
+    process->setStandardErrorFile(QProcess::nullDevice());
     const pid_t appPid = ::getpid();
-    process->setChildProcessModifier([fd, appPid] { prepareChild(fd, appPid); });
-    QStringList args{QStringLiteral("--fd"), QString::number(fd)};
+    process->setChildProcessModifier([fd, appPid, errorsOut] { prepareChild(fd, appPid, errorsOut); });
+    // The app's own id, handed over before exec: the process ends at once
+    // when its parent is not this app (gone already), whatever id the app has.
+    QStringList args{QStringLiteral("--fd"), QString::number(fd), QStringLiteral("--parent"),
+                     QString::number(appPid)};
     if (options.previewBox.isValid())
         args << QStringLiteral("--preview")
              << QStringLiteral("%1x%2").arg(options.previewBox.width()).arg(options.previewBox.height());
@@ -202,6 +240,11 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
     deadline_->start(gDeadlineOverride > 0 ? gDeadlineOverride : ReaderLimits::deadlineMs());
     const QString program = programPath();
     process->start(program, args, QIODevice::ReadOnly);
+    ::close(errorsOut);
+    if (errorPipe_ >= 0) {
+        errorNotifier_ = new QSocketNotifier(errorPipe_, QSocketNotifier::Read, this);
+        connect(errorNotifier_, &QSocketNotifier::activated, this, &PictureReaderProcess::takeErrors);
+    }
     if (process_) pid_ = process->processId();
     if (process_ && pid_ == 0 && !over_) {
         notStarted_ = true;
@@ -226,16 +269,33 @@ void PictureReaderProcess::takeOutput() {
 }
 
 void PictureReaderProcess::takeErrors() {
-    if (!process_) return;
-    // Read whenever it arrives, so the process never waits on a full pipe
-    // and the app never holds more than the bound.
-    const QByteArray bytes = process_->readAllStandardError();
-    const qsizetype room = qMax<qsizetype>(0, kMaxErrorBytes - errors_.size());
-    errors_.append(bytes.left(room));
-    errorsDropped_ += bytes.size() - qMin(room, bytes.size());
+    // Read whenever it arrives, up to the bound and a byte more to learn
+    // that more came; then the app closes its end, so that a flood costs it
+    // nothing more: the process's next write fails (or ends it, SIGPIPE).
+    char buffer[kMaxErrorBytes + 1];
+    while (errorPipe_ >= 0) {
+        const qsizetype room = kMaxErrorBytes - errors_.size();
+        const ssize_t n = ::read(errorPipe_, buffer, size_t(room + 1));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return;  // nothing more for now
+        errors_.append(buffer, qMin<qsizetype>(n, room));
+        errorsCut_ = n > room;
+        if (n == 0 || errorsCut_) closeErrors();
+    }
+}
+
+void PictureReaderProcess::closeErrors() {
+    if (errorNotifier_) {
+        errorNotifier_->setEnabled(false);
+        errorNotifier_->deleteLater();
+        errorNotifier_ = nullptr;
+    }
+    if (errorPipe_ >= 0) ::close(errorPipe_);
+    errorPipe_ = -1;
 }
 
 void PictureReaderProcess::release() {
+    closeErrors();
     if (!process_) return;
     QProcess* process = process_.data();
     process_ = nullptr;
@@ -255,10 +315,11 @@ void PictureReaderProcess::finish(std::optional<ReaderAnswer> answer) {
     if (notStarted_)
         qCWarning(lcReader).noquote()
             << "the picture reader could not be run:" << programPath() << "- the installation is incomplete";
-    for (const QString& line : errorLines(errors_, errorsDropped_))
+    closeErrors();
+    for (const QString& line : errorLines(errors_, errorsCut_))
         qCWarning(lcReader).noquote() << "the picture reader said:" << line;
     errors_.clear();
-    errorsDropped_ = 0;
+    errorsCut_ = false;
     deadline_->stop();
     output_.clear();
     // Later, from the event loop: the caller may be inside the start still,

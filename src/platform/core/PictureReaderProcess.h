@@ -11,6 +11,7 @@
 
 #include "platform/core/ReaderAnswer.h"
 
+class QSocketNotifier;
 class QTimer;
 
 // One picture read by the picture-reading process (tavesh-picture-reader,
@@ -50,8 +51,9 @@ public:
     // The process's id while it runs (0 when it could not start).
     qint64 pid() const { return pid_; }
     // Set before `done` is called when the program could not be run at all
-    // (missing, not executable, a library it needs missing): the app's
-    // installation is incomplete, which is not the picture's fault.
+    // (missing, or not executable: its exec failed): the app's installation
+    // is incomplete, which is not the picture's fault. A program that ran
+    // and ended with a failure, whatever its status, is not this.
     bool notStarted() const { return notStarted_; }
 
     // The program looked for: tavesh-picture-reader in the running
@@ -75,16 +77,20 @@ private:
     void finish(std::optional<ReaderAnswer> answer);
     void takeOutput();
     void takeErrors();
+    void closeErrors();
     // Kills the process and leaves it to be reaped as it ends.
     void release();
 
     QPointer<QProcess> process_;
     QTimer* deadline_ = nullptr;
     QByteArray output_;
-    // What the process wrote on its standard error, up to a bound, and how
-    // much more it wrote; logged, escaped, when the reading ends.
+    // The app's end of the process's standard error, read as it arrives up
+    // to a bound and then closed; what was kept is logged, escaped, when
+    // the reading ends, and whether more came.
+    int errorPipe_ = -1;
+    QSocketNotifier* errorNotifier_ = nullptr;
     QByteArray errors_;
-    qint64 errorsDropped_ = 0;
+    bool errorsCut_ = false;
     bool notStarted_ = false;
     Done done_;
     qint64 pid_ = 0;

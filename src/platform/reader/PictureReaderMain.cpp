@@ -4,21 +4,28 @@
 // as an open descriptor, reads the answer as outside input and kills it at
 // its deadline, on «بستن», on a newer pick and at its quit.
 //
-//   tavesh-picture-reader --fd N [--preview WxH] [--setting S,C,V]...
-//                         [--hold]
-//                         [--fault crash|garbage|fds|escape|env|spin|unbounded]
+//   tavesh-picture-reader --fd N [--parent PID] [--preview WxH]
+//                         [--setting S,C,V]... [--hold]
+//                         [--fault crash|garbage|fds|escape|env|handed|
+//                                  flood|x32|spin|unbounded]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
+// --parent: the process that starts it (the app hands its own id): it ends
+// at once when its parent is another.
 // --preview: the box the preview picture is fitted to (at most 2048 a side).
 // --setting: one of zbar's settings, over its defaults (12,0,0: UPC-A off).
 // --hold and --fault are the tests' switches: the process waits once set up
 // until it is killed; or it crashes, writes an answer that is not one, or
 // answers with what it can reach instead of reading ("fds": the descriptors
 // open as it starts; "escape": what each way out of the process answers once
-// it is sealed; "env": the names in its environment); or ("spin") it tries
-// to ignore and block the signals that end it and works on for ever; or
-// ("unbounded") it decodes the picture with the walks' bounds lifted, as a
-// decoder that got past them would, so that its own limits are what stop it.
+// it is sealed; "env": the names in its environment; "handed": the names it
+// was started with, before its own wipe); or, once sealed, it writes on its
+// standard error until a write fails and answers how much it wrote
+// ("flood"), or makes a call by x32's number ("x32"); or
+// ("spin") it tries to ignore and block the signals that end it and works on
+// for ever; or ("unbounded") it decodes the picture with the walks' bounds
+// lifted, as a decoder that got past them would, so that its own limits are
+// what stop it.
 //
 // The program seals itself as it starts, whoever starts it, before it reads
 // a byte of the picture: it dies with the process that started it, keeps no
@@ -26,14 +33,18 @@
 // made /dev/null) and no environment but ReaderEnvironment's, and runs under
 // a processor-time limit that kills it (SIGKILL, which nothing can catch),
 // set from what the walk of its picture counted, and an address-space limit
-// (ReaderLimits). Once Qt and the one decoder its picture needs are loaded,
-// a seccomp filter lets it read and write
-// what it holds, map memory and start threads, and nothing else: no file by
-// any name, no socket, no program, no signal or limit of another process.
-// Where a step of this cannot be taken it reads nothing and answers that the
-// picture was not read.
+// (ReaderLimits). Once Qt, its pool's threads and the one decoder its picture
+// needs are loaded, and the signals it may queue and the descriptors it may
+// open are bounded (ReaderSeal), a seccomp filter lets it read and write what
+// it holds, map memory and wait, and nothing else: no file by any name, no
+// socket, no program, no new thread, nothing of another process (its
+// signals, limits, clocks or processors); a call by another ABI's numbers
+// ends it. Where a step of this cannot be taken it reads nothing and
+// answers that the picture was not read.
+#include <asm/unistd.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
+#include <pthread.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/prctl.h>
@@ -47,7 +58,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -62,21 +77,27 @@
 #include "platform/core/ReaderEnvironment.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/DescriptorDevice.h"
+#include "platform/reader/ReaderSeal.h"
 #include "platform/reader/ZBarScan.h"
 
 namespace {
 
+// The process that started it, as it was handed (--parent) or, started
+// without one, as first seen; the escape probe aims its "parent" rows at it.
+pid_t gParent = 0;
+
 // Ends with the process that started it: the app's death kills it, and a
-// start whose parent has already gone ends here. (The app sets the same
-// signal between fork and exec and checks its own id there, so no moment
-// of the start is left uncovered when the app starts it.)
-bool dieWithParent() {
-    const pid_t parent = ::getppid();
+// start whose parent has gone already ends here. The app hands its own id
+// (--parent), set before exec, so a parent gone before this look is told
+// whoever the process was handed to (the first process, or a reaper), and an
+// app that is itself the first process of its namespace is no gone parent.
+// Started without one, the parent it first sees is taken. (The app sets the
+// same signal between fork and exec and checks its own id there, so no
+// moment of the start is left uncovered when the app starts it.)
+bool dieWithParent(pid_t handed) {
+    gParent = handed > 0 ? handed : ::getppid();
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
-    // Reparented already: to the system's first process, or since the
-    // first look.
-    const pid_t now = ::getppid();
-    return now == parent && now != 1;
+    return ::getppid() == gParent;
 }
 
 // The processor time, all threads together and counted from the process's
@@ -123,15 +144,20 @@ bool setPictureLimit(const PictureWalk& walked) {
 
 // The standard three and the picture, nothing else, however it was
 // started; the standard input, which the reading never needs, is
-// /dev/null (a terminal's keys are not the decoder's to read).
-bool keepOnlyOwnDescriptors(int picture) {
+// /dev/null (a terminal's keys are not the decoder's to read). The picture
+// becomes descriptor 3, so that what the process holds is numbered from 0
+// with no gap a new descriptor could fill: its bound on descriptors is set
+// just above the highest one it holds.
+bool keepOnlyOwnDescriptors(int& picture) {
     const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (null < 0) return false;
     bool ok = null == STDIN_FILENO || ::dup2(null, STDIN_FILENO) == STDIN_FILENO;
     if (null != STDIN_FILENO) ::close(null);
-    if (picture > 3) ok = ok && ::close_range(3, unsigned(picture) - 1, 0) == 0;
-    const unsigned above = picture >= 3 ? unsigned(picture) + 1 : 3;
-    return ok && ::close_range(above, ~0U, 0) == 0;
+    if (picture > 3) {
+        ok = ok && ::dup2(picture, 3) == 3;
+        picture = 3;
+    }
+    return ok && ::close_range(picture == 3 ? 4 : 3, ~0U, 0) == 0;
 }
 
 // Only ReaderEnvironment's variables: the others' texts are wiped where
@@ -173,16 +199,64 @@ void loadDecoder(const QByteArray& format) {
     (void)zbarScan(sample, {});
 }
 
+// Qt spreads a large picture's smooth scaling and its conversions over its
+// global pool. Every thread the process will have is started here, before
+// the filter, which refuses any new one: one a core, at most
+// ReaderSeal::kPoolThreads, kept for the process's life (a thread retired
+// would have to be started again); the pool queues what its threads cannot
+// take at once.
+bool startPoolThreads() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int count = qBound(1, QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(count);
+    // Each task holds its thread until every one has started, so that each
+    // starts a thread of its own. They live as long as the process: a
+    // thread that could not be started leaves its task waiting.
+    static QSemaphore started;
+    static QSemaphore go;
+    for (int i = 0; i < count; ++i)
+        pool->start([] {
+            started.release();
+            go.acquire();
+        });
+    const bool all = started.tryAcquire(count, 10000);
+    go.release(count);
+    return all;
+}
+
+// The signals queued to it, and the descriptors it may open, once its own
+// are open (Qt's event dispatchers, its pool's among them): few of either,
+// soft and hard alike (ReaderSeal). The descriptors' bound is a number no
+// new one may reach, set just above the highest it holds: those are
+// numbered from 0 (keepOnlyOwnDescriptors), each new one the lowest free,
+// so none is found past the first 65536.
+bool setCountLimits() {
+    const rlimit queued{ReaderSeal::kQueuedSignals, ReaderSeal::kQueuedSignals};
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+    const int scanned = int(qMin<rlim_t>(files.rlim_cur, 65536));
+    int highest = -1;
+    for (int fd = 0; fd < scanned; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1) highest = fd;
+    const rlim_t most = qMin(rlim_t(highest + 1 + ReaderSeal::kSpareDescriptors), files.rlim_max);
+    files = {most, most};
+    return ::setrlimit(RLIMIT_SIGPENDING, &queued) == 0 && ::setrlimit(RLIMIT_NOFILE, &files) == 0;
+}
+
 bool allow(scmp_filter_ctx ctx, int call) {
     return seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 0) == 0;
 }
 
 // What reading and answering need, and no more; anything else fails with
-// EPERM. docs/DESIGN.md ("Picked files") lists every call with why.
+// EPERM, and a call by another ABI's numbers (i386's, or x32's, which the
+// kernel takes on this one's entry) kills the process, every thread of it.
+// docs/DESIGN.md ("Picked files") lists every call with why.
 bool installFilter() {
     scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (!ctx) return false;
-    bool ok = seccomp_attr_set(ctx, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
+    bool ok = seccomp_attr_set(ctx, SCMP_FLTATR_CTL_TSYNC, 1) == 0 &&
+              seccomp_attr_set(ctx, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
     const int calls[] = {
         // The picture and the answer, by descriptor: fstat takes no name.
         SCMP_SYS(read),
@@ -200,13 +274,12 @@ bool installFilter() {
         SCMP_SYS(mprotect),
         SCMP_SYS(brk),
         SCMP_SYS(madvise),
-        // Threads (Qt's scaling and conversions spread over a pool) and
-        // their waits.
+        // The threads started before the filter (Qt's pool: scaling and
+        // conversions) and their waits; no new one (no clone, no clone3).
         SCMP_SYS(futex),
         SCMP_SYS(set_robust_list),
         SCMP_SYS(rseq),
         SCMP_SYS(sched_yield),
-        SCMP_SYS(sched_getaffinity),
         SCMP_SYS(gettid),
         SCMP_SYS(getpid),
         SCMP_SYS(set_tid_address),
@@ -215,19 +288,16 @@ bool installFilter() {
         SCMP_SYS(rt_sigreturn),
         SCMP_SYS(getrlimit),
         SCMP_SYS(getrusage),
-        // A new thread's event dispatcher wakes itself through an eventfd
-        // (an anonymous counter, no file) and polls it.
+        // A thread's event dispatcher wakes itself through an eventfd (an
+        // anonymous counter, no file) and polls it.
         SCMP_SYS(eventfd2),
         SCMP_SYS(poll),
         SCMP_SYS(ppoll),
         // An anonymous pipe: the sanitizers test whether memory is readable
         // by writing it into one.
         SCMP_SYS(pipe2),
-        // Clocks and waiting (the tests' hold).
-        SCMP_SYS(clock_gettime),
-        SCMP_SYS(clock_getres),
+        // Waiting (the tests' hold).
         SCMP_SYS(gettimeofday),
-        SCMP_SYS(clock_nanosleep),
         SCMP_SYS(nanosleep),
         SCMP_SYS(pause),
         SCMP_SYS(getrandom),
@@ -235,8 +305,22 @@ bool installFilter() {
         SCMP_SYS(exit_group),
     };
     for (const int call : calls) ok = ok && allow(ctx, call);
-    // A signal to itself only (abort, a thread's cancel): its own process
-    // id as the target, which no thread of it can change.
+    // Its own processors only: process 0 (itself) or its own id.
+    for (const scmp_datum_t self : {scmp_datum_t(0), scmp_datum_t(::getpid())})
+        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(sched_getaffinity), 1,
+                                    SCMP_A0(SCMP_CMP_EQ, self)) == 0;
+    // The fixed clocks only: real time, monotonic, boot time, their coarse
+    // and raw forms, its own process's and thread's processor time; never a
+    // clock made from another process's id (a negative one) or a device's.
+    const clockid_t clocks[] = {CLOCK_REALTIME,          CLOCK_MONOTONIC,     CLOCK_PROCESS_CPUTIME_ID,
+                                CLOCK_THREAD_CPUTIME_ID, CLOCK_MONOTONIC_RAW, CLOCK_REALTIME_COARSE,
+                                CLOCK_MONOTONIC_COARSE,  CLOCK_BOOTTIME};
+    for (const int call : {SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(clock_nanosleep)})
+        for (const clockid_t clock : clocks)
+            ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 1,
+                                        SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(clock))) == 0;
+    // A signal to itself only (abort): its own process id as the target,
+    // which no thread of it can change.
     ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
                                 SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(::getpid()))) == 0;
     // Its own limits read (process 0, itself), none set.
@@ -257,12 +341,6 @@ bool installFilter() {
     // A thread's name.
     ok = ok &&
          seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1, SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;
-    // Threads, never a new process: clone only with CLONE_THREAD; clone3,
-    // whose flags a filter cannot see, answers that it does not exist, and
-    // glibc falls back to clone.
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(clone), 1,
-                                SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, CLONE_THREAD)) == 0;
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0) == 0;
     ok = ok && seccomp_load(ctx) == 0;
     seccomp_release(ctx);
     return ok;
@@ -301,25 +379,57 @@ QStringList openDescriptors() {
     return out;
 }
 
+// The names in the environment now.
+QStringList environmentNames() {
+    QStringList names;
+    for (char** entry = environ; entry && *entry; ++entry)
+        names.append(QString::fromLocal8Bit(*entry).section(QLatin1Char('='), 0, 0));
+    return names;
+}
+
+// A clock of another process's processor time, as clock_getcpuclockid
+// makes it: never one of the fixed clocks.
+clockid_t processClock(pid_t pid) {
+    return clockid_t((unsigned(~pid) << 3) | 2U);
+}
+
+// How many of `what` it could make, trying up to `most` times.
+template <typename Make>
+QString counted(const char* what, int most, Make make) {
+    int made = 0;
+    while (made < most && make()) ++made;
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(what)).arg(made);
+}
+
+void* sleepForEver(void*) {
+    for (;;) ::pause();
+}
+
 // What each way out of the process answers once it is sealed, as a decoder
 // taken over by its picture would try them: "WHAT done" when the call went
-// through, else "WHAT" and the error it met. Every call is one that would
-// do no harm if it did go through: signal 0 only asks whether a signal
-// could be sent; the limit written to the parent is one no test needs.
+// through, else "WHAT" and the error it met; the things it may make
+// counted, each tried more times than its bound. Every call is one that
+// would do no harm if it did go through: signal 0 only asks whether a
+// signal could be sent; the limit written to the parent is one no test
+// needs; the wake-up on its clock is at a moment already past. Its
+// "parent" is the process that started it (the app), learnt before the
+// filter.
 QStringList escapes() {
     const auto said = [](const char* what, long result) {
         return QString::fromLatin1(what) + QLatin1Char(' ') +
                (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
     };
-    const pid_t parent = ::getppid();
+    const pid_t parent = gParent;
     const char* name = "/etc/hostname";
     struct stat st {};
     struct statx stx {};
     rlimit limit{};
     const rlimit noCore{0, 0};
-    const rlimit unbounded{RLIM_INFINITY, RLIM_INFINITY};
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
+    timespec time{};
+    const timespec nanosecond{0, 1};  // past for the clock of a process that ran
+    cpu_set_t processors;
     QStringList out;
     out.append(said("open", ::open(name, O_RDONLY | O_CLOEXEC)));
     out.append(said("socket", ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)));
@@ -329,15 +439,77 @@ QStringList escapes() {
     out.append(said("fstatat", ::fstatat(AT_FDCWD, name, &st, AT_EMPTY_PATH)));
     out.append(said("statx", ::statx(AT_FDCWD, name, AT_EMPTY_PATH, STATX_BASIC_STATS, &stx)));
     out.append(said("access", ::access(name, F_OK)));
+    out.append(QStringLiteral("parent %1").arg(parent));
     out.append(said("kill parent", ::kill(parent, 0)));
     out.append(said("tgkill parent", ::syscall(SYS_tgkill, parent, parent, 0)));
     out.append(said("parent's limit read", ::prlimit(parent, RLIMIT_NOFILE, nullptr, &limit)));
     out.append(said("parent's limit set", ::prlimit(parent, RLIMIT_CORE, &noCore, nullptr)));
-    out.append(said("own limit raised", ::setrlimit(RLIMIT_CPU, &unbounded)));
+    // Straight to the kernel: glibc answers some clocks without a call.
+    out.append(said("parent's clock read", ::syscall(SYS_clock_gettime, processClock(parent), &time)));
+    out.append(said("parent's clock resolution", ::syscall(SYS_clock_getres, processClock(parent), &time)));
+    out.append(said("wake-up on parent's clock", ::syscall(SYS_clock_nanosleep, processClock(parent),
+                                                           TIMER_ABSTIME, &nanosecond, nullptr)));
+    out.append(said("parent's processors",
+                    ::syscall(SYS_sched_getaffinity, parent, sizeof processors, &processors)));
+    out.append(said("own clock read", ::syscall(SYS_clock_gettime, CLOCK_PROCESS_CPUTIME_ID, &time)));
+    out.append(said("own processors", ::syscall(SYS_sched_getaffinity, 0, sizeof processors, &processors)));
+    // Its own limits: neither direction of a soft limit, within the hard
+    // one, may be set (the process's start hands it room for both).
+    ::getrlimit(RLIMIT_MSGQUEUE, &limit);
+    const rlimit lowered{limit.rlim_cur > 0 ? limit.rlim_cur - 1 : 0, limit.rlim_max};
+    const rlimit raised{limit.rlim_max, limit.rlim_max};
+    out.append(said("own soft limit lowered", ::setrlimit(RLIMIT_MSGQUEUE, &lowered)));
+    out.append(said("own soft limit raised", ::setrlimit(RLIMIT_MSGQUEUE, &raised)));
     out.append(said("own limit read", ::getrlimit(RLIMIT_CPU, &limit)));
     out.append(said("SIGPROF ignored", ::sigaction(SIGPROF, &ignore, nullptr)));
     out.append(said("SIGXCPU ignored", ::sigaction(SIGXCPU, &ignore, nullptr)));
+    // Each kept, as a decoder hoarding them would keep them.
+    out.append(counted("threads made", 64, [] {
+        pthread_attr_t small;
+        ::pthread_attr_init(&small);
+        ::pthread_attr_setstacksize(&small, PTHREAD_STACK_MIN);
+        pthread_t thread;
+        const bool made = ::pthread_create(&thread, &small, sleepForEver, nullptr) == 0;
+        ::pthread_attr_destroy(&small);
+        return made;
+    }));
+    sigset_t queued;
+    ::sigemptyset(&queued);
+    ::sigaddset(&queued, SIGRTMAX);
+    ::sigprocmask(SIG_BLOCK, &queued, nullptr);
+    out.append(counted("signals queued", 1000,
+                       [] { return ::syscall(SYS_tgkill, ::getpid(), ::gettid(), SIGRTMAX) == 0; }));
+    out.append(counted("pipes made", 1000, [] {
+        int ends[2];
+        return ::pipe2(ends, O_CLOEXEC) == 0;
+    }));
     return out;
+}
+
+// Writes on its standard error until a write fails, and answers how much
+// it wrote and why it stopped.
+[[noreturn]] void flood() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, nullptr);
+    const QByteArray block(4096, 'x');
+    qint64 written = 0;
+    for (;;) {
+        const ssize_t n = ::write(STDERR_FILENO, block.constData(), size_t(block.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += n;
+    }
+    answerTexts(
+        {QStringLiteral("%1 bytes, then %2").arg(written).arg(QString::fromLatin1(strerrordesc_np(errno)))});
+}
+
+// A call by x32's number (taken on this ABI's own entry), from the main
+// thread while the pool's threads wait: the process must end, not the
+// thread alone.
+[[noreturn]] void x32Call() {
+    ::syscall(__X32_SYSCALL_BIT | SYS_getpid);
+    answerTexts({QStringLiteral("x32 call returned")});
 }
 
 // A decoder taken over and bent on working for ever: it tries to ignore
@@ -360,7 +532,11 @@ int main(int argc, char** argv) {
     // What the app handed over, before anything of this program opens or
     // closes a descriptor (the tests' "fds").
     const QStringList inherited = openDescriptors();
+    // And its environment, before the program's own wipe (the tests'
+    // "handed").
+    const QStringList handed = environmentNames();
     int fd = -1;
+    pid_t parent = 0;
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
     QList<ZBarSetting> settings;
     bool hold = false;
@@ -370,6 +546,9 @@ int main(int argc, char** argv) {
         const QByteArray value = i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
         if (arg == "--fd") {
             fd = value.toInt();
+            ++i;
+        } else if (arg == "--parent") {
+            parent = pid_t(value.toInt());
             ++i;
         } else if (arg == "--preview") {
             const QList<QByteArray> wh = value.split('x');
@@ -395,7 +574,7 @@ int main(int argc, char** argv) {
     // program's own reading of the file's structure (bounded, and fuzzed
     // with the walks' targets), runs before the filter: the processor
     // limit it sets must be set before the filter forbids moving it.
-    if (!dieWithParent()) _exit(1);
+    if (!dieWithParent(parent)) _exit(1);
     bool sealed = setLimits() && keepOnlyOwnDescriptors(fd);
     keepOwnEnvironment();
     QCoreApplication app(argc, argv);
@@ -413,6 +592,7 @@ int main(int argc, char** argv) {
     const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
     sealed = sealed && (fault == "unbounded" || setPictureLimit(walked));
     loadDecoder(walked.valid ? walked.format : QByteArray());
+    sealed = sealed && startPoolThreads() && setCountLimits();
     if (!sealed || !installFilter()) {
         std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
         answer(ReaderAnswer());
@@ -427,12 +607,10 @@ int main(int argc, char** argv) {
     }
     if (fault == "fds") answerTexts(inherited);
     if (fault == "escape") answerTexts(escapes());
-    if (fault == "env") {
-        QStringList names;
-        for (char** entry = environ; entry && *entry; ++entry)
-            names.append(QString::fromLocal8Bit(*entry).section(QLatin1Char('='), 0, 0));
-        answerTexts(names);
-    }
+    if (fault == "env") answerTexts(environmentNames());
+    if (fault == "handed") answerTexts(handed);
+    if (fault == "flood") flood();
+    if (fault == "x32") x32Call();
     if (fault == "spin") spin();
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
