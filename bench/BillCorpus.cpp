@@ -576,6 +576,10 @@ QList<Shot> corpus() {
     for (const double c : {0.20, 0.30, 0.35, 0.40, 0.45, 0.50, 0.60})
         add({.kind = QStringLiteral("noisy"), .mp = 50, .code = c, .dim = true});
     add({.kind = QStringLiteral("noisy"), .mp = 12, .code = 0.30, .dim = true});
+    // More of the moving hand and the tilt, on other frames.
+    add({.kind = QStringLiteral("blur"), .mp = 12, .code = 0.20, .blur = 4});
+    add({.kind = QStringLiteral("blur"), .mp = 24, .code = 0.20, .blur = 6});
+    add({.kind = QStringLiteral("tilt"), .mp = 50, .code = 0.16, .tilt = 2});
     // Scans of the page.
     for (const int dpi : {200, 300, 600}) {
         out.append(scan(dpi, FileKind::GreyPng));

@@ -800,6 +800,9 @@ QList<CorpusRow> corpusRows(const QString& dir, const QString& reader, const QSt
         row.size = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         appRead(reader, path, e.code, row);
         zbarimgRead(zbarimg, path, e.code, row);
+        // Progress, while the table waits for the last picture.
+        std::fprintf(stderr, "%s: app %s %.0f ms, zbarimg %s\n", qPrintable(e.name), qPrintable(row.app), row.cpuMs,
+                     qPrintable(row.zbar));
         out.append(row);
     }
     return out;
