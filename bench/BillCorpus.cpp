@@ -110,9 +110,15 @@ public:
         if (shot.source == Source::Scan) {
             if (shot.frame == a4(shot.dpi)) aim = QPointF(kPageW / 2, kPageH / 2);
         } else {
+            // A page that fits the frame is framed whole, near the middle;
+            // closer, the code is framed, anywhere it fits.
             const double codeHalf = shot.code * longer / 2, codeTall = kCodeH * scale / 2;
-            ox = draw() * 0.6 * std::max(0.0, w / 2.0 - codeHalf - 0.03 * w);
-            oy = draw() * 0.6 * std::max(0.0, h / 2.0 - codeTall - 0.08 * h);
+            const double pageW = kPageW * scale, pageH = kPageH * scale;
+            const double jx = draw(), jy = draw();
+            ox = pageW <= w ? (kCodeU - kPageW / 2) * scale + jx * 0.25 * (w - pageW)
+                            : jx * 0.6 * std::max(0.0, w / 2.0 - codeHalf - 0.03 * w);
+            oy = pageH <= h ? (kCodeV - kPageH / 2) * scale + jy * 0.25 * (h - pageH)
+                            : jy * 0.6 * std::max(0.0, h / 2.0 - codeTall - 0.08 * h);
         }
         // page = R(-tilt) (frame - centre) / scale + origin puts the aim at
         // the frame's centre plus (ox, oy).
