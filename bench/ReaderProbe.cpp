@@ -26,6 +26,17 @@
 //       glibc's huge pages asked for) or, with --no-thp, with transparent
 //       huge pages off for it: its processor time, the limit the walk gives
 //       the file, their ratio, and what it answered
+//   tavesh_reader_probe --corpus-make DIR [--small] [--cores N]
+//       writes the corpus of realistic bill pictures (BillCorpus.h) into DIR,
+//       with its manifest, on N threads; --small: a few small ones
+//   tavesh_reader_probe --corpus-run DIR [--reader PROGRAM] [--cores N] [--expect-read]
+//       each picture of DIR read as the bill form has the app read it (the
+//       walk, then the program with --setting 12,0,0) and by zbarimg on the
+//       full-size file where it is installed: a table a picture (the app's
+//       answer, checked against the code the picture holds, its processor
+//       time and limit; zbarimg's answer) and the tally; N worker processes
+//       share the pictures; --expect-read fails unless the app reads them all.
+//       Any wrong code fails the run.
 //   tavesh_reader_probe --cancel FILE MS
 //       decodes FILE as the reading process does, in this process
 //       on a thread of its own, sets its cancel flag MS after the start, and
@@ -58,14 +69,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -81,6 +96,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/ZBarReaderViewController.h"
+#include "BillCorpus.h"
 #include "support/BillPictures.h"
 #include "support/UncountedPictures.h"
 
@@ -580,9 +596,56 @@ QString processOutcome(const QProcess& p, const QByteArray& output) {
     return answer->texts.isEmpty() ? QStringLiteral("no-code") : QStringLiteral("read");
 }
 
+// One run of the picture-reading program on `path`, as the app starts it:
+// the picture on descriptor 3, glibc's huge pages asked for (or, with
+// `noThp`, transparent huge pages off for it), `extra` after the app's own
+// arguments. Its processor time (all its threads; from the kernel's count of
+// the reaped child) and what it wrote.
+struct ReaderRun {
+    bool started = false;
+    double cpuMs = 0;
+    QString outcome;
+    std::optional<ReaderAnswer> answer;
+};
+
+ReaderRun runReader(const QString& reader, const QString& path, bool noThp, const QStringList& extra = {}) {
+    ReaderRun run;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return run;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GLIBC_TUNABLES"), noThp ? QStringLiteral("glibc.malloc.hugetlb=0")
+                                                       : QStringLiteral("glibc.malloc.hugetlb=1"));
+    p.setProcessEnvironment(env);
+    // Transparent huge pages off for the child alone when asked (inherited
+    // by the program it runs).
+    p.setChildProcessModifier([fd, noThp] {
+        if (noThp) ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+        ::dup2(fd, 3);
+    });
+    const double before = childrenCpuMs();
+    p.start(reader, QStringList{QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--preview"),
+                                QStringLiteral("600x512")} +
+                        extra);
+    ::close(fd);
+    if (!p.waitForStarted(60000)) return run;
+    run.started = true;
+    QByteArray output;
+    while (p.state() == QProcess::Running) {
+        p.waitForReadyRead(100);
+        output += p.readAllStandardOutput();
+    }
+    p.waitForFinished(-1);
+    output += p.readAllStandardOutput();
+    run.cpuMs = childrenCpuMs() - before;
+    run.outcome = processOutcome(p, output);
+    if (p.exitStatus() == QProcess::NormalExit) run.answer = ReaderAnswer::parse(output);
+    return run;
+}
+
 // The picture-reading program alone on each file, `runs` times: its
-// processor time (all its threads; from the kernel's count of the reaped
-// child), against the limit the walk gives the file.
+// processor time against the limit the walk gives the file.
 int processRuns(const QString& reader, const QStringList& files, int runs, bool noThp) {
     std::printf("%-36s %10s %-9s %17s %9s %7s\n", "file", "bytes", "outcome", "cpu ms (min-max)", "limit ms",
                 "ratio");
@@ -597,36 +660,10 @@ int processRuns(const QString& reader, const QStringList& files, int runs, bool 
         std::vector<double> cpu;
         QStringList outcomes;
         for (int r = 0; r < runs; ++r) {
-            const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) break;
-            QProcess p;
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("GLIBC_TUNABLES"), noThp ? QStringLiteral("glibc.malloc.hugetlb=0")
-                                                               : QStringLiteral("glibc.malloc.hugetlb=1"));
-            p.setProcessEnvironment(env);
-            // The picture on descriptor 3, as the app hands it; transparent
-            // huge pages off for the child alone when asked (inherited by
-            // the program it runs).
-            p.setChildProcessModifier([fd, noThp] {
-                if (noThp) ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
-                ::dup2(fd, 3);
-            });
-            const double before = childrenCpuMs();
-            p.start(reader, {QStringLiteral("--fd"), QStringLiteral("3"), QStringLiteral("--preview"),
-                             QStringLiteral("600x512")});
-            ::close(fd);
-            if (!p.waitForStarted(60000)) break;
-            QByteArray output;
-            while (p.state() == QProcess::Running) {
-                p.waitForReadyRead(100);
-                output += p.readAllStandardOutput();
-            }
-            p.waitForFinished(-1);
-            output += p.readAllStandardOutput();
-            cpu.push_back(childrenCpuMs() - before);
-            const QString outcome = processOutcome(p, output);
-            if (!outcomes.contains(outcome)) outcomes.append(outcome);
+            const ReaderRun run = runReader(reader, f, noThp);
+            if (!run.started) break;
+            cpu.push_back(run.cpuMs);
+            if (!outcomes.contains(run.outcome)) outcomes.append(run.outcome);
         }
         if (cpu.empty()) {
             std::printf("%-36s failed to start\n", qPrintable(QFileInfo(f).fileName()));
@@ -639,6 +676,224 @@ int processRuns(const QString& reader, const QStringList& files, int runs, bool 
         std::fflush(stdout);
     }
     return 0;
+}
+
+// The corpus mode: every picture of a corpus folder (its manifest, from
+// bill_corpus) read by the picture-reading program as the bill form has the
+// app run it, and by zbarimg on the full-size file where it is installed.
+struct CorpusRow {
+    QString name, kind, size;
+    qint64 bytes = 0;
+    // read, wrong, none (read, no code), not-read (the program's refusal),
+    // refused (the walk's: no process), killed, garbage, failed (not started)
+    QString app, appCode;
+    double cpuMs = 0;
+    int limitMs = 0;
+    // read, wrong, none, error (it could not open the file), absent
+    QString zbar, zbarCode;
+    double zbarMs = 0;
+
+    QByteArray tsv() const {
+        return QStringList{name, kind, size, QString::number(bytes), app, appCode, QString::number(cpuMs, 'f', 0),
+                           QString::number(limitMs), zbar, zbarCode, QString::number(zbarMs, 'f', 0)}
+                   .join(QLatin1Char('\t'))
+                   .toUtf8();
+    }
+    static std::optional<CorpusRow> fromTsv(const QByteArray& line) {
+        const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (f.size() != 11) return std::nullopt;
+        return CorpusRow{f[0],           f[1],           f[2], f[3].toLongLong(), f[4], f[5], f[6].toDouble(),
+                         f[7].toInt(),   f[8],           f[9], f[10].toDouble()};
+    }
+};
+
+struct CorpusEntry {
+    QString name, kind;
+    QByteArray code;
+};
+
+QList<CorpusEntry> readManifest(const QString& dir) {
+    QList<CorpusEntry> out;
+    QFile manifest(QDir(dir).filePath(QString::fromLatin1(bill_corpus::kManifest)));
+    if (!manifest.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : manifest.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3) out.append({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), f[2]});
+    }
+    return out;
+}
+
+// zbarimg on the full-size file: its answer against `code`, and its
+// processor time.
+void zbarimgRead(const QString& zbarimg, const QString& path, const QByteArray& code, CorpusRow& row) {
+    if (zbarimg.isEmpty()) {
+        row.zbar = QStringLiteral("absent");
+        return;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const double before = childrenCpuMs();
+    p.start(zbarimg, {QStringLiteral("--quiet"), QStringLiteral("--raw"), path});
+    if (!p.waitForStarted(60000)) {
+        row.zbar = QStringLiteral("error");
+        return;
+    }
+    p.waitForFinished(-1);
+    row.zbarMs = childrenCpuMs() - before;
+    const QList<QByteArray> texts = p.readAllStandardOutput().trimmed().split('\n');
+    // zbarimg: 0 when it found a symbol, 4 when it found none.
+    if (p.exitStatus() != QProcess::NormalExit || (p.exitCode() != 0 && p.exitCode() != 4)) {
+        row.zbar = QStringLiteral("error");
+    } else if (p.exitCode() == 4 || texts.value(0).isEmpty()) {
+        row.zbar = QStringLiteral("none");
+    } else if (texts.contains(code)) {
+        row.zbar = QStringLiteral("read");
+    } else {
+        row.zbar = QStringLiteral("wrong");
+        row.zbarCode = QString::fromUtf8(texts.value(0).left(40));
+    }
+}
+
+// The app's reading of one picture, as the bill form has it read: the walk
+// first (what it refuses never reaches a process), then the program with
+// UPC-A off.
+void appRead(const QString& reader, const QString& path, const QByteArray& code, CorpusRow& row) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        row.app = QStringLiteral("failed");
+        return;
+    }
+    const PictureWalk walk = PictureFile::walk(file, ReaderLimits::pictureBounds());
+    row.limitMs = ReaderLimits::cpuMs(walk);
+    file.close();
+    if (!walk.valid) {
+        row.app = QStringLiteral("refused");
+        return;
+    }
+    const ReaderRun run = runReader(reader, path, false, {QStringLiteral("--setting"), QStringLiteral("12,0,0")});
+    row.cpuMs = run.cpuMs;
+    if (!run.started) {
+        row.app = QStringLiteral("failed");
+    } else if (run.outcome != QStringLiteral("read")) {
+        row.app = run.outcome;
+    } else if (run.answer->texts.contains(QString::fromLatin1(code))) {
+        row.app = QStringLiteral("read");
+    } else {
+        row.app = QStringLiteral("wrong");
+        row.appCode = run.answer->texts.value(0).left(40);
+    }
+}
+
+// Every `count`th picture of the manifest from `slice` on, in order.
+QList<CorpusRow> corpusRows(const QString& dir, const QString& reader, const QString& zbarimg, int slice,
+                            int count) {
+    QList<CorpusRow> out;
+    const QList<CorpusEntry> entries = readManifest(dir);
+    for (int i = slice; i < entries.size(); i += count) {
+        const CorpusEntry& e = entries[i];
+        const QString path = QDir(dir).filePath(e.name);
+        CorpusRow row;
+        row.name = e.name;
+        row.kind = e.kind;
+        row.bytes = QFileInfo(path).size();
+        const QSize size = QImageReader(path).size();
+        row.size = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        appRead(reader, path, e.code, row);
+        zbarimgRead(zbarimg, path, e.code, row);
+        // Progress, while the table waits for the last picture.
+        std::fprintf(stderr, "%s: app %s %.0f ms, zbarimg %s\n", qPrintable(e.name), qPrintable(row.app), row.cpuMs,
+                     qPrintable(row.zbar));
+        out.append(row);
+    }
+    return out;
+}
+
+// The table, a row a picture, then the tally. With `expectRead`, fails
+// unless the app read every picture (the small corpus's check); it fails
+// on any wrong code either way.
+int corpusRun(const QString& dir, const QString& reader, int cores, bool expectRead) {
+    const QList<CorpusEntry> entries = readManifest(dir);
+    if (entries.isEmpty()) {
+        std::fprintf(stderr, "no %s in %s\n", bill_corpus::kManifest, qPrintable(dir));
+        return 1;
+    }
+    if (!QFileInfo(reader).isExecutable()) {
+        std::fprintf(stderr, "no reading program at %s\n", qPrintable(reader));
+        return 1;
+    }
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    QList<CorpusRow> rows;
+    if (cores <= 1) {
+        rows = corpusRows(dir, reader, zbarimg, 0, 1);
+    } else {
+        // A worker process a core, each measuring its own children.
+        std::vector<std::unique_ptr<QProcess>> workers;
+        for (int c = 0; c < cores; ++c) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--corpus-worker"), dir, reader, QString::number(c), QString::number(cores)});
+            workers.push_back(std::move(p));
+        }
+        for (auto& p : workers) {
+            p->waitForFinished(-1);
+            for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+                if (const auto row = CorpusRow::fromTsv(line)) rows.append(*row);
+        }
+        std::sort(rows.begin(), rows.end(), [&entries](const CorpusRow& a, const CorpusRow& b) {
+            const auto at = [&entries](const QString& name) {
+                return std::find_if(entries.begin(), entries.end(), [&](const CorpusEntry& e) { return e.name == name; }) -
+                       entries.begin();
+            };
+            return at(a.name) < at(b.name);
+        });
+    }
+    const bool haveZbar = !zbarimg.isEmpty();
+    std::printf("reader: %s\nzbarimg: %s\n\n", qPrintable(reader),
+                haveZbar ? qPrintable(zbarimg) : "not installed (zbar-tools): its column says absent");
+    std::printf("| picture | class | pixels | MB | app | cpu ms | limit ms | %% of limit | zbarimg | zbarimg cpu ms |\n");
+    std::printf("|---|---|---|---:|---|---:|---:|---:|---|---:|\n");
+    int zbarReads = 0, appReads = 0, both = 0, onlyZbar = 0, onlyApp = 0, neither = 0, appWrong = 0, zbarWrong = 0;
+    const CorpusRow* slowest = nullptr;
+    const CorpusRow* nearest = nullptr;
+    for (const CorpusRow& r : rows) {
+        const bool a = r.app == QStringLiteral("read"), z = r.zbar == QStringLiteral("read");
+        zbarReads += z;
+        appReads += a;
+        both += a && z;
+        onlyZbar += z && !a;
+        onlyApp += a && !z;
+        neither += !a && !z;
+        appWrong += r.app == QStringLiteral("wrong");
+        zbarWrong += r.zbar == QStringLiteral("wrong");
+        if (a && (!slowest || r.cpuMs > slowest->cpuMs)) slowest = &r;
+        if (a && r.limitMs > 0 && (!nearest || r.cpuMs / r.limitMs > nearest->cpuMs / nearest->limitMs))
+            nearest = &r;
+        const QString app = r.appCode.isEmpty() ? r.app : r.app + QStringLiteral(" «") + r.appCode + QStringLiteral("»");
+        const QString zbar =
+            r.zbarCode.isEmpty() ? r.zbar : r.zbar + QStringLiteral(" «") + r.zbarCode + QStringLiteral("»");
+        std::printf("| %s | %s | %s | %.1f | %s | %.0f | %d | %.0f | %s | %.0f |\n", qPrintable(r.name),
+                    qPrintable(r.kind), qPrintable(r.size), r.bytes / 1e6, qPrintable(app), r.cpuMs, r.limitMs,
+                    r.limitMs > 0 ? 100.0 * r.cpuMs / r.limitMs : 0.0, qPrintable(zbar), r.zbarMs);
+    }
+    std::printf("\n| of %lld pictures | |\n|---|---:|\n", static_cast<long long>(rows.size()));
+    if (haveZbar) std::printf("| zbarimg reads | %d |\n", zbarReads);
+    std::printf("| the app reads | %d |\n", appReads);
+    if (haveZbar) {
+        std::printf("| both | %d |\n| only zbarimg | %d |\n| only the app | %d |\n| neither | %d |\n", both, onlyZbar,
+                    onlyApp, neither);
+        std::printf("| wrong codes, zbarimg | %d |\n", zbarWrong);
+    }
+    std::printf("| wrong codes, the app | %d |\n", appWrong);
+    if (slowest)
+        std::printf("\nslowest read: %s, %.0f ms of its %d ms limit (%.0f %%)\n", qPrintable(slowest->name),
+                    slowest->cpuMs, slowest->limitMs, 100.0 * slowest->cpuMs / slowest->limitMs);
+    if (nearest)
+        std::printf("nearest its limit: %s, %.0f ms of %d ms (%.0f %%)\n", qPrintable(nearest->name), nearest->cpuMs,
+                    nearest->limitMs, 100.0 * nearest->cpuMs / nearest->limitMs);
+    std::fflush(stdout);
+    if (appWrong > 0 || zbarWrong > 0 || rows.size() != entries.size()) return 1;
+    return expectRead && appReads != rows.size() ? 1 : 0;
 }
 
 }  // namespace
@@ -673,6 +928,35 @@ int main(int argc, char** argv) {
     }
     if (args.value(0) == QStringLiteral("--make-real") && args.size() >= 2)
         return makeReal(args[1], 160LL << 20, 48LL << 20) ? 0 : 1;
+    if (args.value(0) == QStringLiteral("--corpus-make") && args.size() >= 2) {
+        const qsizetype cores = args.indexOf(QStringLiteral("--cores"));
+        return bill_corpus::writeAll(args.contains(QStringLiteral("--small")) ? bill_corpus::smallCorpus()
+                                                                               : bill_corpus::corpus(),
+                                     args[1], cores > 0 ? args.value(cores + 1).toInt() : 1)
+                   ? 0
+                   : 1;
+    }
+    if (args.value(0) == QStringLiteral("--corpus-run") && args.size() >= 2) {
+        QString reader =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavesh-picture-reader"));
+        int cores = 1;
+        bool expectRead = false;
+        for (int i = 2; i < args.size(); ++i) {
+            if (args[i] == QStringLiteral("--reader") && i + 1 < args.size())
+                reader = args[++i];
+            else if (args[i] == QStringLiteral("--cores") && i + 1 < args.size())
+                cores = args[++i].toInt();
+            else if (args[i] == QStringLiteral("--expect-read"))
+                expectRead = true;
+        }
+        return corpusRun(args[1], QFileInfo(reader).absoluteFilePath(), cores, expectRead);
+    }
+    if (args.value(0) == QStringLiteral("--corpus-worker") && args.size() == 5) {
+        const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+        for (const CorpusRow& row : corpusRows(args[1], args[2], zbarimg, args[3].toInt(), args[4].toInt()))
+            std::printf("%s\n", row.tsv().constData());
+        return 0;
+    }
     if (args.value(0) == QStringLiteral("--process")) {
         int runs = 3;
         bool noThp = false;
