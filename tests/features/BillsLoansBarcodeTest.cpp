@@ -403,10 +403,14 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     struct Unreadable {
         const char* name;
         QByteArray bytes;
+        QString answer;
     };
     const Unreadable unreadable[] = {
-        {"broken.jpg", QByteArray("\xff\xd8\xff not a picture")},
-        {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000))},
+        {"broken.jpg", QByteArray("\xff\xd8\xff not a picture"), QStringLiteral("تصویر خوانده نشد")},
+        // Well formed, but past the coefficient budget: said so.
+        {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000)),
+         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در "
+                        "اینچ اسکن کنید")},
     };
     for (const Unreadable& u : unreadable) {
         SCOPED_TRACE(u.name);
@@ -422,7 +426,7 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
         reader = openReader(driver, form);
         ASSERT_NE(reader, nullptr);
         EXPECT_FALSE(reader->usesCamera());
-        EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("تصویر خوانده نشد"));
+        EXPECT_EQ(readerAnswer(driver, reader), u.answer);
         EXPECT_FALSE(reader->chooseButton()->isHidden());
         if (QByteArray(u.name) == "claims44000.jpg") driver.savePng(QStringLiteral("bills_reader_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
@@ -1093,10 +1097,15 @@ TEST_F(BillsLoansBarcodeTest, WholeBillPhotosAreReadAtFullSizeWhereBarsShow) {
         ASSERT_TRUE(c.write(path));
         ZBarReaderViewController::setDefaultImagePath(path);
         if (c.answer.isEmpty()) {
-            // Emptied by the return from the reading before (no code).
-            ASSERT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
-            tapButton(driver, form, 4);
-            ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 120000));
+            // The reader closes only once it has handed the form a code.
+            QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+            ASSERT_NE(reader, nullptr);
+            ASSERT_TRUE(driver.waitFor(
+                [&] { return top() == form && driver.window()->visibleViewController() == form; }, 120000))
+                << (reader ? reader->statusLabel()->text() : QString()).toStdString();
+            driver.settle();
+            EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+            EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
             QFile::remove(path);
             continue;
         }

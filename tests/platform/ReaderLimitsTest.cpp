@@ -140,9 +140,9 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"12 MP photo, code at 10 % (read at full size)", jpeg(4000, 3000, 3906724, 282000, 282000, false), 1320},
         {"50 MP photo, code at 16 %", jpeg(8660, 5774, 12686941, 1173972, 1173972, false), 1480},
         {"50 MP progressive photo, code at 16 %", jpeg(8660, 5774, 11705835, 1173972, 6258296, true), 5360},
-        {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5070},
+        {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5890},
         {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
-        {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2300},
+        {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
     };
     for (const Real& r : real) {
         SCOPED_TRACE(r.name);

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -193,6 +194,9 @@ QSize PictureWalk::uprightSize() const {
 
 qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels) {
     const qint64 pixels = qint64(size.width()) * size.height();
+    // A header may claim 2^31 a side: far past any budget, counted as such
+    // rather than overflow.
+    if (pixels > (qint64(1) << 40)) return std::numeric_limits<qint64>::max();
     const int bits = QImage::toPixelFormat(format).bitsPerPixel();
     // One bit a pixel is made 8-bit grey before it is scaled.
     qint64 total = pixels * (format == QImage::Format_Mono || format == QImage::Format_MonoLSB ? 2 : (bits + 7) / 8);

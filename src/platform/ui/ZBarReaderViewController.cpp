@@ -174,11 +174,12 @@ void ZBarReaderViewController::viewDidLoad() {
     preview_ = new ImageView(QRectF(margin, 60, b.width() - 2 * margin, b.height() * 0.45));
     preview_->setBackgroundColor(QColor(0x26, 0x2d, 0x3a));
     view()->addSubview(preview_);
-    lblStatus_ = new Label(QRectF(margin, 70 + b.height() * 0.45, b.width() - 2 * margin, 48));
+    // Three lines: the longest status says how to make a smaller copy.
+    lblStatus_ = new Label(QRectF(margin, 70 + b.height() * 0.45, b.width() - 2 * margin, 72));
     lblStatus_->setFont(Font::boldSystemFontOfSize(15));
     lblStatus_->setTextColor(Qt::white);
     lblStatus_->setTextAlignment(1);
-    lblStatus_->setNumberOfLines(2);
+    lblStatus_->setNumberOfLines(3);
     view()->addSubview(lblStatus_);
     btnChoose_ =
         titledButton(QRectF(b.width() / 2 - 70, b.height() - 120, 140, 40), QStringLiteral("انتخاب تصویر"));
