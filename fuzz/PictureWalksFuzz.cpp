@@ -196,7 +196,10 @@ void checkPictureWalk(const QByteArray& bytes) {
     FUZZ_REQUIRE(!walked.tooLarge);
     FUZZ_REQUIRE(ReaderLimits::cpuMs(walked) <= ReaderLimits::maxCpuMs());
     if (walked.format == "jpeg") return;
-    // What `read` asks Qt before it decodes, on the bytes it hands Qt.
+    // The decode as the walk counts it (as `read` counts it too)...
+    FUZZ_REQUIRE(walked.decodeBytes(bounds.maxSide, bounds.secondLookPixels) <= bounds.maxDecodeBytes);
+    // ...and as Qt reports the picture: what `read` asks Qt before it
+    // decodes, on the bytes it hands Qt.
     FileSpanDevice kept(in.buffer, walked.kept);
     FUZZ_REQUIRE(kept.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     QImageReader reader(&kept, walked.format);

@@ -1046,7 +1046,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
 // Photos of a whole bill, through the reading program: a 12-megapixel photo
 // whose code spans a tenth of its side (under a pixel a module once scaled
 // to the scan side: read by the second look, at full size, where the bars
-// show); a noisy photo whose code spans 45 % (zbar reads it scaled, not at
+// show, averaged along them against the sensor's noise); a noisy photo whose code spans 45 % (zbar reads it scaled, not at
 // full size: the first look keeps it); a page of print without a code (both
 // looks end, within the limit, with «بارکدی در تصویر پیدا نشد»); and a
 // 54-byte BMP header claiming 30000 x 30000 pixels, refused by the app's
@@ -1071,8 +1071,9 @@ TEST_F(BillsLoansBarcodeTest, WholeBillPhotosAreReadAtFullSizeWhereBarsShow) {
     const Case cases[] = {
         {"photo12-code10.jpg", read,
          [&](const QString& path) {
-             // A phone's noise after its own smoothing, half the raw sensor's.
-             PhotoPage page(code, QSize(4000, 3000), 400, PhotoPage::kPhoneNoise * 8 / 13);
+             // The sensor's full noise: zbar reads the code at full size only
+             // once it is averaged along its bars.
+             PhotoPage page(code, QSize(4000, 3000), 400);
              return writeJpeg(page, path);
          }},
         {"page12-no-code.jpg", noCode,
@@ -1100,8 +1101,11 @@ TEST_F(BillsLoansBarcodeTest, WholeBillPhotosAreReadAtFullSizeWhereBarsShow) {
             // The reader closes only once it has handed the form a code.
             QPointer<ZBarReaderViewController> reader = openReader(driver, form);
             ASSERT_NE(reader, nullptr);
-            ASSERT_TRUE(driver.waitFor(
-                [&] { return top() == form && driver.window()->visibleViewController() == form; }, 120000))
+            const auto closed = [&] { return top() == form && driver.window()->visibleViewController() == form; };
+            // Past the reading process's own deadline; or its answer of no code.
+            driver.waitFor([&] { return closed() || (reader && !reader->readingPicture() && !reader->scanning()); },
+                           120000);
+            ASSERT_TRUE(driver.waitFor(closed, 5000))
                 << (reader ? reader->statusLabel()->text() : QString()).toStdString();
             driver.settle();
             EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
