@@ -88,10 +88,11 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
 }
 
 // The room each real picture gets: what the walk of real photos and scans
-// counts (their layouts as the walk read them from the pictures of
-// bench/README.md's corpus) against the most processor time their reading
-// took there, both looks, with transparent huge pages off, on one core of a
-// machine shared with other builds. Each is given at least two and a half
+// counts (their layouts as the walk read them from realistic pictures made
+// with PhotoPage: 12 and 50 megapixels, baseline and progressive, an A4
+// page scanned at 600 dpi) against the most processor time their reading
+// took, both looks, with transparent huge pages off, on one core of a
+// machine shared with other builds (a release build). Each is given at least two and a half
 // times that: a limit whose rates were ten times too low would end these
 // readings before their answer.
 TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
