@@ -11,7 +11,12 @@
 //  - the decoders agree with the walk on the kept bytes: libjpeg finds the
 //    frame's size and no more scans than the walk counted; Qt reports a PNG
 //    or BMP of the size the walk read (a BMP stored top row first with its
-//    height negative) and decodes a small BMP at that size.
+//    height negative) and decodes a small BMP at that size;
+//  - the whole walk (PictureFile::walk, with the reader's own bounds)
+//    refuses every file `read` would refuse for a bound: a PNG or BMP that
+//    Qt reports at a size and in a format whose decode passes the budget is
+//    refused by the walk already, before any reading process starts; and a
+//    file the walk refuses is given the base processor limit.
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
 #include <jpeglib.h>
 
@@ -27,7 +32,9 @@
 #include "platform/core/BmpLayout.h"
 #include "platform/core/FileSpanDevice.h"
 #include "platform/core/JpegLayout.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/PngLayout.h"
+#include "platform/core/ReaderLimits.h"
 
 namespace {
 
@@ -178,6 +185,32 @@ void checkBmp(const QByteArray& bytes) {
     if (!picture.isNull()) FUZZ_REQUIRE(picture.size() == QSize(layout.width, layout.height));
 }
 
+void checkPictureWalk(const QByteArray& bytes) {
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    Input in(bytes);
+    const PictureWalk walked = PictureFile::walk(in.buffer, bounds);
+    if (!walked.valid) {
+        FUZZ_REQUIRE(ReaderLimits::cpuMs(walked) == ReaderLimits::cpuMs());
+        return;
+    }
+    FUZZ_REQUIRE(!walked.tooLarge);
+    FUZZ_REQUIRE(ReaderLimits::cpuMs(walked) <= ReaderLimits::maxCpuMs());
+    if (walked.format == "jpeg") return;
+    // The decode as the walk counts it (as `read` counts it too)...
+    FUZZ_REQUIRE(walked.decodeBytes(bounds.maxSide, bounds.secondLookPixels) <= bounds.maxDecodeBytes);
+    // ...and as Qt reports the picture: what `read` asks Qt before it
+    // decodes, on the bytes it hands Qt.
+    FileSpanDevice kept(in.buffer, walked.kept);
+    FUZZ_REQUIRE(kept.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    QImageReader reader(&kept, walked.format);
+    reader.setAutoDetectImageFormat(false);
+    QSize size = reader.size();
+    if (walked.format == "bmp") size.setHeight(qAbs(size.height()));
+    const QImage::Format format = reader.imageFormat();
+    if (!size.isValid() || size.isEmpty() || format == QImage::Format_Invalid) return;
+    FUZZ_REQUIRE(PictureFile::decodeAdmitted(walked, size, format, bounds));
+}
+
 }  // namespace
 
 // libpng's and Qt's warnings on broken files say nothing a run needs.
@@ -192,5 +225,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkJpeg(bytes);
     checkPng(bytes);
     checkBmp(bytes);
+    checkPictureWalk(bytes);
     return 0;
 }

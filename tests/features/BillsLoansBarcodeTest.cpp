@@ -25,6 +25,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "BillsLoansTestSupport.h"
 #include "FileDialogChecks.h"
@@ -402,10 +403,14 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     struct Unreadable {
         const char* name;
         QByteArray bytes;
+        QString answer;
     };
     const Unreadable unreadable[] = {
-        {"broken.jpg", QByteArray("\xff\xd8\xff not a picture")},
-        {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000))},
+        {"broken.jpg", QByteArray("\xff\xd8\xff not a picture"), QStringLiteral("تصویر خوانده نشد")},
+        // Well formed, but past the coefficient budget: said so.
+        {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000)),
+         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در "
+                        "اینچ اسکن کنید")},
     };
     for (const Unreadable& u : unreadable) {
         SCOPED_TRACE(u.name);
@@ -421,7 +426,7 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
         reader = openReader(driver, form);
         ASSERT_NE(reader, nullptr);
         EXPECT_FALSE(reader->usesCamera());
-        EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("تصویر خوانده نشد"));
+        EXPECT_EQ(readerAnswer(driver, reader), u.answer);
         EXPECT_FALSE(reader->chooseButton()->isHidden());
         if (QByteArray(u.name) == "claims44000.jpg") driver.savePng(QStringLiteral("bills_reader_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
@@ -505,6 +510,9 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
 
     const QString refused = QStringLiteral("تصویر خوانده نشد");
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    // Well formed, but past a bound on its size.
+    const QString tooLarge = QStringLiteral(
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
     QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
     {
         QBuffer out(&ppm);
@@ -534,11 +542,11 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
         {"sequential-scans43.jpg", withRepeatedScans(plainJpeg(QSize(256, 256), true, false, true), 40),
          refused},
         {"claims9152.jpg", claimingProgressiveJpeg(QSize(9152, 9152)), noCode},
-        {"claims9160.jpg", claimingProgressiveJpeg(QSize(9160, 9160)), refused},
-        {"claims7488-colour.jpg", claimingProgressiveJpeg(QSize(7488, 7488), true), refused},
+        {"claims9160.jpg", claimingProgressiveJpeg(QSize(9160, 9160)), tooLarge},
+        {"claims7488-colour.jpg", claimingProgressiveJpeg(QSize(7488, 7488), true), tooLarge},
         // Sequential: no whole-picture buffer, but 25 million blocks to pass
         // over twice, past the reader's bound on the decode's work.
-        {"claims40000-baseline.jpg", claimingJpeg(QSize(40000, 40000), true, false), refused},
+        {"claims40000-baseline.jpg", claimingJpeg(QSize(40000, 40000), true, false), tooLarge},
         {"bill.ppm", ppm, refused},
         {"bill-ppm.png", ppm, refused},
         {"drawing.svg", svg, refused},
@@ -933,6 +941,8 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
 
     const QString refused = QStringLiteral("تصویر خوانده نشد");
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    const QString tooLarge = QStringLiteral(
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
     const QString read;  // the bill read, the reader closed
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
     // Twenty compressed text chunks of 7.9 MB each, before the pixels and after.
@@ -952,12 +962,14 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     darkTop.fill(Qt::white);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < darkTop.width(); ++x) darkTop.setPixel(x, y, qRgb(0, 0, 0));
-    // The decode budget (160 MiB) holds the decoded picture, the 32-bit copy
-    // scaling makes of a narrower one, and 24 MiB for the scaled picture and
-    // its grey copies; a PNG's work (48 Mi) is its rows' bytes plus its
-    // pixels. 16-bit grey PNG: 3 bytes of work a pixel, 4095 x 4095; 8-bit
-    // grey PNG: 2 bytes, 5016 x 5016; 16-bit BMP, decoded to 32 bits:
-    // 5970 x 5970; run-length 8-bit BMP, 1 byte and a 32-bit copy: 5340 x 5340.
+    // The decode budget (192 MiB) holds the decoded picture, the 32-bit copy
+    // scaling makes of a narrower one but grey, 24 MiB for the scaled picture
+    // and its grey copies and 8 MB for the second look's pieces; a PNG's
+    // work (72 Mi) is its rows' bytes plus its pixels. 16-bit grey PNG: 3
+    // bytes of work a pixel, 5016 x 5016; 8-bit grey PNG: 2 bytes, 6143 x
+    // 6143; 16-bit BMP, decoded to 32 bits: 6483 x 6483; run-length 8-bit
+    // BMP, 1 byte and a 32-bit copy: 5799 x 5799. One more pixel a side is
+    // too large, and said so.
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -968,16 +980,16 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     const Case cases[] = {
         {"text-chunks.png", withPngChunks(pngOf(code), text, text), read},
         {"comments.jpg", withSegments(codeJpeg, commentSegments(8LL << 20)), read},
-        {"grey16-4095.png", blankPng(QSize(4095, 4095), 16, 0), noCode},
-        {"grey16-4096.png", blankPng(QSize(4096, 4096), 16, 0), refused},
-        {"grey8-5016.png", blankPng(QSize(5016, 5016), 8, 0), noCode},
-        {"grey8-5017.png", blankPng(QSize(5017, 5017), 8, 0), refused},
-        {"bits16-5970.bmp", bmpFile(QSize(5970, 5970), 16, 3, QByteArray()), noCode},
-        {"bits16-5971.bmp", bmpFile(QSize(5971, 5971), 16, 3, QByteArray()), refused},
-        {"rle8-5340.bmp", bmpFile(QSize(5340, 5340), 8, 1, QByteArray("\0\1", 2)), noCode},
-        {"rle8-5341.bmp", bmpFile(QSize(5341, 5341), 8, 1, QByteArray("\0\1", 2)), refused},
+        {"grey16-5016.png", blankPng(QSize(5016, 5016), 16, 0), noCode},
+        {"grey16-5017.png", blankPng(QSize(5017, 5017), 16, 0), tooLarge},
+        {"grey8-6143.png", blankPng(QSize(6143, 6143), 8, 0), noCode},
+        {"grey8-6144.png", blankPng(QSize(6144, 6144), 8, 0), tooLarge},
+        {"bits16-6483.bmp", bmpFile(QSize(6483, 6483), 16, 3, QByteArray()), noCode},
+        {"bits16-6484.bmp", bmpFile(QSize(6484, 6484), 16, 3, QByteArray()), tooLarge},
+        {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), noCode},
+        {"rle8-5800.bmp", bmpFile(QSize(5800, 5800), 8, 1, QByteArray("\0\1", 2)), tooLarge},
         {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
-        {"over-the-cap.jpg", codeJpeg, refused, (64LL << 20) + 1},
+        {"over-the-cap.jpg", codeJpeg, tooLarge, (64LL << 20) + 1},
         {"sideways-orientation6.jpg", sidewaysJpeg(pageImage(portrait)), read},
         {"sideways-no-code.jpg", sidewaysJpeg(darkTop), noCode, 0, true},
         {"hidden-scans-restarts.jpg", withHiddenScans(plainJpeg(QSize(256, 256), false, true, false, 1), 40),
@@ -1020,12 +1032,101 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
             EXPECT_GT(qGray(shown.pixel(shown.width() / 2, shown.height() - 4)), 192);
             driver.savePng(QStringLiteral("bills_reader_sideways_upright"));
         }
-        if (QByteArray(c.name) == "grey16-4096.png")
+        if (QByteArray(c.name) == "grey16-5017.png")
             driver.savePng(QStringLiteral("bills_reader_budget_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(top(), form);
         EXPECT_EQ(form->txtBillIdentity()->text(), typed);
+        QFile::remove(path);
+    }
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// Photos of a whole bill, through the reading program: a 12-megapixel photo
+// whose code spans a tenth of its side (under a pixel a module once scaled
+// to the scan side: read by the second look, at full size, where the bars
+// show, averaged along them against the sensor's noise); a noisy photo whose code spans 45 % (zbar reads it scaled, not at
+// full size: the first look keeps it); a page of print without a code (both
+// looks end, within the limit, with «بارکدی در تصویر پیدا نشد»); and a
+// 54-byte BMP header claiming 30000 x 30000 pixels, refused by the app's
+// walk as too large, with how to make a smaller copy, and no process started.
+TEST_F(BillsLoansBarcodeTest, WholeBillPhotosAreReadAtFullSizeWhereBarsShow) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    QImage blank(16, 16, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const QString read;  // the bill read, the reader closed
+    const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    const QString tooLarge = QStringLiteral(
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
+    struct Case {
+        const char* name;
+        QString answer;
+        std::function<bool(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"photo12-code10.jpg", read,
+         [&](const QString& path) {
+             // The sensor's full noise: zbar reads the code at full size only
+             // once it is averaged along its bars.
+             PhotoPage page(code, QSize(4000, 3000), 400);
+             return writeJpeg(page, path);
+         }},
+        {"page12-no-code.jpg", noCode,
+         [&](const QString& path) {
+             PhotoPage page(blank, QSize(4000, 3000), 16);
+             return writeJpeg(page, path);
+         }},
+        {"photo12-noisy-code45.jpg", read,
+         [&](const QString& path) {
+             PhotoPage page(code, QSize(4000, 3000), 1800);
+             return writeJpeg(page, path);
+         }},
+        {"header-30000.bmp", tooLarge,
+         [&](const QString& path) {
+             const QByteArray header = bmpFile(QSize(30000, 30000), 24, 0, QByteArray());
+             return header.size() == 54 && bill_pictures::writeFile(path, header);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir_.file(QString::fromLatin1(c.name));
+        ASSERT_TRUE(c.write(path));
+        ZBarReaderViewController::setDefaultImagePath(path);
+        if (c.answer.isEmpty()) {
+            // The reader closes only once it has handed the form a code.
+            QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+            ASSERT_NE(reader, nullptr);
+            const auto closed = [&] { return top() == form && driver.window()->visibleViewController() == form; };
+            // Past the reading process's own deadline; or its answer of no code.
+            driver.waitFor([&] { return closed() || (reader && !reader->readingPicture() && !reader->scanning()); },
+                           120000);
+            ASSERT_TRUE(driver.waitFor(closed, 5000))
+                << (reader ? reader->statusLabel()->text() : QString()).toStdString();
+            driver.settle();
+            EXPECT_EQ(form->txtBillIdentity()->text(), QStringLiteral("۸۶۱۲۳۴۵۶۷۰۱۲۷"));
+            EXPECT_EQ(form->txtPaymentIdentity()->text(), QStringLiteral("۲۵۰۰۰۳۱۲۹۲"));
+            QFile::remove(path);
+            continue;
+        }
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        const qint64 before = reader->readerProcessId();
+        const QList<qint64> childrenBefore = childProcesses();
+        EXPECT_EQ(readerAnswer(driver, reader), c.answer);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed: the picture was read";
+        if (c.answer == tooLarge) {
+            // Refused before any reading process started.
+            EXPECT_EQ(reader->readerProcessId(), before);
+            EXPECT_EQ(childProcesses(), childrenBefore);
+            driver.savePng(QStringLiteral("bills_reader_too_large"));
+        }
+        EXPECT_TRUE(driver.tap(reader->closeButton()));
+        ASSERT_TRUE(readerClosed(driver));
         QFile::remove(path);
     }
     EXPECT_EQ(executedCount(), 0);

@@ -5,6 +5,8 @@
 // orientation, a BMP stored top row first, a phone's photo of the bill, and
 // a read cancelled.
 #include <gtest/gtest.h>
+
+#include <QBuffer>
 #include <zbar.h>
 
 #include <QFile>
@@ -82,9 +84,11 @@ QStringList scannedCodes(const QImage& picture) {
 }  // namespace
 
 // The budget counts the bytes a pixel takes as Qt decodes it, the 32-bit
-// copy smooth scaling makes of a narrower picture, and the scaled picture
-// with its grey copies: a picture exactly at the budget is read (scaled to
-// the side), one byte less of budget refuses it.
+// copy smooth scaling makes of a narrower picture but grey (8-bit grey
+// scales in grey; 16-bit grey is narrowed to it first, one bit a pixel is
+// made grey), and the scaled picture with its grey copies: a picture
+// exactly at the budget is read (scaled to the side), one byte less of
+// budget refuses it, in the walk already.
 TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     const int side = 64;
     const qint64 pixels = 100 * 100, scanned = qint64(side) * side * 6;
@@ -95,9 +99,9 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         qint64 budget;
     };
     const Case cases[] = {
-        {"PNG 16-bit grey", blankPng(QSize(100, 100), 16, 0), QImage::Format_Grayscale16, pixels * (2 + 4) + scanned},
-        {"PNG 8-bit grey", blankPng(QSize(100, 100), 8, 0), QImage::Format_Grayscale8, pixels * (1 + 4) + scanned},
-        {"PNG 1-bit grey", blankPng(QSize(100, 100), 1, 0), QImage::Format_Mono, pixels * (1 + 4) + scanned},
+        {"PNG 16-bit grey", blankPng(QSize(100, 100), 16, 0), QImage::Format_Grayscale16, pixels * (2 + 1) + scanned},
+        {"PNG 8-bit grey", blankPng(QSize(100, 100), 8, 0), QImage::Format_Grayscale8, pixels * 1 + scanned},
+        {"PNG 1-bit grey", blankPng(QSize(100, 100), 1, 0), QImage::Format_Mono, pixels * (2 + 4) + scanned},
         {"PNG palette", blankPng(QSize(100, 100), 8, 3), QImage::Format_Indexed8, pixels * (1 + 4) + scanned},
         {"PNG 8-bit colour", blankPng(QSize(100, 100), 8, 2), QImage::Format_RGB32, pixels * 4 + scanned},
         {"PNG 16-bit colour", blankPng(QSize(100, 100), 16, 2), QImage::Format_RGBX64, pixels * 8 + scanned},
@@ -117,12 +121,21 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         EXPECT_EQ(read.size(), QSize(side, side));
         bounds.maxDecodeBytes = c.budget - 1;
         EXPECT_TRUE(this->read(c.bytes, bounds).isNull());
+        QBuffer file;
+        file.setData(c.bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walked = PictureFile::walk(file, bounds);
+        EXPECT_FALSE(walked.valid);
+        EXPECT_TRUE(walked.tooLarge);
+        // The second look's pieces are counted where the picture is larger
+        // than the side: two bytes a pixel (grey, and zbar's copy).
+        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000), c.budget + 2000);
     }
     // A picture within the side is handed back at its size, narrowed to 8
     // bits a channel.
     PictureBounds bounds = roomy();
     bounds.maxDecodeBytes = PictureFile::decodeBytes(QSize(100, 100), QImage::Format_Grayscale16, 2048);
-    EXPECT_EQ(bounds.maxDecodeBytes, pixels * 2 + pixels * 6);
+    EXPECT_EQ(bounds.maxDecodeBytes, pixels * 3 + pixels * 6);
     const QImage grey = read(blankPng(QSize(100, 100), 16, 0), bounds);
     EXPECT_EQ(grey.size(), QSize(100, 100));
     EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
@@ -135,6 +148,7 @@ TEST_F(PictureFileTest, TheFileSizeAndTheStructureAreBounded) {
     const QByteArray rgb = blankPng(QSize(100, 100), 8, 2);
     const qint64 work = 100 * (1 + 300) + 100 * 100;
     const QByteArray restarts = plainJpeg(QSize(64, 64), false, true, false, 1);
+    const QByteArray bmp = bmpFile(QSize(16, 16), 24, 0, QByteArray(16 * 48, '\0'));
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -156,6 +170,25 @@ TEST_F(PictureFileTest, TheFileSizeAndTheStructureAreBounded) {
              b.maxFileBytes = plainJpeg(QSize(64, 64), true, false).size();
              return b;
          }(), true},
+        // A BMP holds its pixels as they are: its cap is its own.
+        {"a BMP past the others' cap, at its own", bmp, [&] {
+             PictureBounds b = roomy();
+             b.maxFileBytes = 100;
+             b.maxBmpFileBytes = bmp.size();
+             return b;
+         }(), true},
+        {"a BMP past its own cap", bmp, [&] {
+             PictureBounds b = roomy();
+             b.maxFileBytes = 100;
+             b.maxBmpFileBytes = bmp.size() - 1;
+             return b;
+         }(), false},
+        {"a PNG within the BMP's cap, past its own", rgb, [&] {
+             PictureBounds b = roomy();
+             b.maxFileBytes = rgb.size() - 1;
+             b.maxBmpFileBytes = rgb.size();
+             return b;
+         }(), false},
         {"progressive, restart markers", restarts, roomy(), true},
         {"hidden scans, restart interval", withHiddenScans(restarts, 40), roomy(), false},
         {"hidden scans, no restart interval", withHiddenScans(plainJpeg(QSize(64, 64), false, true), 3), roomy(),

@@ -86,3 +86,68 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     EXPECT_EQ(limitOf(QStringLiteral("claims.jpg"), withScanData(claims, QByteArray(60 << 20, '\x55'))),
               ReaderLimits::maxCpuMs());
 }
+
+// The room each real picture gets: what the walk of real photos and scans
+// counts (their layouts as the walk read them from realistic pictures made
+// with PhotoPage: 12 and 50 megapixels, baseline and progressive, an A4
+// page scanned at 600 dpi) against the most processor time their reading
+// took, both looks, with transparent huge pages off, on one core of a
+// machine shared with other builds (a release build). Each is given at least two and a half
+// times that: a limit whose rates were ten times too low would end these
+// readings before their answer.
+TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
+    const auto jpeg = [](int width, int height, qint64 scanBytes, qint64 blocks, qint64 scanBlocks,
+                         bool progressive, int orientation = 1) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "jpeg";
+        walk.orientation = orientation;
+        walk.jpeg.valid = true;
+        walk.jpeg.width = width;
+        walk.jpeg.height = height;
+        walk.jpeg.scanBytes = scanBytes;
+        walk.jpeg.blocks = blocks;
+        walk.jpeg.scanBlocks = scanBlocks;
+        walk.jpeg.wholeImageBuffer = progressive;
+        return walk;
+    };
+    const auto png = [](int width, int height, int depth, int colourType) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "png";
+        walk.png.valid = true;
+        walk.png.width = width;
+        walk.png.height = height;
+        walk.png.bitDepth = depth;
+        walk.png.colourType = colourType;
+        return walk;
+    };
+    const auto bmp = [](int width, int height, int bits) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "bmp";
+        walk.bmp.valid = true;
+        walk.bmp.width = width;
+        walk.bmp.height = height;
+        walk.bmp.bitCount = bits;
+        return walk;
+    };
+    struct Real {
+        const char* name;
+        PictureWalk walk;
+        int mostCpuMs;  // the most a reading took, both looks
+    };
+    const Real real[] = {
+        {"12 MP photo, code at 10 % (read at full size)", jpeg(4000, 3000, 3906724, 282000, 282000, false), 1320},
+        {"50 MP photo, code at 16 %", jpeg(8660, 5774, 12686941, 1173972, 1173972, false), 1480},
+        {"50 MP progressive photo, code at 16 %", jpeg(8660, 5774, 11705835, 1173972, 6258296, true), 5360},
+        {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5890},
+        {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
+        {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
+    };
+    for (const Real& r : real) {
+        SCOPED_TRACE(r.name);
+        EXPECT_GE(ReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
+        EXPECT_LE(ReaderLimits::cpuMs(r.walk), ReaderLimits::maxCpuMs());
+    }
+}

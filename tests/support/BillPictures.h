@@ -109,9 +109,14 @@ public:
     static constexpr int kPhoneNoise = 13;
     PhotoPage(const QImage& code, QSize pageSize, int codeWidth, int noise = kPhoneNoise)
         : size_(pageSize), noise_(noise) {
+        // Scaled up by whole pixels (sharp edges), or, narrower than drawn,
+        // down smoothly to `codeWidth`: a code far from the lens, its
+        // modules a pixel or two and soft.
         const int factor = std::max(1, codeWidth / code.width());
-        code_ = code.convertToFormat(QImage::Format_Grayscale8)
-                    .scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
+        code_ = codeWidth < code.width()
+                    ? grey.scaledToWidth(codeWidth, Qt::SmoothTransformation)
+                    : grey.scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         origin_ = QPoint((size_.width() - code_.width()) / 2, (size_.height() - code_.height()) / 2);
         // The text's size follows the page's: a line every 1/40 of its height.
         line_ = std::max(8, size_.height() / 40);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
+#include <algorithm>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,15 +104,10 @@ QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
     return out;
 }
 
-// A PNG or BMP decoded whole, made ready for the scan. A picture of 64
-// bits or 16-bit grey is narrowed in place to 32 or 8 bits (the scan reads
-// 8-bit grey, the preview 8 bits a channel), then scaled down to `target`
-// when larger. Qt's smooth scaling works on 32 or 64 bits a pixel and
-// converts anything else to that first (a 16-bit grey picture to 64 bits):
-// so it makes no copy of a 32-bit picture, and a 32-bit one of a narrower.
-// A grey picture (8-bit grey, or a palette of greys: a scan) is scaled down
-// here instead, into 8-bit grey, without that copy.
-QImage forScan(QImage picture, QSize target) {
+// A PNG or BMP decoded whole, narrowed in place for the scan: a picture of
+// 64 bits or 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the
+// preview 8 bits a channel), one bit a pixel of greys to 8-bit grey.
+void narrow(QImage& picture) {
     switch (picture.format()) {
     case QImage::Format_RGBX64:
         picture.convertTo(QImage::Format_RGB32);
@@ -123,13 +120,22 @@ QImage forScan(QImage picture, QSize target) {
     case QImage::Format_Grayscale16:
         picture.convertTo(QImage::Format_Grayscale8);
         break;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        if (picture.allGray()) picture.convertTo(QImage::Format_Grayscale8);
+        break;
     default:
         break;
     }
+}
+
+// The narrowed picture scaled down to `target` when larger. Qt's smooth
+// scaling works on 32 or 64 bits a pixel and converts anything else to that
+// first: so it makes no copy of a 32-bit picture, and a 32-bit one of a
+// narrower. A grey picture (8-bit grey, or a palette of greys: a scan) is
+// scaled down here instead, into 8-bit grey, without that copy.
+QImage forScan(const QImage& picture, QSize target) {
     if (picture.size() == target) return picture;
-    if (picture.format() == QImage::Format_Mono || picture.format() == QImage::Format_MonoLSB) {
-        if (picture.allGray()) picture.convertTo(QImage::Format_Grayscale8);
-    }
     if (picture.format() == QImage::Format_Grayscale8 ||
         (picture.format() == QImage::Format_Indexed8 && picture.allGray())) {
         uchar levels[256];
@@ -142,16 +148,20 @@ QImage forScan(QImage picture, QSize target) {
     return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The format Qt's PNG reader decodes a picture of this layout to.
+// The format Qt's PNG reader decodes a picture of this layout to: a
+// transparency chunk makes grey of 2 to 8 bits a palette, and 16-bit grey
+// or colour one with alpha.
 QImage::Format pngFormat(const PngLayout& png) {
     const bool wide = png.bitDepth == 16;
+    const bool alpha = png.transparency;
     switch (png.colourType) {
         case 0:
-            return png.bitDepth == 1 ? QImage::Format_Mono
-                   : wide            ? QImage::Format_Grayscale16
-                                     : QImage::Format_Grayscale8;
+            if (png.bitDepth == 1) return QImage::Format_Mono;
+            if (wide) return alpha ? QImage::Format_RGBA64 : QImage::Format_Grayscale16;
+            return png.bitDepth == 8 && !alpha ? QImage::Format_Grayscale8 : QImage::Format_Indexed8;
         case 2:
-            return wide ? QImage::Format_RGBX64 : QImage::Format_RGB32;
+            if (wide) return alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
+            return alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
         case 3:
             return png.bitDepth == 1 ? QImage::Format_Mono : QImage::Format_Indexed8;
         default:
@@ -167,24 +177,52 @@ QImage::Format bmpFormat(const BmpLayout& bmp) {
 
 }  // namespace
 
-qint64 PictureWalk::decodeBytes(int maxSide) const {
-    if (!valid) return 0;
+qint64 PictureWalk::decodeBytes(int maxSide, qint64 secondLookPixels) const {
+    // (The walk counts it before it admits the file: by format, not validity.)
     if (format == "png")
-        return PictureFile::decodeBytes(QSize(png.width, png.height), pngFormat(png), maxSide);
+        return PictureFile::decodeBytes(QSize(png.width, png.height), pngFormat(png), maxSide, secondLookPixels);
     if (format == "bmp")
-        return PictureFile::decodeBytes(QSize(bmp.width, bmp.height), bmpFormat(bmp), maxSide);
+        return PictureFile::decodeBytes(QSize(bmp.width, bmp.height), bmpFormat(bmp), maxSide, secondLookPixels);
     return 0;
 }
 
-qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide) {
+QSize PictureWalk::uprightSize() const {
+    if (format == "jpeg") return orientation >= 5 ? QSize(jpeg.height, jpeg.width) : QSize(jpeg.width, jpeg.height);
+    if (format == "png") return QSize(png.width, png.height);
+    return QSize(bmp.width, bmp.height);
+}
+
+qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels) {
     const qint64 pixels = qint64(size.width()) * size.height();
+    // A header may claim 2^31 a side: far past any budget, counted as such
+    // rather than overflow.
+    if (pixels > (qint64(1) << 40)) return std::numeric_limits<qint64>::max();
     const int bits = QImage::toPixelFormat(format).bitsPerPixel();
-    qint64 total = pixels * ((bits + 7) / 8);
+    // One bit a pixel is made 8-bit grey before it is scaled.
+    qint64 total = pixels * (format == QImage::Format_Mono || format == QImage::Format_MonoLSB ? 2 : (bits + 7) / 8);
     const QSize target = scanSize(size, maxSide);
-    if (target != size && bits < 32) total += pixels * 4;
+    // 8-bit grey scales in grey (16-bit grey narrowed to it first); any
+    // other narrower picture through a 32-bit copy (a palette may hold
+    // colours).
+    if (format == QImage::Format_Grayscale16)
+        total += pixels;
+    else if (target != size && bits < 32 && format != QImage::Format_Grayscale8)
+        total += pixels * 4;
+    // The second look's pieces (grey, and zbar's copy), while the picture
+    // is held.
+    if (target != size) total += 2 * secondLookPixels;
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.
     return total + qint64(target.width()) * target.height() * (4 + 1 + 1);
+}
+
+bool PictureFile::decodeAdmitted(const PictureWalk& walk, QSize size, QImage::Format format,
+                                 const PictureBounds& bounds) {
+    if (!walk.valid || format == QImage::Format_Invalid || !size.isValid() || size.isEmpty()) return false;
+    // Counted as Qt decodes it, and as the walk counted it: the larger.
+    const qint64 bytes = std::max(decodeBytes(size, format, bounds.maxSide, bounds.secondLookPixels),
+                                  walk.decodeBytes(bounds.maxSide, bounds.secondLookPixels));
+    return bytes <= bounds.maxDecodeBytes;
 }
 
 QImage PictureFile::oriented(const QImage& picture, int orientation) {
@@ -226,10 +264,14 @@ int PictureFile::openRegular(const QString& path) {
 PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel) {
     PictureWalk out;
     if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
-    // The size first: a file larger than any photo is not read at all.
+    // The size first: a file larger than any photo or scan is not read at all.
     const qint64 size = file.size();
-    if (size > bounds.maxFileBytes) return out;
     const QByteArray format = pictureFormat(file.peek(8));
+    if (size > std::max(bounds.maxFileBytes, bounds.maxBmpFileBytes) ||
+        (format != "bmp" && size > bounds.maxFileBytes)) {
+        out.tooLarge = !format.isEmpty();
+        return out;
+    }
     if (format.isEmpty()) return out;
 
     // What the file's structure asks for decides whether it is decoded at
@@ -240,16 +282,21 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
         if (!whole.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return out;
         if (format == "jpeg") {
             const JpegLayout& layout = out.jpeg = JpegLayout::read(whole, bounds.maxJpegScans);
-            if (!layout.valid || layout.scans > bounds.maxJpegScans ||
-                layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
-                layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses)
+            if (!layout.valid || layout.scans > bounds.maxJpegScans) return out;
+            if (layout.coefficientBytes() > bounds.maxJpegCoefficientBytes ||
+                layout.scanBlocks + layout.blocks > bounds.maxJpegBlockPasses) {
+                out.tooLarge = true;
                 return out;
+            }
             kept = layout.kept;
             out.orientation = layout.orientation;
         } else if (format == "png") {
             const PngLayout& layout = out.png = PngLayout::read(whole);
-            if (!layout.valid || layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork)
+            if (!layout.valid) return out;
+            if (layout.inflatedBytes() + qint64(layout.width) * layout.height > bounds.maxPngWork) {
+                out.tooLarge = true;
                 return out;
+            }
             kept = layout.kept;
         } else {
             out.bmp = BmpLayout::read(whole);
@@ -259,6 +306,13 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     if (isCancelled(cancel)) return out;
     out.format = format;
     out.kept = kept;
+    // A PNG or BMP decodes whole: what its decode holds, counted as `read`
+    // counts it, is bounded here already, so that no reading process is
+    // started for a picture it would refuse.
+    if (format != "jpeg" && out.decodeBytes(bounds.maxSide, bounds.secondLookPixels) > bounds.maxDecodeBytes) {
+        out.tooLarge = true;
+        return out;
+    }
     out.valid = true;
     return out;
 }
@@ -279,7 +333,7 @@ QImage PictureFile::read(QIODevice& file, const PictureBounds& bounds, const std
 }
 
 QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const PictureBounds& bounds,
-                         const std::atomic<bool>* cancel) {
+                         const std::atomic<bool>* cancel, QImage* decoded) {
     if (!walked.valid || isCancelled(cancel)) return QImage();
     const QByteArray& format = walked.format;
     const int orientation = walked.orientation;
@@ -311,12 +365,15 @@ QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const Pictu
         // Other formats decode every pixel even when scaled, so they are
         // read whole and scaled afterwards, within the budget; Qt's own
         // allocation limit is set to it as well.
-        const QImage::Format decoded = reader.imageFormat();
-        if (decoded == QImage::Format_Invalid || decodeBytes(full, decoded, bounds.maxSide) > bounds.maxDecodeBytes)
-            return QImage();
+        if (!decodeAdmitted(walked, full, reader.imageFormat(), bounds)) return QImage();
         reader.setAllocationLimit(int(qMin<qint64>((bounds.maxDecodeBytes >> 20) + 1, 1 << 30)));
         picture = reader.read();
-        if (!picture.isNull() && !isCancelled(cancel)) picture = forScan(std::move(picture), target);
+        if (!picture.isNull() && !isCancelled(cancel)) {
+            narrow(picture);
+            // Held for the second look only where the scan sees less.
+            if (decoded && picture.size() != target) *decoded = picture;
+            picture = forScan(picture, target);
+        }
     }
     if (picture.isNull() || isCancelled(cancel)) return QImage();
     return oriented(picture, orientation);

@@ -14,8 +14,10 @@ class QIODevice;
 
 // What a picture file may ask of its decode before it is refused.
 struct PictureBounds {
-    // The largest file read at all, checked before anything is read.
+    // The largest file read at all, checked before anything is read; a
+    // BMP, whose size is its pixels, may be up to maxBmpFileBytes.
     qint64 maxFileBytes = 0;
+    qint64 maxBmpFileBytes = 0;
     // The picture handed back is at most this many pixels on its longer side.
     int maxSide = 0;
     // JPEG: the most scans, the most bytes of the whole-picture coefficient
@@ -31,13 +33,20 @@ struct PictureBounds {
     // (libpng's time goes on inflating and unfiltering the rows, Qt's on
     // storing the pixels).
     qint64 maxPngWork = 0;
+    // The reader's second look at a picture larger than maxSide: the most
+    // pixels it decodes (or cuts from a PNG or BMP held whole) at full size.
+    qint64 secondLookPixels = 0;
 };
 
 // What a picture's walk found: its format, the bytes its decoder is given,
 // a JPEG's EXIF orientation, and the layout its format's walk read (what
-// the decode will cost). Not valid when the file is refused.
+// the decode will cost). Not valid when the file is refused; `tooLarge`
+// then says whether it was refused for its size alone (a well-formed file
+// whose bytes, pixels or decode pass a bound), which the reader tells the
+// customer apart: a smaller copy would be read.
 struct PictureWalk {
     bool valid = false;
+    bool tooLarge = false;
     QByteArray format;  // "png", "jpeg" or "bmp"
     QList<FileSpan> kept;
     int orientation = 1;
@@ -47,7 +56,10 @@ struct PictureWalk {
 
     // The bytes a PNG or BMP's decode holds at its peak (decodeBytes, with
     // the picture as Qt decodes its kind); 0 for a JPEG.
-    qint64 decodeBytes(int maxSide) const;
+    qint64 decodeBytes(int maxSide, qint64 secondLookPixels = 0) const;
+    // The picture's size upright (a JPEG's sides swapped where its
+    // orientation turns it a quarter).
+    QSize uprightSize() const;
 };
 
 // Reads a picture file for the barcode reader: PNG, JPEG or BMP, told by the
@@ -71,8 +83,16 @@ public:
     static QImage read(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
     // The same for a file already walked (`walk`, from walk() on this file
     // with the same bounds): the file is not walked again.
+    // With `full`, a PNG or BMP larger than maxSide also hands back the
+    // picture as decoded (upright, 8 bits a channel or grey), for the
+    // reader's second look; its decode budget counts it.
     static QImage read(QIODevice& file, const PictureWalk& walk, const PictureBounds& bounds,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, QImage* full = nullptr);
+    // Whether a picture the walk admitted, reported by Qt's decoder as
+    // `size` and `format`, is decoded: `read` refuses it otherwise. The
+    // walk refuses whatever this would (its decode counted the same way).
+    static bool decodeAdmitted(const PictureWalk& walk, QSize size, QImage::Format format,
+                               const PictureBounds& bounds);
     // Only the walk of the file's structure: what the file asks for,
     // without decoding anything (milliseconds, a few reads of the file).
     static PictureWalk walk(QIODevice& file, const PictureBounds& bounds, const std::atomic<bool>* cancel = nullptr);
@@ -85,9 +105,11 @@ public:
     // What the decode of a PNG or BMP of `size` pixels, decoded by Qt as
     // `format`, holds at its peak on the way to a picture of at most
     // `maxSide`: the decoded picture, the 32-bit copy Qt's smooth scaling
-    // makes of a picture of fewer bits (a 64-bit or 16-bit grey one is first
-    // narrowed in place), the scaled picture and its grey copies for the scan.
-    static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide);
+    // makes of a picture of fewer bits but grey (a 64-bit or 16-bit grey
+    // one is first narrowed in place; a grey one scales in grey), the scaled
+    // picture and its grey copies for the scan, and the pieces of the
+    // second look (`secondLookPixels`, grey, and zbar's copy).
+    static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels = 0);
 
     // `picture` turned as EXIF orientation `orientation` (1 to 8) asks, so
     // that it shows as it was seen.

@@ -99,6 +99,7 @@ PngLayout PngLayout::read(QIODevice& in) {
         if (needed) appendSpan(out.kept, {at, 12 + qint64(length)});
         at += 12 + qint64(length);
         pixels = pixels || type == "IDAT";
+        out.transparency = out.transparency || type == "tRNS";
         if (type == "IEND") break;
     }
     out.valid = pixels;

@@ -34,6 +34,8 @@ struct PngLayout {
     int bitDepth = 0;
     int colourType = 0;
     bool interlaced = false;
+    // A transparency chunk (tRNS): Qt then decodes grey or colour with alpha.
+    bool transparency = false;
     int chunks = 0;
     // The data bytes of every chunk but IDAT, those not kept included.
     qint64 otherBytes = 0;

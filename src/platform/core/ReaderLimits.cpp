@@ -2,10 +2,14 @@
 
 namespace {
 
-// A picture file is scanned at most this many pixels on its longer side. A
-// bill's barcode across a third of a phone photo still has two to three
-// pixels per bar at this size, which zbar reads well, and the picture stays
-// under 3 megapixels (12 MB as Qt holds it) however large the photo. A
+// A picture file is scanned first at most this many pixels on its longer
+// side. A bill's barcode across a third of a phone photo still has two to
+// three pixels per bar at this size, which zbar reads well (better than at
+// full size, where a phone's noise inside wide bars breaks it), and the
+// picture stays under 3 megapixels (12 MB as Qt holds it) however large the
+// photo. A code photographed with the whole bill spans a sixth of the frame
+// or less, under a pixel a module here: the second look (kSecondLookPixels)
+// reads it at full size. A
 // baseline JPEG, the phone's format, scales while it decodes, a few rows at
 // a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
 // in several scans (progressive) cannot: libjpeg keeps every coefficient of
@@ -21,8 +25,11 @@ constexpr int kMaxScanSide = 2048;
 
 // The largest picture file read, checked before it is read: 64 MiB. Phones
 // write JPEG photos of 3 to 15 MB, 20 to 50 MB at 200 megapixels; a larger
-// file is no photo, and its reading alone would take seconds.
+// file is no photo, and its reading alone would take seconds. A BMP holds
+// its pixels as they are: an A4 page scanned at 600 dpi in 24-bit colour is
+// 100 MB (99.6 MiB), so a BMP may be up to 112 MiB.
 constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxBmpFileBytes = 112LL * 1024 * 1024;
 
 // The most scans a JPEG may have. Encoders write few: libjpeg's own
 // progressive script (cjpeg -progressive, jpegtran -progressive, and every
@@ -53,20 +60,31 @@ constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 // The most a PNG or BMP's decode may hold: the picture as Qt decodes it
 // (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
 // for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
-// narrower one, and the scaled picture with its grey copies (24 MiB). 160 MiB,
-// as a JPEG's coefficients: 35 megapixels of colour, 28 of 8-bit grey or
-// palette, 23 of 16-bit grey, 17 of 16-bit colour. A few hundred bytes of
-// PNG or run-length coded BMP can claim far more.
-constexpr qint64 kMaxDecodeBytes = 160LL * 1024 * 1024;
+// narrower one but grey (which scales in grey), the scaled picture with its
+// grey copies (24 MiB), and the second look's pieces (8 MiB). 192 MiB: an A4
+// page scanned at 600 dpi (35 megapixels) in 24-bit colour, decoded to 32
+// bits, 165 MB; in 8-bit grey 61 MB. A few hundred bytes of PNG or
+// run-length coded BMP can claim far more.
+constexpr qint64 kMaxDecodeBytes = 192LL * 1024 * 1024;
 
 // The most work a PNG's decode may take: the bytes its rows inflate to
 // (with each row's filter byte, every pass of an interlaced one) plus its
 // pixels. libpng unfilters a row at about 20 ns a byte on one core here (an
 // interlaced one of filter 4 is the slowest) and Qt stores each pixel, so a
-// picture at this bound decodes in about a second: 48 Mi is 12 megapixels
-// of 8-bit colour, 25 of 8-bit grey, 5.6 of 16-bit colour with alpha. A
-// phone's screenshot is 2 to 4 megapixels.
-constexpr qint64 kMaxPngWork = 48LL * 1024 * 1024;
+// picture at this bound decodes in about a second and a half: 72 Mi is an
+// A4 page scanned at 600 dpi in 8-bit grey (66.4 Mi), 18 megapixels of
+// 8-bit colour, 8 of 16-bit colour with alpha. A phone's screenshot is 2 to
+// 4 megapixels.
+constexpr qint64 kMaxPngWork = 72LL * 1024 * 1024;
+
+// The second look: where the scan of a picture larger than kMaxScanSide
+// finds no code, the places of the scanned picture that look like bars are
+// decoded again at full size and scanned, at most this many pixels of them
+// (the densest first). A bill's code 5 cm across, photographed whole on an
+// A4 page, spans a sixth of the frame: 4 megapixels hold its band at full
+// size with its quiet zones even in a 200-megapixel photo, and a few other
+// places besides; zbar scans them in about half a second at worst here.
+constexpr qint64 kSecondLookPixels = 4LL * 1000 * 1000;
 
 // The reading process's processor time for a picture whose decode is
 // small, its start included: the start (0.05 to 0.2 s here, up to 0.5 s on
@@ -114,6 +132,22 @@ constexpr double kNsPerBmpByte = 2;
 // picture whose structure claims more work still ends here.
 constexpr int kMaxDecodeMs = 7500;
 
+// The second look of a picture larger than kMaxScanSide, on top: the
+// search for bars on the scanned picture, and the averaging along the bars
+// and zbar's scan of kSecondLookPixels at its worst (every pixel an edge:
+// 2048 x 2048 of noise scanned in 0.7 s here), with the same room; and for
+// a JPEG, its decode
+// again (libjpeg reads the file once more, up to the last row it needs, and
+// for a progressive one every scan again), as the first decode is counted
+// and bounded. A PNG or BMP's pixels are held from the first look.
+constexpr double kSecondLookNsPerPixel = 200;
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+// The search and the cutting run instrumented and unoptimised there.
+constexpr int kSecondLookSearchMs = 3000;
+#else
+constexpr int kSecondLookSearchMs = 100;
+#endif
+
 // The reading process's address space: Qt Gui, libjpeg and zbar mapped
 // (about 60 MiB), glibc's arenas, and the largest decode the walks admit
 // (a 50-megapixel progressive photo: 143 MiB of coefficients, then the
@@ -121,16 +155,16 @@ constexpr int kMaxDecodeMs = 7500;
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
-// processor time (10.2 s for the largest work a walk admits; a real photo's
-// reading takes under 3 s of it here), so this is reached only by a process
+// processor time (20 s for the largest work a walk admits, both looks; a
+// real photo's reading takes under 4 s of it here), so this is reached only by a process
 // that waits (none should: it opens nothing and reads a regular file) or one
 // starved by a loaded machine, where the slowest admitted picture has taken
 // 5 s of wall time; a test run under the sanitizers on two busy cores takes
 // longer still.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-constexpr int kDeadlineMs = 60000;
+constexpr int kDeadlineMs = 90000;
 #else
-constexpr int kDeadlineMs = 20000;
+constexpr int kDeadlineMs = 40000;
 #endif
 
 }  // namespace
@@ -142,12 +176,14 @@ int ReaderLimits::maxScanSide() {
 PictureBounds ReaderLimits::pictureBounds() {
     PictureBounds b;
     b.maxFileBytes = kMaxPictureFileBytes;
+    b.maxBmpFileBytes = kMaxBmpFileBytes;
     b.maxSide = kMaxScanSide;
     b.maxJpegScans = kMaxJpegScans;
     b.maxJpegCoefficientBytes = kMaxJpegCoefficientBytes;
     b.maxJpegBlockPasses = kMaxJpegBlockPasses;
     b.maxDecodeBytes = kMaxDecodeBytes;
     b.maxPngWork = kMaxPngWork;
+    b.secondLookPixels = kSecondLookPixels;
     return b;
 }
 
@@ -171,19 +207,28 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
     } else if (walk.format == "png") {
         const PngLayout& png = walk.png;
         ns = double(png.inflatedBytes() + qint64(png.width) * png.height) * kNsPerPngWork;
-        ns += double(walk.decodeBytes(kMaxScanSide)) * kNsPerHeldByte;
+        ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
     } else if (walk.format == "bmp") {
         const BmpLayout& bmp = walk.bmp;
         const qint64 rowBytes = (qint64(bmp.width) * bmp.bitCount + 31) / 32 * 4;
         ns = double(rowBytes * bmp.height) * kNsPerBmpByte;
-        ns += double(walk.decodeBytes(kMaxScanSide)) * kNsPerHeldByte;
+        ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
     }
     const double decodeMs = qMin(kRoom * ns / 1e6, double(kMaxDecodeMs));
-    return kCpuMs + int(decodeMs);
+    int ms = kCpuMs + int(decodeMs);
+    // The second look, for a picture the scan sees smaller than it is: a
+    // JPEG decoded again, and the pieces searched for, cut and scanned.
+    const QSize size = walk.uprightSize();
+    if (size.width() > kMaxScanSide || size.height() > kMaxScanSide) {
+        if (walk.format == "jpeg") ms += int(decodeMs);
+        ms += kSecondLookSearchMs + int(kRoom * double(kSecondLookPixels) * kSecondLookNsPerPixel / 1e6);
+    }
+    return ms;
 }
 
 int ReaderLimits::maxCpuMs() {
-    return kCpuMs + kMaxDecodeMs;
+    return kCpuMs + 2 * kMaxDecodeMs + kSecondLookSearchMs +
+           int(kRoom * double(kSecondLookPixels) * kSecondLookNsPerPixel / 1e6);
 }
 
 qint64 ReaderLimits::addressSpaceBytes() {

@@ -78,6 +78,7 @@
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/DescriptorDevice.h"
 #include "platform/reader/ReaderSeal.h"
+#include "platform/reader/SecondLook.h"
 #include "platform/reader/ZBarScan.h"
 
 namespace {
@@ -174,9 +175,9 @@ void keepOwnEnvironment() {
 
 // Loads, before the filter, everything the reading of a picture of
 // `format` (the walk's) loads on first use: its plugin (and libjpeg behind
-// the JPEG one), by decoding a small picture of it; Qt's image conversions
-// and smooth scaling, and zbar, on the way. Only the one decoder the
-// picture needs.
+// the JPEG one, and libjpeg's own calls the second look makes), by decoding
+// a small picture of it; Qt's image conversions and smooth scaling, and
+// zbar, on the way. Only the one decoder the picture needs.
 void loadDecoder(const QByteArray& format) {
     QImage sample(64, 48, QImage::Format_RGB32);
     sample.fill(Qt::gray);
@@ -193,6 +194,8 @@ void loadDecoder(const QByteArray& format) {
         reader.setAutoDetectImageFormat(false);
         reader.setScaledSize(QSize(32, 24));
         (void)reader.read();
+        // The second look decodes a JPEG's bands through libjpeg itself.
+        if (format == "jpeg") second_look::warmUp();
     }
     (void)sample.convertToFormat(QImage::Format_Grayscale8)
         .scaled(16, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -615,13 +618,21 @@ int main(int argc, char** argv) {
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
     if (!walked.valid) answer(ReaderAnswer());
-    const QImage picture = PictureFile::read(file, walked, bounds);
+    // The first look: the picture at most the scan side, as the preview
+    // shows it. A PNG or BMP larger than that is held as decoded for the
+    // second look (its decode budget counts it).
+    QImage full;
+    QImage picture = PictureFile::read(file, walked, bounds, nullptr, &full);
     if (picture.isNull()) answer(ReaderAnswer());
     ReaderAnswer out;
     out.read = true;
     // A symbol's bytes are taken as UTF-8, as the form reads them; what is
     // not UTF-8 becomes replacement characters, so the answer stays well formed.
     out.texts = zbarScan(picture, settings);
+    // The second look, where the first found nothing: the places that look
+    // like bars, at full size.
+    if (out.texts.isEmpty()) out.texts = second_look::look(picture, file, walked, full, bounds, settings);
+    full = QImage();
     out.preview = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_RGB888);
     answer(out);

@@ -39,6 +39,10 @@ const QString kStatusFile = QStringLiteral("تصویر بارکد قبض را ا
 const QString kStatusScanning = QStringLiteral("در حال خواندن بارکد...");
 const QString kStatusNotFound = QStringLiteral("بارکدی در تصویر پیدا نشد");
 const QString kStatusNoFile = QStringLiteral("تصویر خوانده نشد");
+// A well-formed picture past the reader's bounds (bytes, pixels, decode):
+// a smaller copy of it would be read.
+const QString kStatusTooLarge = QStringLiteral(
+    "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
 // The reading program is not where the app looks for it, or cannot be run:
 // no picture can be read until the app is installed again.
 const QString kStatusNotInstalled =
@@ -170,11 +174,12 @@ void ZBarReaderViewController::viewDidLoad() {
     preview_ = new ImageView(QRectF(margin, 60, b.width() - 2 * margin, b.height() * 0.45));
     preview_->setBackgroundColor(QColor(0x26, 0x2d, 0x3a));
     view()->addSubview(preview_);
-    lblStatus_ = new Label(QRectF(margin, 70 + b.height() * 0.45, b.width() - 2 * margin, 48));
+    // Three lines: the longest status says how to make a smaller copy.
+    lblStatus_ = new Label(QRectF(margin, 70 + b.height() * 0.45, b.width() - 2 * margin, 72));
     lblStatus_->setFont(Font::boldSystemFontOfSize(15));
     lblStatus_->setTextColor(Qt::white);
     lblStatus_->setTextAlignment(1);
-    lblStatus_->setNumberOfLines(2);
+    lblStatus_->setNumberOfLines(3);
     view()->addSubview(lblStatus_);
     btnChoose_ =
         titledButton(QRectF(b.width() / 2 - 70, b.height() - 120, 140, 40), QStringLiteral("انتخاب تصویر"));
@@ -264,14 +269,15 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     // the walk refuses never reaches a reading process.
     const int fd = PictureFile::openRegular(path);
     QFile file;
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ||
-        !PictureFile::walk(file, ReaderLimits::pictureBounds()).valid) {
-        file.close();
+    PictureWalk walked;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+    file.close();
+    if (!walked.valid) {
         if (fd >= 0) ::close(fd);
-        pictureRead(std::nullopt);
+        pictureRead(std::nullopt, walked.tooLarge);
         return;
     }
-    file.close();
     // The process decodes, turns, scales and scans the picture, and
     // answers with the codes and the preview's picture; its answer comes
     // back on this thread while the reading is kept.
@@ -307,7 +313,7 @@ void ZBarReaderViewController::dropPictureRead() {
     }
 }
 
-void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer) {
+void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer, bool tooLarge) {
     // The process has ended (or could not be started). Its reading is what
     // calls here, so it goes once the call is over.
     bool notInstalled = false;
@@ -320,7 +326,7 @@ void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer) {
     if (delivered_) return;
     if (!answer || !answer->read) {
         clearPreview();
-        lblStatus_->setText(notInstalled ? kStatusNotInstalled : kStatusNoFile);
+        lblStatus_->setText(notInstalled ? kStatusNotInstalled : tooLarge ? kStatusTooLarge : kStatusNoFile);
         return;
     }
     if (preview_) showPreview(answer->preview);

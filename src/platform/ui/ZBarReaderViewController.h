@@ -60,7 +60,10 @@ public:
 // to start, the reader asks for a picture. A picture file is opened (a
 // regular file only) and its structure walked here; then a process of its
 // own (PictureReaderProcess) decodes and scans it, the screen saying it is
-// reading meanwhile. A camera frame is scanned on the picked-file workers.
+// reading meanwhile (both its looks: the scaled picture, then the places
+// that look like bars at full size). A picture the walk refuses for its
+// size alone is told so, with how to make a smaller copy. A camera frame
+// is scanned on the picked-file workers.
 // The delegate hears the result on the main thread, once per opening.
 // Closing the reader, picking another picture, or releasing the reader
 // kills the reading process and drops the scan under way: their answer (a
@@ -142,7 +145,9 @@ private:
     void startCamera();
     void stopCamera();
     void cameraFailed();
-    void pictureRead(std::optional<ReaderAnswer> answer);
+    // The reading's end: its answer, or none (`tooLarge`: the walk refused
+    // a well-formed picture for its size, which a smaller copy would pass).
+    void pictureRead(std::optional<ReaderAnswer> answer, bool tooLarge = false);
     void dropPictureRead();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
