@@ -8,15 +8,70 @@
 // a phone or a desktop screenshot shows it. Every picture is made from its
 // description alone, a row at a time (the largest never held whole), and
 // is the same on every run.
+//
+// The later classes lay pages of their own print on a surface: each page a
+// bill of its own (its own valid code, size and place), printing what bills
+// and the papers beside them print (text of any weight, ruled tables, a
+// ledger grid, headings, a hatched stamp, other barcodes) anywhere outside
+// the codes' quiet zones, on wood, a desk or a cloth; and a scanner's 1-bit
+// black and white mode.
 #include <QByteArray>
 #include <QList>
+#include <QPointF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
+#include <memory>
 
 namespace bill_corpus {
 
-enum class FileKind { Jpeg, GreyPng, RgbPng, Bmp24 };
+enum class FileKind { Jpeg, GreyPng, RgbPng, Bmp24, MonoPng, MonoBmp };
 enum class Source { Photo, Scan, Screenshot };
+
+// A barcode printed on a page: libzint's symbology and the data, its
+// middle and its size in the page's millimetres (the bars across, the
+// bars' height).
+struct Symbol {
+    int symbology = 0;
+    QByteArray data;
+    QPointF centre;
+    double width = 51, height = 12;
+};
+
+// What a page prints besides its codes (flags). Every page prints a
+// header, paragraphs of thin text and the digits under its bill code.
+enum Print : unsigned {
+    kTable = 1,           // a ruled table with text in its rows, above the code
+    kTextOverTable = 2,   // text set right on top of that table
+    kLedger = 4,          // a 5 mm ledger grid over the page
+    kBold = 8,            // bold headings and bold text
+    kStamp = 16,          // a round stamp hatched with parallel lines beside the code
+    kTextBesideCode = 32, // text in the code's own rows, left and right of its quiet zones
+};
+
+// A page lying in the picture: its size, its top-left corner on the
+// surface and its turn there (mm, degrees), what it prints, and its codes,
+// the bill's own first where it has one.
+struct Sheet {
+    QSizeF size{210, 297};
+    QPointF at;
+    double angle = 0;
+    unsigned print = 0;
+    QList<Symbol> symbols;
+    quint32 seed = 1;
+};
+
+enum class Surface { Wood, Desk, Stripes, Check, Flowers };
+
+// The later classes' scene: the pages, what lies under them, and where on
+// the surface the camera aims (mm; a hand moves it by up to `wander` of the
+// room the frame leaves).
+struct Scenery {
+    QList<Sheet> sheets;
+    Surface surface = Surface::Wood;
+    QPointF aim;
+    double wander = 0.5;
+};
 
 struct Shot {
     QString name;   // the file's name: its class and what sets it apart
@@ -39,10 +94,26 @@ struct Shot {
     bool chroma444 = false;  // 4:4:4, else 4:2:0
     bool progressive = false;
     quint32 seed = 1;
+    // The later classes' pages (null: the one bill page of the first classes).
+    std::shared_ptr<const Scenery> scenery;
+    // Where light is reflected straight into the lens: a bright patch of this
+    // much (levels) over part of the frame; and a lens a little out of focus
+    // (sigma added, pixels); the light's colour (red and blue against green).
+    double glare = 0;
+    double defocus = 0;
+    double warmth = 1;
+
+    // The valid bill codes the picture holds, and its other codes (another
+    // kind, or digits whose check fails).
+    QList<QByteArray> billCodes() const;
+    QList<QByteArray> otherCodes() const;
 };
 
 // The bill's code as the bill form reads it.
 QByteArray expectedCode();
+// Whether `code` is a bill's code the bill form accepts: 26 digits, the bill
+// id's check digit, the payment id's own and the one over both.
+bool validBillCode(const QByteArray& code);
 // The full corpus, for hand runs (about 3 GB of files, 100 MB the largest).
 QList<Shot> corpus();
 // A few small pictures of the same kinds, for the check that the corpus
@@ -51,7 +122,8 @@ QList<Shot> smallCorpus();
 // Writes `shot` into `dir` under its name.
 bool write(const Shot& shot, const QString& dir);
 // The manifest's name in a corpus folder: a line a picture, its name, its
-// class and the code it holds, separated by tabs.
+// class, the valid bill codes it holds and its other codes (each a list
+// separated by commas, maybe empty), separated by tabs.
 inline constexpr const char* kManifest = "MANIFEST.tsv";
 // Writes every shot (on up to `cores` threads) and the manifest.
 bool writeAll(const QList<Shot>& shots, const QString& dir, int cores);

@@ -29,14 +29,20 @@
 //   tavesh_reader_probe --corpus-make DIR [--small] [--cores N]
 //       writes the corpus of realistic bill pictures (BillCorpus.h) into DIR,
 //       with its manifest, on N threads; --small: a few small ones
-//   tavesh_reader_probe --corpus-run DIR [--reader PROGRAM] [--cores N] [--expect-read]
+//   tavesh_reader_probe --corpus-run DIR [--reader PROGRAM] [--cores N] [--visible K]
+//                       [--expect-read]
 //       each picture of DIR read as the bill form has the app read it (the
-//       walk, then the program with --setting 12,0,0) and by zbarimg on the
-//       full-size file where it is installed: a table a picture (the app's
-//       answer, checked against the code the picture holds, its processor
-//       time and limit; zbarimg's answer) and the tally; N worker processes
-//       share the pictures; --expect-read fails unless the app reads them all.
-//       Any wrong code fails the run.
+//       walk, then the program with --setting 12,0,0; what the form takes
+//       from its answer) and by zbarimg on the full-size file where it is
+//       installed: a table a picture (the app's answer, checked against the
+//       codes the manifest says the picture holds, its processor time and
+//       limit; zbarimg's answer) and the tally by class; N worker processes
+//       share the pictures; --visible K pins each worker (and so its
+//       readings, whose pool has a thread a processor) to K processors of
+//       its own; --expect-read fails unless the app reads every picture
+//       holding a bill code and finds nothing in the others. The form
+//       filled with a code that is not the picture's bill code, or a text
+//       that is no code of the picture, fails the run.
 //   tavesh_reader_probe --cancel FILE MS
 //       decodes FILE as the reading process does, in this process
 //       on a thread of its own, sets its cancel flag MS after the start, and
@@ -61,6 +67,7 @@
 //
 // Pin it to one core for figures: taskset -c 3 tavesh_reader_probe ...
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -69,6 +76,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QProcess>
@@ -684,48 +692,99 @@ int processRuns(const QString& reader, const QStringList& files, int runs, bool 
 struct CorpusRow {
     QString name, kind, size;
     qint64 bytes = 0;
-    // read, wrong, none (read, no code), not-read (the program's refusal),
-    // refused (the walk's: no process), killed, garbage, failed (not started)
+    // What the bill form gets: read (a valid bill code of the picture),
+    // wrong (26 digits that are not one: the form filled with another
+    // bill), piece (nothing for the form; a piece of the bill's code
+    // answered), other (nothing for the form; another code answered), none
+    // (no code found), not-read (the program's refusal), refused (the
+    // walk's: no process), killed, garbage, failed (not started)
     QString app, appCode;
     double cpuMs = 0;
     int limitMs = 0;
-    // read, wrong, none, error (it could not open the file), absent
+    // read (the bill's code among what it found), other (only other codes
+    // or pieces), none, error (it could not open the file), absent
     QString zbar, zbarCode;
     double zbarMs = 0;
+    // Texts answered that are neither a code of the picture nor a piece
+    // of one: misread, by the app and by zbarimg.
+    bool appMisread = false, zbarMisread = false;
 
     QByteArray tsv() const {
-        return QStringList{name, kind, size, QString::number(bytes), app, appCode, QString::number(cpuMs, 'f', 0),
-                           QString::number(limitMs), zbar, zbarCode, QString::number(zbarMs, 'f', 0)}
-                   .join(QLatin1Char('\t'))
-                   .toUtf8();
+        return QStringList{name,
+                           kind,
+                           size,
+                           QString::number(bytes),
+                           app,
+                           appCode,
+                           QString::number(cpuMs, 'f', 0),
+                           QString::number(limitMs),
+                           zbar,
+                           zbarCode,
+                           QString::number(zbarMs, 'f', 0),
+                           QString::number(int(appMisread)),
+                           QString::number(int(zbarMisread))}
+            .join(QLatin1Char('\t'))
+            .toUtf8();
     }
     static std::optional<CorpusRow> fromTsv(const QByteArray& line) {
         const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
-        if (f.size() != 11) return std::nullopt;
-        return CorpusRow{f[0],           f[1],           f[2], f[3].toLongLong(), f[4], f[5], f[6].toDouble(),
-                         f[7].toInt(),   f[8],           f[9], f[10].toDouble()};
+        if (f.size() != 13) return std::nullopt;
+        return CorpusRow{f[0], f[1], f[2], f[3].toLongLong(), f[4], f[5], f[6].toDouble(), f[7].toInt(),
+                         f[8], f[9], f[10].toDouble(), f[11] == QStringLiteral("1"), f[12] == QStringLiteral("1")};
     }
 };
 
+// A picture of the manifest: its class, the valid bill codes it holds and
+// its other codes (another kind, or 26 digits whose check digits fail).
 struct CorpusEntry {
     QString name, kind;
-    QByteArray code;
+    QList<QByteArray> codes, others;
+
+    // A text that is one of the picture's codes or a piece of one.
+    bool holds(const QString& text) const {
+        const QByteArray t = text.toUtf8();
+        for (const QList<QByteArray>* list : {&codes, &others})
+            for (const QByteArray& c : *list)
+                if (c.contains(t)) return true;
+        return false;
+    }
+    bool pieceOfBill(const QString& text) const {
+        const QByteArray t = text.toUtf8();
+        return std::any_of(codes.begin(), codes.end(), [&t](const QByteArray& c) { return c.contains(t); });
+    }
 };
 
 QList<CorpusEntry> readManifest(const QString& dir) {
     QList<CorpusEntry> out;
     QFile manifest(QDir(dir).filePath(QString::fromLatin1(bill_corpus::kManifest)));
     if (!manifest.open(QIODevice::ReadOnly)) return out;
+    const auto list = [](const QByteArray& field) {
+        QList<QByteArray> codes = field.split(',');
+        codes.removeAll(QByteArray());
+        return codes;
+    };
     for (const QByteArray& line : manifest.readAll().split('\n')) {
+        // name, class, bill codes[, other codes]
         const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3) out.append({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), f[2]});
+        if (f.size() == 3 || f.size() == 4)
+            out.append({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), list(f[2]), list(f.value(3))});
     }
     return out;
 }
 
-// zbarimg on the full-size file: its answer against `code`, and its
-// processor time.
-void zbarimgRead(const QString& zbarimg, const QString& path, const QByteArray& code, CorpusRow& row) {
+// What the bill form takes from the reader's texts: the last that begins
+// with 26 digits, its first 26.
+QString formCode(const QStringList& texts) {
+    QString taken;
+    for (const QString& t : texts)
+        if (t.size() >= 26 && std::all_of(t.begin(), t.begin() + 26, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            taken = t.left(26);
+    return taken;
+}
+
+// zbarimg on the full-size file: whether the bill's code is among what it
+// found, and its processor time.
+void zbarimgRead(const QString& zbarimg, const QString& path, const CorpusEntry& e, CorpusRow& row) {
     if (zbarimg.isEmpty()) {
         row.zbar = QStringLiteral("absent");
         return;
@@ -740,24 +799,27 @@ void zbarimgRead(const QString& zbarimg, const QString& path, const QByteArray& 
     }
     p.waitForFinished(-1);
     row.zbarMs = childrenCpuMs() - before;
-    const QList<QByteArray> texts = p.readAllStandardOutput().trimmed().split('\n');
+    QStringList texts;
+    for (const QByteArray& t : p.readAllStandardOutput().trimmed().split('\n'))
+        if (!t.isEmpty()) texts.append(QString::fromUtf8(t));
+    for (const QString& t : texts) row.zbarMisread |= !e.holds(t);
     // zbarimg: 0 when it found a symbol, 4 when it found none.
     if (p.exitStatus() != QProcess::NormalExit || (p.exitCode() != 0 && p.exitCode() != 4)) {
         row.zbar = QStringLiteral("error");
-    } else if (p.exitCode() == 4 || texts.value(0).isEmpty()) {
+    } else if (p.exitCode() == 4 || texts.isEmpty()) {
         row.zbar = QStringLiteral("none");
-    } else if (texts.contains(code)) {
+    } else if (std::any_of(texts.begin(), texts.end(), [&e](const QString& t) { return e.codes.contains(t.toUtf8()); })) {
         row.zbar = QStringLiteral("read");
     } else {
-        row.zbar = QStringLiteral("wrong");
-        row.zbarCode = QString::fromUtf8(texts.value(0).left(40));
+        row.zbar = QStringLiteral("other");
+        row.zbarCode = texts.value(0).left(40);
     }
 }
 
 // The app's reading of one picture, as the bill form has it read: the walk
 // first (what it refuses never reaches a process), then the program with
-// UPC-A off.
-void appRead(const QString& reader, const QString& path, const QByteArray& code, CorpusRow& row) {
+// UPC-A off; what the form takes from its answer.
+void appRead(const QString& reader, const QString& path, const CorpusEntry& e, CorpusRow& row) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         row.app = QStringLiteral("failed");
@@ -774,13 +836,22 @@ void appRead(const QString& reader, const QString& path, const QByteArray& code,
     row.cpuMs = run.cpuMs;
     if (!run.started) {
         row.app = QStringLiteral("failed");
-    } else if (run.outcome != QStringLiteral("read")) {
+        return;
+    }
+    if (run.outcome != QStringLiteral("read")) {
         row.app = run.outcome;
-    } else if (run.answer->texts.contains(QString::fromLatin1(code))) {
-        row.app = QStringLiteral("read");
+        return;
+    }
+    const QStringList& texts = run.answer->texts;
+    for (const QString& t : texts) row.appMisread |= !e.holds(t);
+    const QString taken = formCode(texts);
+    if (!taken.isEmpty()) {
+        row.app = e.codes.contains(taken.toUtf8()) ? QStringLiteral("read") : QStringLiteral("wrong");
+        if (row.app != QStringLiteral("read")) row.appCode = taken;
     } else {
-        row.app = QStringLiteral("wrong");
-        row.appCode = run.answer->texts.value(0).left(40);
+        const bool piece = std::any_of(texts.begin(), texts.end(), [&e](const QString& t) { return e.pieceOfBill(t); });
+        row.app = piece ? QStringLiteral("piece") : QStringLiteral("other");
+        row.appCode = texts.join(QLatin1Char(' ')).left(40);
     }
 }
 
@@ -798,8 +869,8 @@ QList<CorpusRow> corpusRows(const QString& dir, const QString& reader, const QSt
         row.bytes = QFileInfo(path).size();
         const QSize size = QImageReader(path).size();
         row.size = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        appRead(reader, path, e.code, row);
-        zbarimgRead(zbarimg, path, e.code, row);
+        appRead(reader, path, e, row);
+        zbarimgRead(zbarimg, path, e, row);
         // Progress, while the table waits for the last picture.
         std::fprintf(stderr, "%s: app %s %.0f ms, zbarimg %s\n", qPrintable(e.name), qPrintable(row.app), row.cpuMs,
                      qPrintable(row.zbar));
@@ -808,10 +879,66 @@ QList<CorpusRow> corpusRows(const QString& dir, const QString& reader, const QSt
     return out;
 }
 
-// The table, a row a picture, then the tally. With `expectRead`, fails
-// unless the app read every picture (the small corpus's check); it fails
-// on any wrong code either way.
-int corpusRun(const QString& dir, const QString& reader, int cores, bool expectRead) {
+// The processors this process may run on.
+QList<int> ownProcessors() {
+    QList<int> out;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) out.append(c);
+    return out;
+}
+
+// `visible` of `processors`, the `worker`th set of them in turn.
+cpu_set_t processorsOf(const QList<int>& processors, int worker, int visible) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int i = 0; i < visible; ++i) CPU_SET(processors[(worker * visible + i) % processors.size()], &set);
+    return set;
+}
+
+QByteArray loadAverage() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
+}
+
+// A class's (or the whole corpus's) tally.
+struct Tally {
+    int pictures = 0, withCode = 0, zbarReads = 0, appReads = 0, both = 0, onlyZbar = 0, onlyApp = 0;
+    int wrong = 0, piece = 0, other = 0, failed = 0, appMisread = 0, zbarMisread = 0, noCodeRight = 0;
+    const CorpusRow* nearest = nullptr;  // the run nearest its limit
+
+    void add(const CorpusRow& r, bool holdsCode) {
+        const bool a = r.app == QStringLiteral("read"), z = r.zbar == QStringLiteral("read");
+        ++pictures;
+        withCode += holdsCode;
+        zbarReads += z;
+        appReads += a;
+        both += a && z;
+        onlyZbar += z && !a;
+        onlyApp += a && !z;
+        wrong += r.app == QStringLiteral("wrong");
+        piece += r.app == QStringLiteral("piece");
+        other += r.app == QStringLiteral("other");
+        failed += r.app != QStringLiteral("read") && r.app != QStringLiteral("wrong") &&
+                  r.app != QStringLiteral("piece") && r.app != QStringLiteral("other") && r.app != QStringLiteral("none");
+        noCodeRight += !holdsCode && r.app == QStringLiteral("none");
+        appMisread += r.appMisread;
+        zbarMisread += r.zbarMisread;
+        if (r.limitMs > 0 && r.cpuMs > 0 && (!nearest || r.cpuMs / r.limitMs > nearest->cpuMs / nearest->limitMs))
+            nearest = &r;
+    }
+    int answeredWrong() const { return wrong + piece + other; }
+};
+
+// The table, a row a picture, then the tally by class. Fails on rows
+// missing, or where the app filled the form with a code that is not the
+// picture's bill code, or misread; with `expectRead`, also unless the app
+// read every picture holding a bill code and found nothing in the others
+// (the small corpus's check). With `visible`, each reading (and zbarimg)
+// sees that many processors: the workers are pinned to sets of their own.
+int corpusRun(const QString& dir, const QString& reader, int cores, int visible, bool expectRead) {
     const QList<CorpusEntry> entries = readManifest(dir);
     if (entries.isEmpty()) {
         std::fprintf(stderr, "no %s in %s\n", bill_corpus::kManifest, qPrintable(dir));
@@ -821,18 +948,32 @@ int corpusRun(const QString& dir, const QString& reader, int cores, bool expectR
         std::fprintf(stderr, "no reading program at %s\n", qPrintable(reader));
         return 1;
     }
+    const QList<int> processors = ownProcessors();
+    if (visible > processors.size()) {
+        std::fprintf(stderr, "--visible %d: only %lld processors here\n", visible,
+                     static_cast<long long>(processors.size()));
+        return 1;
+    }
+    const QByteArray loadBefore = loadAverage();
+    QElapsedTimer clock;
+    clock.start();
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     QList<CorpusRow> rows;
-    if (cores <= 1) {
+    if (cores <= 1 && visible <= 0) {
         rows = corpusRows(dir, reader, zbarimg, 0, 1);
     } else {
         // A worker process a core, each measuring its own children.
         std::vector<std::unique_ptr<QProcess>> workers;
-        for (int c = 0; c < cores; ++c) {
+        const int count = std::max(1, cores);
+        for (int c = 0; c < count; ++c) {
             auto p = std::make_unique<QProcess>();
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            if (visible > 0) {
+                const cpu_set_t set = processorsOf(processors, c, visible);
+                p->setChildProcessModifier([set] { sched_setaffinity(0, sizeof set, &set); });
+            }
             p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--corpus-worker"), dir, reader, QString::number(c), QString::number(cores)});
+                     {QStringLiteral("--corpus-worker"), dir, reader, QString::number(c), QString::number(count)});
             workers.push_back(std::move(p));
         }
         for (auto& p : workers) {
@@ -848,52 +989,74 @@ int corpusRun(const QString& dir, const QString& reader, int cores, bool expectR
             return at(a.name) < at(b.name);
         });
     }
+    const auto entryOf = [&entries](const QString& name) {
+        return *std::find_if(entries.begin(), entries.end(), [&](const CorpusEntry& e) { return e.name == name; });
+    };
     const bool haveZbar = !zbarimg.isEmpty();
-    std::printf("reader: %s\nzbarimg: %s\n\n", qPrintable(reader),
+    std::printf("reader: %s\nzbarimg: %s\n", qPrintable(reader),
                 haveZbar ? qPrintable(zbarimg) : "not installed (zbar-tools): its column says absent");
+    std::printf("workers: %d; processors each reading sees: %s; load average before: %s, after: %s; %.0f s\n\n",
+                std::max(1, cores),
+                visible > 0 ? qPrintable(QString::number(visible))
+                            : qPrintable(QStringLiteral("all (%1)").arg(processors.size())),
+                loadBefore.constData(), loadAverage().constData(), clock.elapsed() / 1000.0);
     std::printf("| picture | class | pixels | MB | app | cpu ms | limit ms | %% of limit | zbarimg | zbarimg cpu ms |\n");
     std::printf("|---|---|---|---:|---|---:|---:|---:|---|---:|\n");
-    int zbarReads = 0, appReads = 0, both = 0, onlyZbar = 0, onlyApp = 0, neither = 0, appWrong = 0, zbarWrong = 0;
+    QStringList classes;
+    QHash<QString, Tally> byClass;
+    Tally all;
+    int answeredNoCode = 0, missed = 0;
     const CorpusRow* slowest = nullptr;
-    const CorpusRow* nearest = nullptr;
     for (const CorpusRow& r : rows) {
-        const bool a = r.app == QStringLiteral("read"), z = r.zbar == QStringLiteral("read");
-        zbarReads += z;
-        appReads += a;
-        both += a && z;
-        onlyZbar += z && !a;
-        onlyApp += a && !z;
-        neither += !a && !z;
-        appWrong += r.app == QStringLiteral("wrong");
-        zbarWrong += r.zbar == QStringLiteral("wrong");
-        if (a && (!slowest || r.cpuMs > slowest->cpuMs)) slowest = &r;
-        if (a && r.limitMs > 0 && (!nearest || r.cpuMs / r.limitMs > nearest->cpuMs / nearest->limitMs))
-            nearest = &r;
-        const QString app = r.appCode.isEmpty() ? r.app : r.app + QStringLiteral(" «") + r.appCode + QStringLiteral("»");
-        const QString zbar =
-            r.zbarCode.isEmpty() ? r.zbar : r.zbar + QStringLiteral(" «") + r.zbarCode + QStringLiteral("»");
+        const CorpusEntry e = entryOf(r.name);
+        const bool holdsCode = !e.codes.isEmpty();
+        if (!classes.contains(r.kind)) classes.append(r.kind);
+        byClass[r.kind].add(r, holdsCode);
+        all.add(r, holdsCode);
+        if (holdsCode && r.app != QStringLiteral("read")) ++missed;
+        if (!holdsCode && r.app != QStringLiteral("none")) ++answeredNoCode;
+        if (r.app == QStringLiteral("read") && (!slowest || r.cpuMs > slowest->cpuMs)) slowest = &r;
+        QString app = r.appCode.isEmpty() ? r.app : r.app + QStringLiteral(" «") + r.appCode + QStringLiteral("»");
+        if (r.appMisread) app += QStringLiteral(" (misread)");
+        QString zbar = r.zbarCode.isEmpty() ? r.zbar : r.zbar + QStringLiteral(" «") + r.zbarCode + QStringLiteral("»");
+        if (r.zbarMisread) zbar += QStringLiteral(" (misread)");
+        if (!holdsCode) app += QStringLiteral(" [no bill code]");
         std::printf("| %s | %s | %s | %.1f | %s | %.0f | %d | %.0f | %s | %.0f |\n", qPrintable(r.name),
                     qPrintable(r.kind), qPrintable(r.size), r.bytes / 1e6, qPrintable(app), r.cpuMs, r.limitMs,
                     r.limitMs > 0 ? 100.0 * r.cpuMs / r.limitMs : 0.0, qPrintable(zbar), r.zbarMs);
     }
-    std::printf("\n| of %lld pictures | |\n|---|---:|\n", static_cast<long long>(rows.size()));
-    if (haveZbar) std::printf("| zbarimg reads | %d |\n", zbarReads);
-    std::printf("| the app reads | %d |\n", appReads);
-    if (haveZbar) {
-        std::printf("| both | %d |\n| only zbarimg | %d |\n| only the app | %d |\n| neither | %d |\n", both, onlyZbar,
-                    onlyApp, neither);
-        std::printf("| wrong codes, zbarimg | %d |\n", zbarWrong);
-    }
-    std::printf("| wrong codes, the app | %d |\n", appWrong);
+    std::printf("\nWRONG: the app answered a code that is not the picture's bill code: the form filled with "
+                "26 digits that are not a valid bill code of the picture (wrong), a piece of the bill's code, "
+                "or another code (other; the form unchanged). Failed: no answer (killed, refused, not read). "
+                "Nearest its limit: the app's run with the most processor time against its limit.\n\n");
+    std::printf("| class | pictures | with a bill code | zbarimg reads | the app reads | both | only zbarimg | "
+                "only the app | WRONG (wrong / piece / other) | failed | misread, app / zbarimg | "
+                "nearest its limit |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---|---:|---|---|\n");
+    const auto line = [](const QString& name, const Tally& t) {
+        const QString nearest = t.nearest ? QStringLiteral("%1 of %2 ms (%3 %), %4")
+                                                .arg(t.nearest->cpuMs, 0, 'f', 0)
+                                                .arg(t.nearest->limitMs)
+                                                .arg(100.0 * t.nearest->cpuMs / t.nearest->limitMs, 0, 'f', 0)
+                                                .arg(t.nearest->name)
+                                          : QStringLiteral("—");
+        std::printf("| %s | %d | %d | %d | %d | %d | %d | %d | %d (%d / %d / %d) | %d | %d / %d | %s |\n",
+                    qPrintable(name), t.pictures, t.withCode, t.zbarReads, t.appReads, t.both, t.onlyZbar,
+                    t.onlyApp, t.answeredWrong(), t.wrong, t.piece, t.other, t.failed, t.appMisread, t.zbarMisread,
+                    qPrintable(nearest));
+    };
+    for (const QString& c : classes) line(c, byClass[c]);
+    line(QStringLiteral("**all**"), all);
     if (slowest)
         std::printf("\nslowest read: %s, %.0f ms of its %d ms limit (%.0f %%)\n", qPrintable(slowest->name),
                     slowest->cpuMs, slowest->limitMs, 100.0 * slowest->cpuMs / slowest->limitMs);
-    if (nearest)
-        std::printf("nearest its limit: %s, %.0f ms of %d ms (%.0f %%)\n", qPrintable(nearest->name), nearest->cpuMs,
-                    nearest->limitMs, 100.0 * nearest->cpuMs / nearest->limitMs);
+    if (all.nearest)
+        std::printf("nearest its limit: %s (%s), %.0f ms of %d ms (%.0f %%)\n", qPrintable(all.nearest->name),
+                    qPrintable(all.nearest->app), all.nearest->cpuMs, all.nearest->limitMs,
+                    100.0 * all.nearest->cpuMs / all.nearest->limitMs);
     std::fflush(stdout);
-    if (appWrong > 0 || zbarWrong > 0 || rows.size() != entries.size()) return 1;
-    return expectRead && appReads != rows.size() ? 1 : 0;
+    if (all.wrong > 0 || all.appMisread > 0 || rows.size() != entries.size()) return 1;
+    return expectRead && (missed > 0 || answeredNoCode > 0) ? 1 : 0;
 }
 
 }  // namespace
@@ -939,17 +1102,19 @@ int main(int argc, char** argv) {
     if (args.value(0) == QStringLiteral("--corpus-run") && args.size() >= 2) {
         QString reader =
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavesh-picture-reader"));
-        int cores = 1;
+        int cores = 1, visible = 0;
         bool expectRead = false;
         for (int i = 2; i < args.size(); ++i) {
             if (args[i] == QStringLiteral("--reader") && i + 1 < args.size())
                 reader = args[++i];
             else if (args[i] == QStringLiteral("--cores") && i + 1 < args.size())
                 cores = args[++i].toInt();
+            else if (args[i] == QStringLiteral("--visible") && i + 1 < args.size())
+                visible = args[++i].toInt();
             else if (args[i] == QStringLiteral("--expect-read"))
                 expectRead = true;
         }
-        return corpusRun(args[1], QFileInfo(reader).absoluteFilePath(), cores, expectRead);
+        return corpusRun(args[1], QFileInfo(reader).absoluteFilePath(), cores, visible, expectRead);
     }
     if (args.value(0) == QStringLiteral("--corpus-worker") && args.size() == 5) {
         const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
