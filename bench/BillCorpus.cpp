@@ -1598,6 +1598,34 @@ QList<Shot> laterCorpus() {
     out.append(laterScan(400, FileKind::Jpeg, 6003));
     out.append(laterScan(600, FileKind::MonoPng, 6004));
     out.append(laterScan(600, FileKind::MonoBmp, 6005));
+    // A second round of each, on other sizes and seeds.
+    seed = 7000;
+    series(QStringLiteral("plain"), 0, Surface::Wood, Beside::Nothing,
+           {{24, 0.09, true}, {50, 0.11, false}, {24, 0.11, false}});
+    series(QStringLiteral("table"), kTable, Surface::Wood, Beside::Nothing,
+           {{12, 0.14, true}, {24, 0.08, false}, {50, 0.12, false}});
+    series(QStringLiteral("text-table"), kTable | kTextOverTable, Surface::Wood, Beside::Nothing,
+           {{12, 0.12, false}, {24, 0.12, true}, {50, 0.08, true}});
+    series(QStringLiteral("ledger"), kLedger, Surface::Wood, Beside::Nothing,
+           {{12, 0.14, true}, {24, 0.12, false}, {50, 0.10, false}});
+    series(QStringLiteral("bold"), kBold, Surface::Wood, Beside::Nothing,
+           {{12, 0.12, true}, {24, 0.12, false}, {50, 0.08, false}});
+    series(QStringLiteral("stamp"), kStamp, Surface::Wood, Beside::Nothing,
+           {{12, 0.12, false}, {24, 0.10, true}, {50, 0.08, false}});
+    series(QStringLiteral("cloth"), kTable, Surface::Stripes, Beside::Nothing, {{12, 0.14, true}});
+    series(QStringLiteral("cloth"), 0, Surface::Check, Beside::Nothing, {{24, 0.12, false}});
+    series(QStringLiteral("cloth"), 0, Surface::Flowers, Beside::Nothing, {{24, 0.10, false}});
+    series(QStringLiteral("code128"), 0, Surface::Wood, Beside::Code128,
+           {{12, 0.20, true}, {24, 0.16, false}, {50, 0.12, true}});
+    series(QStringLiteral("itf12"), 0, Surface::Wood, Beside::Itf12,
+           {{12, 0.20, false}, {24, 0.16, true}, {50, 0.12, false}});
+    series(QStringLiteral("wrong-digits"), 0, Surface::Wood, Beside::WrongDigits, {{24, 0.20, false}, {50, 0.14, true}});
+    series(QStringLiteral("two-bills"), 0, Surface::Wood, Beside::SecondBill, {{12, 0.14, false}, {50, 0.12, false}});
+    add({.kind = QStringLiteral("two-bills-turned"), .mp = 12, .code = 0.14, .beside = Beside::SecondBill,
+         .turned = true});
+    add({.kind = QStringLiteral("two-bills-turned"), .mp = 24, .code = 0.12, .beside = Beside::SecondBill,
+         .turned = true});
+    series(QStringLiteral("no-code"), kTable | kLedger | kBold, Surface::Wood, Beside::NoCode, {{12, 0.12, false}});
     return out;
 }
 

@@ -802,7 +802,10 @@ void zbarimgRead(const QString& zbarimg, const QString& path, const CorpusEntry&
     QStringList texts;
     for (const QByteArray& t : p.readAllStandardOutput().trimmed().split('\n'))
         if (!t.isEmpty()) texts.append(QString::fromUtf8(t));
-    for (const QString& t : texts) row.zbarMisread |= !e.holds(t);
+    QStringList misread;
+    for (const QString& t : texts)
+        if (!e.holds(t)) misread.append(t);
+    row.zbarMisread = !misread.isEmpty();
     // zbarimg: 0 when it found a symbol, 4 when it found none.
     if (p.exitStatus() != QProcess::NormalExit || (p.exitCode() != 0 && p.exitCode() != 4)) {
         row.zbar = QStringLiteral("error");
@@ -810,6 +813,7 @@ void zbarimgRead(const QString& zbarimg, const QString& path, const CorpusEntry&
         row.zbar = QStringLiteral("none");
     } else if (std::any_of(texts.begin(), texts.end(), [&e](const QString& t) { return e.codes.contains(t.toUtf8()); })) {
         row.zbar = QStringLiteral("read");
+        row.zbarCode = misread.join(QLatin1Char(' ')).left(40);
     } else {
         row.zbar = QStringLiteral("other");
         row.zbarCode = texts.value(0).left(40);
@@ -839,15 +843,20 @@ void appRead(const QString& reader, const QString& path, const CorpusEntry& e, C
         return;
     }
     if (run.outcome != QStringLiteral("read")) {
-        row.app = run.outcome;
+        row.app = run.outcome == QStringLiteral("no-code") ? QStringLiteral("none") : run.outcome;
         return;
     }
     const QStringList& texts = run.answer->texts;
-    for (const QString& t : texts) row.appMisread |= !e.holds(t);
+    QStringList misread;
+    for (const QString& t : texts)
+        if (!e.holds(t)) misread.append(t);
+    row.appMisread = !misread.isEmpty();
     const QString taken = formCode(texts);
     if (!taken.isEmpty()) {
         row.app = e.codes.contains(taken.toUtf8()) ? QStringLiteral("read") : QStringLiteral("wrong");
-        if (row.app != QStringLiteral("read")) row.appCode = taken;
+        // What was wrong: the code the form took, or beside the bill's code
+        // the text that is none of the picture's.
+        row.appCode = row.app != QStringLiteral("read") ? taken : misread.join(QLatin1Char(' ')).left(40);
     } else {
         const bool piece = std::any_of(texts.begin(), texts.end(), [&e](const QString& t) { return e.pieceOfBill(t); });
         row.app = piece ? QStringLiteral("piece") : QStringLiteral("other");
