@@ -1631,10 +1631,6 @@ QList<Shot> laterCorpus() {
 
 }  // namespace
 
-QByteArray expectedCode() {
-    return kBillCode;
-}
-
 bool validBillCode(const QByteArray& code) {
     if (code.size() != 26 || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;

@@ -109,12 +109,11 @@ struct Shot {
     QList<QByteArray> otherCodes() const;
 };
 
-// The bill's code as the bill form reads it.
-QByteArray expectedCode();
 // Whether `code` is a bill's code the bill form accepts: 26 digits, the bill
 // id's check digit, the payment id's own and the one over both.
 bool validBillCode(const QByteArray& code);
-// The full corpus, for hand runs (about 3 GB of files, 100 MB the largest).
+// The full corpus, for hand runs (152 pictures, about 0.7 GB of files, 104 MB
+// the largest).
 QList<Shot> corpus();
 // A few small pictures of the same kinds, for the check that the corpus
 // mode builds and runs.
