@@ -24,8 +24,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "platform/core/PictureFile.h"
@@ -823,4 +825,103 @@ TEST_F(PictureReaderProcessTest, ADroppedReadingKillsItsProcess) {
     EXPECT_TRUE(gone(pid));
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard);
+}
+
+namespace {
+
+// The largest picture of `shape` (its width to its height) whose decode,
+// as Qt decodes it to `format`, the reader's budget admits; for a PNG of
+// `depth` and `colourType` (0: a BMP) its work bound too, and for a BMP of
+// `bmpBits` the file's bound.
+QSize largestAdmitted(QSize shape, QImage::Format format, int depth, int colourType, int bmpBits = 0) {
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    const auto sized = [&](int width) { return QSize(width, int(qint64(width) * shape.height() / shape.width())); };
+    const auto fits = [&](int width) {
+        const QSize size = sized(width);
+        if (PictureFile::decodeBytes(size, format, bounds.maxSide, bounds.secondLookPixels) > bounds.maxDecodeBytes)
+            return false;
+        if (bmpBits > 0)
+            return (qint64(size.width()) * bmpBits / 8 + 3) / 4 * 4 * size.height() + 2048 <= bounds.maxBmpFileBytes;
+        PngLayout layout;
+        layout.width = size.width();
+        layout.height = size.height();
+        layout.bitDepth = depth;
+        layout.colourType = colourType;
+        return layout.inflatedBytes() + qint64(size.width()) * size.height() <= bounds.maxPngWork;
+    };
+    int low = 1, high = 65536;
+    while (low + 1 < high) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return sized(low);
+}
+
+}  // namespace
+
+// Every picture the walks admit is read whatever the machine's processors:
+// the largest of each kind, as the tests' generator makes a phone's photo,
+// a screenshot and a scan, each read with the pool at its most (every
+// thread the program ever starts) and at one thread, by the program as
+// built without the sanitizers (which can hold its address-space limit),
+// as the app runs it. Each is read, its code found, within its limits.
+TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) {
+    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
+    struct Picture {
+        const char* name;
+        const char* kind;
+        QSize size;
+    };
+    const Picture pictures[] = {
+        // 160 MiB of coefficients: 572 x 381 units of 16 x 16 pixels.
+        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
+        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
+        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
+        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
+        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
+        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
+    };
+    // Written side by side, each by a process of the generator's own.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const Picture& p : pictures) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER),
+                      {QString::fromLatin1(p.kind), QString::number(p.size.width()),
+                       QString::number(p.size.height()), dir_.file(QString::fromLatin1(p.kind))});
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(-1));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    for (const Picture& p : pictures) {
+        const QString path = dir_.file(QString::fromLatin1(p.kind));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const PictureWalk walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+            ASSERT_TRUE(walked.valid) << p.name << " " << p.size.width() << " x " << p.size.height()
+                                      << " is not admitted";
+        }
+        const int fd = PictureFile::openRegular(path);
+        ASSERT_GE(fd, 0);
+        for (const int pool : {ReaderSeal::kPoolThreads, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 x %3, pool of %4")
+                             .arg(QString::fromLatin1(p.name))
+                             .arg(p.size.width())
+                             .arg(p.size.height())
+                             .arg(pool)
+                             .toStdString());
+            PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--pool"), QString::number(pool)});
+            const std::optional<ReaderAnswer> answer = readThrough(fd);
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_TRUE(answer->read);
+            EXPECT_EQ(answer->texts.join(QLatin1Char(' ')).toStdString(), kBillCode.toStdString());
+        }
+        ::close(fd);
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(allReaped());
 }

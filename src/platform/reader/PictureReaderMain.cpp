@@ -5,7 +5,7 @@
 // its deadline, on «بستن», on a newer pick and at its quit.
 //
 //   tavesh-picture-reader --fd N [--parent PID] [--preview WxH]
-//                         [--setting S,C,V]... [--hold]
+//                         [--setting S,C,V]... [--hold] [--pool N]
 //                         [--fault crash|garbage|fds|escape|env|handed|
 //                                  flood|x32|spin|unbounded]
 //
@@ -14,8 +14,9 @@
 // at once when its parent is another.
 // --preview: the box the preview picture is fitted to (at most 2048 a side).
 // --setting: one of zbar's settings, over its defaults (12,0,0: UPC-A off).
-// --hold and --fault are the tests' switches: the process waits once set up
-// until it is killed; or it crashes, writes an answer that is not one, or
+// --hold, --pool and --fault are the tests' switches: the process waits once
+// set up until it is killed; its pool has N threads (1 to its most) whatever
+// the machine's processors; or it crashes, writes an answer that is not one, or
 // answers with what it can reach instead of reading ("fds": the descriptors
 // open as it starts; "escape": what each way out of the process answers once
 // it is sealed; "env": the names in its environment; "handed": the names it
@@ -44,6 +45,7 @@
 #include <asm/unistd.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
 #include <seccomp.h>
@@ -122,6 +124,13 @@ bool setCpuLimit(int ms, int rlimitMs) {
     return ::timer_settime(gCpuTimer, TIMER_ABSTIME, &when, nullptr) == 0 && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
 }
 
+// The address space: glibc gives each thread that allocates an arena of its
+// own, 64 MiB of address space reserved whether used or not, so a pool of
+// 8 threads would reserve 512 MiB of the limit before any decode. The
+// process has one arena, every thread allocating from it (the pool's
+// threads allocate little: the decode and its scaling are the main
+// thread's); set before any thread starts, which would take its own at its
+// first allocation.
 bool setLimits() {
     const rlimit core{0, 0};
     bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
@@ -132,7 +141,7 @@ bool setLimits() {
          setCpuLimit(ReaderLimits::cpuMs(), ReaderLimits::maxCpuMs());
     if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
         const rlimit space{rlim_t(bytes), rlim_t(bytes)};
-        ok = ok && ::setrlimit(RLIMIT_AS, &space) == 0;
+        ok = ok && ::mallopt(M_ARENA_MAX, 1) == 1 && ::setrlimit(RLIMIT_AS, &space) == 0;
     }
     return ok;
 }
@@ -204,13 +213,13 @@ void loadDecoder(const QByteArray& format) {
 
 // Qt spreads a large picture's smooth scaling and its conversions over its
 // global pool. Every thread the process will have is started here, before
-// the filter, which refuses any new one: one a core, at most
-// ReaderSeal::kPoolThreads, kept for the process's life (a thread retired
-// would have to be started again); the pool queues what its threads cannot
-// take at once.
-bool startPoolThreads() {
+// the filter, which refuses any new one: one a core (or `forced`, the
+// tests' count), at most ReaderSeal::kPoolThreads, kept for the process's
+// life (a thread retired would have to be started again); the pool queues
+// what its threads cannot take at once.
+bool startPoolThreads(int forced) {
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = qBound(1, QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
+    const int count = qBound(1, forced > 0 ? forced : QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
     pool->setExpiryTimeout(-1);
     pool->setMaxThreadCount(count);
     // Each task holds its thread until every one has started, so that each
@@ -543,6 +552,7 @@ int main(int argc, char** argv) {
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
     QList<ZBarSetting> settings;
     bool hold = false;
+    int pool = 0;
     QByteArray fault;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
@@ -563,6 +573,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--hold") {
             hold = true;
+        } else if (arg == "--pool") {
+            pool = value.toInt();
+            ++i;
         } else if (arg == "--fault") {
             fault = value;
             ++i;
@@ -595,7 +608,7 @@ int main(int argc, char** argv) {
     const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
     sealed = sealed && (fault == "unbounded" || setPictureLimit(walked));
     loadDecoder(walked.valid ? walked.format : QByteArray());
-    sealed = sealed && startPoolThreads() && setCountLimits();
+    sealed = sealed && startPoolThreads(pool) && setCountLimits();
     if (!sealed || !installFilter()) {
         std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
         answer(ReaderAnswer());
