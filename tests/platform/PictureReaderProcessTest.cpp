@@ -925,3 +925,37 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
     }
     EXPECT_TRUE(allReaped());
 }
+
+// A whole answer is taken as soon as it has arrived: a process that
+// answers and then hangs (waiting, using no processor time) is ended by
+// the app and its answer shown, where the app would otherwise wait for its
+// end until the deadline, and answer nothing then.
+TEST_F(PictureReaderProcessTest, AWholeAnswerIsTakenAsSoonAsItArrives) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("hang")});
+    qint64 pid = 0;
+    const std::optional<ReaderAnswer> answer = readThrough(fd, QSize(100, 80), &pid);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->read);
+    EXPECT_EQ(answer->texts, QStringList({QStringLiteral("answered, then hung")}));
+    EXPECT_TRUE(allReaped());
+    EXPECT_TRUE(gone(pid));
+}
+
+// Messages past what the app reads of the process's standard error never
+// cost the answer: 6 KiB of them, more than the app keeps, and once the
+// app has closed its end one more, which fails (the process is not ended
+// by it), and then the answer, which the app takes.
+TEST_F(PictureReaderProcessTest, MessagesPastTheBoundNeverCostTheAnswer) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("chatter")});
+    const std::optional<ReaderAnswer> answer = readThrough(fd);
+    qInstallMessageHandler(previous);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->texts, QStringList({QStringLiteral("one more message Broken pipe")}));
+    EXPECT_TRUE(allReaped());
+}

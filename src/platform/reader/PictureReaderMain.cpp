@@ -7,7 +7,7 @@
 //   tavesh-picture-reader --fd N [--parent PID] [--preview WxH]
 //                         [--setting S,C,V]... [--hold] [--pool N]
 //                         [--fault crash|garbage|fds|escape|env|handed|
-//                                  flood|x32|spin|unbounded]
+//                                  flood|chatter|x32|spin|unbounded|hang]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
 // --parent: the process that starts it (the app hands its own id): it ends
@@ -22,11 +22,13 @@
 // it is sealed; "env": the names in its environment; "handed": the names it
 // was started with, before its own wipe); or, once sealed, it writes on its
 // standard error until a write fails and answers how much it wrote
-// ("flood"), or makes a call by x32's number ("x32"); or
-// ("spin") it tries to ignore and block the signals that end it and works on
-// for ever; or ("unbounded") it decodes the picture with the walks' bounds
-// lifted, as a decoder that got past them would, so that its own limits are
-// what stop it.
+// ("flood"), or writes 6 KiB there, waits until the app has closed its end,
+// writes once more and answers ("chatter"), or makes a call by x32's number
+// ("x32"); or ("spin") it tries to ignore and block the signals that end it
+// and works on for ever; or ("unbounded") it decodes the picture with the
+// walks' bounds lifted, as a decoder that got past them would, so that its
+// own limits are what stop it; or ("hang") it writes a whole answer and
+// then waits, without ending, until it is killed.
 //
 // The program seals itself as it starts, whoever starts it, before it reads
 // a byte of the picture: it dies with the process that started it, keeps no
@@ -46,6 +48,7 @@
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <malloc.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <seccomp.h>
@@ -417,6 +420,13 @@ void* sleepForEver(void*) {
     for (;;) ::pause();
 }
 
+// "WHAT done" when a call went through (`result` not negative), else "WHAT"
+// and the error it met.
+QString said(const char* what, long result) {
+    return QString::fromLatin1(what) + QLatin1Char(' ') +
+           (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
+}
+
 // What each way out of the process answers once it is sealed, as a decoder
 // taken over by its picture would try them: "WHAT done" when the call went
 // through, else "WHAT" and the error it met; the things it may make
@@ -427,10 +437,6 @@ void* sleepForEver(void*) {
 // "parent" is the process that started it (the app), learnt before the
 // filter.
 QStringList escapes() {
-    const auto said = [](const char* what, long result) {
-        return QString::fromLatin1(what) + QLatin1Char(' ') +
-               (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
-    };
     const pid_t parent = gParent;
     const char* name = "/etc/hostname";
     struct stat st {};
@@ -516,6 +522,30 @@ QStringList escapes() {
         {QStringLiteral("%1 bytes, then %2").arg(written).arg(QString::fromLatin1(strerrordesc_np(errno)))});
 }
 
+// 6 KiB of messages on its standard error, more than the app reads: once
+// the app has closed its end (seen as an error on the pipe, waited for
+// without a timeout), one message more, and then its answer.
+[[noreturn]] void chatter() {
+    const QByteArray line = QByteArray(63, 'm') + '\n';
+    for (int i = 0; i < 96; ++i) (void)!::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    pollfd closed{STDERR_FILENO, 0, 0};
+    while (::poll(&closed, 1, -1) < 0 && errno == EINTR) {
+    }
+    const ssize_t more = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    answerTexts({said("one more message", more)});
+}
+
+// A whole answer, then a wait without end, using no processor time.
+[[noreturn]] void hang() {
+    ReaderAnswer out;
+    out.read = true;
+    out.texts = {QStringLiteral("answered, then hung")};
+    out.preview = QImage(1, 1, QImage::Format_Grayscale8);
+    out.preview.fill(0);
+    writeAll(out.encode());
+    for (;;) ::pause();
+}
+
 // A call by x32's number (taken on this ABI's own entry), from the main
 // thread while the pool's threads wait: the process must end, not the
 // thread alone.
@@ -591,7 +621,11 @@ int main(int argc, char** argv) {
     // with the walks' targets), runs before the filter: the processor
     // limit it sets must be set before the filter forbids moving it.
     if (!dieWithParent(parent)) _exit(1);
-    bool sealed = setLimits() && keepOnlyOwnDescriptors(fd);
+    // A message past what the app reads of its standard error fails
+    // (EPIPE) instead of ending the process before its answer.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    bool sealed = ::sigaction(SIGPIPE, &ignore, nullptr) == 0 && setLimits() && keepOnlyOwnDescriptors(fd);
     keepOwnEnvironment();
     QCoreApplication app(argc, argv);
     PictureBounds bounds = ReaderLimits::pictureBounds();
@@ -626,6 +660,8 @@ int main(int argc, char** argv) {
     if (fault == "env") answerTexts(environmentNames());
     if (fault == "handed") answerTexts(handed);
     if (fault == "flood") flood();
+    if (fault == "chatter") chatter();
+    if (fault == "hang") hang();
     if (fault == "x32") x32Call();
     if (fault == "spin") spin();
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
