@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -156,6 +157,15 @@ TEST_F(PictureReaderProcessTest, OnlyRegularFilesAreOpened) {
 
 namespace {
 
+// What the calls a capability would pass answer from inside the sealed
+// process, whoever runs it: memory locked in and advice the reading never
+// gives refused; the advice it gives passes.
+QStringList capabilityCallRows() {
+    const QString refused = QStringLiteral(" Operation not permitted");
+    return {QStringLiteral("locked mapping") + refused, QStringLiteral("advice mergeable") + refused,
+            QStringLiteral("advice cold") + refused, QStringLiteral("advice dontneed done")};
+}
+
 // What each way out answers from inside the sealed process, as a decoder
 // taken over by its picture would try it: every one refused but reading its
 // own limits, clock and processors. Every "parent" row aims at the process
@@ -175,6 +185,13 @@ QStringList expectedEscapes() {
          << QStringLiteral("own soft limit raised") + refused;
     rows << QStringLiteral("own limit read done");
     rows << QStringLiteral("SIGPROF ignored") + refused << QStringLiteral("SIGXCPU ignored") + refused;
+    // A priority-inheriting futex's owner, by task id: the same refusal for
+    // the app and for an id no task has.
+    rows << QStringLiteral("PI futex owned by parent") + refused
+         << QStringLiteral("PI futex owned by no task") + refused;
+    rows << QStringLiteral("name set") + refused;
+    rows << QStringLiteral("executable mapping") + refused << QStringLiteral("made executable") + refused;
+    rows << capabilityCallRows();
     return rows;
 }
 
@@ -926,6 +943,29 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
     EXPECT_TRUE(allReaped());
 }
 
+// Run as root, the sealed process holds no capability, in any thread
+// (every set empty, the bounding and ambient ones too: what its threads
+// show as it seals itself), and the calls a capability would pass are
+// refused: memory locked in, advice the reading never gives.
+TEST_F(PictureReaderProcessTest, RunAsRootTheProcessHoldsNoCapability) {
+    if (::geteuid() != 0) GTEST_SKIP() << "run as root only";
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("capabilities")});
+    const std::optional<ReaderAnswer> answer = readThrough(fd);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    const QStringList rows = answer->texts;
+    ASSERT_GE(rows.size(), 1);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("threads "))) << rows[0].toStdString();
+    EXPECT_GE(rows[0].section(QLatin1Char(' '), 1).toInt(), 2);  // its pool's threads among them
+    QStringList expected;
+    for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapBnd", "CapAmb"})
+        expected << QString::fromLatin1(set) + QStringLiteral(" none");
+    expected << capabilityCallRows();
+    EXPECT_EQ(rows.mid(1).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(allReaped());
+}
+
 // A whole answer is taken as soon as it has arrived: a process that
 // answers and then hangs (waiting, using no processor time) is ended by
 // the app and its answer shown, where the app would otherwise wait for its
@@ -957,5 +997,72 @@ TEST_F(PictureReaderProcessTest, MessagesPastTheBoundNeverCostTheAnswer) {
     ::close(fd);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->texts, QStringList({QStringLiteral("one more message Broken pipe")}));
+    EXPECT_TRUE(allReaped());
+}
+
+// Where a limit cannot be set the program reads nothing, not a byte of the
+// picture, and says so: started with no room for a queued signal, its
+// processor-time timer (whose expiry is a signal the kernel queues) cannot
+// be made, root or not. The picture's reads are watched (inotify): the
+// same start with its limits set reads it.
+TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
+    const QString path = dir_.file(QStringLiteral("picture"));
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_ACCESS), 0);
+    const auto readsSeen = [watch] {
+        char events[4096];
+        int seen = 0;
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) seen += int(n);
+        return seen > 0;
+    };
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            logged.append(message);
+        });
+    struct Case {
+        const char* name;
+        rlim_t queuedSignals;
+        bool reads;
+    };
+    rlimit queued{};
+    ASSERT_EQ(::getrlimit(RLIMIT_SIGPENDING, &queued), 0);
+    const Case cases[] = {
+        {"no room for a queued signal", 0, false},
+        {"its limits set", queued.rlim_cur, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        (void)readsSeen();
+        bool done = false;
+        std::optional<ReaderAnswer> answer;
+        {
+            // Only for the start: the process inherits it.
+            const rlimit start{c.queuedSignals, queued.rlim_max};
+            ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &start), 0);
+            PictureReaderProcess reading(fd, {}, [&](std::optional<ReaderAnswer> a) {
+                answer = std::move(a);
+                done = true;
+            });
+            ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &queued), 0);
+            QElapsedTimer clock;
+            clock.start();
+            while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_TRUE(done);
+        }
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->read, c.reads);
+        EXPECT_EQ(readsSeen(), c.reads);
+        EXPECT_EQ(logged.join(QLatin1Char('\n')).contains(QStringLiteral("could not be sealed; not reading")),
+                  !c.reads)
+            << logged.join(QLatin1Char('\n')).toStdString();
+    }
+    qInstallMessageHandler(previous);
+    ::close(watch);
+    ::close(fd);
     EXPECT_TRUE(allReaped());
 }
