@@ -872,9 +872,10 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
             c.offered ? ShellTexts::dataFolderOfYourOwn().arg(
                             isolated(QStringLiteral("--data-dir ") + QString::fromUtf8(c.offered)))
                       : ShellTexts::dataFolderNoneToOffer().arg(isolated(QStringLiteral("--data-dir DIR")));
-        // Paths in that user's home are named from "~", as the commands write them.
+        // Paths in that user's home are named from "~/", as the commands
+        // write them; the home itself is "~/", never a lone "~".
         const auto named = [&home](const QString& path) {
-            return path == home                                  ? QStringLiteral("~")
+            return path == home                                  ? QStringLiteral("~/")
                    : path.startsWith(home + QLatin1Char('/')) ? QLatin1Char('~') + path.mid(home.size())
                                                                 : path;
         };
