@@ -1,18 +1,26 @@
 // The reader of numbers pasted into a digit field or picked from a contact,
-// on any text, in each of its forms: what it answers as a number is Latin
-// digits only, exactly the digits the text held, in their order, grouped as
-// the form allows; a text with anything else in it is answered as unread;
-// a contact's phone number never keeps a no-break space.
+// on any text, in each of its forms, against an oracle of its own: which
+// characters are dropped, which are digits and which separators is decided
+// here from the characters' Unicode properties as Qt gives them and from the
+// rule README.md states, never from the reader's own lists. A text the
+// oracle reads must be read, as exactly its digits in Latin form; one it
+// refuses must be refused, and the reason it finds (nothing there, a
+// character that is no digit nor the form's separator, separators out of
+// place) is checked on the text mended of that one fault. A contact's phone
+// number never keeps a no-break space.
 //
 // Input: the first byte chooses the form (its value modulo 3: digits, amount,
 // date) and, with bit 2 set, the IBAN's leading "IR"; the rest is the text,
 // UTF-8, where bytes 0xF0-0xF9 stand for the Persian digits and 0xE0-0xE9 for
-// the Arabic-Indic ones (and 0xEA-0xEF for direction marks), so that the
+// the Arabic-Indic ones, 0xEA-0xEF for direction marks and a no-break space,
+// and 0xFA followed by a byte for one of the characters of kOthers (every
+// direction control, and characters near them that are none), so that the
 // fuzzer reaches them without writing their UTF-8.
 #include <QList>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "FuzzSupport.h"
 #include "util/PastedNumber.h"
@@ -20,6 +28,16 @@
 namespace {
 
 using PastedNumber::Form;
+
+// Characters the fuzzer reaches by an escape: the direction controls, and
+// invisible or separating characters that are not the reader's (joiners,
+// other spaces, other separators, other scripts' digits).
+constexpr char16_t kOthers[] = {
+    u'\u200E', u'\u200F', u'\u061C', u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E',
+    u'\u2066', u'\u2067', u'\u2068', u'\u2069', u'\u200B', u'\u200C', u'\u200D', u'\u2060',
+    u'\uFEFF', u'\u070F', u'\u00A0', u'\u2007', u'\u202F', u'\u3000', u'\u066B', u'\u060C',
+    u'\uFF0C', u'\u2044', u'\u2010', u'\u2212', u'\u0966', u'\uFF10', u'\u06DD', u'\u0600',
+};
 
 QString textOf(const uint8_t* data, size_t size) {
     static const char16_t kMarks[] = {u'\u200F', u'\u2066', u'\u2069', u'\u202B', u'\u202C', u'\u00A0'};
@@ -31,7 +49,10 @@ QString textOf(const uint8_t* data, size_t size) {
     };
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
-        if (b >= 0xE0 && b <= 0xF9) {
+        if (b == 0xFA && i + 1 < size) {
+            flush();
+            text += QChar(kOthers[data[++i] % std::size(kOthers)]);
+        } else if (b >= 0xE0 && b <= 0xF9) {
             flush();
             if (b >= 0xF0)
                 text += QChar(char16_t(u'\u06F0' + (b - 0xF0)));
@@ -47,29 +68,56 @@ QString textOf(const uint8_t* data, size_t size) {
     return text;
 }
 
-// The digit a character stands for in the reader's three scripts; -1 for any
-// other.
+// The oracle.
+
+// A direction control, dropped wherever it stands: README's "invisible
+// direction marks, embeddings and isolates". Unicode tells them by their
+// properties: each is a format character (Cf); the embeddings, overrides,
+// isolates and their ends have bidirectional classes of their own, and the
+// marks (left-to-right, right-to-left, Arabic letter) are the format
+// characters whose class is a strong direction, but for the Syriac
+// abbreviation mark, which marks abbreviations, not a direction.
+bool isMark(QChar c) {
+    if (c.category() != QChar::Other_Format) return false;
+    switch (c.direction()) {
+        case QChar::DirLRE:
+        case QChar::DirLRO:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+            return c.unicode() != u'\u070F';
+        default:
+            return false;
+    }
+}
+
+// The digit a character stands for: a decimal digit (Nd) of the Latin
+// digits or of the Arabic script (Persian and Arabic-Indic); -1 for any
+// other, other scripts' digits and full-width ones included.
 int digitOf(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'\u06F0' && u <= u'\u06F9') return u - u'\u06F0';
-    if (u >= u'\u0660' && u <= u'\u0669') return u - u'\u0660';
+    if (c.category() != QChar::Number_DecimalDigit) return -1;
+    if (c.unicode() < 0x80 || c.script() == QChar::Script_Arabic) return c.digitValue();
     return -1;
 }
 
-bool isMark(char16_t u) {
-    return u == u'\u200E' || u == u'\u200F' || u == u'\u061C' || (u >= u'\u202A' && u <= u'\u202E') ||
-           (u >= u'\u2066' && u <= u'\u2069');
-}
-
-bool isSeparator(char16_t u, Form form) {
+// README's separators: "," or "٬" (the Arabic thousands separator) in an
+// amount, "/" in a date, a single (ASCII) space or "-" in other numbers.
+bool isSeparator(QChar c, Form form) {
     switch (form) {
         case Form::Amount:
-            return u == u',' || u == u'\u066C';
+            return c == QLatin1Char(',') || c == QChar(0x066C);
         case Form::Date:
-            return u == u'/';
+            return c == QLatin1Char('/');
         case Form::Digits:
-            return u == u' ' || u == u'-';
+            return c == QLatin1Char(' ') || c == QLatin1Char('-');
     }
     return false;
 }
@@ -80,56 +128,109 @@ bool isLatinDigits(const QString& s) {
     return true;
 }
 
-void readIn(const QString& text, Form form, bool iban) {
-    const std::optional<QString> read = PastedNumber::read(text, form, iban);
+enum class Verdict { Read, Nothing, OtherCharacter, Grouping };
 
-    // What the text holds besides its marks and the white space around it.
+const char* nameOf(Verdict v) {
+    switch (v) {
+        case Verdict::Read:
+            return "read";
+        case Verdict::Nothing:
+            return "nothing there";
+        case Verdict::OtherCharacter:
+            return "a character that is no digit nor separator";
+        case Verdict::Grouping:
+            return "separators out of place";
+    }
+    return "?";
+}
+
+struct Judged {
+    Verdict verdict = Verdict::Nothing;
+    QString digits;  // every digit, in Latin form, in order
+    QString mended;  // the text without the fault the verdict names
+};
+
+// What the text should give, by README's rule.
+Judged judge(const QString& text, Form form, bool iban) {
+    Judged out;
     QString bare;
     for (QChar c : text)
-        if (!isMark(c.unicode())) bare += c;
-    bare = bare.trimmed();
-    const bool prefixed = iban && form == Form::Digits && bare.size() > 2 &&
-                          bare.first(2).compare(QLatin1String("IR"), Qt::CaseInsensitive) == 0 &&
-                          digitOf(bare.at(2)) >= 0;
-    if (prefixed) bare.remove(0, 2);
-    QString digits;
+        if (!isMark(c)) bare += c;
+    qsizetype from = 0, to = bare.size();
+    while (from < to && bare.at(from).isSpace()) ++from;
+    while (to > from && bare.at(to - 1).isSpace()) --to;
+    bare = bare.mid(from, to - from);
+    if (iban && form == Form::Digits && bare.size() > 2 && (bare.at(0) == u'I' || bare.at(0) == u'i') &&
+        (bare.at(1) == u'R' || bare.at(1) == u'r') && digitOf(bare.at(2)) >= 0)
+        bare.remove(0, 2);
     QList<qsizetype> groups{0};  // the digits between separators
+    QString withoutOthers, withoutSeparators;
     bool other = false;
     for (QChar c : bare) {
         if (const int d = digitOf(c); d >= 0) {
-            digits += QChar(u'0' + d);
+            out.digits += QChar(u'0' + d);
             ++groups.last();
-        } else if (isSeparator(c.unicode(), form)) {
+            withoutOthers += c;
+            withoutSeparators += c;
+        } else if (isSeparator(c, form)) {
             groups.append(0);
+            withoutOthers += c;
         } else {
             other = true;
+            withoutSeparators += c;
         }
     }
-    const qsizetype separators = groups.size() - 1;
+    if (bare.isEmpty()) {
+        out.verdict = Verdict::Nothing;
+        return out;
+    }
+    if (other) {
+        out.verdict = Verdict::OtherCharacter;
+        out.mended = withoutOthers;
+        return out;
+    }
+    // Digits alone are read in every form; with separators, each group
+    // holds digits: a date two or three parts of two, an amount a first
+    // group of 1 to 3 digits and then threes, other numbers any.
+    bool fits = true;
+    if (groups.size() > 1) {
+        if (form == Form::Date && groups.size() > 3) fits = false;
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            const qsizetype n = groups.at(i);
+            if (n < 1) fits = false;
+            if (form == Form::Date && n != 2) fits = false;
+            if (form == Form::Amount && (i == 0 ? n > 3 : n != 3)) fits = false;
+        }
+    } else if (groups.first() < 1) {
+        fits = false;
+    }
+    out.verdict = fits ? Verdict::Read : Verdict::Grouping;
+    if (!fits) out.mended = withoutSeparators;
+    return out;
+}
 
+void readIn(const QString& text, Form form, bool iban) {
+    const std::optional<QString> read = PastedNumber::read(text, form, iban);
+    const Judged judged = judge(text, form, iban);
+    if (bool(read) != (judged.verdict == Verdict::Read)) {
+        std::fprintf(stderr, "the oracle: %s; the reader: %s\n", nameOf(judged.verdict),
+                     read ? "read" : "refused");
+        FUZZ_REQUIRE(bool(read) == (judged.verdict == Verdict::Read));
+    }
     if (!read) {
-        // Nothing read from digits alone: there is none, or something else
-        // stands among them, or the separators are not where the form puts them.
-        FUZZ_REQUIRE(digits.isEmpty() || other || separators > 0);
+        // The reason: the text mended of that fault alone is judged again
+        // and read as judged (mending one fault may leave another).
+        if (judged.verdict != Verdict::Nothing) {
+            const Judged again = judge(judged.mended, form, false);
+            FUZZ_REQUIRE(again.verdict != judged.verdict);
+            FUZZ_REQUIRE(bool(PastedNumber::read(judged.mended, form)) == (again.verdict == Verdict::Read));
+        }
         return;
     }
     // A number read: its digits, Latin, all of them, in their order.
-    FUZZ_REQUIRE(!other);
     FUZZ_REQUIRE(!read->isEmpty());
     FUZZ_REQUIRE(isLatinDigits(*read));
-    FUZZ_REQUIRE(*read == digits);
-    // Grouped as the form allows: a date of two or three parts of two
-    // digits; an amount of a first group of 1 to 3 digits and then threes;
-    // digits in groups of any length, none empty.
-    if (separators > 0) {
-        if (form == Form::Date) FUZZ_REQUIRE(separators <= 2);
-        for (qsizetype i = 0; i < groups.size(); ++i) {
-            const qsizetype n = groups.at(i);
-            FUZZ_REQUIRE(n >= 1);
-            if (form == Form::Date) FUZZ_REQUIRE(n == 2);
-            if (form == Form::Amount) FUZZ_REQUIRE(i == 0 ? n <= 3 : n == 3);
-        }
-    }
+    FUZZ_REQUIRE(*read == judged.digits);
     // Read again, the number is itself.
     FUZZ_REQUIRE(PastedNumber::read(*read, form, iban) == read);
 }
@@ -151,9 +252,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString spaced = text;
     spaced.remove(QChar(0x00A0));
     if (const auto digits = PastedNumber::read(spaced, Form::Digits); digits && !digits->startsWith(u'9'))
-        FUZZ_REQUIRE(mobile == *digits || (digits->startsWith(QLatin1String("0098")) && digits->size() == 14 &&
-                                           mobile == QLatin1Char('0') + digits->mid(4)));
-    if (isLatinDigits(mobile) && !mobile.isEmpty())
-        FUZZ_REQUIRE(mobile.size() <= spaced.size());
+        FUZZ_REQUIRE(mobile == *digits ||
+                     (digits->startsWith(QLatin1String("0098")) && digits->size() == 14 &&
+                      mobile == QLatin1Char('0') + digits->mid(4)));
+    if (isLatinDigits(mobile) && !mobile.isEmpty()) FUZZ_REQUIRE(mobile.size() <= spaced.size());
     return 0;
 }

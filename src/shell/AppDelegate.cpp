@@ -57,20 +57,20 @@ std::optional<QString> belowHome(const QString& path) {
     return std::nullopt;
 }
 
-// A path as a command line of the alert gives it: from "~" when it lies in
+// A path as a command line of the alert gives it: from "~/" when it lies in
 // the home (the shell puts the home back), so that the line stays short
-// enough to be read whole in the alert's own font.
+// enough to be read whole in the alert's own font. The home itself is "~/":
+// a lone "~" reads as a stray mark, not as a folder.
 QString shellPath(const QString& path) {
     if (const std::optional<QString> below = belowHome(path))
-        return below->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + shellWord(*below);
+        return QStringLiteral("~/") + (below->isEmpty() ? QString() : shellWord(*below));
     return shellWord(path);
 }
 
-// A path the alert names (the folder, a file of it), written from "~" when
-// it lies in the home, as the commands write it, for the same reason.
+// A path the alert names (the folder, a file of it), written from "~/" when
+// it lies in the home, as the commands write it, for the same reasons.
 QString namedPath(const QString& path) {
-    if (const std::optional<QString> below = belowHome(path))
-        return below->isEmpty() ? QStringLiteral("~") : QStringLiteral("~/") + *below;
+    if (const std::optional<QString> below = belowHome(path)) return QStringLiteral("~/") + *below;
     return path;
 }
 

@@ -147,7 +147,7 @@ TEST_F(TopupContactsPickerTest, TheFileDialogOpensOverTheAppInPersian) {
         EXPECT_FALSE(driver.isVisible(form->picker()->view()));
         EXPECT_EQ(form->txtMobile()->text(), QString::fromUtf8(c.mobile));
     }
-    EXPECT_EQ(Settings::value(QString::fromLatin1(ContactsPicker::kLastFolderKey), QString()),
+    EXPECT_EQ(Settings::value(FileDialog::folderKey(FileDialog::Kind::Contacts), QString()),
               QFileInfo(path).absolutePath());
 }
 

@@ -218,6 +218,7 @@ struct FaultCase {
     bool alert;                     // shown at once (else kept in pendingMessage)
     int requests;                   // how often the bank saw the request (never twice)
     bool unscripted = false;        // send a code the bank has no reply for
+    bool timeOut = false;           // the bank holds its answer past the client's limit
 };
 
 // Answers are read up to 64 KiB: a longer one, whatever its status, fails as
@@ -283,8 +284,7 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
          [] { Settings::overrideValue(QStringLiteral("gateway/password"), QStringLiteral("Other")); },
          kWrongPassword, false, 1},
         {"connection dropped", "drop", {}, kCheckInternet + QStringLiteral("(-8)"), true, 1},
-        {"time-out", "delay:3000", [] { GPRS::setTimeoutForTesting(600); },
-         kCheckInternet + QStringLiteral("(-4)"), true, 1},
+        {"time-out", "none", {}, kCheckInternet + QStringLiteral("(-4)"), true, 1, false, true},
         {"untrusted certificate", "untrusted", {}, kCheckInternet + QStringLiteral("(-31)"), true, 0},
         {"mobile number not digits", "none", [] { UserInfoDTO::setmobileNo(QStringLiteral("91212345a7")); },
          kNotAvailable, false, 0},
@@ -304,11 +304,32 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
 
         // The unscripted request is operation 6, a transfer inquiry no screen sends: no reply table scripts
         // it.
-        const bool ok = bool(c.unscripted
+        const auto send = [&c] {
+            return bool(c.unscripted
                             ? GPRS().Req(GenerateMessage::getCommonPart(6, QStringLiteral("1234"), 1,
                                                                         QStringLiteral("0100200300")),
                                          6)
                             : GPRS().Req(balanceRequest(UserInfoDTO::getUserPass().value_or(QString())), 2));
+        };
+        // The time-out: the bank holds its answer five times the client's
+        // limit, so a client that kept waiting would get it and store it. The
+        // limit is short, so the row ends soon; but on a loaded machine the
+        // connection and its handshake alone may outlast it, and a request
+        // that never reached the bank tells nothing of what a time-out keeps:
+        // the row is then sent again with a limit four times as long, up to
+        // the client's own.
+        bool ok = false;
+        for (int limitMs = 600;; limitMs = qMin(limitMs * 4, GPRS::kTimeoutMs)) {
+            if (c.timeOut) {
+                GPRS::setTimeoutForTesting(limitMs);
+                setFault(QStringLiteral("delay:%1").arg(limitMs * 5));
+            }
+            ok = send();
+            if (!c.timeOut || !bank_->received().isEmpty() || limitMs >= GPRS::kTimeoutMs) break;
+            Globals::setPendingMessage(QString());
+            AlertPresenter::clearRecord();
+            bank_->clearReceived();
+        }
         UserInfoDTO::setUserPass(QString::fromLatin1(kPassword));
         UserInfoDTO::setmobileNo(QString::fromLatin1(kMobile));
         Settings::clearOverrides();

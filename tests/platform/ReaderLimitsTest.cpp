@@ -27,6 +27,13 @@ QByteArray withScanData(const QByteArray& jpeg, const QByteArray& data) {
 
 }  // namespace
 
+// ReaderLimits as a build without the sanitizers has it, whatever this
+// build is (tests/CMakeLists.txt compiles it so).
+namespace PlainReaderLimits {
+int cpuMs(const PictureWalk& walk);
+int maxCpuMs();
+}  // namespace PlainReaderLimits
+
 // A picture whose decode is small gets the base limit, and so does one whose
 // work the walk does not count (arithmetic coding, a PNG inflating on past
 // its rows) or a file the walk refuses; a photo gets more, a progressive one
@@ -91,10 +98,17 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
 // counts (their layouts as the walk read them from realistic pictures made
 // with PhotoPage: 12 and 50 megapixels, baseline and progressive, an A4
 // page scanned at 600 dpi) against the most processor time their reading
-// took, both looks, with transparent huge pages off, on one core of a
-// machine shared with other builds (a release build). Each is given at least two and a half
-// times that: a limit whose rates were ten times too low would end these
-// readings before their answer.
+// took, both looks. Those times are not measured here: they were measured
+// by hand with bench's reader probe (bench/README.md, "Room for every real
+// photo", says how), on a release build of the reading program, one core of
+// a machine shared with other builds, transparent huge pages off, the most
+// of three runs a picture; a reading under the sanitizers takes several
+// times longer, and its limits are larger to match. So the limits are taken
+// as a build without the sanitizers gives them (PlainReaderLimits: the same
+// source compiled plain, in every build), and each is to be at least two
+// and a half times the time measured: a limit whose rates were ten times
+// too low would end these readings before their answer, and fails here in
+// the sanitizer build as in a plain one.
 TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
     const auto jpeg = [](int width, int height, qint64 scanBytes, qint64 blocks, qint64 scanBlocks,
                          bool progressive, int orientation = 1) {
@@ -135,7 +149,7 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
     struct Real {
         const char* name;
         PictureWalk walk;
-        int mostCpuMs;  // the most a reading took, both looks
+        int mostCpuMs;  // the most a reading took, both looks, in a release build
     };
     const Real real[] = {
         {"12 MP photo, code at 10 % (read at full size)", jpeg(4000, 3000, 3906724, 282000, 282000, false), 1320},
@@ -147,7 +161,7 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
     };
     for (const Real& r : real) {
         SCOPED_TRACE(r.name);
-        EXPECT_GE(ReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
-        EXPECT_LE(ReaderLimits::cpuMs(r.walk), ReaderLimits::maxCpuMs());
+        EXPECT_GE(PlainReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
+        EXPECT_LE(PlainReaderLimits::cpuMs(r.walk), PlainReaderLimits::maxCpuMs());
     }
 }

@@ -872,9 +872,10 @@ TEST(DataFolderThatCannotBeMade, AsAUserWhoseHomeIsNotWritableNoFolderThereIsOff
             c.offered ? ShellTexts::dataFolderOfYourOwn().arg(
                             isolated(QStringLiteral("--data-dir ") + QString::fromUtf8(c.offered)))
                       : ShellTexts::dataFolderNoneToOffer().arg(isolated(QStringLiteral("--data-dir DIR")));
-        // Paths in that user's home are named from "~", as the commands write them.
+        // Paths in that user's home are named from "~/", as the commands
+        // write them; the home itself is "~/", never a lone "~".
         const auto named = [&home](const QString& path) {
-            return path == home                                  ? QStringLiteral("~")
+            return path == home                                  ? QStringLiteral("~/")
                    : path.startsWith(home + QLatin1Char('/')) ? QLatin1Char('~') + path.mid(home.size())
                                                                 : path;
         };
@@ -957,20 +958,26 @@ namespace {
 
 // Every open of a file from now on, by any process, and what is done with
 // it: the events the kernel tells a watch of it (through a link, of the
-// link's target). A name that leads nowhere cannot be watched, nor opened.
+// link's target). A name that leads nowhere has no file to open: its watch
+// is of the link itself (`followLink` false), which tells whether the link
+// was changed, moved or removed; that nothing was made where it leads the
+// folder's snapshot tells.
 class OpenWatch {
 public:
-    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (fd_ >= 0)
-            ::inotify_add_watch(fd_, QFile::encodeName(path).constData(),
-                                IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB | IN_CLOSE);
+    explicit OpenWatch(const QString& path, bool followLink = true)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0) return;
+        const uint32_t events = IN_OPEN | IN_ACCESS | IN_MODIFY | IN_ATTRIB | IN_CLOSE | IN_DELETE_SELF |
+                                IN_MOVE_SELF | (followLink ? 0 : IN_DONT_FOLLOW);
+        watch_ = ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), events);
     }
     ~OpenWatch() {
         if (fd_ >= 0) ::close(fd_);
     }
     OpenWatch(const OpenWatch&) = delete;
     OpenWatch& operator=(const OpenWatch&) = delete;
-    bool valid() const { return fd_ >= 0; }
+    // Whether the watch was added: a watch that failed would see nothing.
+    bool valid() const { return fd_ >= 0 && watch_ >= 0; }
     // The events seen so far, by name.
     QStringList seen() const {
         QStringList out;
@@ -982,7 +989,8 @@ public:
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                 const std::pair<uint32_t, const char*> names[] = {
                     {IN_OPEN, "open"},   {IN_ACCESS, "read"},         {IN_MODIFY, "write"},
-                    {IN_ATTRIB, "attributes changed"}, {IN_CLOSE, "close"}};
+                    {IN_ATTRIB, "attributes changed"}, {IN_CLOSE, "close"}, {IN_DELETE_SELF, "removed"},
+                    {IN_MOVE_SELF, "moved"}};
                 for (const auto& [mask, name] : names)
                     if (event->mask & mask) out.append(QString::fromLatin1(name));
                 at += ssize_t(sizeof(inotify_event) + event->len);
@@ -993,14 +1001,16 @@ public:
 
 private:
     int fd_;
+    int watch_ = -1;
 };
 
-void expectLockRefused(const QString& folder, const QString& what, const QString& remove, const char* png) {
+void expectLockRefused(const QString& folder, const QString& what, const QString& remove, const char* png,
+                       bool leadsSomewhere = true) {
     const QString lock = QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName));
     const QString root = QFileInfo(folder).path();
     const QMap<QString, QString> before = snapshot(folder);
     const QMap<QString, QString> rootBefore = snapshot(root);
-    const OpenWatch watch(lock);
+    const OpenWatch watch(lock, leadsSomewhere);
     ASSERT_TRUE(watch.valid()) << std::strerror(errno);
     resetAppState();
     Paths::setDataDirectory(folder);
@@ -1033,6 +1043,7 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsNamedAndNothingInTheFolderIsUsed) {
         QString what;
         const char* remove;
         const char* png = nullptr;
+        bool leadsSomewhere = true;  // else its watch is of the link itself
     };
     const LockCase cases[] = {
         {"a FIFO no one writes to",
@@ -1066,7 +1077,7 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsNamedAndNothingInTheFolderIsUsed) {
          ShellTexts::lockIsLink(), "rm"},
         {"a link that leads nowhere",
          [](const QByteArray& lock, const QString&) { return ::symlink("missing", lock.constData()) == 0; },
-         ShellTexts::lockIsLink(), "rm"},
+         ShellTexts::lockIsLink(), "rm", nullptr, false},
     };
     for (const LockCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1077,7 +1088,7 @@ TEST(DataFolderLock, ALockFileThatIsNoFileIsNamedAndNothingInTheFolderIsUsed) {
         const QByteArray lock =
             QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(Paths::kLockFileName)));
         ASSERT_TRUE(c.make(lock, root.path())) << std::strerror(errno);
-        expectLockRefused(folder, c.what, QString::fromLatin1(c.remove), c.png);
+        expectLockRefused(folder, c.what, QString::fromLatin1(c.remove), c.png, c.leadsSomewhere);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/ContactsPicker.h"
 
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QMutex>
 #include <QWheelEvent>
@@ -11,7 +10,6 @@
 
 #include "platform/core/AlertPresenter.h"
 #include "platform/core/PickedFileWorkers.h"
-#include "platform/core/Settings.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
@@ -188,15 +186,10 @@ void ContactsPicker::chooseFile() {
         readFile(*hooked);
         return;
     }
-    const QString folder = Settings::value(QString::fromLatin1(kLastFolderKey), QString());
     QPointer<ContactsPicker> self(this);
-    FileDialog::openFile(view(), QStringLiteral("مخاطبین"), folder,
+    FileDialog::openFile(view(), QStringLiteral("مخاطبین"), FileDialog::Kind::Contacts,
                          QStringLiteral("vCard (*.vcf *.vcard);;* (*)"), [self](const QString& path) {
-                             if (!self) return;
-                             if (!path.isEmpty())
-                                 Settings::setValue(QString::fromLatin1(kLastFolderKey),
-                                                    QFileInfo(path).absolutePath());
-                             self->readFile(path);
+                             if (self) self->readFile(path);
                          });
 }
 

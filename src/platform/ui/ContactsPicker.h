@@ -88,8 +88,6 @@ public:
                   "a number the reader cut is longer than any number taken");
     // The most people listed: far more than a phone's address book holds.
     static constexpr qsizetype kMaxPeople = 50000;
-    // Where the folder of the last file chosen is kept (Settings).
-    static constexpr const char* kLastFolderKey = "contactsPickerFolder";
 
 private:
     // Asks for the file (the picker stays until it is chosen), then reads it.

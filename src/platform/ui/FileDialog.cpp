@@ -1,43 +1,28 @@
 #include "platform/ui/FileDialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QProxyStyle>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
 #include <QTranslator>
+#include <QTreeView>
+
+#include "platform/core/Settings.h"
 
 namespace FileDialog {
 
 namespace {
-
-enum class Kind { Pictures, Others, Count };
-
-// Pictures when every pattern of the filter names a picture's suffix.
-Kind kindOf(const QString& filter) {
-    static const QRegularExpression pattern(QStringLiteral("\\(([^)]*)\\)"));
-    static const QStringList pictures = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                         QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("webp"),
-                                         QStringLiteral("tif"), QStringLiteral("tiff")};
-    bool any = false;
-    for (const QRegularExpressionMatch& group : pattern.globalMatch(filter)) {
-        for (const QString& glob : group.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (!glob.startsWith(QLatin1String("*.")) || !pictures.contains(glob.mid(2), Qt::CaseInsensitive))
-                return Kind::Others;
-            any = true;
-        }
-    }
-    return any ? Kind::Pictures : Kind::Others;
-}
-
-// The folder a file of each kind was last picked from, for the app's life.
-QString& lastFolder(Kind kind) {
-    static QString folders[int(Kind::Count)];
-    return folders[int(kind)];
-}
 
 bool isFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -47,24 +32,131 @@ bool isFolder(const QString& path) {
 // the home.
 QString firstFolder(Kind kind) {
     const QList<QStandardPaths::StandardLocation> places =
-        kind == Kind::Pictures
-            ? QList{QStandardPaths::PicturesLocation}
-            : QList{QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation};
+        kind == Kind::Pictures ? QList{QStandardPaths::PicturesLocation}
+                               : QList{QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation};
     for (const QStandardPaths::StandardLocation place : places)
         if (const QString folder = QStandardPaths::writableLocation(place); isFolder(folder)) return folder;
     return QDir::homePath();
 }
 
-QString startingFolder(const QString& folder, Kind kind) {
-    if (isFolder(folder)) return folder;
-    if (isFolder(lastFolder(kind))) return lastFolder(kind);
-    return firstFolder(kind);
+QString startingFolder(Kind kind) {
+    const QString last = Settings::value(folderKey(kind), QString());
+    return isFolder(last) ? last : firstFolder(kind);
+}
+
+// A text written left to right, as one run inside the right-to-left dialog:
+// a left-to-right isolate, so that "2.10 MiB" is not drawn "MiB 2.10" nor a
+// file name's dot and suffix moved to its other end.
+QString leftToRight(const QString& text) {
+    return text.isEmpty() ? text : QChar(0x2066) + text + QChar(0x2069);
+}
+
+// The file list's columns of QFileSystemModel.
+enum Column { NameColumn = 0, SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
+
+// Draws the file list's names, sizes and dates left to right, each where
+// the right-to-left list puts it, and the date as short as the desktop's
+// file managers write it: the time for today, else the day. Only what is
+// drawn changes: the model's texts, which the dialog copies into its file
+// name field, stay as they are.
+class LeftToRightItems : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return leftToRight(QStyledItemDelegate::displayText(value, locale));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != DateColumn) return;
+        if (const auto* files = qobject_cast<const QFileSystemModel*>(index.model())) {
+            const QDateTime when = files->lastModified(index);
+            if (when.isValid())
+                option->text = leftToRight(when.date() == QDate::currentDate()
+                                               ? when.toString(QStringLiteral("HH:mm"))
+                                               : when.toString(QStringLiteral("yyyy-MM-dd")));
+        }
+    }
+};
+
+// Draws the folder field's path left to right (a painter draws its text in
+// the app's direction, right to left, whatever the field's own), and cut
+// at its start rather than its middle where it is too long, so that the
+// folder's own name stays.
+class LeftToRightPath : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        const auto* field = qobject_cast<const QComboBox*>(widget);
+        if (element != CE_ComboBoxLabel || !box || !field) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox label(*box);
+        const QRect text = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+        const int room = text.width() - (box->currentIcon.isNull() ? 0 : box->iconSize.width() + 4) - 4;
+        label.currentText =
+            leftToRight(box->fontMetrics.elidedText(field->currentText(), Qt::ElideLeft, room));
+        QProxyStyle::drawControl(element, &label, painter, widget);
+    }
+};
+
+// Lays the dialog out for the app's narrow portrait window: as large as the
+// window; no side panel of places and no buttons for a new folder or
+// another view of the list (the folder field, back, forward and up lead
+// everywhere), so that the folder field has room for its path; the list
+// without its type column (the name's suffix tells it), the size and date
+// as wide as their texts and the name taking the rest; the kinds of file
+// offered by their names alone ("Images", not every pattern); the folder
+// field and the file name field left to right.
+void fitToWindow(QFileDialog* dialog, QWidget* window) {
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    for (const char* name : {"sidebar", "newFolderButton", "listModeButton", "detailModeButton"})
+        if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
+    if (auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        tree->setItemDelegate(new LeftToRightItems(tree));
+        tree->setTextElideMode(Qt::ElideMiddle);
+        QHeaderView* header = tree->header();
+        header->setSectionHidden(TypeColumn, true);
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+        header->setSectionResizeMode(SizeColumn, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(DateColumn, QHeaderView::ResizeToContents);
+    }
+    if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        list->setItemDelegate(new LeftToRightItems(list));
+    if (auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        folder->setLayoutDirection(Qt::LeftToRight);
+        auto* style = new LeftToRightPath();
+        style->setParent(folder);
+        folder->setStyle(style);
+    }
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setLayoutDirection(Qt::LeftToRight);
+    // As wide as its longest kind's name: the width Qt gives it otherwise
+    // is that of the patterns it no longer shows.
+    if (auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        kinds->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        kinds->setMinimumWidth(kinds->sizeHint().width());
+    }
+    if (window) dialog->resize(window->size());
 }
 
 }  // namespace
 
+QString folderKey(Kind kind) {
+    return kind == Kind::Pictures ? QStringLiteral("billReaderFolder")
+                                  : QStringLiteral("contactsPickerFolder");
+}
+
 void forgetFolders() {
-    for (int kind = 0; kind < int(Kind::Count); ++kind) lastFolder(Kind(kind)).clear();
+    for (const Kind kind : {Kind::Pictures, Kind::Contacts}) Settings::setValue(folderKey(kind), QString());
 }
 
 bool loadQtTranslation() {
@@ -81,25 +173,25 @@ bool loadQtTranslation() {
     return loaded;
 }
 
-void openFile(QWidget* over, const QString& title, const QString& folder, const QString& filter,
+void openFile(QWidget* over, const QString& title, Kind kind, const QString& filter,
               std::function<void(const QString& path)> done) {
     loadQtTranslation();
     QWidget* window = over ? over->window() : nullptr;
     // Qt's own dialog, not the desktop's: that one would speak the desktop's
     // language, left to right.
-    const Kind kind = kindOf(filter);
-    auto* dialog = new QFileDialog(window, title, startingFolder(folder, kind), filter);
+    auto* dialog = new QFileDialog(window, title, startingFolder(kind), filter);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setLayoutDirection(Qt::RightToLeft);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    fitToWindow(dialog, window);
     QPointer<QWidget> guard(over);
     auto answered = std::make_shared<bool>(false);
     const auto answer = [guard, answered, done, kind](const QString& path) {
         if (*answered) return;
         *answered = true;
-        if (!path.isEmpty()) lastFolder(kind) = QFileInfo(path).absolutePath();
+        if (!path.isEmpty()) Settings::setValue(folderKey(kind), QFileInfo(path).absolutePath());
         if (guard && done) done(path);
     };
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, answer);

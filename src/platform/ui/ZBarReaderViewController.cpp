@@ -398,7 +398,7 @@ void ZBarReaderViewController::closeTapped() {
 
 void ZBarReaderViewController::chooseTapped() {
     QPointer<ZBarReaderViewController> self(this);
-    FileDialog::openFile(view(), QStringLiteral("تصویر بارکد"), QString(),
+    FileDialog::openFile(view(), QStringLiteral("تصویر بارکد"), FileDialog::Kind::Pictures,
                          QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"), [self](const QString& path) {
                              if (self && !path.isEmpty()) self->scanImageFile(path);
                          });

@@ -1,0 +1,394 @@
+// Where the app's two file dialogs open, each opened by the real screen that
+// uses it (the bill reader's picture button, the top-up form's contacts
+// button): at first where the desktop keeps such files (its XDG folders, as
+// the user's own settings name them), never where the app was started from;
+// then where a file of its kind was last picked, in this run or an earlier
+// one. And how the dialog reads in the app's narrow window, right to left.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <optional>
+#include <string>
+
+#include "BillsLoansTestSupport.h"
+#include "FileDialogChecks.h"
+#include "TopupTestSupport.h"
+#include "features/bills_loans/BillPaymentViewController.h"
+#include "features/topup/ChargeBuyTopUpGPRSViewController.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ZBarReaderViewController.h"
+#include "support/BillPictures.h"
+#include "support/VisibleButton.h"
+
+namespace {
+
+using FileDialog::Kind;
+
+// HOME and XDG_CONFIG_HOME, for the length of a test.
+class EnvironmentKept {
+public:
+    EnvironmentKept() {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+            kept_.append(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    }
+    ~EnvironmentKept() {
+        for (const auto& [name, value] : kept_) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+    }
+    EnvironmentKept(const EnvironmentKept&) = delete;
+    EnvironmentKept& operator=(const EnvironmentKept&) = delete;
+
+private:
+    QList<std::pair<const char*, std::optional<QByteArray>>> kept_;
+};
+
+// The picture suffixes the bill reader reads.
+const QStringList kPictureSuffixes = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                      QStringLiteral("bmp")};
+
+// The patterns of a name filter ("Images (*.png *.jpg)" gives "*.png", "*.jpg").
+QStringList patternsOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return {filter};
+    return filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+class FileDialogFolderTest : public bank_screen_test::BankScreenTest {
+protected:
+    void SetUp() override {
+        BankScreenTest::SetUp();
+        registerAccountsFeatures();
+        registerBillsLoansFeatures();
+        registerTopupFeatures();
+        ContactsPicker::setTestHook(std::nullopt);
+        ZBarReaderViewController::setCameraPresentForTesting(false);
+        ASSERT_TRUE(root_.isValid());
+        FileDialog::forgetFolders();
+    }
+    void TearDown() override {
+        ZBarReaderViewController::waitForWorkersForTesting(60000);
+        ZBarReaderViewController::setCameraPresentForTesting(std::nullopt);
+        FileDialog::forgetFolders();
+        BankScreenTest::TearDown();
+    }
+
+    // A fresh home with the folders named, and the user's XDG settings
+    // (user-dirs.dirs) as given; answers the home.
+    QString makeHome(const QString& name, const QStringList& folders, const QByteArray& userDirs) {
+        const QString home = root_.filePath(name);
+        for (const QString& folder : folders) EXPECT_TRUE(QDir(home).mkpath(folder));
+        const QString config = QDir(home).filePath(QStringLiteral(".config"));
+        EXPECT_TRUE(QDir().mkpath(config));
+        if (!userDirs.isEmpty()) {
+            QFile file(QDir(config).filePath(QStringLiteral("user-dirs.dirs")));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(userDirs);
+        }
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        return home;
+    }
+
+    // The button that opens the dialog of the kind, on the screen that has
+    // it, the screen opened through the app's menus when it is not on top:
+    // the bill reader's picture button (main menu, bills, the bill form, its
+    // barcode button), or the top-up form's contacts button (main menu,
+    // top-up, buy, the form, an account picked).
+    Button* buttonFor(Kind kind) {
+        ScreenDriver& driver = this->driver();
+        if (kind == Kind::Pictures) {
+            if (auto* reader = shownReader()) return reader->chooseButton();
+            if (!topAs<BillPaymentViewController>()) {
+                if (!toMainMenu() || !tapMainMenu(MainViewController::kBillFacility) ||
+                    !tap(visibleButton(driver, top(), 1)))
+                    return nullptr;
+            }
+            auto* form = topAs<BillPaymentViewController>();
+            if (!form || !tap(visibleButton(driver, form, 4))) return nullptr;
+            auto* reader = shownReader();
+            return reader ? reader->chooseButton() : nullptr;
+        }
+        if (!topAs<ChargeBuyTopUpGPRSViewController>() || shownReader()) {
+            if (!toMainMenu() || !tapMainMenu(MainViewController::kMobileCharge) ||
+                !tap(visibleButton(driver, 1)) || !tap(visibleButton(driver, 2)))
+                return nullptr;
+            if (!topAs<ChargeBuyTopUpGPRSViewController>() || !tap(visibleButton(driver, 3)) ||
+                !driver.tapText(QStringLiteral("۱۰۰۲۰۰۳۰۰")))
+                return nullptr;
+            driver.settle();
+        }
+        return topAs<ChargeBuyTopUpGPRSViewController>() ? visibleButton(driver, 7) : nullptr;
+    }
+    // The bill reader, when it is the screen shown (over the bill form).
+    ZBarReaderViewController* shownReader() {
+        return qobject_cast<ZBarReaderViewController*>(driver().window()->visibleViewController());
+    }
+    // Back to the main menu with each screen's own back button.
+    bool toMainMenu() {
+        ScreenDriver& driver = this->driver();
+        for (int step = 0; step < 8 && (shownReader() || top() != mainMenu()); ++step) {
+            ViewController* screen = top();
+            Button* back = nullptr;
+            if (ZBarReaderViewController* reader = shownReader())
+                back = reader->closeButton();
+            else if (qobject_cast<BillPaymentViewController*>(screen) ||
+                     qobject_cast<ChargeBuyTopUpGPRSViewController*>(screen))
+                back = visibleButton(driver, screen, 1);
+            else if (qobject_cast<BillFacilityViewController*>(screen))
+                back = visibleButton(driver, screen, 7);
+            else
+                back = visibleButton(driver, screen, 3);  // the top-up menus
+            if (!tap(back)) return false;
+        }
+        return !shownReader() && top() == mainMenu();
+    }
+    bool tap(Button* button) {
+        const bool hit = button && driver().tap(button);
+        driver().settle();
+        return hit;
+    }
+
+    // Opens the dialog of the kind with its screen's button, checks what it
+    // offers, calls `look` on it when given, and answers it with `pick` (""
+    // cancels); answers the folder it opened in.
+    std::string opensIn(Kind kind, const QString& pick = QString(),
+                        const std::function<void(QFileDialog*)>& look = {}) {
+        ScreenDriver& driver = this->driver();
+        Button* button = buttonFor(kind);
+        if (!button || !tap(button)) {
+            ADD_FAILURE() << "the screen's button that opens the dialog was not reached";
+            return std::string();
+        }
+        // The contacts picker asks once its presentation has settled.
+        driver.waitFor([&] { return driver.fileDialog() != nullptr; }, 15000);
+        QFileDialog* dialog = driver.fileDialog();
+        if (!dialog) {
+            ADD_FAILURE() << "no file dialog";
+            return std::string();
+        }
+        const QString in = dialog->directory().absolutePath();
+        expectOffers(kind, dialog);
+        if (look) look(dialog);
+        EXPECT_TRUE(driver.answerFileDialog(pick));
+        if (kind == Kind::Pictures && !pick.isEmpty()) {
+            // A picture without a code: the reader says so and stays.
+            auto* reader = shownReader();
+            EXPECT_NE(reader, nullptr);
+            QPointer<ZBarReaderViewController> live(reader);
+            EXPECT_TRUE(driver.waitFor(
+                [&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
+            driver.settle();
+        }
+        if (kind == Kind::Contacts) {
+            // A file of one person fills the form; a cancel leaves it.
+            EXPECT_TRUE(driver.waitFor(
+                [&] {
+                    return qobject_cast<ChargeBuyTopUpGPRSViewController*>(
+                               driver.window()->visibleViewController()) != nullptr;
+                },
+                30000));
+            driver.settle();
+        }
+        return in.toStdString();
+    }
+
+    // What the dialog offers: pictures the reader reads, and only those;
+    // contacts files first.
+    static void expectOffers(Kind kind, const QFileDialog* dialog) {
+        const QStringList filters = dialog->nameFilters();
+        ASSERT_FALSE(filters.isEmpty());
+        if (kind == Kind::Pictures) {
+            for (const QString& filter : filters)
+                for (const QString& pattern : patternsOf(filter))
+                    EXPECT_TRUE(pattern.startsWith(QLatin1String("*.")) &&
+                                kPictureSuffixes.contains(pattern.mid(2), Qt::CaseInsensitive))
+                        << "the picture dialog offers " << pattern.toStdString();
+        } else {
+            // The first filter is the one selected.
+            EXPECT_EQ(patternsOf(filters.first()),
+                      QStringList({QStringLiteral("*.vcf"), QStringLiteral("*.vcard")}));
+        }
+    }
+
+    QTemporaryDir root_;
+    EnvironmentKept environment_;
+};
+
+QByteArray oneCard() {
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nTEL:09121111111\r\nEND:VCARD\r\n";
+}
+
+}  // namespace
+
+// The first folder, as the desktop's folders stand: the pictures folder for
+// pictures, the documents or else the downloads folder for contacts, the
+// home where there is none.
+TEST_F(FileDialogFolderTest, AtFirstEachOpensWhereTheDesktopKeepsSuchFiles) {
+    struct Case {
+        const char* name;
+        QStringList folders;   // made in the home
+        QByteArray userDirs;   // the user's XDG settings; "" for none
+        const char* pictures;  // where each dialog opens, from the home
+        const char* contacts;
+    };
+    const Case cases[] = {
+        {"the usual folders",
+         {QStringLiteral("Pictures"), QStringLiteral("Documents"), QStringLiteral("Downloads")},
+         "",
+         "Pictures",
+         "Documents"},
+        {"folders the user's settings name",
+         {QStringLiteral("Bilder"), QStringLiteral("Dokumente")},
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "Bilder",
+         "Dokumente"},
+        {"downloads without documents", {QStringLiteral("Downloads")}, "", "", "Downloads"},
+        {"named in the settings but not made",
+         {},
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
+         "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n",
+         "",
+         ""},
+    };
+    for (const Kind kind : {Kind::Pictures, Kind::Contacts}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind == Kind::Pictures ? "pictures, " : "contacts, ") + c.name);
+            const QString home =
+                makeHome(QString::number(int(kind)) + QString::fromLatin1(c.name), c.folders, c.userDirs);
+            ASSERT_NE(QDir::currentPath(), home);
+            const char* expected = kind == Kind::Pictures ? c.pictures : c.contacts;
+            EXPECT_EQ(opensIn(kind),
+                      QDir::cleanPath(QDir(home).filePath(QString::fromLatin1(expected))).toStdString());
+        }
+    }
+}
+
+// Each dialog then opens where a file of its kind was last picked, whatever
+// the other picked; a cancel changes nothing; the folder is remembered for
+// the next run (the settings read again from their file); a folder since
+// removed gives the first folder again.
+TEST_F(FileDialogFolderTest, ThenWhereAFileOfItsKindWasLastPicked) {
+    const QString home = makeHome(QStringLiteral("home"),
+                                  {QStringLiteral("Pictures"), QStringLiteral("Documents"),
+                                   QStringLiteral("bills"), QStringLiteral("phone"), QStringLiteral("old")},
+                                  "");
+    const auto in = [&home](const char* name) { return QDir(home).filePath(QString::fromLatin1(name)); };
+    const QString bill = QDir(in("bills")).filePath(QStringLiteral("bill.png"));
+    const QString oldBill = QDir(in("old")).filePath(QStringLiteral("bill.png"));
+    const QString contacts = QDir(in("phone")).filePath(QStringLiteral("all.vcf"));
+    for (const QString& file : {bill, oldBill})
+        ASSERT_TRUE(bill_pictures::writeFile(file, bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    ASSERT_TRUE(bill_pictures::writeFile(contacts, oneCard()));
+    const auto at = [&in](const char* name) { return in(name).toStdString(); };
+
+    EXPECT_EQ(opensIn(Kind::Pictures, bill), at("Pictures"));
+    EXPECT_EQ(opensIn(Kind::Pictures), at("bills"));
+    EXPECT_EQ(opensIn(Kind::Contacts), at("Documents"));
+    EXPECT_EQ(opensIn(Kind::Contacts, contacts), at("Documents"));
+    EXPECT_EQ(opensIn(Kind::Contacts), at("phone"));
+    EXPECT_EQ(opensIn(Kind::Pictures), at("bills"));
+
+    // The next run: the settings read again from their file.
+    Settings::dropCache();
+    EXPECT_EQ(opensIn(Kind::Pictures, oldBill), at("bills"));
+    Settings::dropCache();
+    EXPECT_EQ(opensIn(Kind::Contacts), at("phone"));
+
+    // The folder last picked from, gone: the first folder again.
+    ASSERT_TRUE(QDir(in("old")).removeRecursively());
+    EXPECT_EQ(opensIn(Kind::Pictures), at("Pictures"));
+}
+
+// Right to left in the app's narrow window: the dialog is as large as the
+// window; the folder's path and the file name field read left to right, and
+// so do the list's names, sizes and dates, each a left-to-right run; every
+// column shown, its header, every label and button shows its text whole.
+// A Persian folder name on a long path, and its picture saved.
+TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
+    const QString home = makeHome(QStringLiteral("home"), {}, "");
+    const QString folder = QDir(home).filePath(QStringLiteral(
+        "Documents/bank/2026/tavesh-client/statements-and-bills/قبض‌های آذر ۱۴۰۵"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString photo = QDir(folder).filePath(QStringLiteral("bill-2.jpg"));
+    ASSERT_TRUE(bill_pictures::writeFile(photo, QByteArray(2200000, 'x')));
+    ASSERT_TRUE(bill_pictures::writeFile(QDir(folder).filePath(QStringLiteral("قبض برق.png")),
+                                         bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    ASSERT_TRUE(
+        bill_pictures::writeFile(QDir(folder).filePath(QStringLiteral("scan.bmp")), QByteArray(3000, 'x')));
+    // The folder is the last one a picture was picked from.
+    Settings::setValue(FileDialog::folderKey(Kind::Pictures), folder);
+
+    const auto look = [&](QFileDialog* dialog) {
+        ScreenDriver& driver = this->driver();
+        file_dialog_test::expectOverTheWindowInPersian(driver, dialog);
+        EXPECT_EQ(dialog->size(), driver.window()->size());
+        auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(lookIn, nullptr);
+        ASSERT_NE(fileName, nullptr);
+        EXPECT_EQ(lookIn->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(fileName->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(lookIn->currentText(), folder);
+
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_TRUE(tree->isVisible());
+        auto* files = qobject_cast<QFileSystemModel*>(tree->model());
+        ASSERT_NE(files, nullptr);
+        const QModelIndex root = tree->rootIndex();
+        ASSERT_TRUE(driver.waitFor([&] { return files->rowCount(root) == 3; }, 15000));
+        driver.settle();
+        QHeaderView* header = tree->header();
+        int shown = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            ++shown;
+            SCOPED_TRACE("column " + std::to_string(column));
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+            for (int row = 0; row < files->rowCount(root); ++row) {
+                const QModelIndex index = files->index(row, column, root);
+                const auto* delegate = qobject_cast<QStyledItemDelegate*>(tree->itemDelegateForIndex(index));
+                ASSERT_NE(delegate, nullptr);
+                // What is drawn: the model's text as one left-to-right run.
+                const QString drawn = delegate->displayText(index.data(), QLocale());
+                EXPECT_TRUE(drawn.startsWith(QChar(0x2066)) && drawn.endsWith(QChar(0x2069)))
+                    << drawn.toStdString();
+                EXPECT_GE(header->sectionSize(column), tree->sizeHintForIndex(index).width())
+                    << index.data().toString().toStdString();
+            }
+        }
+        EXPECT_GE(shown, 2);
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            }
+        }
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_GE(kinds->width(), kinds->sizeHint().width()) << kinds->currentText().toStdString();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+            }
+        }
+        const QString under = driver.savePng(QStringLiteral("file_dialog_rtl_under"));
+        dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/file_dialog_rtl.png"));
+    };
+    EXPECT_EQ(opensIn(Kind::Pictures, QString(), look), folder.toStdString());
+}
