@@ -86,9 +86,10 @@ QStringList scannedCodes(const QImage& picture) {
 // The budget counts the bytes a pixel takes as Qt decodes it, the 32-bit
 // copy smooth scaling makes of a narrower picture but grey (8-bit grey
 // scales in grey; 16-bit grey is narrowed to it first, one bit a pixel is
-// made grey), and the scaled picture with its grey copies: a picture
-// exactly at the budget is read (scaled to the side), one byte less of
-// budget refuses it, in the walk already.
+// made grey beside it, its rows of 100 pixels padded to 16 bytes), and the
+// scaled picture with its grey copies: a picture exactly at the budget is
+// read (scaled to the side), one byte less of budget refuses it, in the
+// walk already.
 TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     const int side = 64;
     const qint64 pixels = 100 * 100, scanned = qint64(side) * side * 6;
@@ -101,7 +102,7 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     const Case cases[] = {
         {"PNG 16-bit grey", blankPng(QSize(100, 100), 16, 0), QImage::Format_Grayscale16, pixels * (2 + 1) + scanned},
         {"PNG 8-bit grey", blankPng(QSize(100, 100), 8, 0), QImage::Format_Grayscale8, pixels * 1 + scanned},
-        {"PNG 1-bit grey", blankPng(QSize(100, 100), 1, 0), QImage::Format_Mono, pixels * (2 + 4) + scanned},
+        {"PNG 1-bit grey", blankPng(QSize(100, 100), 1, 0), QImage::Format_Mono, 100 * 16 + pixels + scanned},
         {"PNG palette", blankPng(QSize(100, 100), 8, 3), QImage::Format_Indexed8, pixels * (1 + 4) + scanned},
         {"PNG 8-bit colour", blankPng(QSize(100, 100), 8, 2), QImage::Format_RGB32, pixels * 4 + scanned},
         {"PNG 16-bit colour", blankPng(QSize(100, 100), 16, 2), QImage::Format_RGBX64, pixels * 8 + scanned},
@@ -140,6 +141,77 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     EXPECT_EQ(grey.size(), QSize(100, 100));
     EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
     EXPECT_EQ(read(blankPng(QSize(100, 100), 16, 6), roomy()).format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+// A picture of one bit a pixel (a document scanner's black and white, here
+// an A4 page's width at 600 dpi) is made 8-bit grey before anything else,
+// without the 32-bit copy Qt's own conversion makes: the budget counts what
+// the read holds, Qt's decoded picture and the grey beside it as Qt pads
+// their rows, and the scaled picture with its grey copies, whatever the two
+// colours and however the file stores them. At that budget the picture
+// reads as Qt's own grey of it, scaled; one byte less refuses it in the
+// walk. Qt's allocation limit, which reckons every picture at 32 bits a
+// pixel, refuses none the budget admits.
+TEST_F(PictureFileTest, AOneBitPictureIsCountedAsTheGreyItIsMadeInto) {
+    const QSize size(4961, 600);
+    const int side = 2048;
+    const QSize target = size.scaled(side, side, Qt::KeepAspectRatio);
+    QImage mono(size, QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = mono.scanLine(y);
+        std::memset(line, 0, size_t(mono.bytesPerLine()));
+        for (int x = 0; x < size.width(); ++x)
+            if ((x / 7 + y / 5) % 2) line[x / 8] = uchar(line[x / 8] | (0x80 >> (x % 8)));
+    }
+    QImage coloured = mono;
+    coloured.setColorTable({qRgb(20, 40, 160), qRgb(250, 230, 60)});
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"1-bit grey PNG", oneBitGreyPng(mono)},
+        {"1-bit PNG of two colours", pngOf(coloured)},
+        {"1-bit BMP", oneBitBmp(mono)},
+        {"1-bit BMP, top row first", oneBitBmp(mono, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer file;
+        file.setData(c.bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QImage decoded = QImageReader(&file).read();
+        ASSERT_EQ(decoded.format(), QImage::Format_Mono);
+        ASSERT_EQ(decoded.size(), size);
+        const QImage grey = decoded.convertToFormat(QImage::Format_Grayscale8);
+        const qint64 held = decoded.sizeInBytes() + grey.sizeInBytes() + qint64(target.width()) * target.height() * 6;
+        EXPECT_EQ(PictureFile::decodeBytes(size, QImage::Format_Mono, side), held);
+
+        PictureBounds bounds = roomy();
+        bounds.maxSide = side;
+        bounds.maxDecodeBytes = held;
+        // Reckoned at 32 bits a pixel, the picture is past Qt's allocation
+        // limit set from this budget alone.
+        ASSERT_GT(qint64(size.width()) * size.height() * 4, ((held >> 20) + 1) << 20);
+        const QImage read = this->read(c.bytes, bounds);
+        ASSERT_EQ(read.size(), target);
+        EXPECT_EQ(read.format(), QImage::Format_Grayscale8);
+        const QImage smooth = grey.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_Grayscale8);
+        int most = 0;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x)
+                most = qMax(most, qAbs(int(read.constScanLine(y)[x]) - int(smooth.constScanLine(y)[x])));
+        EXPECT_LE(most, 2);
+
+        bounds.maxDecodeBytes = held - 1;
+        file.seek(0);
+        const PictureWalk walked = PictureFile::walk(file, bounds);
+        EXPECT_FALSE(walked.valid);
+        EXPECT_TRUE(walked.tooLarge);
+        EXPECT_TRUE(this->read(c.bytes, bounds).isNull());
+    }
 }
 
 // A PNG's work (the bytes its rows inflate to and its pixels) and the file's

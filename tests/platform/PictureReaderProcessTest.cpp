@@ -824,6 +824,74 @@ TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
     EXPECT_TRUE(allReaped());
 }
 
+// Pictures at the edges of the sizes read, through the reading program as
+// the app starts it, built without the sanitizers so that its address-space
+// limit holds, and pinned to one processor so that what it may map does not
+// depend on the machine's (each thread of its pool reserves address space
+// for a malloc arena of its own). A document scanner's black-and-white A4
+// page at 600 dpi (one bit a pixel, PNG and BMP) with the bill's code is
+// read. The largest picture of one bit a pixel the walk admits is decoded
+// within the limit: the walk counts the grey it is made into, and that is
+// all the reading holds of it; one pixel more each way is too large. A
+// progressive JPEG claiming the most its coefficient budget allows is read,
+// in colour at full resolution (4:4:4) and at half (4:2:0); one block more
+// each way is too large.
+TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLimits) {
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    BillPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(4961, 7016), 1180);
+    const QImage scan = oneBitPage(page);
+    // A file of a few bytes claiming the picture: Qt decodes its missing rows as zeros.
+    const auto claimedBits = [](int side) { return bmpFile(QSize(side, side), 1, 0, QByteArray(4096, '\xff')); };
+    const QStringList code{QString::fromLatin1(kBillCode)};
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;  // else refused by the walk, as too large
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"A4 at 600 dpi, 1-bit grey PNG", oneBitGreyPng(scan), true, code},
+        {"A4 at 600 dpi, 1-bit BMP", oneBitBmp(scan), true, code},
+        {"1-bit BMP, 12224 x 12224", claimedBits(12224), true, {}},
+        {"1-bit BMP, 12225 x 12225", claimedBits(12225), false, {}},
+        {"progressive 4:4:4, 5280 x 5280", claimingProgressiveJpeg(QSize(5280, 5280), true, true), true, {}},
+        {"progressive 4:4:4, 5288 x 5288", claimingProgressiveJpeg(QSize(5288, 5288), true, true), false, {}},
+        {"progressive 4:2:0, 7472 x 7472", claimingProgressiveJpeg(QSize(7472, 7472), true), true, {}},
+        {"progressive 4:2:0, 7488 x 7488", claimingProgressiveJpeg(QSize(7488, 7488), true), false, {}},
+    };
+    // The program started from this thread inherits its processors; they
+    // are given back however the test ends.
+    struct Pinned {
+        cpu_set_t all{};
+        ~Pinned() { ::sched_setaffinity(0, sizeof all, &all); }
+    } pinned;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof pinned.all, &pinned.all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &pinned.all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int fd = openPicture(c.bytes);
+        QFile file;
+        ASSERT_TRUE(file.open(::dup(fd), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const PictureWalk walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+        EXPECT_EQ(walked.valid, c.read);
+        EXPECT_EQ(walked.tooLarge, !c.read);
+        ASSERT_EQ(::lseek(fd, 0, SEEK_SET), 0);
+        const std::optional<ReaderAnswer> answer = readThrough(fd);
+        ::close(fd);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->read, c.read);
+        EXPECT_EQ(answer->texts, c.texts);
+    }
+    EXPECT_TRUE(allReaped());
+}
+
 // Destroyed while the process works (or waits), the reading kills it at once
 // and never answers.
 TEST_F(PictureReaderProcessTest, ADroppedReadingKillsItsProcess) {

@@ -6,7 +6,8 @@
 // a giant picture, whose scans are repeated thousands of times or hidden
 // behind a marker a decoder passes over; PNGs with compressed text that
 // inflates a thousandfold, or blank ones of any depth; BMP headers that claim
-// a size. The bill tests, the picture walks' tests and the reader probe in
+// a size; a page in one bit a pixel, as a scanner's black and white, in PNG
+// and BMP. The bill tests, the picture walks' tests and the reader probe in
 // bench/ share them.
 #include <jpeglib.h>
 #include <zint.h>
@@ -243,11 +244,12 @@ inline bool writeJpeg(Page& page, const QString& path, bool progressive = false,
 }
 
 // A small plain JPEG, all mid grey, in memory: progressive (the encoder's
-// own scans: 6 grey, 10 colour with half-resolution colour), or colour in
-// sequential scans of one component each (`componentScans`; three scans);
-// with a restart marker every `restartInterval` MCUs when that is not 0.
+// own scans: 6 grey, 10 colour with half-resolution colour, or full
+// resolution with `fullColour`, 4:4:4), or colour in sequential scans of one
+// component each (`componentScans`; three scans); with a restart marker
+// every `restartInterval` MCUs when that is not 0.
 inline QByteArray plainJpeg(QSize size, bool colour, bool progressive, bool componentScans = false,
-                            int restartInterval = 0) {
+                            int restartInterval = 0, bool fullColour = false) {
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
     jpeg_compress_struct cinfo{};
@@ -260,6 +262,7 @@ inline QByteArray plainJpeg(QSize size, bool colour, bool progressive, bool comp
     cinfo.input_components = colour ? 3 : 1;
     cinfo.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&cinfo);
+    if (colour && fullColour) cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
     if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_scan_info scans[3];
     if (componentScans && colour) {
@@ -290,8 +293,9 @@ inline QByteArray plainProgressiveJpeg(QSize size, bool colour) {
 // libjpeg set aside two bytes for every one of the claimed samples, and pass
 // over all of them in every scan, before drawing any; a sequential
 // (baseline) one decodes a few rows at a time, over every claimed block.
-inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive, int restartInterval = 0) {
-    QByteArray out = plainJpeg(QSize(16, 16), colour, progressive, false, restartInterval);
+inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive, int restartInterval = 0,
+                               bool fullColour = false) {
+    QByteArray out = plainJpeg(QSize(16, 16), colour, progressive, false, restartInterval, fullColour);
     // SOF0 or SOF2: marker, length (2), precision (1), then height and width.
     const qsizetype sof = out.indexOf(progressive ? "\xff\xc2" : "\xff\xc0");
     if (sof < 0) return QByteArray();
@@ -300,8 +304,8 @@ inline QByteArray claimingJpeg(QSize claimed, bool colour, bool progressive, int
     return out;
 }
 
-inline QByteArray claimingProgressiveJpeg(QSize claimed, bool colour = false) {
-    return claimingJpeg(claimed, colour, true);
+inline QByteArray claimingProgressiveJpeg(QSize claimed, bool colour = false, bool fullColour = false) {
+    return claimingJpeg(claimed, colour, true, 0, fullColour);
 }
 
 // Where `jpeg`'s end-of-image marker is, and its last scan's header (marker
@@ -642,6 +646,55 @@ inline bool writeBmp(Page& page, const QString& path, int bits) {
         file.write(out);
     }
     return file.error() == QFile::NoError;
+}
+
+// The page in black and white, one bit a pixel, as a document scanner's
+// black-and-white mode makes it: each pixel black where it is darker than
+// mid grey (index 0 black, 1 white).
+template <class Page>
+inline QImage oneBitPage(Page& page) {
+    QImage out(page.size(), QImage::Format_Mono);
+    out.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < out.height(); ++y) {
+        const QByteArray& rgb = page.row(y);
+        uchar* line = out.scanLine(y);
+        std::memset(line, 0, size_t(out.bytesPerLine()));
+        for (int x = 0; x < out.width(); ++x)
+            if (quint8(rgb[3 * x + 1]) >= 128) line[x / 8] = uchar(line[x / 8] | (0x80 >> (x % 8)));
+    }
+    return out;
+}
+
+// `mono` (one bit a pixel, index 0 black) as a PNG of one-bit grey, colour
+// type 0, as scanners write it (Qt writes a palette of two colours).
+inline QByteArray oneBitGreyPng(const QImage& mono) {
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(mono.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(mono.height()), ihdr.data() + 4);
+    ihdr[8] = 1;  // bits a sample; colour type 0, grey
+    const qsizetype rowBytes = (mono.width() + 7) / 8;
+    QByteArray rows;
+    for (int y = 0; y < mono.height(); ++y)
+        rows.append('\0').append(reinterpret_cast<const char*>(mono.constScanLine(y)), rowBytes);
+    uLongf packedSize = compressBound(uLong(rows.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()), 9) != Z_OK)
+        return QByteArray();
+    packed.truncate(qsizetype(packedSize));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed) +
+           pngChunk("IEND", QByteArray());
+}
+
+// `mono` (one bit a pixel, index 0 black) as a BMP of one bit a pixel
+// (bmpFile's palette: 0 black, 1 white), bottom row first or, with
+// `topDown`, top row first: its rows are Qt's, padded to four bytes alike.
+inline QByteArray oneBitBmp(const QImage& mono, bool topDown = false) {
+    QByteArray rows;
+    for (int i = 0; i < mono.height(); ++i)
+        rows.append(reinterpret_cast<const char*>(mono.constScanLine(topDown ? i : mono.height() - 1 - i)),
+                    mono.bytesPerLine());
+    return bmpFile(topDown ? QSize(mono.width(), -mono.height()) : mono.size(), 1, 0, rows);
 }
 
 // The page as an RGB PNG, or a grey one (its green), streamed through zlib

@@ -1,9 +1,11 @@
 #include "platform/core/PictureFile.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,9 +106,43 @@ QImage greyScaledDown(const QImage& grey, QSize target, const uchar* levels) {
     return out;
 }
 
+// A picture of one bit a pixel as 8-bit grey, eight pixels a byte at a
+// time, each of its two colours as the grey Qt's own conversion gives it (an
+// index past its colour table black for 0, white for 1). That conversion
+// would go through a 32-bit copy of the whole picture, four times the grey
+// one: here it converts a picture of two pixels.
+QImage greyOfBits(const QImage& bits) {
+    QImage out(bits.size(), QImage::Format_Grayscale8);
+    if (out.isNull()) return out;
+    const QList<QRgb> colours = bits.colorTable();
+    QImage pair(2, 1, bits.format());
+    pair.setColorTable({colours.value(0, qRgb(0, 0, 0)), colours.value(1, qRgb(255, 255, 255))});
+    pair.setColorSpace(bits.colorSpace());
+    pair.setPixel(0, 0, 0);
+    pair.setPixel(1, 0, 1);
+    const QImage greys = pair.convertToFormat(QImage::Format_Grayscale8);
+    if (greys.isNull()) return QImage();
+    const uchar level[2] = {greys.constScanLine(0)[0], greys.constScanLine(0)[1]};
+    const bool lowBitFirst = bits.format() == QImage::Format_MonoLSB;
+    uchar eight[256][8];
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i) eight[b][i] = level[(b >> (lowBitFirst ? i : 7 - i)) & 1];
+    const int w = bits.width(), whole = w / 8, rest = w % 8;
+    const qsizetype stride = out.bytesPerLine();
+    uchar* line = out.bits();
+    for (int y = 0; y < bits.height(); ++y, line += stride) {
+        const uchar* in = bits.constScanLine(y);
+        for (int x = 0; x < whole; ++x) std::memcpy(line + 8 * x, eight[in[x]], 8);
+        if (rest > 0) std::memcpy(line + 8 * whole, eight[in[whole]], size_t(rest));
+    }
+    return out;
+}
+
 // A PNG or BMP decoded whole, narrowed in place for the scan: a picture of
 // 64 bits or 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the
-// preview 8 bits a channel), one bit a pixel of greys to 8-bit grey.
+// preview 8 bits a channel), one bit a pixel to 8-bit grey (a scanner's
+// black and white; the scan reads grey, and two colours show as well as
+// their greys).
 void narrow(QImage& picture) {
     switch (picture.format()) {
     case QImage::Format_RGBX64:
@@ -122,7 +158,7 @@ void narrow(QImage& picture) {
         break;
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
-        if (picture.allGray()) picture.convertTo(QImage::Format_Grayscale8);
+        picture = greyOfBits(picture);
         break;
     default:
         break;
@@ -198,15 +234,20 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
     // rather than overflow.
     if (pixels > (qint64(1) << 40)) return std::numeric_limits<qint64>::max();
     const int bits = QImage::toPixelFormat(format).bitsPerPixel();
-    // One bit a pixel is made 8-bit grey before it is scaled.
-    qint64 total = pixels * (format == QImage::Format_Mono || format == QImage::Format_MonoLSB ? 2 : (bits + 7) / 8);
+    // One bit a pixel is made 8-bit grey before anything else: both are
+    // held while it is, each row as Qt pads it, to whole 4 bytes.
+    const bool oneBit = format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
+    const auto rows = [&size](int bitsPerPixel) {
+        return (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4 * size.height();
+    };
+    qint64 total = oneBit ? rows(1) + rows(8) : pixels * ((bits + 7) / 8);
     const QSize target = scanSize(size, maxSide);
-    // 8-bit grey scales in grey (16-bit grey narrowed to it first); any
-    // other narrower picture through a 32-bit copy (a palette may hold
-    // colours).
+    // 8-bit grey scales in grey (16-bit grey and one bit a pixel narrowed
+    // to it first); any other narrower picture through a 32-bit copy (a
+    // palette may hold colours).
     if (format == QImage::Format_Grayscale16)
         total += pixels;
-    else if (target != size && bits < 32 && format != QImage::Format_Grayscale8)
+    else if (target != size && bits < 32 && format != QImage::Format_Grayscale8 && !oneBit)
         total += pixels * 4;
     // The second look's pieces (grey, and zbar's copy), while the picture
     // is held.
@@ -364,9 +405,13 @@ QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const Pictu
     } else {
         // Other formats decode every pixel even when scaled, so they are
         // read whole and scaled afterwards, within the budget; Qt's own
-        // allocation limit is set to it as well.
+        // allocation limit is set to it as well. Qt reckons a picture at 32
+        // bits a pixel at least, so a picture of one bit a pixel the budget
+        // admits (counted as the grey it is made into) is let through at
+        // its own size.
         if (!decodeAdmitted(walked, full, reader.imageFormat(), bounds)) return QImage();
-        reader.setAllocationLimit(int(qMin<qint64>((bounds.maxDecodeBytes >> 20) + 1, 1 << 30)));
+        const qint64 reckoned = std::max(bounds.maxDecodeBytes, qint64(full.width()) * full.height() * 4);
+        reader.setAllocationLimit(int(qMin<qint64>((reckoned >> 20) + 1, 1 << 30)));
         picture = reader.read();
         if (!picture.isNull() && !isCancelled(cancel)) {
             narrow(picture);

@@ -106,7 +106,8 @@ public:
     // `format`, holds at its peak on the way to a picture of at most
     // `maxSide`: the decoded picture, the 32-bit copy Qt's smooth scaling
     // makes of a picture of fewer bits but grey (a 64-bit or 16-bit grey
-    // one is first narrowed in place; a grey one scales in grey), the scaled
+    // one is first narrowed in place, one of one bit a pixel made 8-bit grey
+    // beside it; a grey one scales in grey), the scaled
     // picture and its grey copies for the scan, and the pieces of the
     // second look (`secondLookPixels`, grey, and zbar's copy).
     static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels = 0);

@@ -44,7 +44,8 @@ constexpr int kMaxJpegScans = 32;
 
 // The most a JPEG in several scans may make libjpeg hold: a 50-megapixel
 // photo in several scans with the usual half-resolution colour holds
-// 143 MiB. A picture whose structure asks for more is not decoded: a few
+// 143 MiB (the bound: 55.8 megapixels; 27.9 with colour at full
+// resolution, 83.8 of grey). A picture whose structure asks for more is not decoded: a few
 // hundred bytes can claim 44000 x 44000 pixels, gigabytes and minutes of
 // work. The same bound keeps the largest picture admitted to about two
 // seconds of one core, its scans and its output pass included.
@@ -60,11 +61,12 @@ constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 
 // The most a PNG or BMP's decode may hold: the picture as Qt decodes it
 // (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
-// for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
-// narrower one but grey (which scales in grey), the scaled picture with its
-// grey copies (24 MiB), and the second look's pieces (8 MiB). 192 MiB: an A4
-// page scanned at 600 dpi (35 megapixels) in 24-bit colour, decoded to 32
-// bits, 165 MB; in 8-bit grey 61 MB. A few hundred bytes of PNG or
+// for 16-bit colour, an eighth for one bit and the byte of grey it is made
+// into), the 32-bit copy Qt's smooth scaling makes of a narrower one but
+// grey (which scales in grey), the scaled picture with its grey copies
+// (24 MiB), and the second look's pieces (8 MiB). 192 MiB: an A4 page
+// scanned at 600 dpi (35 megapixels) in 24-bit colour, decoded to 32 bits,
+// 165 MB; in 8-bit grey 61 MB; in black and white, one bit a pixel, 65 MB. A few hundred bytes of PNG or
 // run-length coded BMP can claim far more.
 constexpr qint64 kMaxDecodeBytes = 192LL * 1024 * 1024;
 
