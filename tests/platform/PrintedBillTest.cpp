@@ -124,7 +124,7 @@ TEST(PrintedBill, TheBillsCodeIsReadWhateverElseThePictureHolds) {
         // Answered (not ended at its limit), read, and the bill's code alone.
         ASSERT_TRUE(answer.has_value());
         EXPECT_TRUE(answer->read);
-        EXPECT_EQ(answer->texts, row.texts);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), row.texts.join(QLatin1Char(',')).toStdString());
     }
 }
 
