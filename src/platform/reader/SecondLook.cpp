@@ -97,6 +97,20 @@ bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, LineScan* sca
     return true;
 }
 
+// Whether `picture` is one grey everywhere: a blank page, or a file that
+// claims a size its data does not fill, holds no code at any size.
+bool flat(const QImage& picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull()) return true;
+    const uchar first = grey.constScanLine(0)[0];
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] != first) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings)
@@ -215,7 +229,7 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
     // size to hold anything.
     const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (upright.width() <= scanned.width() && upright.height() <= scanned.height()) return {};
-    if (!ReaderLimits::secondLook(walk)) return {};
+    if (!ReaderLimits::secondLook(walk) || flat(scanned)) return {};
     return scanWhole(file, walk, full, bounds, settings);
 }
 
@@ -233,11 +247,19 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         return scan.finish();
     }
     // A PNG or BMP, held whole: a row at a time in grey.
-    const bool grey = full.format() == QImage::Format_Grayscale8;
+    const QImage::Format format = full.format();
+    const bool grey = format == QImage::Format_Grayscale8;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
     QByteArray row(grey ? 0 : size.width(), '\0');
     for (int y = 0; y < size.height(); ++y) {
         const uchar* line = full.constScanLine(y);
-        if (!grey) {
+        if (rgb32) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(line);
+            uchar* out = reinterpret_cast<uchar*>(row.data());
+            for (int x = 0; x < size.width(); ++x) out[x] = uchar(qGray(in[x]));
+            line = out;
+        } else if (!grey) {
             const QImage one = full.copy(0, y, size.width(), 1).convertToFormat(QImage::Format_Grayscale8);
             if (one.isNull()) return {};
             std::memcpy(row.data(), one.constScanLine(0), size_t(size.width()));
