@@ -10,6 +10,7 @@
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,8 +25,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QSet>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "platform/core/PictureFile.h"
@@ -154,6 +157,15 @@ TEST_F(PictureReaderProcessTest, OnlyRegularFilesAreOpened) {
 
 namespace {
 
+// What the calls a capability would pass answer from inside the sealed
+// process, whoever runs it: memory locked in and advice the reading never
+// gives refused; the advice it gives passes.
+QStringList capabilityCallRows() {
+    const QString refused = QStringLiteral(" Operation not permitted");
+    return {QStringLiteral("locked mapping") + refused, QStringLiteral("advice mergeable") + refused,
+            QStringLiteral("advice cold") + refused, QStringLiteral("advice dontneed done")};
+}
+
 // What each way out answers from inside the sealed process, as a decoder
 // taken over by its picture would try it: every one refused but reading its
 // own limits, clock and processors. Every "parent" row aims at the process
@@ -173,6 +185,13 @@ QStringList expectedEscapes() {
          << QStringLiteral("own soft limit raised") + refused;
     rows << QStringLiteral("own limit read done");
     rows << QStringLiteral("SIGPROF ignored") + refused << QStringLiteral("SIGXCPU ignored") + refused;
+    // A priority-inheriting futex's owner, by task id: the same refusal for
+    // the app and for an id no task has.
+    rows << QStringLiteral("PI futex owned by parent") + refused
+         << QStringLiteral("PI futex owned by no task") + refused;
+    rows << QStringLiteral("name set") + refused;
+    rows << QStringLiteral("executable mapping") + refused << QStringLiteral("made executable") + refused;
+    rows << capabilityCallRows();
     return rows;
 }
 
@@ -823,4 +842,227 @@ TEST_F(PictureReaderProcessTest, ADroppedReadingKillsItsProcess) {
     EXPECT_TRUE(gone(pid));
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard);
+}
+
+namespace {
+
+// The largest picture of `shape` (its width to its height) whose decode,
+// as Qt decodes it to `format`, the reader's budget admits; for a PNG of
+// `depth` and `colourType` (0: a BMP) its work bound too, and for a BMP of
+// `bmpBits` the file's bound.
+QSize largestAdmitted(QSize shape, QImage::Format format, int depth, int colourType, int bmpBits = 0) {
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    const auto sized = [&](int width) { return QSize(width, int(qint64(width) * shape.height() / shape.width())); };
+    const auto fits = [&](int width) {
+        const QSize size = sized(width);
+        if (PictureFile::decodeBytes(size, format, bounds.maxSide, bounds.secondLookPixels) > bounds.maxDecodeBytes)
+            return false;
+        if (bmpBits > 0)
+            return (qint64(size.width()) * bmpBits / 8 + 3) / 4 * 4 * size.height() + 2048 <= bounds.maxBmpFileBytes;
+        PngLayout layout;
+        layout.width = size.width();
+        layout.height = size.height();
+        layout.bitDepth = depth;
+        layout.colourType = colourType;
+        return layout.inflatedBytes() + qint64(size.width()) * size.height() <= bounds.maxPngWork;
+    };
+    int low = 1, high = 65536;
+    while (low + 1 < high) {
+        const int mid = (low + high) / 2;
+        (fits(mid) ? low : high) = mid;
+    }
+    return sized(low);
+}
+
+}  // namespace
+
+// Every picture the walks admit is read whatever the machine's processors:
+// the largest of each kind, as the tests' generator makes a phone's photo,
+// a screenshot and a scan, each read with the pool at its most (every
+// thread the program ever starts) and at one thread, by the program as
+// built without the sanitizers (which can hold its address-space limit),
+// as the app runs it. Each is read, its code found, within its limits.
+TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) {
+    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
+    struct Picture {
+        const char* name;
+        const char* kind;
+        QSize size;
+    };
+    const Picture pictures[] = {
+        // 160 MiB of coefficients: 572 x 381 units of 16 x 16 pixels.
+        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
+        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
+        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
+        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
+        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
+        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
+    };
+    // Written side by side, each by a process of the generator's own.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const Picture& p : pictures) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER),
+                      {QString::fromLatin1(p.kind), QString::number(p.size.width()),
+                       QString::number(p.size.height()), dir_.file(QString::fromLatin1(p.kind))});
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(-1));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    for (const Picture& p : pictures) {
+        const QString path = dir_.file(QString::fromLatin1(p.kind));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const PictureWalk walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+            ASSERT_TRUE(walked.valid) << p.name << " " << p.size.width() << " x " << p.size.height()
+                                      << " is not admitted";
+        }
+        const int fd = PictureFile::openRegular(path);
+        ASSERT_GE(fd, 0);
+        for (const int pool : {ReaderSeal::kPoolThreads, 1}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 x %3, pool of %4")
+                             .arg(QString::fromLatin1(p.name))
+                             .arg(p.size.width())
+                             .arg(p.size.height())
+                             .arg(pool)
+                             .toStdString());
+            PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--pool"), QString::number(pool)});
+            const std::optional<ReaderAnswer> answer = readThrough(fd);
+            ASSERT_TRUE(answer.has_value());
+            EXPECT_TRUE(answer->read);
+            EXPECT_EQ(answer->texts.join(QLatin1Char(' ')).toStdString(), kBillCode.toStdString());
+        }
+        ::close(fd);
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(allReaped());
+}
+
+// Run as root, the sealed process holds no capability, in any thread
+// (every set empty, the bounding and ambient ones too: what its threads
+// show as it seals itself), and the calls a capability would pass are
+// refused: memory locked in, advice the reading never gives.
+TEST_F(PictureReaderProcessTest, RunAsRootTheProcessHoldsNoCapability) {
+    if (::geteuid() != 0) GTEST_SKIP() << "run as root only";
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("capabilities")});
+    const std::optional<ReaderAnswer> answer = readThrough(fd);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    const QStringList rows = answer->texts;
+    ASSERT_GE(rows.size(), 1);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("threads "))) << rows[0].toStdString();
+    EXPECT_GE(rows[0].section(QLatin1Char(' '), 1).toInt(), 2);  // its pool's threads among them
+    QStringList expected;
+    for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapBnd", "CapAmb"})
+        expected << QString::fromLatin1(set) + QStringLiteral(" none");
+    expected << capabilityCallRows();
+    EXPECT_EQ(rows.mid(1).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_TRUE(allReaped());
+}
+
+// A whole answer is taken as soon as it has arrived: a process that
+// answers and then hangs (waiting, using no processor time) is ended by
+// the app and its answer shown, where the app would otherwise wait for its
+// end until the deadline, and answer nothing then.
+TEST_F(PictureReaderProcessTest, AWholeAnswerIsTakenAsSoonAsItArrives) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("hang")});
+    qint64 pid = 0;
+    const std::optional<ReaderAnswer> answer = readThrough(fd, QSize(100, 80), &pid);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->read);
+    EXPECT_EQ(answer->texts, QStringList({QStringLiteral("answered, then hung")}));
+    EXPECT_TRUE(allReaped());
+    EXPECT_TRUE(gone(pid));
+}
+
+// Messages past what the app reads of the process's standard error never
+// cost the answer: 6 KiB of them, more than the app keeps, and once the
+// app has closed its end one more, which fails (the process is not ended
+// by it), and then the answer, which the app takes.
+TEST_F(PictureReaderProcessTest, MessagesPastTheBoundNeverCostTheAnswer) {
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("chatter")});
+    const std::optional<ReaderAnswer> answer = readThrough(fd);
+    qInstallMessageHandler(previous);
+    ::close(fd);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->texts, QStringList({QStringLiteral("one more message Broken pipe")}));
+    EXPECT_TRUE(allReaped());
+}
+
+// Where a limit cannot be set the program reads nothing, not a byte of the
+// picture, and says so: started with no room for a queued signal, its
+// processor-time timer (whose expiry is a signal the kernel queues) cannot
+// be made, root or not. The picture's reads are watched (inotify): the
+// same start with its limits set reads it.
+TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
+    const QString path = dir_.file(QStringLiteral("picture"));
+    const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_ACCESS), 0);
+    const auto readsSeen = [watch] {
+        char events[4096];
+        int seen = 0;
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) seen += int(n);
+        return seen > 0;
+    };
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            logged.append(message);
+        });
+    struct Case {
+        const char* name;
+        rlim_t queuedSignals;
+        bool reads;
+    };
+    rlimit queued{};
+    ASSERT_EQ(::getrlimit(RLIMIT_SIGPENDING, &queued), 0);
+    const Case cases[] = {
+        {"no room for a queued signal", 0, false},
+        {"its limits set", queued.rlim_cur, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.clear();
+        (void)readsSeen();
+        bool done = false;
+        std::optional<ReaderAnswer> answer;
+        {
+            // Only for the start: the process inherits it.
+            const rlimit start{c.queuedSignals, queued.rlim_max};
+            ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &start), 0);
+            PictureReaderProcess reading(fd, {}, [&](std::optional<ReaderAnswer> a) {
+                answer = std::move(a);
+                done = true;
+            });
+            ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &queued), 0);
+            QElapsedTimer clock;
+            clock.start();
+            while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_TRUE(done);
+        }
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->read, c.reads);
+        EXPECT_EQ(readsSeen(), c.reads);
+        EXPECT_EQ(logged.join(QLatin1Char('\n')).contains(QStringLiteral("could not be sealed; not reading")),
+                  !c.reads)
+            << logged.join(QLatin1Char('\n')).toStdString();
+    }
+    qInstallMessageHandler(previous);
+    ::close(watch);
+    ::close(fd);
+    EXPECT_TRUE(allReaped());
 }

@@ -614,6 +614,37 @@ inline QByteArray bmpFile(QSize size, int bits, int compression, const QByteArra
     return out + info + masks + palette + pixels;
 }
 
+// The page as an uncompressed BMP, 8-bit grey (its green, through bmpFile's
+// grey palette) or 24-bit colour, written a row at a time, bottom row first,
+// so that the writer never holds the whole picture.
+template <class Page>
+inline bool writeBmp(Page& page, const QString& path, int bits) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const int w = page.size().width(), h = page.size().height();
+    const qsizetype stride = (qsizetype(w) * bits / 8 + 3) / 4 * 4;
+    // The headers bmpFile writes, their sizes set for the rows to come.
+    QByteArray header = bmpFile(page.size(), bits, 0, QByteArray());
+    qToLittleEndian<quint32>(quint32(header.size() + stride * h), header.data() + 2);
+    qToLittleEndian<quint32>(quint32(stride * h), header.data() + 34);
+    file.write(header);
+    QByteArray out(stride, '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        const QByteArray& rgb = page.row(y);
+        for (int x = 0; x < w; ++x) {
+            if (bits == 8) {
+                out[x] = rgb[3 * x + 1];
+            } else {
+                out[3 * x] = rgb[3 * x + 2];
+                out[3 * x + 1] = rgb[3 * x + 1];
+                out[3 * x + 2] = rgb[3 * x];
+            }
+        }
+        file.write(out);
+    }
+    return file.error() == QFile::NoError;
+}
+
 // The page as an RGB PNG, or a grey one (its green), streamed through zlib
 // the same way.
 template <class Page>

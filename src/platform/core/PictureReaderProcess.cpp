@@ -197,8 +197,8 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
     connect(process, &QProcess::readyReadStandardOutput, this, &PictureReaderProcess::takeOutput);
     connect(process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         if (over_) return;
-        takeOutput();
         takeErrors();
+        takeOutput();
         if (over_) return;
         process_ = nullptr;
         if (status == QProcess::NormalExit && code == kNotRun)
@@ -266,12 +266,26 @@ void PictureReaderProcess::takeOutput() {
         return;
     }
     output_.append(process_->readAllStandardOutput());
+    // A whole answer is taken as soon as it has arrived, whatever the
+    // process does next: it is ended then, and its answer shown, rather
+    // than waited for until it ends or its deadline. Bytes that begin no
+    // answer, or more than one, are no answer.
+    const qint64 whole = ReaderAnswer::wholeSize(output_);
+    if (whole < 0 || (whole > 0 && output_.size() > whole)) {
+        fail();
+    } else if (whole > 0 && output_.size() == whole) {
+        std::optional<ReaderAnswer> answer = ReaderAnswer::parse(output_);
+        takeErrors();  // what it said before its answer, for the log
+        release();
+        finish(std::move(answer));
+    }
 }
 
 void PictureReaderProcess::takeErrors() {
     // Read whenever it arrives, up to the bound and a byte more to learn
     // that more came; then the app closes its end, so that a flood costs it
-    // nothing more: the process's next write fails (or ends it, SIGPIPE).
+    // nothing more: the process's next write there fails (EPIPE: the
+    // program ignores SIGPIPE, so its answer still comes).
     char buffer[kMaxErrorBytes + 1];
     while (errorPipe_ >= 0) {
         const qsizetype room = kMaxErrorBytes - errors_.size();

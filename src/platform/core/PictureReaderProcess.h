@@ -21,9 +21,11 @@ class QTimer;
 //
 // The app hands the process an open regular file; the process's answer is
 // read as outside input, its size bounded as it arrives (past
-// ReaderAnswer::kMaxBytes the process is killed at once) and parsed whole
-// when it ends. A process that crashes, ends with a failure, writes an
-// answer that is not well formed, or is still running at its deadline
+// ReaderAnswer::kMaxBytes the process is killed at once), and taken as soon
+// as it has arrived whole and well formed: the process is killed then,
+// whatever it would do next. A process that ends before a whole answer
+// (crashed, failed, or ended early), writes bytes that are not one
+// well-formed answer, or is still running at its deadline
 // (ReaderLimits::deadlineMs(), when it is killed) answers nothing.
 //
 // Destroying the object kills the process at once (SIGKILL): «بستن», a newer

@@ -61,6 +61,28 @@ QByteArray ReaderAnswer::encode() const {
     return out;
 }
 
+qint64 ReaderAnswer::wholeSize(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return 0;
+    const char* data = bytes.data();
+    if (std::memcmp(data, kMagic, size_t(qMin<qsizetype>(bytes.size(), 4))) != 0) return -1;
+    if (bytes.size() < kHeaderBytes) return 0;
+    const quint8 format = quint8(data[7]);
+    const quint32 count = qFromLittleEndian<quint32>(data + 8);
+    const quint32 width = qFromLittleEndian<quint32>(data + 12);
+    const quint32 height = qFromLittleEndian<quint32>(data + 16);
+    if ((format != kNoPreview && format != kGrey && format != kRgb) || count > kMaxTexts || width > kMaxSide ||
+        height > kMaxSide)
+        return -1;
+    qint64 at = kHeaderBytes;
+    for (quint32 i = 0; i < count; ++i) {
+        if (bytes.size() - at < 4) return 0;
+        const quint32 length = qFromLittleEndian<quint32>(data + at);
+        if (length > quint32(kMaxTextBytes)) return -1;
+        at += 4 + qint64(length);
+    }
+    return at + qint64(width) * (format == kGrey ? 1 : 3) * height;
+}
+
 std::optional<ReaderAnswer> ReaderAnswer::parse(QByteArrayView bytes) {
     if (bytes.size() < kHeaderBytes || bytes.size() > kMaxBytes) return std::nullopt;
     const char* data = bytes.data();

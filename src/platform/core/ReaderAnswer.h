@@ -53,4 +53,9 @@ struct ReaderAnswer {
     // The answer `bytes` hold, or nothing when they are not exactly one
     // well-formed answer.
     static std::optional<ReaderAnswer> parse(QByteArrayView bytes);
+    // The size of the whole answer `bytes` begin, as its header and its
+    // texts' lengths give it: 0 while they have not all arrived, -1 when
+    // the bytes begin no answer. Whether the whole is well formed is
+    // parse's to say.
+    static qint64 wholeSize(QByteArrayView bytes);
 };

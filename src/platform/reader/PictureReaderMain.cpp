@@ -5,27 +5,33 @@
 // its deadline, on «بستن», on a newer pick and at its quit.
 //
 //   tavesh-picture-reader --fd N [--parent PID] [--preview WxH]
-//                         [--setting S,C,V]... [--hold]
-//                         [--fault crash|garbage|fds|escape|env|handed|
-//                                  flood|x32|spin|unbounded]
+//                         [--setting S,C,V]... [--hold] [--pool N]
+//                         [--fault crash|garbage|fds|escape|capabilities|
+//                                  env|handed|flood|chatter|x32|spin|
+//                                  unbounded|hang]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
 // --parent: the process that starts it (the app hands its own id): it ends
 // at once when its parent is another.
 // --preview: the box the preview picture is fitted to (at most 2048 a side).
 // --setting: one of zbar's settings, over its defaults (12,0,0: UPC-A off).
-// --hold and --fault are the tests' switches: the process waits once set up
-// until it is killed; or it crashes, writes an answer that is not one, or
-// answers with what it can reach instead of reading ("fds": the descriptors
-// open as it starts; "escape": what each way out of the process answers once
-// it is sealed; "env": the names in its environment; "handed": the names it
-// was started with, before its own wipe); or, once sealed, it writes on its
+// --hold, --pool and --fault are the tests' switches: the process waits once
+// set up until it is killed; its pool has N threads (1 to its most) whatever
+// the machine's processors; or it crashes, writes an answer that is not one,
+// or answers with what it can reach instead of reading ("fds": the
+// descriptors open as it starts; "escape": what each way out of the process
+// answers once it is sealed; "capabilities": its capability sets as it
+// seals itself, and what the calls a capability would pass answer once it
+// is; "env": the names in its environment; "handed": the names it was
+// started with, before its own wipe); or, once sealed, it writes on its
 // standard error until a write fails and answers how much it wrote
-// ("flood"), or makes a call by x32's number ("x32"); or
-// ("spin") it tries to ignore and block the signals that end it and works on
-// for ever; or ("unbounded") it decodes the picture with the walks' bounds
-// lifted, as a decoder that got past them would, so that its own limits are
-// what stop it.
+// ("flood"), or writes 6 KiB there, waits until the app has closed its end,
+// writes once more and answers ("chatter"), or makes a call by x32's number
+// ("x32"); or ("spin") it tries to ignore and block the signals that end it
+// and works on for ever; or ("unbounded") it decodes the picture with the
+// walks' bounds lifted, as a decoder that got past them would, so that its
+// own limits are what stop it; or ("hang") it writes a whole answer and
+// then waits, without ending, until it is killed.
 //
 // The program seals itself as it starts, whoever starts it, before it reads
 // a byte of the picture: it dies with the process that started it, keeps no
@@ -42,11 +48,17 @@
 // ends it. Where a step of this cannot be taken it reads nothing and
 // answers that the picture was not read.
 #include <asm/unistd.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/close_range.h>
+#include <linux/futex.h>
+#include <malloc.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sched.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -123,6 +135,13 @@ bool setCpuLimit(int ms, int rlimitMs) {
     return ::timer_settime(gCpuTimer, TIMER_ABSTIME, &when, nullptr) == 0 && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
 }
 
+// The address space: glibc gives each thread that allocates an arena of its
+// own, 64 MiB of address space reserved whether used or not, so a pool of
+// 8 threads would reserve 512 MiB of the limit before any decode. The
+// process has one arena, every thread allocating from it (the pool's
+// threads allocate little: the decode and its scaling are the main
+// thread's); set before any thread starts, which would take its own at its
+// first allocation.
 bool setLimits() {
     const rlimit core{0, 0};
     bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
@@ -133,7 +152,7 @@ bool setLimits() {
          setCpuLimit(ReaderLimits::cpuMs(), ReaderLimits::maxCpuMs());
     if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
         const rlimit space{rlim_t(bytes), rlim_t(bytes)};
-        ok = ok && ::setrlimit(RLIMIT_AS, &space) == 0;
+        ok = ok && ::mallopt(M_ARENA_MAX, 1) == 1 && ::setrlimit(RLIMIT_AS, &space) == 0;
     }
     return ok;
 }
@@ -174,6 +193,33 @@ void keepOwnEnvironment() {
     for (const auto& [name, value] : ReaderEnvironment::own()) ::setenv(name, value, 1);
 }
 
+// Run as root, or handed any capability, the process would keep it under
+// its filter: memory locked past any limit, pages taken offline, its own
+// limits raised. It gives up every one as it seals itself, before any
+// thread starts (a thread's sets are its own, a new thread's its
+// starter's): the bounding set, what an exec could grant (which takes
+// CAP_SETPCAP: a process without it has nothing the set bounds, its exec
+// refused and no new privileges allowed it), the ambient set, then the
+// effective, permitted and inheritable ones; and checks that none is left.
+bool dropCapabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, sets) != 0) return false;
+    const bool setpcap = (sets[CAP_TO_INDEX(CAP_SETPCAP)].effective & CAP_TO_MASK(CAP_SETPCAP)) != 0;
+    for (int cap = 0;; ++cap) {
+        const int held = ::prctl(PR_CAPBSET_READ, cap, 0, 0, 0);
+        if (held < 0) break;  // past the kernel's last
+        if (held == 1 && setpcap && ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) return false;
+    }
+    // A kernel without ambient capabilities (before Linux 4.3) has none to clear.
+    if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 && errno != EINVAL) return false;
+    std::memset(sets, 0, sizeof sets);
+    if (::syscall(SYS_capset, &header, sets) != 0 || ::syscall(SYS_capget, &header, sets) != 0) return false;
+    for (const __user_cap_data_struct& set : sets)
+        if (set.effective != 0 || set.permitted != 0 || set.inheritable != 0) return false;
+    return true;
+}
+
 // Loads, before the filter, everything the reading of a picture of
 // `format` (the walk's) loads on first use: its plugin (and libjpeg behind
 // the JPEG one, and libjpeg's own calls the second look makes), by decoding
@@ -205,13 +251,14 @@ void loadDecoder(const QByteArray& format) {
 
 // Qt spreads a large picture's smooth scaling and its conversions over its
 // global pool. Every thread the process will have is started here, before
-// the filter, which refuses any new one: one a core, at most
-// ReaderSeal::kPoolThreads, kept for the process's life (a thread retired
-// would have to be started again); the pool queues what its threads cannot
-// take at once.
-bool startPoolThreads() {
+// the filter, which refuses any new one: one a core (or `forced`, the
+// tests' count), at most ReaderSeal::kPoolThreads, kept for the process's
+// life (a thread retired would have to be started again); the pool queues
+// what its threads cannot take at once. Each names itself as it starts,
+// before the filter, which refuses a new name.
+bool startPoolThreads(int forced) {
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = qBound(1, QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
+    const int count = qBound(1, forced > 0 ? forced : QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
     pool->setExpiryTimeout(-1);
     pool->setMaxThreadCount(count);
     // Each task holds its thread until every one has started, so that each
@@ -271,16 +318,13 @@ bool installFilter() {
         SCMP_SYS(write),
         SCMP_SYS(writev),
         SCMP_SYS(close),
-        // Memory.
-        SCMP_SYS(mmap),
+        // Memory (mmap, mprotect and madvise below).
         SCMP_SYS(munmap),
         SCMP_SYS(mremap),
-        SCMP_SYS(mprotect),
         SCMP_SYS(brk),
-        SCMP_SYS(madvise),
         // The threads started before the filter (Qt's pool: scaling and
-        // conversions) and their waits; no new one (no clone, no clone3).
-        SCMP_SYS(futex),
+        // conversions) and their waits (futex below); no new one (no
+        // clone, no clone3).
         SCMP_SYS(set_robust_list),
         SCMP_SYS(rseq),
         SCMP_SYS(sched_yield),
@@ -309,6 +353,27 @@ bool installFilter() {
         SCMP_SYS(exit_group),
     };
     for (const int call : calls) ok = ok && allow(ctx, call);
+    // Memory, never executable (no new code: the reading maps none so) nor
+    // locked in (MAP_LOCKED: pinned past the memory-lock limit for a
+    // process that held a capability).
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 2, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
+                                SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_LOCKED, 0)) == 0;
+    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mprotect), 1,
+                                SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0;
+    // The advice the reading gives (glibc's allocator): pages given back,
+    // huge pages asked for.
+    for (const int advice : {MADV_DONTNEED, MADV_HUGEPAGE})
+        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(madvise), 1,
+                                    SCMP_A2_32(SCMP_CMP_EQ, scmp_datum_t(advice))) == 0;
+    // The waits of threads of this process alone (private futexes): wait,
+    // wake, wake-op and wait-bitset, on the monotonic or the real-time
+    // clock. No priority-inheriting futex, whose owner is named by task id
+    // (the kernel would say whether a task has that id, of whatever user),
+    // and no futex shared with another process.
+    for (const int op : {FUTEX_WAIT_PRIVATE, FUTEX_WAKE_PRIVATE, FUTEX_WAKE_OP_PRIVATE, FUTEX_WAIT_BITSET_PRIVATE,
+                         FUTEX_WAIT_BITSET_PRIVATE | FUTEX_CLOCK_REALTIME})
+        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(futex), 1,
+                                    SCMP_A1_32(SCMP_CMP_EQ, scmp_datum_t(op))) == 0;
     // Its own processors only: process 0 (itself) or its own id.
     for (const scmp_datum_t self : {scmp_datum_t(0), scmp_datum_t(::getpid())})
         ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(sched_getaffinity), 1,
@@ -342,9 +407,6 @@ bool installFilter() {
     // does not exist, so Qt falls back on fstat; newfstatat, stat, lstat,
     // access and the rest fail like everything else not listed.
     ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(statx), 0) == 0;
-    // A thread's name.
-    ok = ok &&
-         seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prctl), 1, SCMP_A0(SCMP_CMP_EQ, PR_SET_NAME)) == 0;
     ok = ok && seccomp_load(ctx) == 0;
     seccomp_release(ctx);
     return ok;
@@ -393,6 +455,12 @@ QStringList answered(const QStringList& first, const QStringList& second) {
     return bills.isEmpty() ? first : bills;
 }
 
+// Where the process cannot be sealed: nothing read, and said so.
+[[noreturn]] void notSealed() {
+    std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
+    answer(ReaderAnswer());
+}
+
 // The descriptors open now, each as its number.
 QStringList openDescriptors() {
     QStringList out;
@@ -427,6 +495,72 @@ void* sleepForEver(void*) {
     for (;;) ::pause();
 }
 
+// "WHAT done" when a call went through (`result` not negative), else "WHAT"
+// and the error it met.
+QString said(const char* what, long result) {
+    return QString::fromLatin1(what) + QLatin1Char(' ') +
+           (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
+}
+
+// The same for a call that answers an address or MAP_FAILED; what it
+// mapped is unmapped.
+QString saidMapped(const char* what, void* mapped, size_t bytes) {
+    if (mapped == MAP_FAILED) return said(what, -1);
+    ::munmap(mapped, bytes);
+    return said(what, 0);
+}
+
+// The capability sets of every thread of the process, as /proc shows them
+// (each set the union of its threads'), as the process seals itself: the
+// tests' "capabilities".
+QStringList gCapabilities;
+
+QStringList capabilitySets() {
+    QStringList out;
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks) return {QStringLiteral("tasks unreadable")};
+    const char* const names[] = {"CapInh", "CapPrm", "CapEff", "CapBnd", "CapAmb"};
+    quint64 sets[5] = {};
+    int threads = 0;
+    while (const dirent* task = ::readdir(tasks)) {
+        if (task->d_name[0] == '.') continue;
+        ++threads;
+        const std::string path = std::string("/proc/self/task/") + task->d_name + "/status";
+        FILE* status = std::fopen(path.c_str(), "re");
+        if (!status) continue;
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            for (int i = 0; i < 5; ++i)
+                if (std::strncmp(line, names[i], 6) == 0 && line[6] == ':')
+                    sets[i] |= std::strtoull(line + 7, nullptr, 16);
+        std::fclose(status);
+    }
+    ::closedir(tasks);
+    out.append(QStringLiteral("threads %1").arg(threads));
+    for (int i = 0; i < 5; ++i)
+        out.append(QString::fromLatin1(names[i]) + QLatin1Char(' ') +
+                   (sets[i] == 0 ? QStringLiteral("none") : QString::number(sets[i], 16)));
+    return out;
+}
+
+// What the calls a capability would pass answer once sealed: memory locked
+// in (CAP_IPC_LOCK, or within the lock limit) and advice the reading never
+// gives (a process with CAP_SYS_ADMIN could take pages offline; these two
+// would do no harm).
+QStringList capabilityCalls() {
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    QStringList out;
+    out.append(saidMapped("locked mapping", ::mmap(nullptr, page, PROT_READ | PROT_WRITE,
+                                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_LOCKED, -1, 0), page));
+    void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return out << QStringLiteral("no memory");
+    out.append(said("advice mergeable", ::madvise(memory, page, MADV_MERGEABLE)));
+    out.append(said("advice cold", ::madvise(memory, page, MADV_COLD)));
+    out.append(said("advice dontneed", ::madvise(memory, page, MADV_DONTNEED)));
+    ::munmap(memory, page);
+    return out;
+}
+
 // What each way out of the process answers once it is sealed, as a decoder
 // taken over by its picture would try them: "WHAT done" when the call went
 // through, else "WHAT" and the error it met; the things it may make
@@ -437,10 +571,6 @@ void* sleepForEver(void*) {
 // "parent" is the process that started it (the app), learnt before the
 // filter.
 QStringList escapes() {
-    const auto said = [](const char* what, long result) {
-        return QString::fromLatin1(what) + QLatin1Char(' ') +
-               (result >= 0 ? QStringLiteral("done") : QString::fromLatin1(strerrordesc_np(errno)));
-    };
     const pid_t parent = gParent;
     const char* name = "/etc/hostname";
     struct stat st {};
@@ -485,6 +615,27 @@ QStringList escapes() {
     out.append(said("own limit read", ::getrlimit(RLIMIT_CPU, &limit)));
     out.append(said("SIGPROF ignored", ::sigaction(SIGPROF, &ignore, nullptr)));
     out.append(said("SIGXCPU ignored", ::sigaction(SIGXCPU, &ignore, nullptr)));
+    // A priority-inheriting futex names its owner by task id, and the
+    // kernel would say whether a task has that id: the same refusal for the
+    // app and for an id no task can have (past the most the kernel gives).
+    // Tried, never waited on.
+    int word = int(parent);
+    out.append(said("PI futex owned by parent",
+                    ::syscall(SYS_futex, &word, FUTEX_TRYLOCK_PI, 0, nullptr, nullptr, 0)));
+    word = int(FUTEX_TID_MASK - 1);
+    out.append(said("PI futex owned by no task",
+                    ::syscall(SYS_futex, &word, FUTEX_TRYLOCK_PI, 0, nullptr, nullptr, 0)));
+    // A name of its choosing, as ps shows it (the program is named before
+    // its seal).
+    out.append(said("name set", ::prctl(PR_SET_NAME, "escaped", 0, 0, 0)));
+    // New code: memory mapped executable, or made so.
+    const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+    out.append(saidMapped("executable mapping", ::mmap(nullptr, page, PROT_READ | PROT_EXEC,
+                                                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0), page));
+    void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    out.append(said("made executable", memory == MAP_FAILED ? -1 : ::mprotect(memory, page, PROT_READ | PROT_EXEC)));
+    if (memory != MAP_FAILED) ::munmap(memory, page);
+    out.append(capabilityCalls());
     // Each kept, as a decoder hoarding them would keep them.
     out.append(counted("threads made", 64, [] {
         pthread_attr_t small;
@@ -526,6 +677,30 @@ QStringList escapes() {
         {QStringLiteral("%1 bytes, then %2").arg(written).arg(QString::fromLatin1(strerrordesc_np(errno)))});
 }
 
+// 6 KiB of messages on its standard error, more than the app reads: once
+// the app has closed its end (seen as an error on the pipe, waited for
+// without a timeout), one message more, and then its answer.
+[[noreturn]] void chatter() {
+    const QByteArray line = QByteArray(63, 'm') + '\n';
+    for (int i = 0; i < 96; ++i) (void)!::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    pollfd closed{STDERR_FILENO, 0, 0};
+    while (::poll(&closed, 1, -1) < 0 && errno == EINTR) {
+    }
+    const ssize_t more = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    answerTexts({said("one more message", more)});
+}
+
+// A whole answer, then a wait without end, using no processor time.
+[[noreturn]] void hang() {
+    ReaderAnswer out;
+    out.read = true;
+    out.texts = {QStringLiteral("answered, then hung")};
+    out.preview = QImage(1, 1, QImage::Format_Grayscale8);
+    out.preview.fill(0);
+    writeAll(out.encode());
+    for (;;) ::pause();
+}
+
 // A call by x32's number (taken on this ABI's own entry), from the main
 // thread while the pool's threads wait: the process must end, not the
 // thread alone.
@@ -562,6 +737,7 @@ int main(int argc, char** argv) {
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
     QList<ZBarSetting> settings;
     bool hold = false;
+    int pool = 0;
     QByteArray fault;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
@@ -582,6 +758,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--hold") {
             hold = true;
+        } else if (arg == "--pool") {
+            pool = value.toInt();
+            ++i;
         } else if (arg == "--fault") {
             fault = value;
             ++i;
@@ -595,9 +774,16 @@ int main(int argc, char** argv) {
     // limits stand, and no decoder runs before the filter. The walk, this
     // program's own reading of the file's structure (bounded, and fuzzed
     // with the walks' targets), runs before the filter: the processor
-    // limit it sets must be set before the filter forbids moving it.
+    // limit it sets must be set before the filter forbids moving it. Where
+    // a step cannot be taken it reads nothing, not a byte of the picture.
     if (!dieWithParent(parent)) _exit(1);
-    bool sealed = setLimits() && keepOnlyOwnDescriptors(fd);
+    // A message past what the app reads of its standard error fails
+    // (EPIPE) instead of ending the process before its answer.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0 || !setLimits() || !keepOnlyOwnDescriptors(fd) ||
+        !dropCapabilities())
+        notSealed();
     keepOwnEnvironment();
     QCoreApplication app(argc, argv);
     PictureBounds bounds = ReaderLimits::pictureBounds();
@@ -612,13 +798,11 @@ int main(int argc, char** argv) {
     // Past the walks' bounds, a decode is held to the time of a picture not
     // walked: the limits alone stop it.
     const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
-    sealed = sealed && (fault == "unbounded" || setPictureLimit(walked));
+    if (fault != "unbounded" && !setPictureLimit(walked)) notSealed();
     loadDecoder(walked.valid ? walked.format : QByteArray());
-    sealed = sealed && startPoolThreads() && setCountLimits();
-    if (!sealed || !installFilter()) {
-        std::fprintf(stderr, "tavesh-picture-reader: the process could not be sealed; not reading\n");
-        answer(ReaderAnswer());
-    }
+    if (!startPoolThreads(pool) || !setCountLimits()) notSealed();
+    if (fault == "capabilities") gCapabilities = capabilitySets();
+    if (!installFilter()) notSealed();
     if (hold) {
         // Waiting uses no processor time: only the app's deadline ends it.
         for (;;) pause();
@@ -631,7 +815,10 @@ int main(int argc, char** argv) {
     if (fault == "escape") answerTexts(escapes());
     if (fault == "env") answerTexts(environmentNames());
     if (fault == "handed") answerTexts(handed);
+    if (fault == "capabilities") answerTexts(gCapabilities + capabilityCalls());
     if (fault == "flood") flood();
+    if (fault == "chatter") chatter();
+    if (fault == "hang") hang();
     if (fault == "x32") x32Call();
     if (fault == "spin") spin();
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
