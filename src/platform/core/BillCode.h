@@ -24,8 +24,8 @@ bool passes(QStringView digits);
 // the bill id passes; the payment id (its zeros in front dropped) passes
 // without its last digit when it has more than five (the amount, then the
 // five digits the form checks past it), is not five digits long, and the
-// bill id followed by it passes. A piece of a code, another code of 26 digits, or a misread digit
-// fails.
+// bill id followed by it passes. A piece of a code, another code of 26
+// digits, or a misread digit fails.
 bool isValidBarcode(QStringView text);
 
 }  // namespace BillCode

@@ -62,7 +62,7 @@ constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 // (1 byte a pixel for grey or a palette, 2 for 16-bit grey, 4 for colour, 8
 // for 16-bit colour), the 32-bit copy Qt's smooth scaling makes of a
 // narrower one but grey (which scales in grey), the scaled picture with its
-// grey copies (24 MiB), and the second look's pieces (8 MiB). 192 MiB: an A4
+// grey copies (24 MiB), and the second look's lines (8 MiB). 192 MiB: an A4
 // page scanned at 600 dpi (35 megapixels) in 24-bit colour, decoded to 32
 // bits, 165 MB; in 8-bit grey 61 MB. A few hundred bytes of PNG or
 // run-length coded BMP can claim far more.
