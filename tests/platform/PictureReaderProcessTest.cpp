@@ -852,13 +852,17 @@ namespace {
 // `bmpBits` the file's bound.
 QSize largestAdmitted(QSize shape, QImage::Format format, int depth, int colourType, int bmpBits = 0) {
     const PictureBounds bounds = ReaderLimits::pictureBounds();
-    const auto sized = [&](int width) { return QSize(width, int(qint64(width) * shape.height() / shape.width())); };
+    const auto sized = [&](int width) {
+        return QSize(width, int(qint64(width) * shape.height() / shape.width()));
+    };
     const auto fits = [&](int width) {
         const QSize size = sized(width);
-        if (PictureFile::decodeBytes(size, format, bounds.maxSide, bounds.secondLookPixels) > bounds.maxDecodeBytes)
+        if (PictureFile::decodeBytes(size, format, bounds.maxSide, bounds.secondLookPixels) >
+            bounds.maxDecodeBytes)
             return false;
         if (bmpBits > 0)
-            return (qint64(size.width()) * bmpBits / 8 + 3) / 4 * 4 * size.height() + 2048 <= bounds.maxBmpFileBytes;
+            return (qint64(size.width()) * bmpBits / 8 + 3) / 4 * 4 * size.height() + 2048 <=
+                   bounds.maxBmpFileBytes;
         PngLayout layout;
         layout.width = size.width();
         layout.height = size.height();
@@ -919,8 +923,8 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const PictureWalk walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
-            ASSERT_TRUE(walked.valid) << p.name << " " << p.size.width() << " x " << p.size.height()
-                                      << " is not admitted";
+            ASSERT_TRUE(walked.valid)
+                << p.name << " " << p.size.width() << " x " << p.size.height() << " is not admitted";
         }
         const int fd = PictureFile::openRegular(path);
         ASSERT_GE(fd, 0);
@@ -931,7 +935,8 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
                              .arg(p.size.height())
                              .arg(pool)
                              .toStdString());
-            PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--pool"), QString::number(pool)});
+            PictureReaderProcess::setExtraArgumentsForTesting(
+                {QStringLiteral("--pool"), QString::number(pool)});
             const std::optional<ReaderAnswer> answer = readThrough(fd);
             ASSERT_TRUE(answer.has_value());
             EXPECT_TRUE(answer->read);
@@ -950,7 +955,8 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
 TEST_F(PictureReaderProcessTest, RunAsRootTheProcessHoldsNoCapability) {
     if (::geteuid() != 0) GTEST_SKIP() << "run as root only";
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
-    PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("capabilities")});
+    PictureReaderProcess::setExtraArgumentsForTesting(
+        {QStringLiteral("--fault"), QStringLiteral("capabilities")});
     const std::optional<ReaderAnswer> answer = readThrough(fd);
     ::close(fd);
     ASSERT_TRUE(answer.has_value());
@@ -962,7 +968,8 @@ TEST_F(PictureReaderProcessTest, RunAsRootTheProcessHoldsNoCapability) {
     for (const char* set : {"CapInh", "CapPrm", "CapEff", "CapBnd", "CapAmb"})
         expected << QString::fromLatin1(set) + QStringLiteral(" none");
     expected << capabilityCallRows();
-    EXPECT_EQ(rows.mid(1).join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+    EXPECT_EQ(rows.mid(1).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
     EXPECT_TRUE(allReaped());
 }
 
@@ -1019,10 +1026,8 @@ TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
     };
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-            logged.append(message);
-        });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); });
     struct Case {
         const char* name;
         rlim_t queuedSignals;
@@ -1051,7 +1056,8 @@ TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
             ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &queued), 0);
             QElapsedTimer clock;
             clock.start();
-            while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            while (!done && clock.elapsed() < 180000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             ASSERT_TRUE(done);
         }
         ASSERT_TRUE(answer.has_value());

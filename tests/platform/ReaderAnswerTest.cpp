@@ -57,7 +57,15 @@ TEST(ReaderAnswer, WellFormedAnswersReadBackAsWritten) {
         EXPECT_EQ(back->texts, c.answer.texts);
         EXPECT_EQ(back->preview, c.answer.preview);
         EXPECT_EQ(back->encode(), bytes);
+        // Its size is known once its header and texts' lengths are in,
+        // never before, and is the whole's.
+        EXPECT_EQ(ReaderAnswer::wholeSize(bytes), bytes.size());
+        for (qsizetype n = 0; n < qMin<qsizetype>(bytes.size(), 200); ++n) {
+            const qint64 whole = ReaderAnswer::wholeSize(bytes.left(n));
+            EXPECT_TRUE(whole == 0 || whole == bytes.size()) << n << ": " << whole;
+        }
     }
+    EXPECT_EQ(ReaderAnswer::wholeSize(QByteArray("GIF89a")), -1);
     // A colour preview in another format is written as 8-bit RGB.
     const QImage argb = pattern(QSize(4, 4), QImage::Format_ARGB32);
     const std::optional<ReaderAnswer> back = ReaderAnswer::parse(readAnswer({}, argb).encode());

@@ -70,8 +70,8 @@ qint64 ReaderAnswer::wholeSize(QByteArrayView bytes) {
     const quint32 count = qFromLittleEndian<quint32>(data + 8);
     const quint32 width = qFromLittleEndian<quint32>(data + 12);
     const quint32 height = qFromLittleEndian<quint32>(data + 16);
-    if ((format != kNoPreview && format != kGrey && format != kRgb) || count > kMaxTexts || width > kMaxSide ||
-        height > kMaxSide)
+    if ((format != kNoPreview && format != kGrey && format != kRgb) || count > kMaxTexts ||
+        width > kMaxSide || height > kMaxSide)
         return -1;
     qint64 at = kHeaderBytes;
     for (quint32 i = 0; i < count; ++i) {

@@ -20,7 +20,8 @@ namespace {
 // its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
 // bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
 // (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// within 300 MiB (bench/README.md), and within the processor time its walk
+// within 310 MiB of address space with the pool at its most (bench/README.md,
+// "The pool and the address space"), and within the processor time its walk
 // gives it (cpuMs(walk), below).
 constexpr int kMaxScanSide = 2048;
 
@@ -164,9 +165,13 @@ constexpr int kMaxSecondLookMs = 7500;
 constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 
 // The reading process's address space: Qt Gui, libjpeg and zbar mapped
-// (about 60 MiB), glibc's arenas, and the largest decode the walks admit
-// (a 50-megapixel progressive photo: 143 MiB of coefficients, then the
-// scaled picture and its copies; PNG and BMP within their 160 MiB budget).
+// (about 60 MiB), glibc's one arena (the program allows no more: each
+// thread's own would reserve 64 MiB), its pool's thread stacks (8 MiB
+// reserved each, up to 8), and the largest decode the walks admit (a
+// progressive photo of 160 MiB of coefficients, then the scaled picture
+// and its copies; PNG and BMP within their 192 MiB budget). The largest
+// picture of each kind peaks at 310 MiB with the pool at 8 threads
+// (bench/README.md).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its

@@ -39,14 +39,18 @@
 // made /dev/null) and no environment but ReaderEnvironment's, and runs under
 // a processor-time limit that kills it (SIGKILL, which nothing can catch),
 // set from what the walk of its picture counted, and an address-space limit
-// (ReaderLimits). Once Qt, its pool's threads and the one decoder its picture
-// needs are loaded, and the signals it may queue and the descriptors it may
-// open are bounded (ReaderSeal), a seccomp filter lets it read and write what
-// it holds, map memory and wait, and nothing else: no file by any name, no
-// socket, no program, no new thread, nothing of another process (its
-// signals, limits, clocks or processors); a call by another ABI's numbers
-// ends it. Where a step of this cannot be taken it reads nothing and
-// answers that the picture was not read.
+// (ReaderLimits) that its one malloc arena leaves to the decode; it holds
+// no capability, even run as root. Once Qt, its pool's threads and the one
+// decoder its picture needs are loaded, and the signals it may queue and
+// the descriptors it may open are bounded (ReaderSeal), a seccomp filter
+// lets it read and write what it holds, map memory (never executable,
+// never locked in) and wait on its own threads, and nothing else: no file
+// by any name, no socket, no program, no new thread, no new name, nothing
+// of another process (its signals, limits, clocks, processors or task
+// ids); a call by another ABI's numbers ends it. Where a step of this
+// cannot be taken it reads nothing of the picture and answers that the
+// picture was not read. A message on its standard error past what the app
+// reads fails; its answer still goes out.
 #include <asm/unistd.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -356,8 +360,9 @@ bool installFilter() {
     // Memory, never executable (no new code: the reading maps none so) nor
     // locked in (MAP_LOCKED: pinned past the memory-lock limit for a
     // process that held a capability).
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 2, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
-                                SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_LOCKED, 0)) == 0;
+    ok = ok &&
+         seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 2, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
+                          SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_LOCKED, 0)) == 0;
     ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mprotect), 1,
                                 SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0;
     // The advice the reading gives (glibc's allocator): pages given back,
@@ -370,8 +375,8 @@ bool installFilter() {
     // clock. No priority-inheriting futex, whose owner is named by task id
     // (the kernel would say whether a task has that id, of whatever user),
     // and no futex shared with another process.
-    for (const int op : {FUTEX_WAIT_PRIVATE, FUTEX_WAKE_PRIVATE, FUTEX_WAKE_OP_PRIVATE, FUTEX_WAIT_BITSET_PRIVATE,
-                         FUTEX_WAIT_BITSET_PRIVATE | FUTEX_CLOCK_REALTIME})
+    for (const int op : {FUTEX_WAIT_PRIVATE, FUTEX_WAKE_PRIVATE, FUTEX_WAKE_OP_PRIVATE,
+                         FUTEX_WAIT_BITSET_PRIVATE, FUTEX_WAIT_BITSET_PRIVATE | FUTEX_CLOCK_REALTIME})
         ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(futex), 1,
                                     SCMP_A1_32(SCMP_CMP_EQ, scmp_datum_t(op))) == 0;
     // Its own processors only: process 0 (itself) or its own id.
@@ -550,8 +555,10 @@ QStringList capabilitySets() {
 QStringList capabilityCalls() {
     const size_t page = size_t(::sysconf(_SC_PAGESIZE));
     QStringList out;
-    out.append(saidMapped("locked mapping", ::mmap(nullptr, page, PROT_READ | PROT_WRITE,
-                                                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_LOCKED, -1, 0), page));
+    out.append(saidMapped(
+        "locked mapping",
+        ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_LOCKED, -1, 0),
+        page));
     void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) return out << QStringLiteral("no memory");
     out.append(said("advice mergeable", ::madvise(memory, page, MADV_MERGEABLE)));
@@ -630,10 +637,12 @@ QStringList escapes() {
     out.append(said("name set", ::prctl(PR_SET_NAME, "escaped", 0, 0, 0)));
     // New code: memory mapped executable, or made so.
     const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-    out.append(saidMapped("executable mapping", ::mmap(nullptr, page, PROT_READ | PROT_EXEC,
-                                                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0), page));
+    out.append(saidMapped("executable mapping",
+                          ::mmap(nullptr, page, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0),
+                          page));
     void* memory = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    out.append(said("made executable", memory == MAP_FAILED ? -1 : ::mprotect(memory, page, PROT_READ | PROT_EXEC)));
+    out.append(
+        said("made executable", memory == MAP_FAILED ? -1 : ::mprotect(memory, page, PROT_READ | PROT_EXEC)));
     if (memory != MAP_FAILED) ::munmap(memory, page);
     out.append(capabilityCalls());
     // Each kept, as a decoder hoarding them would keep them.
