@@ -2,6 +2,7 @@
 // transport error numbers.
 #include <iterator>
 
+#include "platform/core/BillCode.h"
 #include "util/Utility.h"
 
 using namespace Qt::StringLiterals;
@@ -205,20 +206,11 @@ int Utility::billType(const QString& billId) {
 }
 
 int Utility::calculateBillCheckDigit(const QString& digits) {
-    qint64 sum = 0;
-    int weight = 2;
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        sum += stringToInt(digits.mid(i, 1)) * weight;
-        weight = weight == 7 ? 2 : weight + 1;
-    }
-    const int r = int(sum % 11);
-    return r <= 1 ? 0 : 11 - r;
+    return BillCode::checkDigit(digits);
 }
 
 bool Utility::isValidBillCheckDigit(const QString& digits) {
-    if (digits.isEmpty()) return false;
-    const int given = stringToInt(digits.right(1));
-    return given == calculateBillCheckDigit(digits.left(digits.size() - 1));
+    return BillCode::passes(digits);
 }
 
 std::optional<QString> Utility::getPaymentTime(int code) {

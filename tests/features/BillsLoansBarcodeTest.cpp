@@ -1045,9 +1045,10 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
 
 // Photos of a whole bill, through the reading program: a 12-megapixel photo
 // whose code spans a tenth of its side (under a pixel a module once scaled
-// to the scan side: read by the second look, at full size, where the bars
-// show, averaged along them against the sensor's noise); a noisy photo whose code spans 45 % (zbar reads it scaled, not at
-// full size: the first look keeps it); a page of print without a code (both
+// to the scan side: read by the second look, at full size, in lines
+// averaged along its bars against the sensor's noise); a noisy photo whose
+// code spans 45 % (zbar reads it scaled, not at full size: the first look
+// keeps it); a page of print without a code (both
 // looks end, within the limit, with «بارکدی در تصویر پیدا نشد»); and a
 // 54-byte BMP header claiming 30000 x 30000 pixels, refused by the app's
 // walk as too large, with how to make a smaller copy, and no process started.

@@ -3,6 +3,8 @@
 // gets on top, and what a picture whose work the walk cannot count gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QFile>
 
 #include "platform/core/PictureFile.h"
@@ -35,9 +37,10 @@ int maxCpuMs();
 }  // namespace PlainReaderLimits
 
 // A picture whose decode is small gets the base limit, and so does one whose
-// work the walk does not count (arithmetic coding, a PNG inflating on past
-// its rows) or a file the walk refuses; a photo gets more, a progressive one
-// more than the same photo sequential; no picture more than the bound.
+// work the walk does not count (arithmetic decoding past the coded bytes a
+// file has, a PNG inflating on past its rows) or a file the walk refuses; a
+// photo gets more, a progressive one more than the same photo sequential; no
+// picture more than the bound.
 TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     TempDataDir dir;
     const auto limitOf = [&dir](const QString& name, const QByteArray& bytes) {
@@ -67,9 +70,9 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     };
     const Small small[] = {
         {"not a picture", "plain text", 0},
-        {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 0},
+        {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 10},
         {"arithmetic progressive, claiming 9152 x 9152",
-         uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 0},
+         uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
         {"a small PNG", blankPng(QSize(64, 64), 8, 2), 10},
         {"a PNG inflating 256 MiB past its rows",
          uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 10},
@@ -125,6 +128,12 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         walk.jpeg.wholeImageBuffer = progressive;
         return walk;
     };
+    const auto arithmetic = [&jpeg](int width, int height, qint64 scanBytes, qint64 blocks, qint64 scanBlocks,
+                                    bool progressive) {
+        PictureWalk walk = jpeg(width, height, scanBytes, blocks, scanBlocks, progressive);
+        walk.jpeg.arithmetic = true;
+        return walk;
+    };
     const auto png = [](int width, int height, int depth, int colourType) {
         PictureWalk walk;
         walk.valid = true;
@@ -156,6 +165,16 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP photo, code at 16 %", jpeg(8660, 5774, 12686941, 1173972, 1173972, false), 1480},
         {"50 MP progressive photo, code at 16 %", jpeg(8660, 5774, 11705835, 1173972, 6258296, true), 5360},
         {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5890},
+        // Read by the lines of the whole picture: a photo saved arithmetic
+        // coded, progressive and sequential (both looks decode it); a page
+        // of print without a code, baseline and progressive; a page of
+        // noise, every pixel an edge for zbar.
+        {"50 MP arithmetic progressive photo, code at 10 %",
+         arithmetic(8160, 6120, 13778966, 1171980, 6246480, true), 7170},
+        {"50 MP arithmetic photo, code at 10 %", arithmetic(8160, 6120, 14039222, 1171980, 1171980, false), 4700},
+        {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
+        {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
+        {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
         {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
         {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
     };
@@ -163,5 +182,26 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         SCOPED_TRACE(r.name);
         EXPECT_GE(PlainReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
         EXPECT_LE(PlainReaderLimits::cpuMs(r.walk), PlainReaderLimits::maxCpuMs());
+    }
+}
+
+// The second look's lines: a line across is the mean of at least two rows,
+// and of no more than one for every 1024 pixels of the longer side beyond
+// that (a code tilted by 5 degrees stays within a module); the lines down,
+// held until the last row, never pass their bound, however large or
+// narrow the picture.
+TEST(ReaderLimits, TheSecondLooksLinesKeepTheirBound) {
+    const qint64 held = ReaderLimits::pictureBounds().secondLookPixels;
+    const QSize sizes[] = {QSize(2049, 1536), QSize(4000, 3000), QSize(8160, 6120), QSize(6120, 8160),
+                           QSize(16320, 12240), QSize(65535, 2049), QSize(2049, 65535), QSize(4961, 7016)};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(size, held);
+        const int longer = std::max(size.width(), size.height());
+        EXPECT_GE(lines.rows, 2);
+        EXPECT_LE(lines.rows, std::max(2, longer / 1024));
+        EXPECT_GE(lines.columns, lines.rows);
+        const qint64 down = (qint64(size.width()) + lines.columns - 1) / lines.columns;
+        EXPECT_LE(down * size.height(), held);
     }
 }

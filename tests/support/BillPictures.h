@@ -20,6 +20,7 @@
 #include <QTransform>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QtEndian>
@@ -741,6 +742,187 @@ inline bool writePng(Page& page, const QString& path, bool grey = false) {
     chunk("IDAT", packed);
     chunk("IEND", QByteArray());
     return file.error() == QFile::NoError;
+}
+
+// What a printed page carries besides its code, and what lies under it.
+struct Print {
+    // A table with ruled rows (`rowPitch` pixels apart, 5 to 12 mm on the
+    // page), its columns ruled too, text in its rows, from the page's top
+    // margin down to just above the code's quiet zone.
+    bool table = false;
+    int rowPitch = 0;
+    // Lines of text, bold ones among them, below the code.
+    bool text = false;
+    // A ledger grid over the page, `gridPitch` pixels apart, but for the
+    // code and its quiet zones.
+    int gridPitch = 0;
+    // The page lies on a striped cloth (upright stripes, `stripe` pixels
+    // wide): the frame outside the page's rectangle.
+    int stripe = 0;
+    // A second code beside the bill's, to its right, this wide.
+    QImage second;
+    int secondWidth = 0;
+    // Strokes of print (rules, hatching, blocks of text) at random places
+    // outside the code and its quiet zones, from this seed (0: none).
+    quint32 scatter = 0;
+};
+
+// A phone's photo of a printed page, `pageSize` pixels, made a row at a
+// time: light falling off towards the frame's edges, the sensor's noise on
+// every pixel (shared by two neighbours, as demosaicing shares it, `noise`
+// levels either way at most), and the page printed as `print` says, with
+// the bill's `code` (scaled down smoothly, or up by whole pixels, to
+// `codeWidth` across) centred at `codeCentre`. Nothing is printed within
+// the code's own picture (its quiet zones included).
+class PrintedPhoto {
+public:
+    PrintedPhoto(const QImage& code, QSize pageSize, int codeWidth, QPoint codeCentre, Print print, int noise = 12)
+        : size_(pageSize), print_(std::move(print)), noise_(noise) {
+        code_ = scaledGrey(code, codeWidth);
+        codeRect_ = QRect(codeCentre - QPoint(code_.width() / 2, code_.height() / 2), code_.size());
+        if (!print_.second.isNull()) {
+            second_ = scaledGrey(print_.second, print_.secondWidth);
+            secondRect_ = QRect(QPoint(codeRect_.right() + code_.width() / 8, codeCentre.y() - second_.height() / 2),
+                                second_.size());
+        }
+        paper_ = print_.stripe > 0 ? QRect(QPoint(size_.width() / 8, size_.height() / 10),
+                                           QPoint(size_.width() * 7 / 8, size_.height() * 9 / 10))
+                                   : QRect(QPoint(0, 0), size_);
+        line_ = std::max(8, size_.height() / 60);
+        dot_ = std::max(1, line_ / 10);
+        quint32 state = print_.scatter;
+        for (int i = 0; print_.scatter != 0 && i < 24; ++i) {
+            // A stroke: a rule across or down, a hatched patch or a block of
+            // text, kept clear of the code's picture.
+            Stroke stroke;
+            stroke.kind = int(next(state) % 4);
+            const int w = int(next(state) % quint32(size_.width() / 3)) + 8;
+            const int h = stroke.kind == 0 ? 2 + int(next(state) % 4)
+                          : stroke.kind == 1 ? int(next(state) % quint32(size_.height() / 3)) + 8
+                                             : int(next(state) % quint32(size_.height() / 6)) + 8;
+            stroke.rect = QRect(int(next(state) % quint32(size_.width())), int(next(state) % quint32(size_.height())),
+                                stroke.kind == 1 ? 2 + int(next(state) % 4) : w, h);
+            if (stroke.rect.intersects(codeRect_) || stroke.rect.intersects(secondRect_)) continue;
+            strokes_.append(stroke);
+        }
+        row_ = QByteArray(qsizetype(size_.width()) * 3, '\0');
+    }
+    QSize size() const { return size_; }
+    QRect codeRect() const { return codeRect_; }
+    const QByteArray& row(int y) {
+        const int w = size_.width(), h = size_.height();
+        quint32 state = quint32(y) * 2654435761u + 99;
+        uchar* out = reinterpret_cast<uchar*>(row_.data());
+        const bool codeRow = y >= codeRect_.top() && y <= codeRect_.bottom();
+        const bool secondRow = y >= secondRect_.top() && y <= secondRect_.bottom();
+        int shared = 0;
+        active_.clear();
+        for (const Stroke& stroke : strokes_)
+            if (y >= stroke.rect.top() && y <= stroke.rect.bottom()) active_.append(stroke);
+        for (int x = 0; x < w; ++x) {
+            const int dx = 2 * x - w, dy = 2 * y - h;
+            const int light = 226 - int((qint64(dx) * dx / w + qint64(dy) * dy / h) * 30 / (w + h));
+            int ink = 0;
+            if (codeRow && x >= codeRect_.left() && x <= codeRect_.right()) {
+                ink = 255 - code_.constScanLine(y - codeRect_.top())[x - codeRect_.left()];
+            } else if (secondRow && x >= secondRect_.left() && x <= secondRect_.right()) {
+                ink = 255 - second_.constScanLine(y - secondRect_.top())[x - secondRect_.left()];
+            } else if (!paper_.contains(x, y)) {
+                // The cloth: upright stripes, a little uneven.
+                ink = ((x + (y >> 5)) / print_.stripe) % 2 == 0 ? 150 : 40;
+            } else {
+                ink = printed(x, y);
+            }
+            if ((x & 1) == 0 && noise_ > 0) shared = int(next(state) % quint32(2 * noise_ + 1)) - noise_;
+            const int grey = std::clamp(light - ink * (light - 35) / 255 + shared, 0, 255);
+            out[3 * x] = uchar(std::clamp(grey + 3, 0, 255));
+            out[3 * x + 1] = uchar(grey);
+            out[3 * x + 2] = uchar(std::clamp(grey - 8, 0, 255));
+        }
+        return row_;
+    }
+
+private:
+    struct Stroke {
+        int kind = 0;
+        QRect rect;
+    };
+    static quint32 next(quint32& state) {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    static QImage scaledGrey(const QImage& code, int width) {
+        const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
+        if (width < grey.width()) return grey.scaledToWidth(width, Qt::SmoothTransformation);
+        const int factor = std::max(1, width / grey.width());
+        return grey.scaled(grey.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    // A glyph of 5 x 7 dots in a cell of 7, set by a hash of its place;
+    // `bold` dots are twice as wide.
+    int glyph(int x, int y, int lineTop, bool bold) const {
+        const int row = (y - lineTop) / dot_;
+        if (row < 0 || row >= 7) return 0;
+        const int cellWidth = (bold ? 9 : 7) * dot_;
+        const int cell = x / cellWidth, cx = (x % cellWidth) / dot_ / (bold ? 1 : 1);
+        const quint32 hash = (quint32(cell) * 2246822519u) ^ (quint32(lineTop) * 3266489917u);
+        const quint32 mixed = (hash ^ (hash >> 15)) * 2654435761u;
+        if (cx >= (bold ? 7 : 5) || (mixed >> 29) == 0) return 0;
+        return ((mixed >> ((cx % 5) * 5 + row)) & 1) ? 230 : 0;
+    }
+    int printed(int x, int y) const {
+        const QRect clear = codeRect_.united(secondRect_);
+        const bool nearCode = clear.adjusted(-line_, -line_, line_, line_).contains(x, y);
+        int ink = 0;
+        const int left = paper_.left() + paper_.width() / 14, right = paper_.right() - paper_.width() / 14;
+        const bool inColumns = x > left && x < right;
+        // The table: from the top margin to a line above the code.
+        const int tableTop = paper_.top() + paper_.height() / 12, tableBottom = codeRect_.top() - line_;
+        if (print_.table && inColumns && y >= tableTop && y <= tableBottom) {
+            const int pitch = print_.rowPitch;
+            const int inRow = (y - tableTop) % pitch;
+            const int rule = std::max(2, pitch / 24);
+            if (inRow < rule || (x - left) % ((right - left) / 5) < rule) ink = 210;
+            else if (inRow >= pitch / 3 && inRow < pitch / 3 + 7 * dot_ && (x - left) % ((right - left) / 5) > 3 * dot_)
+                ink = glyph(x, y, y - inRow + pitch / 3, ((y - tableTop) / pitch) % 3 == 0);
+        }
+        // Text below the code, every third line bold.
+        if (print_.text && inColumns && y > codeRect_.bottom() + 2 * line_ && y < paper_.bottom() - paper_.height() / 12) {
+            const int inLine = y % line_;
+            ink = std::max(ink, glyph(x, y, y - inLine, (y / line_) % 3 == 0));
+        }
+        if (print_.gridPitch > 0 && !nearCode &&
+            ((x - paper_.left()) % print_.gridPitch < 2 || (y - paper_.top()) % print_.gridPitch < 2))
+            ink = std::max(ink, 120);
+        for (const Stroke& s : active_) {
+            if (x < s.rect.left() || x > s.rect.right()) continue;
+            if (s.kind == 2) ink = std::max(ink, ((x + y) / 6) % 2 == 0 ? 200 : 0);  // hatching
+            else if (s.kind == 3) ink = std::max(ink, glyph(x, y, y - y % line_, false));
+            else ink = 220;  // a rule
+        }
+        return ink;
+    }
+    QSize size_;
+    Print print_;
+    int noise_;
+    QImage code_, second_;
+    QRect codeRect_, secondRect_, paper_;
+    int line_ = 8, dot_ = 1;
+    QList<Stroke> strokes_, active_;
+    QByteArray row_;
+};
+
+// The page as an 8-bit grey BMP (a scanner's), its green.
+template <class Page>
+inline QByteArray greyBmp(Page& page) {
+    const int w = page.size().width(), h = page.size().height();
+    const int stride = (w + 3) / 4 * 4;
+    QByteArray pixels(qsizetype(stride) * h, '\0');
+    for (int y = 0; y < h; ++y) {
+        const QByteArray& rgb = page.row(y);
+        char* out = pixels.data() + qsizetype(h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) out[x] = rgb[3 * x + 1];
+    }
+    return bmpFile(page.size(), 8, 0, pixels);
 }
 
 inline bool writeFile(const QString& path, const QByteArray& bytes) {

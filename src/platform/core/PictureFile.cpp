@@ -249,8 +249,8 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
         total += pixels;
     else if (target != size && bits < 32 && format != QImage::Format_Grayscale8 && !oneBit)
         total += pixels * 4;
-    // The second look's pieces (grey, and zbar's copy), while the picture
-    // is held.
+    // The second look's lines (those down it held, those across and the
+    // copies zbar scans), while the picture is held.
     if (target != size) total += 2 * secondLookPixels;
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.

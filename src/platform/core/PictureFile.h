@@ -34,7 +34,7 @@ struct PictureBounds {
     // storing the pixels).
     qint64 maxPngWork = 0;
     // The reader's second look at a picture larger than maxSide: the most
-    // pixels it decodes (or cuts from a PNG or BMP held whole) at full size.
+    // pixels of lines down the picture it holds (ReaderLimits::secondLookLines).
     qint64 secondLookPixels = 0;
 };
 
@@ -107,9 +107,10 @@ public:
     // `maxSide`: the decoded picture, the 32-bit copy Qt's smooth scaling
     // makes of a picture of fewer bits but grey (a 64-bit or 16-bit grey
     // one is first narrowed in place, one of one bit a pixel made 8-bit grey
-    // beside it; a grey one scales in grey), the scaled
-    // picture and its grey copies for the scan, and the pieces of the
-    // second look (`secondLookPixels`, grey, and zbar's copy).
+    // beside it; a grey one scales in grey), the scaled picture and its grey
+    // copies for the scan, and the second look's lines (`secondLookPixels`
+    // of lines down held, and no more again of lines across and their
+    // doubled copies for zbar).
     static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels = 0);
 
     // `picture` turned as EXIF orientation `orientation` (1 to 8) asks, so

@@ -1,5 +1,7 @@
 #include "platform/core/ReaderLimits.h"
 
+#include <algorithm>
+
 namespace {
 
 // A picture file is scanned first at most this many pixels on its longer
@@ -8,9 +10,8 @@ namespace {
 // full size, where a phone's noise inside wide bars breaks it), and the
 // picture stays under 3 megapixels (12 MB as Qt holds it) however large the
 // photo. A code photographed with the whole bill spans a sixth of the frame
-// or less, under a pixel a module here: the second look (kSecondLookPixels)
-// reads it at full size. A
-// baseline JPEG, the phone's format, scales while it decodes, a few rows at
+// or less, under a pixel a module here: the second look (kLineSide, below)
+// reads it at full size. A baseline JPEG, the phone's format, scales while it decodes, a few rows at
 // a time, so a 50-megapixel photo never exists in memory at full size. A JPEG
 // in several scans (progressive) cannot: libjpeg keeps every coefficient of
 // the whole picture until the last scan, two bytes a sample, so its decode is
@@ -64,9 +65,10 @@ constexpr qint64 kMaxJpegBlockPasses = 32LL * 1024 * 1024;
 // for 16-bit colour, an eighth for one bit and the byte of grey it is made
 // into), the 32-bit copy Qt's smooth scaling makes of a narrower one but
 // grey (which scales in grey), the scaled picture with its grey copies
-// (24 MiB), and the second look's pieces (8 MiB). 192 MiB: an A4 page
+// (24 MiB), and the second look's lines (8 MiB). 192 MiB: an A4 page
 // scanned at 600 dpi (35 megapixels) in 24-bit colour, decoded to 32 bits,
-// 165 MB; in 8-bit grey 61 MB; in black and white, one bit a pixel, 65 MB. A few hundred bytes of PNG or
+// 165 MB; in 8-bit grey 61 MB; in black and white, one bit a pixel, 65 MB.
+// A few hundred bytes of PNG or
 // run-length coded BMP can claim far more.
 constexpr qint64 kMaxDecodeBytes = 192LL * 1024 * 1024;
 
@@ -81,12 +83,15 @@ constexpr qint64 kMaxDecodeBytes = 192LL * 1024 * 1024;
 constexpr qint64 kMaxPngWork = 72LL * 1024 * 1024;
 
 // The second look: where the scan of a picture larger than kMaxScanSide
-// finds no code, the places of the scanned picture that look like bars are
-// decoded again at full size and scanned, at most this many pixels of them
-// (the densest first). A bill's code 5 cm across, photographed whole on an
-// A4 page, spans a sixth of the frame: 4 megapixels hold its band at full
-// size with its quiet zones even in a 200-megapixel photo, and a few other
-// places besides; zbar scans them in about half a second at worst here.
+// finds no bill's code, the whole picture at full size becomes lines, each
+// the mean of a few rows (or columns), and zbar scans every line. A line
+// is the mean of one row for every kLineSide pixels of the picture's longer
+// side, at least two: a code spanning a twelfth of that side has a module
+// of a 3000th of it (a bill's code has about 250 modules), and over that
+// many rows a code tilted by 5 degrees moves a quarter of that. The lines
+// down the picture are held until its last row is in: at most this many
+// pixels of them (a picture larger than its bound gets wider lines down).
+constexpr int kLineSide = 1024;
 constexpr qint64 kSecondLookPixels = 4LL * 1000 * 1000;
 
 // The reading process's processor time for a picture whose decode is
@@ -94,8 +99,8 @@ constexpr qint64 kSecondLookPixels = 4LL * 1000 * 1000;
 // a loaded machine), the scan of a picture of the largest scan side (up to
 // 0.7 s on noise, every pixel an edge) and the preview, with room for a
 // machine two and a half times slower or busier. Anything the walks cannot
-// count (a PNG's stream inflating on past its rows, a JPEG's arithmetic
-// decoding) gets only this, and ends within 3 s on a quiet core with the
+// count (a PNG's stream inflating on past its rows, an arithmetic JPEG's
+// decoding past its coded bytes) gets only this, and ends within 3 s on a quiet core with the
 // app's own part. Under the sanitizers the walks run instrumented and a
 // test machine of two busy cores stretches everything further: 6 s there.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
@@ -121,6 +126,9 @@ constexpr double kNsPerHeldByte = 12;
 // read the held coefficients back, several times slower a byte.
 constexpr double kSequentialNsPerCodedByte = 16;
 constexpr double kProgressiveNsPerCodedByte = 50;
+// Arithmetic decoding's, sequential or progressive, a progressive one's
+// held coefficients included (a 50-megapixel photo of 13.7 MB in 3.5 s).
+constexpr double kArithmeticNsPerCodedByte = 250;
 // Each block a scan or the output pass goes over, whatever its data holds.
 constexpr double kNsPerBlockPass = 20;
 // libpng's inflating and unfiltering, and Qt's storing, counted as the
@@ -135,21 +143,29 @@ constexpr double kNsPerBmpByte = 2;
 // picture whose structure claims more work still ends here.
 constexpr int kMaxDecodeMs = 7500;
 
-// The second look of a picture larger than kMaxScanSide, on top: the
-// search for bars on the scanned picture, and the averaging along the bars
-// and zbar's scan of kSecondLookPixels at its worst (every pixel an edge:
-// 2048 x 2048 of noise scanned in 0.7 s here), with the same room; and for
-// a JPEG, its decode
-// again (libjpeg reads the file once more, up to the last row it needs, and
-// for a progressive one every scan again), as the first decode is counted
-// and bounded. A PNG or BMP's pixels are held from the first look.
-constexpr double kSecondLookNsPerPixel = 200;
+// The second look of a picture larger than kMaxScanSide, on top: every
+// pixel passed once more (into the sums of both kinds of line, and for a
+// PNG or BMP its row turned grey first), and zbar's scan of the lines, at
+// its worst (every pixel an edge), with the same room; and for a JPEG, its
+// decode again (libjpeg reads the whole file once more, in grey: for a
+// progressive one every scan again), counted as the first decode is. A PNG
+// or BMP's pixels are held from the first look.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
-// The search and the cutting run instrumented and unoptimised there.
-constexpr int kSecondLookSearchMs = 3000;
+// The pass runs instrumented and unoptimised there (zbar does not).
+constexpr double kSecondLookNsPerPixel = 150;
 #else
-constexpr int kSecondLookSearchMs = 100;
+constexpr double kSecondLookNsPerPixel = 8;
 #endif
+// zbar's scan of a line, a pixel of it (each line is scanned at twice its
+// length): a picture of noise, every pixel an edge, takes 140 here.
+constexpr double kSecondLookNsPerScannedPixel = 200;
+// The most the second look is given on top of the rest: a 200-megapixel
+// photo's, with its room; a picture claiming more ends here.
+constexpr int kMaxSecondLookMs = 7500;
+// A JPEG with fewer coded bytes than one for this many pixels gets no
+// second look (secondLook()): every block of a picture with anything in it
+// costs a few bits, a blank one's at least one in all.
+constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 
 // The reading process's address space: Qt Gui, libjpeg and zbar mapped
 // (about 60 MiB), glibc's one arena (the program allows no more: each
@@ -162,7 +178,7 @@ constexpr int kSecondLookSearchMs = 100;
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
-// processor time (20 s for the largest work a walk admits, both looks; a
+// processor time (25 s for the largest work a walk admits, both looks; a
 // real photo's reading takes under 4 s of it here), so this is reached only by a process
 // that waits (none should: it opens nothing and reads a regular file) or one
 // starved by a loaded machine, where the slowest admitted picture has taken
@@ -198,19 +214,49 @@ int ReaderLimits::cpuMs() {
     return kCpuMs;
 }
 
+ReaderLimits::SecondLookLines ReaderLimits::secondLookLines(QSize size, qint64 heldPixels) {
+    SecondLookLines lines;
+    const qint64 w = std::max(size.width(), 1), h = std::max(size.height(), 1);
+    lines.rows = int(std::max<qint64>(2, std::max(w, h) / kLineSide));
+    // The lines down, w / columns of them rounded up, each h pixels long:
+    // as many as the bound holds, at least one.
+    const qint64 most = std::max<qint64>(heldPixels / h, 1);
+    lines.columns = int(std::max<qint64>(lines.rows, (w + most - 1) / most));
+    return lines;
+}
+
+bool ReaderLimits::secondLook(const PictureWalk& walk) {
+    if (!walk.valid) return false;
+    const QSize size = walk.uprightSize();
+    if (size.width() <= kMaxScanSide && size.height() <= kMaxScanSide) return false;
+    if (walk.format != "jpeg") return true;
+    // A JPEG of fewer coded bytes than that is flat: no encoder spends so
+    // little on a picture with anything in it, while a few hundred bytes
+    // can claim a gigapixel.
+    return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
+}
+
 int ReaderLimits::cpuMs(const PictureWalk& walk) {
     if (!walk.valid) return kCpuMs;
     double ns = 0;
     if (walk.format == "jpeg") {
         const JpegLayout& jpeg = walk.jpeg;
-        // Arithmetic decoding is far slower than its bytes or blocks tell
-        // (a few hundred bytes claiming 32768 x 32768 pixels take a minute):
-        // its work is not counted, and no photo is written so.
-        if (jpeg.arithmetic) return kCpuMs;
-        ns = double(jpeg.scanBytes) *
-                 (jpeg.wholeImageBuffer ? kProgressiveNsPerCodedByte : kSequentialNsPerCodedByte) +
-             double(jpeg.scanBlocks + jpeg.blocks) * kNsPerBlockPass +
-             double(jpeg.coefficientBytes()) * kNsPerHeldByte;
+        if (jpeg.arithmetic) {
+            // Arithmetic decoding works through its coded bytes, slowly,
+            // and a progressive one's held coefficients with them (a photo
+            // has a coded byte for a few pixels): counted by its bytes
+            // alone. Where they run out it goes on decoding every block
+            // claimed, far more slowly than its passes tell (a few hundred
+            // bytes claiming 32768 x 32768 pixels take a minute): those
+            // passes are not counted, and such a file ends at the limit of
+            // the bytes it has.
+            ns = double(jpeg.scanBytes) * kArithmeticNsPerCodedByte;
+        } else {
+            ns = double(jpeg.scanBytes) *
+                     (jpeg.wholeImageBuffer ? kProgressiveNsPerCodedByte : kSequentialNsPerCodedByte) +
+                 double(jpeg.scanBlocks + jpeg.blocks) * kNsPerBlockPass +
+                 double(jpeg.coefficientBytes()) * kNsPerHeldByte;
+        }
     } else if (walk.format == "png") {
         const PngLayout& png = walk.png;
         ns = double(png.inflatedBytes() + qint64(png.width) * png.height) * kNsPerPngWork;
@@ -224,18 +270,24 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
     const double decodeMs = qMin(kRoom * ns / 1e6, double(kMaxDecodeMs));
     int ms = kCpuMs + int(decodeMs);
     // The second look, for a picture the scan sees smaller than it is: a
-    // JPEG decoded again, and the pieces searched for, cut and scanned.
-    const QSize size = walk.uprightSize();
-    if (size.width() > kMaxScanSide || size.height() > kMaxScanSide) {
+    // JPEG decoded again; every pixel passed into the lines, and the lines
+    // scanned.
+    if (secondLook(walk)) {
         if (walk.format == "jpeg") ms += int(decodeMs);
-        ms += kSecondLookSearchMs + int(kRoom * double(kSecondLookPixels) * kSecondLookNsPerPixel / 1e6);
+        const QSize size = walk.uprightSize();
+        const SecondLookLines lines = secondLookLines(size, kSecondLookPixels);
+        const qint64 w = size.width(), h = size.height();
+        // Each line scanned at twice its length.
+        const qint64 scanned =
+            2 * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
+        const double lookNs = double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }
     return ms;
 }
 
 int ReaderLimits::maxCpuMs() {
-    return kCpuMs + 2 * kMaxDecodeMs + kSecondLookSearchMs +
-           int(kRoom * double(kSecondLookPixels) * kSecondLookNsPerPixel / 1e6);
+    return kCpuMs + 2 * kMaxDecodeMs + kMaxSecondLookMs;
 }
 
 qint64 ReaderLimits::addressSpaceBytes() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSize>
 #include <QtGlobal>
 
 #include "platform/core/PictureFile.h"
@@ -22,6 +23,20 @@ int cpuMs();
 // whose decode the walk counted as larger, in proportion to that work, up
 // to a bound. A file the walk refused gets cpuMs().
 int cpuMs(const PictureWalk& walk);
+// The second look's lines for a picture of `size` pixels (as its file
+// stores them): each line across the picture the mean of `rows` rows, each
+// line down it the mean of `columns` columns. The lines down are held until
+// the last row is in: at most `heldPixels` of them.
+struct SecondLookLines {
+    int rows = 1;
+    int columns = 1;
+};
+SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
+// Whether the picture `walk` found gets a second look where the first finds
+// no bill's code: larger than the scan side and, for a JPEG, of enough
+// coded bytes for its pixels to hold anything.
+bool secondLook(const PictureWalk& walk);
+
 // The most cpuMs(walk) gives any picture.
 int maxCpuMs();
 // The most address space the reading process may map, in bytes

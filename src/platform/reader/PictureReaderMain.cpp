@@ -88,6 +88,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/BillCode.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderAnswer.h"
 #include "platform/core/ReaderEnvironment.h"
@@ -439,6 +440,24 @@ bool writeAll(const QByteArray& bytes) {
     out.preview = QImage(1, 1, QImage::Format_Grayscale8);
     out.preview.fill(0);
     answer(out);
+}
+
+// The bill's codes among `texts` (those whose check digits hold), each once.
+QStringList billCodes(const QStringList& texts) {
+    QStringList out;
+    for (const QString& text : texts)
+        if (BillCode::isValidBarcode(text) && !out.contains(text)) out.append(text);
+    return out;
+}
+
+// What the reading answers: the bill's codes either look found, where there
+// is one; else what the first look found (another code the form passes
+// over, or nothing). The second look's other texts are not answered: its
+// lines are read for the bill's code, and a short run of bars across a
+// line of print can read as some other code.
+QStringList answered(const QStringList& first, const QStringList& second) {
+    const QStringList bills = billCodes(first + second);
+    return bills.isEmpty() ? first : bills;
 }
 
 // Where the process cannot be sealed: nothing read, and said so.
@@ -824,11 +843,14 @@ int main(int argc, char** argv) {
     out.read = true;
     // A symbol's bytes are taken as UTF-8, as the form reads them; what is
     // not UTF-8 becomes replacement characters, so the answer stays well formed.
-    out.texts = zbarScan(picture, settings);
-    // The second look, where the first found nothing: the places that look
-    // like bars, at full size.
-    if (out.texts.isEmpty()) out.texts = second_look::look(picture, file, walked, full, bounds, settings);
+    const QStringList first = zbarScan(picture, settings);
+    // The second look, where the first found no bill's code (nothing, or
+    // another code: a second barcode beside the bill's, a piece, digits
+    // whose check digits fail): the whole picture at full size, in lines.
+    QStringList second;
+    if (billCodes(first).isEmpty()) second = second_look::look(picture, file, walked, full, bounds, settings);
     full = QImage();
+    out.texts = answered(first, second);
     out.preview = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                       .convertToFormat(QImage::Format_RGB888);
     answer(out);

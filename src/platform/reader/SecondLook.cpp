@@ -5,80 +5,26 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QTransform>
 #include <algorithm>
-#include <climits>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
 
+#include "platform/core/BillCode.h"
 #include "platform/core/FileSpanDevice.h"
+#include "platform/core/ReaderLimits.h"
 
 namespace second_look {
 
 namespace {
 
-// The scanned picture is judged in tiles of this many pixels a side.
-constexpr int kTile = 16;
-// A tile is bar-like when the mean contrast across its bars is at least
-// this many grey levels, and this many times the contrast along them.
-// Print has strokes both ways, paper fibres and a sensor's noise too; a
-// code's bars, even blurred to under a pixel a module by the scaling,
-// keep their contrast across and none along.
-constexpr double kMinContrast = 2.5;
-constexpr double kAnisotropy = 1.8;
-// A place of fewer tiles is no code: a stroke of print.
-constexpr int kMinTiles = 3;
-// The most places decoded.
-constexpr int kMaxBands = 16;
-// The pixels a piece is averaged over along its bars before it is scanned.
-constexpr int kAlong = 4;
+// The lines are scanned in batches of about this many pixels (each line
+// twice its length): few calls into zbar, and little held.
+constexpr qint64 kBatchPixels = 1 << 20;
 
-// A place's extent, in tiles, grown as tiles join it.
-struct Blob {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int tiles = 0;
-    double score = 0;
-};
-
-// Groups the tiles marked in `marked` (a grid of `gw` x `gh`) that lie
-// within `alongGap` tiles of each other along the code and `acrossGap`
-// across it: a code's wide bars leave gaps in its texture.
-QList<Blob> blobs(const QList<double>& marked, int gw, int gh, bool upright) {
-    QList<int> owner(marked.size(), -1);
-    QList<Blob> out;
-    const int gapX = upright ? 2 : 1, gapY = upright ? 1 : 2;
-    QList<int> stack;
-    for (int start = 0; start < marked.size(); ++start) {
-        if (marked[start] <= 0 || owner[start] >= 0) continue;
-        Blob blob;
-        blob.left = blob.right = start % gw;
-        blob.top = blob.bottom = start / gw;
-        const int id = int(out.size());
-        owner[start] = id;
-        stack = {start};
-        while (!stack.isEmpty()) {
-            const int at = stack.takeLast();
-            const int x = at % gw, y = at / gw;
-            ++blob.tiles;
-            blob.score += marked[at];
-            blob.left = std::min(blob.left, x);
-            blob.right = std::max(blob.right, x);
-            blob.top = std::min(blob.top, y);
-            blob.bottom = std::max(blob.bottom, y);
-            for (int ny = std::max(0, y - gapY); ny <= std::min(gh - 1, y + gapY); ++ny)
-                for (int nx = std::max(0, x - gapX); nx <= std::min(gw - 1, x + gapX); ++nx) {
-                    const int n = ny * gw + nx;
-                    if (marked[n] > 0 && owner[n] < 0) {
-                        owner[n] = id;
-                        stack.append(n);
-                    }
-                }
-        }
-        out.append(blob);
-    }
-    return out;
-}
+// zbar's scan along each line only: across the lines is across rows
+// averaged apart (its ZBAR_CFG_X_DENSITY, 0: no scan down the columns).
+constexpr int kZbarXDensity = 0x100;
 
 struct JpegErrors {
     jpeg_error_mgr manager;
@@ -125,238 +71,134 @@ void skipInput(j_decompress_ptr cinfo, long count) {
     source->manager.bytes_in_buffer -= size_t(count);
 }
 
-// The rows `from` to `to` (inclusive) of the union of rectangles' rows.
-struct RowRun {
-    int from = 0, to = 0;
-};
-
-QList<RowRun> rowRuns(const QList<QRect>& rects) {
-    QList<RowRun> runs;
-    for (const QRect& r : rects) runs.append({r.top(), r.bottom()});
-    std::sort(runs.begin(), runs.end(), [](const RowRun& a, const RowRun& b) { return a.from < b.from; });
-    QList<RowRun> merged;
-    for (const RowRun& r : runs) {
-        if (!merged.isEmpty() && r.from <= merged.last().to + 1)
-            merged.last().to = std::max(merged.last().to, r.to);
-        else
-            merged.append(r);
-    }
-    return merged;
-}
-
-// Decodes `stored` rectangles (of the stored picture) into `pieces`, one
-// pass; false when libjpeg fails. Every object it touches lives in the
-// caller, so nothing is left to destroy when libjpeg jumps out.
-bool decodeStored(jpeg_decompress_struct* cinfo, JpegErrors* errors, const QList<QRect>* stored,
-                  QList<QImage>* pieces, QList<JSAMPLE>* row) {
+// Where libjpeg may jump out (its error exit) there is no C++ object in
+// this frame, nor in any frame between it and libjpeg: the rows go to
+// `scan` between libjpeg's calls, and whatever that makes is gone when it
+// returns. `row` is the caller's, at least the picture's width.
+bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, LineScan* scan, JSAMPLE* row,
+                JDIMENSION width, JDIMENSION height) {
     if (setjmp(errors->jump) != 0) return false;
     jpeg_read_header(cinfo, TRUE);
     // Grey is all zbar reads: libjpeg then skips the colour's IDCT and
     // upsampling altogether.
     const J_COLOR_SPACE space = cinfo->jpeg_color_space;
     if (space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) return false;
+    if (cinfo->image_width != width || cinfo->image_height != height) return false;
     cinfo->out_color_space = JCS_GRAYSCALE;
     cinfo->scale_num = cinfo->scale_denom = 1;
     jpeg_start_decompress(cinfo);
-    int left = INT_MAX, right = 0;
-    for (const QRect& r : *stored) {
-        left = std::min(left, r.left());
-        right = std::max(right, r.right() + 1);
+    if (cinfo->output_width != width || cinfo->output_components != 1) return false;
+    while (cinfo->output_scanline < cinfo->output_height) {
+        JSAMPROW line = row;
+        if (jpeg_read_scanlines(cinfo, &line, 1) != 1) return false;
+        if (!scan->take(row)) break;
     }
-    JDIMENSION x = JDIMENSION(left), width = JDIMENSION(right - left);
-    jpeg_crop_scanline(cinfo, &x, &width);
-    row->resize(qsizetype(cinfo->output_width));
-    for (const RowRun& run : rowRuns(*stored)) {
-        if (int(cinfo->output_scanline) < run.from)
-            jpeg_skip_scanlines(cinfo, JDIMENSION(run.from) - cinfo->output_scanline);
-        while (int(cinfo->output_scanline) <= run.to && cinfo->output_scanline < cinfo->output_height) {
-            JSAMPROW line = row->data();
-            const int y = int(cinfo->output_scanline);
-            if (jpeg_read_scanlines(cinfo, &line, 1) != 1) return false;
-            for (qsizetype i = 0; i < stored->size(); ++i) {
-                const QRect& r = stored->at(i);
-                if (y < r.top() || y > r.bottom()) continue;
-                std::memcpy((*pieces)[i].scanLine(y - r.top()), line + (r.left() - int(x)), size_t(r.width()));
-            }
-        }
+    // What is left unread is dropped with the decompressor.
+    return true;
+}
+
+// Whether `picture` is one grey everywhere: a blank page, or a file that
+// claims a size its data does not fill, holds no code at any size.
+bool flat(const QImage& picture) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull()) return true;
+    const uchar first = grey.constScanLine(0)[0];
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] != first) return false;
     }
     return true;
 }
 
-// `rect` of `picture` in 8-bit grey, a row at a time: no copy of the
-// rectangle at the picture's own depth (the decode budget counts the
-// pieces in grey).
-QImage greyPiece(const QImage& picture, const QRect& rect) {
-    if (picture.format() == QImage::Format_Grayscale8) return picture.copy(rect);
-    QImage out(rect.size(), QImage::Format_Grayscale8);
-    if (out.isNull()) return out;
-    for (int y = 0; y < rect.height(); ++y) {
-        const QImage row =
-            picture.copy(QRect(rect.x(), rect.y() + y, rect.width(), 1)).convertToFormat(QImage::Format_Grayscale8);
-        std::memcpy(out.scanLine(y), row.constScanLine(0), size_t(rect.width()));
-    }
-    return out;
-}
-
-// `piece` (8-bit grey) with every pixel the mean of kAlong pixels along
-// the bars (down the piece where they stand upright, across it where they
-// lie): a phone's noise inside bars of two or three pixels a module breaks
-// zbar at full size, or worse makes it read a pair of digits that is not
-// there; the bars themselves do not change along their length. Over four
-// pixels a code tilted by 5 degrees moves a third of a pixel.
-QImage alongBars(const QImage& piece, bool upright) {
-    const QImage in = upright ? piece : piece.transformed(QTransform().rotate(90));
-    const int w = in.width(), h = in.height();
-    QImage out(in.size(), QImage::Format_Grayscale8);
-    if (out.isNull() || h == 0) return piece;
-    QList<int> sum(w, 0);
-    // Rows y - kAlong / 2 to y + kAlong / 2 - 1, within the piece.
-    for (int y = 0; y < h + kAlong / 2; ++y) {
-        if (y < h) {
-            const uchar* add = in.constScanLine(y);
-            for (int x = 0; x < w; ++x) sum[x] += add[x];
-        }
-        if (y - kAlong >= 0) {
-            const uchar* drop = in.constScanLine(y - kAlong);
-            for (int x = 0; x < w; ++x) sum[x] -= drop[x];
-        }
-        const int row = y - kAlong / 2;
-        if (row < 0) continue;
-        const int count = std::min(y, h - 1) - std::max(0, y - kAlong + 1) + 1;
-        uchar* line = out.scanLine(row);
-        for (int x = 0; x < w; ++x) line[x] = uchar((sum[x] + count / 2) / count);
-    }
-    return upright ? out : out.transformed(QTransform().rotate(270));
-}
-
 }  // namespace
 
-QList<Band> findBands(const QImage& scanned) {
-    QList<Band> out;
-    if (scanned.isNull()) return out;
-    const QImage grey = scanned.convertToFormat(QImage::Format_Grayscale8);
-    const int w = grey.width(), h = grey.height();
-    const int gw = (w + kTile - 1) / kTile, gh = (h + kTile - 1) / kTile;
-    // Each tile's contrast across columns and across rows.
-    QList<quint32> across(qsizetype(gw) * gh, 0), along(qsizetype(gw) * gh, 0);
-    for (int y = 0; y + 1 < h; ++y) {
-        const uchar* line = grey.constScanLine(y);
-        const uchar* next = grey.constScanLine(y + 1);
-        quint32* ax = across.data() + qsizetype(y / kTile) * gw;
-        quint32* ay = along.data() + qsizetype(y / kTile) * gw;
-        for (int x = 0; x + 1 < w; ++x) {
-            ax[x / kTile] += quint32(std::abs(int(line[x + 1]) - int(line[x])));
-            ay[x / kTile] += quint32(std::abs(int(next[x]) - int(line[x])));
-        }
+LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), settings_(settings) {
+    const ReaderLimits::SecondLookLines lines =
+        ReaderLimits::secondLookLines(QSize(width_, height_), heldPixels);
+    rowsPerLine_ = lines.rows;
+    columnsPerLine_ = lines.columns;
+    downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
+    batchLines_ = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(width_)), 1, 256));
+    settings_.append({0, kZbarXDensity, 0});
+    sum_.resize(width_);
+    across_.resize(qsizetype(batchLines_) * width_);
+    down_.resize(qsizetype(downLines_) * height_);
+}
+
+bool LineScan::take(const uchar* row) {
+    if (done_ || y_ >= height_) return false;
+    quint32* sum = sum_.data();
+    for (int x = 0; x < width_; ++x) sum[x] += row[x];
+    // This row's share of every line down: the mean of its columns.
+    uchar* down = reinterpret_cast<uchar*>(down_.data()) + y_;
+    for (int line = 0, x = 0; line < downLines_; ++line, x += columnsPerLine_) {
+        const int n = std::min(columnsPerLine_, width_ - x);
+        quint32 s = 0;
+        for (int i = 0; i < n; ++i) s += row[x + i];
+        down[qsizetype(line) * height_] = uchar((s + quint32(n) / 2) / quint32(n));
     }
-    for (const bool upright : {true, false}) {
-        QList<double> marked(across.size(), 0);
-        for (int ty = 0; ty < gh; ++ty)
-            for (int tx = 0; tx < gw; ++tx) {
-                const qsizetype i = qsizetype(ty) * gw + tx;
-                const double n = double(std::min(kTile, w - tx * kTile) * std::min(kTile, h - ty * kTile));
-                const double cross = (upright ? across[i] : along[i]) / n;
-                const double with = (upright ? along[i] : across[i]) / n;
-                if (cross >= kMinContrast && cross >= kAnisotropy * with) marked[i] = cross - with;
+    ++y_;
+    if (++summed_ == rowsPerLine_ || y_ == height_) {
+        uchar* line = reinterpret_cast<uchar*>(across_.data()) + qsizetype(acrossLines_) * width_;
+        const quint32 n = quint32(summed_);
+        for (int x = 0; x < width_; ++x) line[x] = uchar((sum[x] + n / 2) / n);
+        std::fill(sum_.begin(), sum_.end(), 0);
+        summed_ = 0;
+        if (++acrossLines_ == batchLines_) scanAcross();
+    }
+    return !done_;
+}
+
+void LineScan::scanAcross() {
+    scanLines(reinterpret_cast<const uchar*>(across_.constData()), width_, acrossLines_);
+    acrossLines_ = 0;
+}
+
+void LineScan::scanLines(const uchar* lines, int length, int count) {
+    // Each line twice as long, a pixel between every two their mean: zbar
+    // measures a bar to the pixel, and a code of two pixels a module or
+    // less, its noise averaged away, is measured the same wrong way on
+    // every line; halves of pixels let it tell narrow from wide.
+    const int batch = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(length)), 1, count));
+    QByteArray twice(qsizetype(batch) * 2 * length, Qt::Uninitialized);
+    for (int first = 0; first < count && !done_; first += batch) {
+        const int n = std::min(batch, count - first);
+        for (int i = 0; i < n; ++i) {
+            const uchar* in = lines + qsizetype(first + i) * length;
+            uchar* out = reinterpret_cast<uchar*>(twice.data()) + qsizetype(i) * 2 * length;
+            for (int x = 0; x + 1 < length; ++x) {
+                out[2 * x] = in[x];
+                out[2 * x + 1] = uchar((in[x] + in[x + 1] + 1) / 2);
             }
-        for (const Blob& b : blobs(marked, gw, gh, upright)) {
-            if (b.tiles < kMinTiles) continue;
-            // Grown by the quiet zones and the code's ends along it (their
-            // texture is the weakest), by a tile across.
-            const int length = upright ? b.right - b.left + 1 : b.bottom - b.top + 1;
-            const int grow = std::max(2, length / 6);
-            QRect rect(QPoint(b.left - (upright ? grow : 1), b.top - (upright ? 1 : grow)),
-                       QPoint(b.right + (upright ? grow : 1), b.bottom + (upright ? 1 : grow)));
-            rect = QRect(rect.topLeft() * kTile, (rect.bottomRight() + QPoint(1, 1)) * kTile - QPoint(1, 1))
-                       .intersected(grey.rect());
-            out.append({rect, b.score, upright});
+            out[2 * length - 2] = out[2 * length - 1] = in[length - 1];
         }
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(twice.constData()), 2 * length, n, settings_));
     }
-    std::sort(out.begin(), out.end(), [](const Band& a, const Band& b) { return a.density > b.density; });
-    if (out.size() > kMaxBands) out.resize(kMaxBands);
-    return out;
 }
 
-qint64 decodedPixels(const QList<QRect>& rects) {
-    if (rects.isEmpty()) return 0;
-    int left = INT_MAX, right = 0;
-    for (const QRect& r : rects) {
-        left = std::min(left, r.left());
-        right = std::max(right, r.right() + 1);
+void LineScan::add(const QStringList& texts) {
+    for (const QString& text : texts) {
+        // Nothing after the bill's code: the reading is done.
+        if (done_) break;
+        if (!found_.contains(text)) found_.append(text);
+        if (BillCode::isValidBarcode(text)) done_ = true;
     }
-    qint64 rows = 0;
-    for (const RowRun& run : rowRuns(rects)) rows += run.to - run.from + 1;
-    return rows * (right - left);
 }
 
-QRect storedRect(const QRect& upright, int orientation, QSize stored) {
-    const int W = stored.width(), H = stored.height();
-    // Upright (u, v) to stored (x, y), as PictureFile::oriented turns the
-    // stored pixels upright.
-    const auto map = [&](int u, int v) {
-        switch (orientation) {
-        case 2: return QPoint(W - 1 - u, v);
-        case 3: return QPoint(W - 1 - u, H - 1 - v);
-        case 4: return QPoint(u, H - 1 - v);
-        case 5: return QPoint(v, u);
-        case 6: return QPoint(v, H - 1 - u);
-        case 7: return QPoint(W - 1 - v, H - 1 - u);
-        case 8: return QPoint(W - 1 - v, u);
-        default: return QPoint(u, v);
-        }
-    };
-    const QPoint a = map(upright.left(), upright.top()), b = map(upright.right(), upright.bottom());
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+QStringList LineScan::finish() {
+    if (!done_) scanAcross();
+    // The lines down, over the rows taken (all of them unless the reading
+    // stopped early, when they are not needed).
+    if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
+    return found_;
 }
 
-QList<QRect> fullRects(const QList<Band>& bands, QSize scanned, QSize full, qint64 budgetPixels,
-                       QList<bool>* uprights) {
-    QList<QRect> out;
-    if (scanned.isEmpty() || full.isEmpty() || budgetPixels <= 0) return out;
-    const double sx = double(full.width()) / scanned.width(), sy = double(full.height()) / scanned.height();
-    const QRect whole(QPoint(0, 0), full);
-    for (const Band& band : bands) {
-        QRect r(QPoint(int(band.rect.left() * sx), int(band.rect.top() * sy)),
-                QPoint(int((band.rect.right() + 1) * sx) - 1, int((band.rect.bottom() + 1) * sy) - 1));
-        r = r.intersected(whole);
-        if (r.isEmpty()) continue;
-        if (out.isEmpty() && qint64(r.width()) * r.height() > budgetPixels) {
-            // One place larger than the budget: cut across the bars first
-            // (a few hundred rows of a code read as well as all of them),
-            // then along them, around its middle.
-            const bool upright = band.upright;
-            int length = upright ? r.width() : r.height(), depth = upright ? r.height() : r.width();
-            depth = int(std::max<qint64>(std::min<qint64>(depth, budgetPixels / length), 64));
-            depth = std::min(depth, upright ? r.height() : r.width());
-            length = int(std::min<qint64>(length, budgetPixels / depth));
-            const QPoint centre = r.center();
-            const QSize size = upright ? QSize(length, depth) : QSize(depth, length);
-            r = QRect(centre - QPoint(size.width() / 2, size.height() / 2), size).intersected(whole);
-        }
-        QList<QRect> tried = out;
-        tried.append(r);
-        if (decodedPixels(tried) > budgetPixels) continue;
-        out = tried;
-        if (uprights) uprights->append(band.upright);
-    }
-    return out;
-}
-
-QList<QImage> decodeJpegRects(QIODevice& file, const PictureWalk& walk, const QList<QRect>& rects) {
-    QList<QImage> pieces;
-    if (!walk.valid || walk.format != "jpeg" || rects.isEmpty()) return pieces;
-    const QSize stored(walk.jpeg.width, walk.jpeg.height);
-    QList<QRect> storedRects;
-    for (const QRect& r : rects) {
-        const QRect s = storedRect(r, walk.orientation, stored).intersected(QRect(QPoint(0, 0), stored));
-        if (s.isEmpty()) return {};
-        storedRects.append(s);
-        pieces.append(QImage(s.size(), QImage::Format_Grayscale8));
-        if (pieces.last().isNull()) return {};
-    }
+bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
+    if (!walk.valid || walk.format != "jpeg" || walk.jpeg.width <= 0 || walk.jpeg.height <= 0) return false;
     FileSpanDevice spans(file, walk.kept);
-    if (!spans.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
+    if (!spans.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
     auto source = std::make_unique<DeviceSource>();
     source->device = &spans;
     source->manager.init_source = initSource;
@@ -366,6 +208,7 @@ QList<QImage> decodeJpegRects(QIODevice& file, const PictureWalk& walk, const QL
     source->manager.term_source = termSource;
     source->manager.bytes_in_buffer = 0;
     source->manager.next_input_byte = nullptr;
+    QByteArray row(walk.jpeg.width, '\0');
     jpeg_decompress_struct cinfo{};
     JpegErrors errors{};
     cinfo.err = jpeg_std_error(&errors.manager);
@@ -373,40 +216,58 @@ QList<QImage> decodeJpegRects(QIODevice& file, const PictureWalk& walk, const QL
     errors.manager.output_message = [](j_common_ptr) {};
     jpeg_create_decompress(&cinfo);
     cinfo.src = &source->manager;
-    QList<JSAMPLE> row;
-    const bool ok = decodeStored(&cinfo, &errors, &storedRects, &pieces, &row);
+    const bool ok = decodeRows(&cinfo, &errors, &scan, reinterpret_cast<JSAMPLE*>(row.data()),
+                               JDIMENSION(walk.jpeg.width), JDIMENSION(walk.jpeg.height));
     jpeg_destroy_decompress(&cinfo);
-    if (!ok) return {};
-    for (QImage& piece : pieces) piece = PictureFile::oriented(piece, walk.orientation);
-    return pieces;
+    return ok;
 }
 
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
-    const bool jpeg = walk.format == "jpeg";
-    QSize upright = full.size();
-    if (jpeg) {
-        upright = QSize(walk.jpeg.width, walk.jpeg.height);
-        if (walk.orientation >= 5) upright.transpose();
-    }
-    // The first look saw every pixel already.
+    // The first look saw every pixel already; or a JPEG too flat for its
+    // size to hold anything.
+    const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (upright.width() <= scanned.width() && upright.height() <= scanned.height()) return {};
-    QList<bool> uprights;
-    const QList<QRect> rects =
-        fullRects(findBands(scanned), scanned.size(), upright, bounds.secondLookPixels, &uprights);
-    if (rects.isEmpty()) return {};
-    QList<QImage> pieces;
+    if (!ReaderLimits::secondLook(walk) || flat(scanned)) return {};
+    return scanWhole(file, walk, full, bounds, settings);
+}
+
+QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
+                      const QList<ZBarSetting>& settings) {
+    if (!walk.valid) return {};
+    const bool jpeg = walk.format == "jpeg";
+    const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
+    if (size.isEmpty()) return {};
+    LineScan scan(size.width(), size.height(), bounds.secondLookPixels, settings);
     if (jpeg) {
-        pieces = decodeJpegRects(file, walk, rects);
-    } else {
-        for (const QRect& r : rects) pieces.append(greyPiece(full, r));
+        // A decode that fails part way (a damaged file) still had its lines
+        // up to there scanned.
+        (void)scanJpeg(file, walk, scan);
+        return scan.finish();
     }
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QStringList texts = zbarScan(alongBars(pieces[i], uprights.value(i, true)), settings);
-        if (!texts.isEmpty()) return texts;
+    // A PNG or BMP, held whole: a row at a time in grey.
+    const QImage::Format format = full.format();
+    const bool grey = format == QImage::Format_Grayscale8;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    QByteArray row(grey ? 0 : size.width(), '\0');
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* line = full.constScanLine(y);
+        if (rgb32) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(line);
+            uchar* out = reinterpret_cast<uchar*>(row.data());
+            for (int x = 0; x < size.width(); ++x) out[x] = uchar(qGray(in[x]));
+            line = out;
+        } else if (!grey) {
+            const QImage one = full.copy(0, y, size.width(), 1).convertToFormat(QImage::Format_Grayscale8);
+            if (one.isNull()) return {};
+            std::memcpy(row.data(), one.constScanLine(0), size_t(size.width()));
+            line = reinterpret_cast<const uchar*>(row.constData());
+        }
+        if (!scan.take(line)) break;
     }
-    return {};
+    return scan.finish();
 }
 
 void warmUp() {
@@ -426,7 +287,9 @@ void warmUp() {
     walk.kept = {{0, bytes.size()}};
     walk.jpeg.width = 64;
     walk.jpeg.height = 48;
-    (void)decodeJpegRects(in, walk, {QRect(8, 8, 16, 16), QRect(16, 32, 16, 8)});
+    LineScan scan(64, 48, 64 * 48, {});
+    (void)scanJpeg(in, walk, scan);
+    (void)scan.finish();
 }
 
 }  // namespace second_look

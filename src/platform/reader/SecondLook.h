@@ -1,7 +1,6 @@
 #pragma once
 #include <QImage>
 #include <QList>
-#include <QRect>
 #include <QStringList>
 
 #include "platform/core/PictureFile.h"
@@ -10,59 +9,76 @@
 class QIODevice;
 
 // The reader's second look at a picture larger than its scan side, where
-// the first scan (at most that side) found no code: a bill's code that
-// spans a sixth of a 50-megapixel frame has fewer than two pixels a module
-// once scaled to 2048, and zbar reads it only at full size. The scaled
-// picture still shows where bars are: a band of bars has strong contrast
-// across them and almost none along them, which neither print nor paper
-// nor a sensor's noise has. Those places, mapped to the full picture, are
-// decoded at full size, at most PictureBounds::secondLookPixels of them
-// (the densest first), averaged along their bars (a phone's noise breaks
-// zbar at full size) and scanned.
+// the first scan (at most that side) found no bill's code: a bill's code
+// that spans a tenth of a 50-megapixel frame has fewer than two pixels a
+// module once scaled to 2048, and zbar reads it only at full size.
+//
+// It chooses nothing: the whole picture, at full size, passes once through
+// it a row at a time (a JPEG decoded again by libjpeg in grey, a PNG or BMP
+// from the picture the first look held), and becomes lines. Every few rows
+// are averaged into one line across the picture, and every few columns into
+// one line down it; zbar scans each line along its length. A code's bars do
+// not change along their length, so the mean of a few rows keeps them
+// sharp (few enough that a code tilted by 5 degrees moves well under a
+// module) while a phone's noise, which breaks zbar at full size, is averaged
+// away; the lines across read a code standing upright, the lines down one
+// lying across the picture. Whatever else the page prints (tables, rules,
+// grids, text, hatching, a cloth under the page, a second code) takes no
+// part of any budget away from the code: every line is scanned.
 namespace second_look {
 
-// A place of bar-like texture in the scanned picture: its rectangle there,
-// how strongly it looks like bars, and whether the bars stand upright (a
-// code read across the picture) or lie (a code read down it).
-struct Band {
-    QRect rect;
-    double density = 0;
-    bool upright = true;
+// Makes and scans the lines of a picture `width` x `height`, fed a row of
+// 8-bit grey at a time: the lines across are scanned as each batch of them
+// is made, the lines down (held, at most `heldPixels` of them) once the
+// last row is in. Stops taking rows once a bill's code is found.
+class LineScan {
+public:
+    LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings);
+    // Row `y` (rows come in order, each once): false once the reading is
+    // done (a bill's code found), when no more rows are wanted.
+    bool take(const uchar* row);
+    // Scans what is left, the lines down among it, and answers every text
+    // found, each once, in the order found.
+    QStringList finish();
+    // Whether a bill's code is among the texts found so far.
+    bool done() const { return done_; }
+
+private:
+    void scanAcross();
+    void scanLines(const uchar* lines, int length, int count);
+    void add(const QStringList& texts);
+    int width_, height_;
+    int rowsPerLine_, columnsPerLine_;
+    int downLines_;
+    int batchLines_;
+    QList<ZBarSetting> settings_;
+    QList<quint32> sum_;
+    int summed_ = 0;
+    int y_ = 0;
+    QByteArray across_;
+    int acrossLines_ = 0;
+    QByteArray down_;
+    QStringList found_;
+    bool done_ = false;
 };
 
-// The bar-like places of `scanned` (the first look's picture, upright),
-// densest first, each already widened by the code's quiet zones.
-QList<Band> findBands(const QImage& scanned);
-
-// The bands mapped to a picture of `full` pixels (upright), in pixels of
-// that picture, the densest first, together at most `budgetPixels` once
-// decoded as `decodedPixels` counts them (a JPEG's decode crops columns to
-// what all the rectangles span). A band larger than the budget alone is
-// cut down around its middle.
-// `uprights`, when given, gets each rectangle's Band::upright.
-QList<QRect> fullRects(const QList<Band>& bands, QSize scanned, QSize full, qint64 budgetPixels,
-                       QList<bool>* uprights = nullptr);
-// The pixels a decode of `rects` costs: every row any of them covers,
-// across the columns all of them span.
-qint64 decodedPixels(const QList<QRect>& rects);
-
-// Where rectangle `upright` of the upright picture lies in the pixels a
-// file stores turned as EXIF orientation `orientation` says (`stored`: the
-// stored picture's size).
-QRect storedRect(const QRect& upright, int orientation, QSize stored);
-
-// `rects` (of the upright picture) of a JPEG the walk admitted, decoded at
-// full size in grey by libjpeg, each turned upright: one pass over the
-// file, only the columns the rectangles span, the rows between them
-// skipped. Empty pictures where the decode fails.
-QList<QImage> decodeJpegRects(QIODevice& file, const PictureWalk& walk, const QList<QRect>& rects);
-
-// The whole second look: the bands of `scanned`, decoded from the file (a
-// JPEG) or cut from `full` (a PNG or BMP, kept from the first look), and
-// scanned with `settings`; the texts of the first rectangle that holds a
-// code. Nothing when the picture is no larger than the scan side.
+// The whole picture, full size, through a LineScan: a JPEG the walk
+// admitted decoded again from `file` (in grey, a row at a time, as stored:
+// the lines of a turned picture are the same lines), or `full`, the PNG or
+// BMP the first look held. Every text found, each once; empty when the
+// picture is no larger than `scanned` (the first look saw every pixel) or
+// its decode fails.
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
+
+// The same without asking whether the picture gets a second look: every
+// pixel of it, through a LineScan.
+QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
+                      const QList<ZBarSetting>& settings);
+
+// A JPEG's rows at full size in grey through `scan`, as look() decodes
+// them; false when libjpeg fails or the file is no JPEG the walk admitted.
+bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan);
 
 // Loads what the second look uses (libjpeg's own entry points, whose first
 // call sets up its SIMD routines), by decoding a small JPEG in memory: the

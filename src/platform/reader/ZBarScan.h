@@ -13,3 +13,7 @@ struct ZBarSetting {
 // grey) with `settings` applied over the library's defaults, in the order
 // it reports them. Any thread: each call makes a scanner of its own.
 QStringList zbarScan(const QImage& image, const QList<ZBarSetting>& settings);
+
+// The same for `rows` rows of `width` 8-bit grey pixels held at `grey`
+// without padding, scanned where they are (no copy).
+QStringList zbarScanGrey(const uchar* grey, int width, int rows, const QList<ZBarSetting>& settings);

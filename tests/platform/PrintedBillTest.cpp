@@ -1,0 +1,179 @@
+// A bill's code on a printed page, as customers photograph it: whatever
+// else the page prints (a ruled table, text, a grid, hatching, a second
+// code) or the picture holds (a striped cloth under the page), the reading
+// program answers the bill's code, and only a bill's code whose check
+// digits hold; a page of print without a code ends within its bound with no
+// code. The pictures are larger than the scan side, with the code under a
+// pixel a module once scaled to it: only the second look, at full size,
+// reads them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <functional>
+
+#include "platform/core/BillCode.h"
+#include "platform/core/PictureFile.h"
+#include "platform/core/PictureReaderProcess.h"
+#include "platform/core/ReaderLimits.h"
+#include "platform/reader/SecondLook.h"
+#include "support/BillPictures.h"
+#include "support/TempDataDir.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+// The reading program's answer for the file at `path`, as the bill form
+// has it read (UPC-A off), waited for past the process's own deadline.
+std::optional<ReaderAnswer> readFile(const QString& path) {
+    const int fd = PictureFile::openRegular(path);
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return std::nullopt;
+    bool done = false;
+    std::optional<ReaderAnswer> answer;
+    PictureReaderProcess::Options options;
+    options.previewBox = QSize(100, 80);
+    options.settings = {QStringLiteral("12,0,0")};
+    PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
+        answer = std::move(a);
+        done = true;
+    });
+    ::close(fd);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < ReaderLimits::deadlineMs() + 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(done);
+    return answer;
+}
+
+// The bill's 26 digits with the last one changed: its check digits fail.
+QByteArray wrongDigits() {
+    QByteArray wrong = kBillCode;
+    wrong[25] = wrong[25] == '9' ? '0' : char(wrong[25] + 1);
+    return wrong;
+}
+
+// The page as the test writes it: 3600 x 2400 (8.6 megapixels), the code
+// 380 pixels across (under a pixel a module at the scan side), centred
+// below the page's middle.
+constexpr int kWidth = 3600, kHeight = 2400, kCode = 380;
+const QPoint kCodeCentre(kWidth / 2, kHeight * 3 / 4);
+
+}  // namespace
+
+// Through the reading program, as the app runs it: each row a picture the
+// reading before this one answered with no code (or with the other code),
+// JPEG beside grey PNG and BMP (a PNG or BMP is held whole by the first
+// look, and the second takes its rows from there).
+TEST(PrintedBill, TheBillsCodeIsReadWhateverElseThePictureHolds) {
+    TempDataDir dir;
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    QImage blank(16, 16, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Print table;
+    table.table = true;
+    table.rowPitch = kHeight / 30;
+    table.text = true;
+    Print cloth = table;
+    cloth.text = false;
+    cloth.stripe = 12;
+    // Beside the bill's code, larger: a Code 128 tracking code, or 26
+    // digits whose check digits fail; the first look reads that one alone.
+    Print code128;
+    code128.text = true;
+    code128.second = drawBarcode(BARCODE_CODE128, "TRACK-0042-7731-AB");
+    code128.secondWidth = 900;
+    Print wrong = code128;
+    wrong.second = drawBarcode(BARCODE_C25INTER, wrongDigits());
+    const QPoint left(kWidth / 3, kHeight / 2);
+    enum class Kind { Jpeg, GreyPng, GreyBmp };
+    struct Row {
+        const char* name;
+        Kind kind;
+        QImage code;
+        QPoint centre;
+        Print print;
+        QStringList texts;  // the answer's texts
+    };
+    const QStringList bill{QString::fromLatin1(kBillCode)};
+    const Row rows[] = {
+        {"code at 10 % below a ruled table.jpg", Kind::Jpeg, code, kCodeCentre, table, bill},
+        {"the same on a striped cloth.jpg", Kind::Jpeg, code, kCodeCentre, cloth, bill},
+        {"a Code 128 beside the code.jpg", Kind::Jpeg, code, left, code128, bill},
+        {"wrong check digits beside the code.jpg", Kind::Jpeg, code, left, wrong, bill},
+        {"table and text, no code.jpg", Kind::Jpeg, blank, kCodeCentre, table, {}},
+        {"code below a ruled table, grey.png", Kind::GreyPng, code, kCodeCentre, table, bill},
+        {"code on a striped cloth, grey.bmp", Kind::GreyBmp, code, kCodeCentre, cloth, bill},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrintedPhoto page(row.code, QSize(kWidth, kHeight), row.code.width() > 16 ? kCode : 16, row.centre,
+                          row.print);
+        const QString path = dir.file(QStringLiteral("picture"));
+        switch (row.kind) {
+        case Kind::Jpeg: ASSERT_TRUE(writeJpeg(page, path)); break;
+        case Kind::GreyPng: ASSERT_TRUE(writePng(page, path, true)); break;
+        case Kind::GreyBmp: ASSERT_TRUE(writeFile(path, greyBmp(page))); break;
+        }
+        const std::optional<ReaderAnswer> answer = readFile(path);
+        // Answered (not ended at its limit), read, and the bill's code alone.
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), row.texts.join(QLatin1Char(',')).toStdString());
+    }
+}
+
+// A property: wherever print lands on the page outside the code and its
+// quiet zones (rules, hatching, blocks of text), the code read on the plain
+// page is still read. The page's rows go through the second look's lines
+// as the reading program sends them, for many scatterings of print.
+TEST(PrintedBill, PrintAnywhereOutsideTheCodeLeavesItRead) {
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    const QSize size(2048, 1536);
+    const auto read = [&](const Print& print, QPoint centre) {
+        PrintedPhoto page(code, size, 380, centre, print);
+        second_look::LineScan scan(size.width(), size.height(), ReaderLimits::pictureBounds().secondLookPixels,
+                                   {{12, 0, 0}});
+        QByteArray grey(size.width(), '\0');
+        for (int y = 0; y < size.height(); ++y) {
+            const QByteArray& rgb = page.row(y);
+            for (int x = 0; x < size.width(); ++x) grey[x] = rgb[3 * x + 1];
+            if (!scan.take(reinterpret_cast<const uchar*>(grey.constData()))) break;
+        }
+        return scan.finish().contains(QString::fromLatin1(kBillCode));
+    };
+    for (quint32 seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        // The code somewhere on the page, a seed's print around it.
+        const QPoint centre(300 + int(seed * 2654435761u % 1400), 200 + int(seed * 40503u % 1100));
+        ASSERT_TRUE(read(Print{}, centre)) << "the plain page";
+        Print print;
+        print.scatter = seed;
+        print.gridPitch = seed % 3 == 0 ? 60 : 0;
+        print.stripe = seed % 4 == 1 ? 10 : 0;
+        EXPECT_TRUE(read(print, centre));
+    }
+}
+
+// The bill's code is told by its check digits: the form's own rule.
+TEST(PrintedBill, OnlyACodeWhoseCheckDigitsHoldIsABillsCode) {
+    const struct {
+        QString text;
+        bool valid;
+    } cases[] = {
+        {QString::fromLatin1(kBillCode), true},
+        {QString::fromLatin1(kBillCode) + QStringLiteral("99"), true},  // past the 26th, ignored
+        {QString::fromLatin1(wrongDigits()), false},
+        {QString::fromLatin1(kBillCode.left(18)), false},  // a piece
+        {QStringLiteral("861234567012X0002500031292"), false},
+        {QStringLiteral("86123456701280002500031292"), false},  // the bill id's check digit
+        {QStringLiteral("86123456701270002500031202"), false},  // the payment id's own
+        {QStringLiteral("TRACK-0042-7731-AB"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BillCode::isValidBarcode(c.text), c.valid) << c.text.toStdString();
+}
