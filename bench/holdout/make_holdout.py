@@ -316,10 +316,10 @@ def stamp(pg, cx, cy, r, rng, col):
     pg.d = ImageDraw.Draw(pg.img)
 
 
-def layout(pg, spec, rng):
+def layout(pg, desc, rng):
     """An Iranian utility bill. Returns the code positions drawn: list of (text, kind)."""
     W, H = pg.wmm, pg.hmm
-    ink = spec['ink']
+    ink = desc['ink']
     thin = lambda: rng.uniform(0.2, 0.4)
     mx = rng.uniform(6, 11)
     y = mx
@@ -329,7 +329,7 @@ def layout(pg, spec, rng):
     stripe_logo(pg, W - mx - lr, y + lr, lr, rng, logo_col)
     pg.text(W - mx - 2 * lr - 4, y + 1, rng.choice(['شرکت توزیع نیروی برق استان تهران', 'شرکت آب و فاضلاب استان', 'شرکت ملی گاز ایران - قبض گاز']), rng.uniform(4, 6), ink, 'bold')
     pg.text(W - mx - 2 * lr - 4, y + 8.5, 'صورتحساب ' + pg.words(3), rng.uniform(2.6, 3.4), ink)
-    if spec.get('qr', True):
+    if desc.get('qr', True):
         qs = rng.uniform(14, 20)
         fake_qr(pg, mx, y, qs, rng, ink)
     y += max(2 * lr, 20) + 3
@@ -340,7 +340,7 @@ def layout(pg, spec, rng):
     # keep room for the charges table and the payment strip below: nothing overlaps on a real bill
     budget = H - 58
     rows = max(2, min(rows, int((budget - y - 20) / 9)))
-    border = rng.uniform(0.5, 0.8) if spec.get('thick', True) else thin()
+    border = rng.uniform(0.5, 0.8) if desc.get('thick', True) else thin()
     xs = [mx] + sorted(rng.uniform(mx + 10, mx + tw - 10) for _ in range(cols - 1)) + [mx + tw]
     rh = [rng.uniform(5, 12) for _ in range(rows)]
     ty0 = y
@@ -363,7 +363,7 @@ def layout(pg, spec, rng):
     y += rng.uniform(3, 6)
     # consumption block on a 5 mm ledger grid
     gh = rng.choice([25, 30, 35, 40])
-    if spec.get('ledger', True) and y + gh + 6 + 2 * 8 + 5 <= budget:
+    if desc.get('ledger', True) and y + gh + 6 + 2 * 8 + 5 <= budget:
         gcol = rng.choice([(190, 200, 215), (200, 170, 170), (170, 170, 170), (150, 150, 150)])
         gw = rng.uniform(0.12, 0.3)
         gx0 = mx; gx1 = mx + tw * rng.uniform(0.55, 1.0)
@@ -399,11 +399,11 @@ def layout(pg, spec, rng):
     return y, mx, tw
 
 
-def code_block(pg, spec, rng, y, mx, tw):
+def code_block(pg, desc, rng, y, mx, tw):
     """Payment strip: ids as text, the bill's code, maybe a second code, maybe a stamp."""
-    ink = spec['ink']
-    codes = spec['codes']  # list of (kind, text)
-    mod = spec['mod_mm']; R = spec['ratio']; hmm = spec['bar_h']
+    ink = desc['ink']
+    codes = desc['codes']  # list of (kind, text)
+    mod = desc['mod_mm']; R = desc['ratio']; hmm = desc['bar_h']
     pg.text(mx + tw, y, 'مبلغ قابل پرداخت: ' + pdigits('{:,}'.format(rng.randint(10, 9000) * 1000)) + ' ریال', rng.uniform(3.6, 5), ink, 'bold')
     y += 7
     main = codes[0][1] if codes else None
@@ -412,7 +412,7 @@ def code_block(pg, spec, rng, y, mx, tw):
         pg.text(mx + tw * 0.5, y, 'شناسه پرداخت: ' + pdigits(main[13:].lstrip('0')), 3.2, ink)
     y += rng.uniform(4.5, 7)
     placed = []
-    x = spec['code_x']
+    x = desc['code_x']
     for i, (kind, txt) in enumerate(codes):
         runs = itf_runs(txt, R) if kind == 'itf' else c128_runs(txt)
         L = runs_len(runs) * mod
@@ -421,7 +421,7 @@ def code_block(pg, spec, rng, y, mx, tw):
             cy = y
         else:
             # beside (same row, other side) or under
-            if spec.get('second_below') or mx + tw - (cx0 + L0) < L + 22 * mod and cx0 - mx < L + 22 * mod:
+            if desc.get('second_below') or mx + tw - (cx0 + L0) < L + 22 * mod and cx0 - mx < L + 22 * mod:
                 cx = mx + (tw - L) * rng.uniform(0, 1)
                 cy = y0 + hmm + rng.uniform(6, 10)
             elif mx + tw - (cx0 + L0) >= L + 22 * mod:
@@ -431,7 +431,7 @@ def code_block(pg, spec, rng, y, mx, tw):
                 cx = mx + rng.uniform(0, max(0, cx0 - mx - L - 21 * mod))
                 cy = y0 + rng.uniform(-3, 3)
         h = hmm if i == 0 else hmm * rng.uniform(0.6, 1.1)
-        draw_code(pg, runs, cx, cy, mod, h, ink, spec['gain'] if i == 0 else 0.02, rng)
+        draw_code(pg, runs, cx, cy, mod, h, ink, desc['gain'] if i == 0 else 0.02, rng)
         if i == 0:
             cx0, L0, y0 = cx, L, cy
         placed.append((cx, cy, L, h))
@@ -453,11 +453,11 @@ def code_block(pg, spec, rng, y, mx, tw):
         pg.text(mx + tw, y + k * 4.5, pg.words(rng.randint(5, 10)), 3, ink)
     # stamp: near the code (outside its quiet zone) or elsewhere
     scol = rng.choice([(40, 60, 170), (90, 40, 140), (50, 70, 120)])
-    if spec.get('stamp'):
+    if desc.get('stamp'):
         r = rng.uniform(11, 16)
         cx, cy, L, h = placed[0]
         q = 10.5 * mod
-        if spec.get('stamp_near'):
+        if desc.get('stamp_near'):
             side = rng.choice([-1, 1])
             sx = cx - q - r - rng.uniform(0.5, 3) if side < 0 else cx + L + q + r + rng.uniform(0.5, 3)
             sy = cy + h / 2 + rng.uniform(-4, 4)
@@ -482,23 +482,23 @@ def page_spec(rng, kind):
                 prng=rng.randint(0, 1 << 30))
 
 
-def render_page(spec, s, win):
+def render_page(desc, s, win):
     """Render the page window; returns (image, code boxes in page mm)."""
-    rng = random.Random(spec['prng'])
-    pg = Page(spec['wmm'], spec['hmm'], s, win, spec['paper'], rng)
-    pg.paper = spec['paper']
-    pg.fontpath = spec['fonts']
-    y, mx, tw = layout(pg, spec, rng)
+    rng = random.Random(desc['prng'])
+    pg = Page(desc['wmm'], desc['hmm'], s, win, desc['paper'], rng)
+    pg.paper = desc['paper']
+    pg.fontpath = desc['fonts']
+    y, mx, tw = layout(pg, desc, rng)
     # code strip needs room: if the page is short, put it at the bottom anyway
-    y = min(y, spec['hmm'] - spec['bar_h'] - 30)
-    placed = code_block(pg, spec, rng, y, mx, tw)
+    y = min(y, desc['hmm'] - desc['bar_h'] - 30)
+    placed = code_block(pg, desc, rng, y, mx, tw)
     return pg.img, placed
 
 
-def code_geometry(spec):
+def code_geometry(desc):
     """Where the code lands on the page in mm, without rendering: replay the layout on a tiny canvas."""
     s = 0.5
-    img, placed = render_page(spec, s, (0, 0, int(spec['wmm'] * s) + 1, int(spec['hmm'] * s) + 1))
+    img, placed = render_page(desc, s, (0, 0, int(desc['wmm'] * s) + 1, int(desc['hmm'] * s) + 1))
     return placed
 
 
@@ -562,19 +562,19 @@ def apply_h(M, pts):
     return p[:, :2] / p[:, 2:3]
 
 
-def place_page(frame, spec, M, W, H, shadow=True, s_render=None):
+def place_page(frame, desc, M, W, H, shadow=True, s_render=None):
     """Render the visible window of the page and warp it into the frame through M (page mm -> frame px)."""
     Mi = np.linalg.inv(M)
     corners_f = np.array([[0, 0], [W, 0], [W, H], [0, H]], float)
     cm = apply_h(Mi, corners_f)
-    x0 = max(0, cm[:, 0].min() - 2); x1 = min(spec['wmm'], cm[:, 0].max() + 2)
-    y0 = max(0, cm[:, 1].min() - 2); y1 = min(spec['hmm'], cm[:, 1].max() + 2)
+    x0 = max(0, cm[:, 0].min() - 2); x1 = min(desc['wmm'], cm[:, 0].max() + 2)
+    y0 = max(0, cm[:, 1].min() - 2); y1 = min(desc['hmm'], cm[:, 1].max() + 2)
     # local scale of M near the page centre (px per mm)
     pc = np.array([[(x0 + x1) / 2, (y0 + y1) / 2], [(x0 + x1) / 2 + 1, (y0 + y1) / 2]])
     q = apply_h(M, pc)
     s = s_render or float(np.hypot(*(q[1] - q[0]))) * 1.0
     win = (int(x0 * s), int(y0 * s), max(1, int((x1 - x0) * s) + 2), max(1, int((y1 - y0) * s) + 2))
-    img, placed = render_page(spec, s, win)
+    img, placed = render_page(desc, s, win)
     # frame px -> window px
     Wn = np.array([[s, 0, -win[0]], [0, s, -win[1]], [0, 0, 1]], float)
     A = Wn @ Mi
@@ -584,7 +584,7 @@ def place_page(frame, spec, M, W, H, shadow=True, s_render=None):
     mask = Image.new('L', img.size, 255).transform((W, H), Image.PERSPECTIVE, coeffs, Image.BILINEAR)
     # the mask must end at the page's edge, not the window's
     pm = Image.new('L', (W, H), 0)
-    pcorn = apply_h(M, np.array([[0, 0], [spec['wmm'], 0], [spec['wmm'], spec['hmm']], [0, spec['hmm']]], float))
+    pcorn = apply_h(M, np.array([[0, 0], [desc['wmm'], 0], [desc['wmm'], desc['hmm']], [0, desc['hmm']]], float))
     ImageDraw.Draw(pm).polygon([tuple(p) for p in pcorn], fill=255)
     mask = Image.fromarray(np.minimum(np.asarray(mask), np.asarray(pm)))
     if shadow:
@@ -665,16 +665,16 @@ def make_photo(job):
     frame = background(P['bg'], W, H, rng)
     pages = P['pages']
     placements = []
-    for pi, spec in enumerate(pages):
-        placed = code_geometry(spec)
+    for pi, desc in enumerate(pages):
+        placed = code_geometry(desc)
         cx, cy, L, h = placed[0]
         Lpx = P['frac'] * max(W, H)
         s = Lpx / L
-        angle = P['tilt'] + (90 if spec.get('turned') else 0)
+        angle = P['tilt'] + (90 if desc.get('turned') else 0)
         target = P['targets'][pi]
         target = (target[0] * W, target[1] * H)
         M = homography_place(s, angle, (cx + L / 2, cy + h / 2), target, P['persp'], W, H)
-        frame, placed = place_page(frame, spec, M, W, H)
+        frame, placed = place_page(frame, desc, M, W, H)
         placements.append((s, placed))
     s0 = placements[0][0]
     mod_px = pages[0]['mod_mm'] * s0
@@ -687,14 +687,14 @@ def make_photo(job):
 def make_scan(job):
     name, cls, outdir, P = job
     rng = random.Random(P['seed'])
-    spec = P['pages'][0]
+    desc = P['pages'][0]
     dpi = P['dpi']
     s = dpi / 25.4
     W, H = int(round(210 * s)), int(round(297 * s))
     ang = P['tilt']
     M = homography_place(s, ang, (105, 148.5), (W / 2 + rng.uniform(-20, 20), H / 2 + rng.uniform(-20, 20)), (0, 0), W, H)
     frame = Image.new('RGB', (W, H), (250, 250, 250))
-    frame, placed = place_page(frame, spec, M, W, H, shadow=False, s_render=s)
+    frame, placed = place_page(frame, desc, M, W, H, shadow=False, s_render=s)
     frame = frame.filter(ImageFilter.GaussianBlur(rng.uniform(0.4, 0.9)))
     arr = np.asarray(frame).astype(np.float32)
     g = np.random.default_rng(rng.randint(0, 1 << 30))
