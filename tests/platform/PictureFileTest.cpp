@@ -21,6 +21,18 @@ using namespace bill_pictures;
 
 namespace {
 
+// The largest difference, in grey levels, between `read` and `original`
+// scaled to `read`'s size as Qt's smooth scaling makes it, in 8-bit grey.
+int mostGreyDifference(const QImage& read, const QImage& original) {
+    const QImage smooth = original.scaled(read.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_Grayscale8);
+    int most = 0;
+    for (int y = 0; y < read.height(); ++y)
+        for (int x = 0; x < read.width(); ++x)
+            most = qMax(most, qAbs(int(read.constScanLine(y)[x]) - int(smooth.constScanLine(y)[x])));
+    return most;
+}
+
 PictureBounds roomy() {
     PictureBounds b;
     b.maxFileBytes = 64LL << 20;
@@ -197,13 +209,7 @@ TEST_F(PictureFileTest, AOneBitPictureIsCountedAsTheGreyItIsMadeInto) {
         const QImage read = this->read(c.bytes, bounds);
         ASSERT_EQ(read.size(), target);
         EXPECT_EQ(read.format(), QImage::Format_Grayscale8);
-        const QImage smooth = grey.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_Grayscale8);
-        int most = 0;
-        for (int y = 0; y < target.height(); ++y)
-            for (int x = 0; x < target.width(); ++x)
-                most = qMax(most, qAbs(int(read.constScanLine(y)[x]) - int(smooth.constScanLine(y)[x])));
-        EXPECT_LE(most, 2);
+        EXPECT_LE(mostGreyDifference(read, grey), 2);
 
         bounds.maxDecodeBytes = held - 1;
         file.seek(0);
@@ -538,12 +544,6 @@ TEST_F(PictureFileTest, AGreyScanIsScaledDownInGrey) {
         ASSERT_EQ(read.size(), target);
         EXPECT_EQ(read.format(), QImage::Format_Grayscale8);
         EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
-        const QImage smooth = c.seen.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_Grayscale8);
-        int most = 0;
-        for (int y = 0; y < target.height(); ++y)
-            for (int x = 0; x < target.width(); ++x)
-                most = qMax(most, qAbs(int(read.constScanLine(y)[x]) - int(smooth.constScanLine(y)[x])));
-        EXPECT_LE(most, 2);
+        EXPECT_LE(mostGreyDifference(read, c.seen), 2);
     }
 }
