@@ -37,6 +37,7 @@
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/ReaderSeal.h"
 #include "support/BillPictures.h"
+#include "support/EventWait.h"
 #include "support/TempDataDir.h"
 
 using namespace bill_pictures;
@@ -54,20 +55,13 @@ std::optional<ReaderAnswer> readThrough(int fd, QSize box = QSize(100, 80), qint
         done = true;
     });
     if (pid) *pid = reading.pid();
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitUntil([&] { return done; }, 180000));
     return answer;
 }
 
 // Waits until every reading process has been reaped.
 bool allReaped() {
-    QElapsedTimer clock;
-    clock.start();
-    while (PictureReaderProcess::unreapedCount() > 0 && clock.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return PictureReaderProcess::unreapedCount() == 0;
+    return waitUntil([] { return PictureReaderProcess::unreapedCount() == 0; }, 60000);
 }
 
 bool gone(qint64 pid) {
@@ -409,7 +403,7 @@ TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescri
                 status.insert(line.section(QLatin1Char(':'), 0, 0),
                               line.section(QLatin1Char(':'), 1).trimmed());
         if (status.value(QStringLiteral("Seccomp")) == QStringLiteral("2")) break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitFor(2);
     }
     ASSERT_EQ(status.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
     const QMap<QString, QStringList> limits = procLimits(pid);
@@ -461,7 +455,7 @@ TEST_F(PictureReaderProcessTest, TheProcessEndsUnlessItsParentIsTheOneHandedToIt
             QFile file(QStringLiteral("/proc/%1/cmdline").arg(reading.pid()));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             arguments = file.readAll().split('\0');
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            waitFor(2);
         }
         const qsizetype at = arguments.indexOf(QByteArray("--parent"));
         ASSERT_GE(at, 0);
@@ -640,10 +634,7 @@ TEST_F(PictureReaderProcessTest, AFailingProcessAnswersNothingAndIsGone) {
             done = true;
         });
         const qint64 pid = reading.pid();
-        QElapsedTimer clock;
-        clock.start();
-        while (!done && clock.elapsed() < 180000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(waitUntil([&] { return done; }, 180000));
         EXPECT_FALSE(answer.has_value());
         EXPECT_EQ(reading.notStarted(), c.notStarted);
         EXPECT_TRUE(allReaped());
@@ -796,7 +787,7 @@ TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
             if (limits.value(QStringLiteral("Max address space")).value(0) != QStringLiteral("unlimited") &&
                 !limits.isEmpty())
                 break;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            waitFor(2);
         }
         const QStringList space = limits.value(QStringLiteral("Max address space"));
         ASSERT_GE(space.size(), 2);
@@ -1122,11 +1113,7 @@ TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
                 done = true;
             });
             ASSERT_EQ(::setrlimit(RLIMIT_SIGPENDING, &queued), 0);
-            QElapsedTimer clock;
-            clock.start();
-            while (!done && clock.elapsed() < 180000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            ASSERT_TRUE(done);
+            ASSERT_TRUE(waitUntil([&] { return done; }, 180000));
         }
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->read, c.reads);

@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QImage>
 #include <functional>
 
@@ -21,6 +19,7 @@
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/SecondLook.h"
 #include "support/BillPictures.h"
+#include "support/EventWait.h"
 #include "support/TempDataDir.h"
 
 using namespace bill_pictures;
@@ -43,11 +42,7 @@ std::optional<ReaderAnswer> readFile(const QString& path) {
         done = true;
     });
     ::close(fd);
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < ReaderLimits::deadlineMs() + 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(waitUntil([&] { return done; }, ReaderLimits::deadlineMs() + 60000));
     return answer;
 }
 

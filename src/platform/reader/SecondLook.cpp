@@ -26,6 +26,16 @@ constexpr qint64 kBatchPixels = 1 << 20;
 // averaged apart (its ZBAR_CFG_X_DENSITY, 0: no scan down the columns).
 constexpr int kZbarXDensity = 0x100;
 
+// The two-dimensional symbologies, switched off on the lines: a line is
+// rows averaged together, where no square code survives, and zbar's
+// square-code finder walks the dark pixels of every batch it is given (an
+// all but black 150-megapixel page took 7 to 15 s of processor time in it,
+// where the rest of the reading took 1 s). zbar's QR Code and SQ Code, and
+// its configuration 0, enable.
+constexpr int kZbarQrCode = 64;
+constexpr int kZbarSqCode = 80;
+constexpr int kZbarEnable = 0;
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
@@ -122,6 +132,8 @@ LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSet
     downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
     batchLines_ = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(width_)), 1, 256));
     settings_.append({0, kZbarXDensity, 0});
+    settings_.append({kZbarQrCode, kZbarEnable, 0});
+    settings_.append({kZbarSqCode, kZbarEnable, 0});
     sum_.resize(width_);
     across_.resize(qsizetype(batchLines_) * width_);
     down_.resize(qsizetype(downLines_) * height_);
