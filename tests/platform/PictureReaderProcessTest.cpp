@@ -831,7 +831,8 @@ TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLim
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
     BillPage page(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(4961, 7016), 1180);
     const QImage scan = oneBitPage(page);
-    // A file of a few bytes claiming the picture: Qt decodes its missing rows as zeros.
+    // A file of a few bytes claiming the picture: Qt decodes its missing rows as
+    // zeros, a page all but black, where a finder that walks dark pixels works longest.
     const auto claimedBits = [](int side) { return bmpFile(QSize(side, side), 1, 0, QByteArray(4096, '\xff')); };
     const QStringList code{QString::fromLatin1(kBillCode)};
     struct Case {
