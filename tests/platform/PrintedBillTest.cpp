@@ -7,6 +7,7 @@
 // pixel a module once scaled to it: only the second look, at full size,
 // reads them.
 #include <gtest/gtest.h>
+#include <zbar.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -152,6 +153,36 @@ TEST(PrintedBill, PrintAnywhereOutsideTheCodeLeavesItRead) {
         print.gridPitch = seed % 3 == 0 ? 60 : 0;
         print.stripe = seed % 4 == 1 ? 10 : 0;
         EXPECT_TRUE(read(print, centre));
+    }
+}
+
+// The lines are scanned for one-dimensional codes only, whatever the caller
+// asked: rows averaged into a line keep no square code, and zbar's square
+// finders walk a dark line's pixels over and over. zbar itself is asked what
+// the settings leave on.
+TEST(PrintedBill, TheLinesAreScannedWithoutSquareCodes) {
+    using namespace zbar;
+    const QList<ZBarSetting> asked[] = {
+        {},
+        {{12, 0, 0}},
+        {{ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1}, {ZBAR_SQCODE, ZBAR_CFG_ENABLE, 1}},
+        {{ZBAR_NONE, ZBAR_CFG_ENABLE, 1}},
+    };
+    for (const QList<ZBarSetting>& settings : asked) {
+        SCOPED_TRACE(settings.size());
+        const second_look::LineScan scan(4000, 3000, ReaderLimits::pictureBounds().secondLookPixels, settings);
+        zbar_image_scanner_t* scanner = zbar_image_scanner_create();
+        for (const ZBarSetting& s : scan.settings())
+            zbar_image_scanner_set_config(scanner, zbar_symbol_type_t(s.symbology), zbar_config_t(s.config), s.value);
+        const auto enabled = [&](zbar_symbol_type_t symbology) {
+            int value = -1;
+            EXPECT_EQ(zbar_image_scanner_get_config(scanner, symbology, ZBAR_CFG_ENABLE, &value), 0);
+            return value;
+        };
+        EXPECT_EQ(enabled(ZBAR_QRCODE), 0);
+        EXPECT_EQ(enabled(ZBAR_SQCODE), 0);
+        EXPECT_EQ(enabled(ZBAR_I25), 1);  // a bill's code
+        zbar_image_scanner_destroy(scanner);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     QStringList finish();
     // Whether a bill's code is among the texts found so far.
     bool done() const { return done_; }
+    // zbar's settings for the lines, applied in order: the caller's, then the
+    // lines' own (no scan down, no square codes).
+    const QList<ZBarSetting>& settings() const { return settings_; }
 
 private:
     void scanAcross();
