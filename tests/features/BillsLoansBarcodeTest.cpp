@@ -964,7 +964,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         for (int x = 0; x < darkTop.width(); ++x) darkTop.setPixel(x, y, qRgb(0, 0, 0));
     // The decode budget (192 MiB) holds the decoded picture, the 32-bit copy
     // scaling makes of a narrower one but grey, 24 MiB for the scaled picture
-    // and its grey copies and 8 MB for the second look's pieces; a PNG's
+    // and its grey copies and 8 MB for the second look's lines; a PNG's
     // work (72 Mi) is its rows' bytes plus its pixels. 16-bit grey PNG: 3
     // bytes of work a pixel, 5016 x 5016; 8-bit grey PNG: 2 bytes, 6143 x
     // 6143; 16-bit BMP, decoded to 32 bits: 6483 x 6483; run-length 8-bit

@@ -140,8 +140,9 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         const PictureWalk walked = PictureFile::walk(file, bounds);
         EXPECT_FALSE(walked.valid);
         EXPECT_TRUE(walked.tooLarge);
-        // The second look's pieces are counted where the picture is larger
-        // than the side: two bytes a pixel (grey, and zbar's copy).
+        // The second look's lines are counted where the picture is larger
+        // than the side: two bytes a pixel of their bound (the lines held and
+        // the copies zbar scans).
         EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000), c.budget + 2000);
     }
     // A picture within the side is handed back at its size, narrowed to 8

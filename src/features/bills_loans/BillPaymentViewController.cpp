@@ -4,6 +4,7 @@
 #include "messaging/GenerateMessage.h"
 #include "messaging/Globals.h"
 #include "messaging/RequestLayout.h"
+#include "platform/core/BillCode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr int kIdDigits = 13;
+using BillCode::kBarcodeDigits;
+using BillCode::kIdDigits;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ QString BillPaymentViewController::checkBillInfo(const QString& account, const Q
 }
 
 bool BillPaymentViewController::isBillBarcode(const QString& text) {
-    return text.size() >= 26 && Utility::isLatinDigits(text.left(26));
+    return text.size() >= kBarcodeDigits && Utility::isLatinDigits(text.left(kBarcodeDigits));
 }
 
 // ---- Screen --------------------------------------------------------------------------------
@@ -234,9 +236,9 @@ void BillPaymentViewController::imagePickerControllerDidFinishPickingMediaWithIn
         // the payment id; anything after the 26th is ignored.
         if (!isBillBarcode(text)) continue;
         read = true;
-        txtBillIdentity_->setText(Utility::englishToPersianDigit(text.left(13)));
+        txtBillIdentity_->setText(Utility::englishToPersianDigit(text.left(kIdDigits)));
         txtPaymentIdentity_->setText(
-            Utility::englishToPersianDigit(Utility::removeLeftZero(text.mid(13, 13))));
+            Utility::englishToPersianDigit(Utility::removeLeftZero(text.mid(kIdDigits, kIdDigits))));
     }
     if (read) {
         lblAccountNo_->setText(accounNo_);

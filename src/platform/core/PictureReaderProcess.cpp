@@ -204,11 +204,9 @@ PictureReaderProcess::PictureReaderProcess(int fd, const Options& options, Done 
         if (status == QProcess::NormalExit && code == kNotRun)
             qCWarning(lcReader).noquote()
                 << "the picture reader ended with status" << kNotRun << "(a library it needs may be missing)";
-        if (status != QProcess::NormalExit || code != 0) {
-            finish(std::nullopt);
-            return;
-        }
-        finish(ReaderAnswer::parse(output_));
+        // A whole answer was taken as it arrived (takeOutput): one that
+        // ends before it has answered nothing, whatever its status.
+        finish(std::nullopt);
     });
     // The process's own environment, not the app's: only what Qt's image
     // reading needs (ReaderEnvironment).

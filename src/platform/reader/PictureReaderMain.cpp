@@ -245,7 +245,7 @@ void loadDecoder(const QByteArray& format) {
         reader.setAutoDetectImageFormat(false);
         reader.setScaledSize(QSize(32, 24));
         (void)reader.read();
-        // The second look decodes a JPEG's bands through libjpeg itself.
+        // The second look decodes a JPEG again, a row at a time, through libjpeg itself.
         if (format == "jpeg") second_look::warmUp();
     }
     (void)sample.convertToFormat(QImage::Format_Grayscale8)

@@ -2,6 +2,7 @@
 
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
 #include <jpeglib.h>
+#include <zbar.h>
 
 #include <QBuffer>
 #include <QIODevice>
@@ -22,19 +23,6 @@ namespace {
 // twice its length): few calls into zbar, and little held.
 constexpr qint64 kBatchPixels = 1 << 20;
 
-// zbar's scan along each line only: across the lines is across rows
-// averaged apart (its ZBAR_CFG_X_DENSITY, 0: no scan down the columns).
-constexpr int kZbarXDensity = 0x100;
-
-// The two-dimensional symbologies, switched off on the lines: a line is
-// rows averaged together, where no square code survives, and zbar's
-// square-code finder walks the dark pixels of every batch it is given (an
-// all but black 150-megapixel page took 7 to 15 s of processor time in it,
-// where the rest of the reading took 1 s). zbar's QR Code and SQ Code, and
-// its configuration 0, enable.
-constexpr int kZbarQrCode = 64;
-constexpr int kZbarSqCode = 80;
-constexpr int kZbarEnable = 0;
 
 struct JpegErrors {
     jpeg_error_mgr manager;
@@ -131,9 +119,15 @@ LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSet
     columnsPerLine_ = lines.columns;
     downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
     batchLines_ = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(width_)), 1, 256));
-    settings_.append({0, kZbarXDensity, 0});
-    settings_.append({kZbarQrCode, kZbarEnable, 0});
-    settings_.append({kZbarSqCode, kZbarEnable, 0});
+    // zbar scans along each line only: across the lines is across rows
+    // averaged apart (no scan down the columns).
+    settings_.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0});
+    // The square codes off: a line is rows averaged together, where no
+    // square code survives, and zbar's SQ Code finder walks the dark pixels
+    // of every batch it is given (an all but black 150-megapixel page took
+    // 7 to 15 s of processor time in it, where the rest of the reading took 1 s).
+    settings_.append({zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    settings_.append({zbar::ZBAR_SQCODE, zbar::ZBAR_CFG_ENABLE, 0});
     sum_.resize(width_);
     across_.resize(qsizetype(batchLines_) * width_);
     down_.resize(qsizetype(downLines_) * height_);
@@ -169,6 +163,7 @@ void LineScan::scanAcross() {
 }
 
 void LineScan::scanLines(const uchar* lines, int length, int count) {
+    if (count <= 0) return;
     // Each line twice as long, a pixel between every two their mean: zbar
     // measures a bar to the pixel, and a code of two pixels a module or
     // less, its noise averaged away, is measured the same wrong way on
@@ -201,8 +196,8 @@ void LineScan::add(const QStringList& texts) {
 
 QStringList LineScan::finish() {
     if (!done_) scanAcross();
-    // The lines down, over the rows taken (all of them unless the reading
-    // stopped early, when they are not needed).
+    // The lines down, once every row was taken: none where a bill's code
+    // ended the reading early, or a decode failing part way left them unfilled.
     if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
     return found_;
 }

@@ -40,8 +40,6 @@ public:
     // Scans what is left, the lines down among it, and answers every text
     // found, each once, in the order found.
     QStringList finish();
-    // Whether a bill's code is among the texts found so far.
-    bool done() const { return done_; }
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
     const QList<ZBarSetting>& settings() const { return settings_; }
@@ -68,9 +66,11 @@ private:
 // The whole picture, full size, through a LineScan: a JPEG the walk
 // admitted decoded again from `file` (in grey, a row at a time, as stored:
 // the lines of a turned picture are the same lines), or `full`, the PNG or
-// BMP the first look held. Every text found, each once; empty when the
-// picture is no larger than `scanned` (the first look saw every pixel) or
-// its decode fails.
+// BMP the first look held. Every text found, each once (from a decode that
+// fails part way, what its rows so far held); empty when the picture gets
+// no second look (no larger than `scanned`, so the first look saw every
+// pixel; a JPEG of too few coded bytes for its size; one grey everywhere
+// once scaled).
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
 
