@@ -4,9 +4,7 @@
 // the user's own settings name them), never where the app was started from;
 // then where a file of its kind was last picked, in this run or an earlier
 // one. And how the dialog reads in the app's narrow window, right to left.
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

@@ -393,18 +393,17 @@ TEST_F(PictureReaderProcessTest, TheSealedProcessHoldsFewThreadsSignalsAndDescri
     ASSERT_GT(pid, 0);
     // Its filter is set last: what /proc shows then is what it holds sealed.
     QMap<QString, QString> status;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000) {
-        status.clear();
-        QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-        if (file.open(QIODevice::ReadOnly))
-            for (const QString& line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')))
-                status.insert(line.section(QLatin1Char(':'), 0, 0),
-                              line.section(QLatin1Char(':'), 1).trimmed());
-        if (status.value(QStringLiteral("Seccomp")) == QStringLiteral("2")) break;
-        waitFor(2);
-    }
+    waitUntil(
+        [&] {
+            status.clear();
+            QFile file(QStringLiteral("/proc/%1/status").arg(pid));
+            if (file.open(QIODevice::ReadOnly))
+                for (const QString& line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n')))
+                    status.insert(line.section(QLatin1Char(':'), 0, 0),
+                                  line.section(QLatin1Char(':'), 1).trimmed());
+            return status.value(QStringLiteral("Seccomp")) == QStringLiteral("2");
+        },
+        60000);
     ASSERT_EQ(status.value(QStringLiteral("Seccomp")), QStringLiteral("2"));
     const QMap<QString, QStringList> limits = procLimits(pid);
     const int threads = status.value(QStringLiteral("Threads")).toInt();
@@ -449,14 +448,14 @@ TEST_F(PictureReaderProcessTest, TheProcessEndsUnlessItsParentIsTheOneHandedToIt
         ASSERT_GT(reading.pid(), 0);
         // Its command line once it runs the program (before, the app's own).
         QList<QByteArray> arguments;
-        QElapsedTimer clock;
-        clock.start();
-        while (!arguments.value(0).endsWith("tavesh-picture-reader") && clock.elapsed() < 60000) {
-            QFile file(QStringLiteral("/proc/%1/cmdline").arg(reading.pid()));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            arguments = file.readAll().split('\0');
-            waitFor(2);
-        }
+        waitUntil(
+            [&] {
+                QFile file(QStringLiteral("/proc/%1/cmdline").arg(reading.pid()));
+                if (!file.open(QIODevice::ReadOnly)) return false;
+                arguments = file.readAll().split('\0');
+                return arguments.value(0).endsWith("tavesh-picture-reader");
+            },
+            60000);
         const qsizetype at = arguments.indexOf(QByteArray("--parent"));
         ASSERT_GE(at, 0);
         EXPECT_EQ(arguments.value(at + 1), QByteArray::number(::getpid()));
@@ -780,15 +779,13 @@ TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
         ASSERT_GT(reading.pid(), 0);
         // Set as the program starts, before it loads Qt.
         QMap<QString, QStringList> limits;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
-            limits = procLimits(reading.pid());
-            if (limits.value(QStringLiteral("Max address space")).value(0) != QStringLiteral("unlimited") &&
-                !limits.isEmpty())
-                break;
-            waitFor(2);
-        }
+        waitUntil(
+            [&] {
+                limits = procLimits(reading.pid());
+                return !limits.isEmpty() &&
+                       limits.value(QStringLiteral("Max address space")).value(0) != QStringLiteral("unlimited");
+            },
+            60000);
         const QStringList space = limits.value(QStringLiteral("Max address space"));
         ASSERT_GE(space.size(), 2);
         EXPECT_EQ(space[0], space[1]);

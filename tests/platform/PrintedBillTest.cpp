@@ -10,9 +10,7 @@
 #include <zbar.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QImage>
-#include <functional>
 
 #include "platform/core/BillCode.h"
 #include "platform/core/PictureFile.h"
@@ -114,7 +112,7 @@ TEST(PrintedBill, TheBillsCodeIsReadWhateverElseThePictureHolds) {
         switch (row.kind) {
         case Kind::Jpeg: ASSERT_TRUE(writeJpeg(page, path)); break;
         case Kind::GreyPng: ASSERT_TRUE(writePng(page, path, true)); break;
-        case Kind::GreyBmp: ASSERT_TRUE(writeFile(path, greyBmp(page))); break;
+        case Kind::GreyBmp: ASSERT_TRUE(writeBmp(page, path, 8)); break;
         }
         const std::optional<ReaderAnswer> answer = readFile(path);
         // Answered (not ended at its limit), read, and the bill's code alone.

@@ -8,7 +8,7 @@
 // KIND: "baseline" or "progressive" (a phone's photo, JPEG), "png" (a
 // screenshot: RGB, no noise), "grey-png", "bmp8" or "bmp24" (a scan: a
 // scanner's noise). The bill's code spans two fifths of the width.
-#include <cstddef>
+#include <cstdlib>
 #include <cstdio>
 
 #include "support/BillPictures.h"

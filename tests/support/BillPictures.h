@@ -97,6 +97,16 @@ private:
     QByteArray row_;
 };
 
+// A drawn code in grey at `width`: scaled up by whole pixels (sharp edges),
+// or, narrower than drawn, down smoothly (a code far from the lens, its
+// modules a pixel or two and soft).
+inline QImage scaledGrey(const QImage& code, int width) {
+    const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
+    if (width < grey.width()) return grey.scaledToWidth(width, Qt::SmoothTransformation);
+    const int factor = std::max(1, width / grey.width());
+    return grey.scaled(grey.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // A phone's photo of a printed bill, `pageSize` pixels, made a row at a
 // time: paper lit unevenly across the frame, with its fibres' texture, lines
 // of printed text above and below `code` (scaled up to `codeWidth` pixels
@@ -111,14 +121,7 @@ public:
     static constexpr int kPhoneNoise = 13;
     PhotoPage(const QImage& code, QSize pageSize, int codeWidth, int noise = kPhoneNoise)
         : size_(pageSize), noise_(noise) {
-        // Scaled up by whole pixels (sharp edges), or, narrower than drawn,
-        // down smoothly to `codeWidth`: a code far from the lens, its
-        // modules a pixel or two and soft.
-        const int factor = std::max(1, codeWidth / code.width());
-        const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
-        code_ = codeWidth < code.width()
-                    ? grey.scaledToWidth(codeWidth, Qt::SmoothTransformation)
-                    : grey.scaled(code.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        code_ = scaledGrey(code, codeWidth);
         origin_ = QPoint((size_.width() - code_.width()) / 2, (size_.height() - code_.height()) / 2);
         // The text's size follows the page's: a line every 1/40 of its height.
         line_ = std::max(8, size_.height() / 40);
@@ -808,7 +811,6 @@ public:
         row_ = QByteArray(qsizetype(size_.width()) * 3, '\0');
     }
     QSize size() const { return size_; }
-    QRect codeRect() const { return codeRect_; }
     const QByteArray& row(int y) {
         const int w = size_.width(), h = size_.height();
         quint32 state = quint32(y) * 2654435761u + 99;
@@ -851,19 +853,13 @@ private:
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     }
-    static QImage scaledGrey(const QImage& code, int width) {
-        const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
-        if (width < grey.width()) return grey.scaledToWidth(width, Qt::SmoothTransformation);
-        const int factor = std::max(1, width / grey.width());
-        return grey.scaled(grey.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
     // A glyph of 5 x 7 dots in a cell of 7, set by a hash of its place;
     // `bold` dots are twice as wide.
     int glyph(int x, int y, int lineTop, bool bold) const {
         const int row = (y - lineTop) / dot_;
         if (row < 0 || row >= 7) return 0;
         const int cellWidth = (bold ? 9 : 7) * dot_;
-        const int cell = x / cellWidth, cx = (x % cellWidth) / dot_ / (bold ? 1 : 1);
+        const int cell = x / cellWidth, cx = (x % cellWidth) / dot_;
         const quint32 hash = (quint32(cell) * 2246822519u) ^ (quint32(lineTop) * 3266489917u);
         const quint32 mixed = (hash ^ (hash >> 15)) * 2654435761u;
         if (cx >= (bold ? 7 : 5) || (mixed >> 29) == 0) return 0;
@@ -910,20 +906,6 @@ private:
     QList<Stroke> strokes_, active_;
     QByteArray row_;
 };
-
-// The page as an 8-bit grey BMP (a scanner's), its green.
-template <class Page>
-inline QByteArray greyBmp(Page& page) {
-    const int w = page.size().width(), h = page.size().height();
-    const int stride = (w + 3) / 4 * 4;
-    QByteArray pixels(qsizetype(stride) * h, '\0');
-    for (int y = 0; y < h; ++y) {
-        const QByteArray& rgb = page.row(y);
-        char* out = pixels.data() + qsizetype(h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) out[x] = rgb[3 * x + 1];
-    }
-    return bmpFile(page.size(), 8, 0, pixels);
-}
 
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -16,7 +16,3 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     }
     return true;
 }
-
-void waitFor(int ms) {
-    waitUntil([] { return false; }, ms);
-}

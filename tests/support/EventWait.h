@@ -8,7 +8,3 @@
 // to that child: a loop of processEvents() returns at once when nothing is
 // pending and would take half of a shared processor from it.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
-
-// Runs the event loop for `ms`, sleeping between events: a pause in a test
-// that polls what another process shows.
-void waitFor(int ms);
