@@ -10,13 +10,18 @@
 #include <zbar.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <memory>
+#include <vector>
 
 #include "platform/core/BillCode.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/PictureReaderProcess.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/SecondLook.h"
+#include "platform/reader/ZBarScan.h"
 #include "support/BillPictures.h"
 #include "support/EventWait.h"
 #include "support/TempDataDir.h"
@@ -119,6 +124,69 @@ TEST(PrintedBill, TheBillsCodeIsReadWhateverElseThePictureHolds) {
         ASSERT_TRUE(answer.has_value());
         EXPECT_TRUE(answer->read);
         EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), row.texts.join(QLatin1Char(',')).toStdString());
+    }
+}
+
+// Phone photos of a whole bill whose code only the second look reads,
+// through the reading program as the app runs it, built without the
+// sanitizers and within its real limits: portrait photos stored sideways,
+// as phones store them (EXIF orientation 6 and 8), whose code only the
+// second look's lines down cross as the picture is stored, and a code
+// tilted by 3 degrees, its edges soft, read only where rows are averaged
+// into a line (one row a line keeps the noise). The code spans a tenth of
+// the upright frame: the first look, the picture turned upright and scaled
+// to the scan side, reads none of them (checked here).
+TEST(PrintedBill, PhonePhotosOfAWholeBillAreReadAtFullSize) {
+    TempDataDir dir;
+    struct Row {
+        const char* name;
+        const char* kind;  // picture_writer's
+        QSize stored;
+    };
+    const Row rows[] = {
+        {"portrait stored sideways, EXIF 6, 48 MP", "sideways6", QSize(8000, 6000)},
+        {"portrait stored sideways, EXIF 8, 27 MP", "sideways8", QSize(6000, 4500)},
+        {"code tilted by 3 degrees, 24 MP", "tilted", QSize(6000, 4000)},
+    };
+    // Written side by side, each by the optimised generator.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const Row& row : rows) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER),
+                      {QString::fromLatin1(row.kind), QString::number(row.stored.width()),
+                       QString::number(row.stored.height()), dir.file(QString::fromLatin1(row.kind))});
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(-1));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    struct Plain {
+        Plain() { PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM)); }
+        ~Plain() { PictureReaderProcess::setProgramPathForTesting(QString()); }
+    } plain;
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.file(QString::fromLatin1(row.kind));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const PictureWalk walk = PictureFile::walk(file, bounds);
+            ASSERT_TRUE(walk.valid);
+            const bool sideways = QByteArray(row.kind).startsWith("sideways");
+            EXPECT_EQ(walk.uprightSize(), sideways ? row.stored.transposed() : row.stored);
+            const QImage scanned = PictureFile::read(file, walk, bounds);
+            ASSERT_FALSE(scanned.isNull());
+            EXPECT_EQ(scanned.height() > scanned.width(), sideways);
+            EXPECT_TRUE(zbarScan(scanned, {{12, 0, 0}}).isEmpty()) << "the first look reads it";
+        }
+        const std::optional<ReaderAnswer> answer = readFile(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
+        QFile::remove(path);
     }
 }
 

@@ -3,30 +3,95 @@
 // sanitizers: the largest pictures the reader admits take seconds to make
 // so, and minutes instrumented.
 //
-//   picture_writer KIND WIDTH HEIGHT PATH
+//   picture_writer KIND WIDTH HEIGHT PATH [CODE]
 //
 // KIND: "baseline" or "progressive" (a phone's photo, JPEG), "png" (a
 // screenshot: RGB, no noise), "grey-png", "bmp8" or "bmp24" (a scan: a
-// scanner's noise). The bill's code spans two fifths of the width.
+// scanner's noise). The bill's code spans two fifths of the width, or CODE
+// pixels.
+//
+// Phone photos whose code only the reader's second look reads (a code
+// spanning a tenth of the frame, under a pixel a module at the scan side):
+// "sideways6" and "sideways8", a portrait photo stored sideways as a phone
+// held upright stores it (WIDTH x HEIGHT as stored, landscape), with the
+// EXIF orientation that turns it upright, its code lying across as stored
+// (the bars along the stored rows); "tilted", the code tilted by 3 degrees,
+// its edges soft, in a photo taken in dim light (half as much noise again
+// as a phone's in daylight: zbar reads no single row of it).
 #include <cstdlib>
 #include <cstdio>
+
+#include <QFile>
+#include <QPainter>
 
 #include "support/BillPictures.h"
 
 using namespace bill_pictures;
 
+namespace {
+
+// The code `length` pixels long in grey, turned by `degrees` about its
+// centre on white paper (smoothly: its edges grey).
+QImage turnedCode(const QImage& code, int length, double degrees) {
+    const QImage flat = scaledGrey(code, length).convertToFormat(QImage::Format_RGB32);
+    const QRect box = QTransform().rotate(degrees).mapRect(flat.rect());
+    QImage paper(box.size() + QSize(4, 4), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(paper.width() / 2.0, paper.height() / 2.0);
+    painter.rotate(degrees);
+    painter.drawImage(QPointF(-flat.width() / 2.0, -flat.height() / 2.0), flat);
+    painter.end();
+    return paper.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The phone photos above; false for another kind.
+bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, bool& ok) {
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    if (kind == "sideways6" || kind == "sideways8") {
+        // Upright, the photo is as wide as the stored one is high. As
+        // stored, orientation 6 is the upright picture turned a quarter
+        // anticlockwise, 8 clockwise.
+        const int orientation = kind == "sideways6" ? 6 : 8;
+        const QImage stored =
+            scaledGrey(code, size.height() / 10).transformed(QTransform().rotate(orientation == 6 ? 270 : 90));
+        PhotoPage page(stored, size, stored.width());
+        ok = writeJpeg(page, path);
+        QFile file(path);
+        if (ok && file.open(QIODevice::ReadWrite)) {
+            const QByteArray bytes = withSegments(file.readAll(), jpegSegment(0xe1, exifOrientation(orientation)));
+            ok = file.seek(0) && file.write(bytes) == bytes.size();
+        } else {
+            ok = false;
+        }
+        return true;
+    }
+    if (kind == "tilted") {
+        const QImage tilted = turnedCode(code, size.width() / 10, 3);
+        PhotoPage page(tilted, size, tilted.width(), PhotoPage::kPhoneNoise * 3 / 2);
+        ok = writeJpeg(page, path);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: picture_writer KIND WIDTH HEIGHT PATH\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: picture_writer KIND WIDTH HEIGHT PATH [CODE]\n");
         return 2;
     }
     const QByteArray kind = argv[1];
     const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
     const QString path = QString::fromLocal8Bit(argv[4]);
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
-    const int codeWidth = size.width() * 2 / 5;
+    const int codeWidth = argc == 6 ? std::atoi(argv[5]) : size.width() * 2 / 5;
     const int scanner = PhotoPage::kPhoneNoise / 4;
     bool ok = false;
+    if (writePhoneShot(kind, size, path, ok)) return ok ? 0 : 1;
     if (kind == "baseline" || kind == "progressive") {
         PhotoPage page(code, size, codeWidth);
         ok = writeJpeg(page, path, kind == "progressive");
