@@ -36,6 +36,7 @@
 #include "platform/core/ReaderEnvironment.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/ReaderSeal.h"
+#include "platform/reader/ZBarScan.h"
 #include "support/BillPictures.h"
 #include "support/EventWait.h"
 #include "support/TempDataDir.h"
@@ -1005,6 +1006,71 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
     EXPECT_TRUE(allReaped());
 }
 
+// The largest picture of each kind the walks admit, its code spanning a
+// tenth of the width (under a pixel a module once scaled to the scan side,
+// so that the first look, checked here, reads none of them): read by the
+// second look, through the program built without the sanitizers, as the
+// app runs it, within its real limits (its processor time, its address
+// space) and its code found.
+TEST_F(PictureReaderProcessTest, TheLargestPicturesOnlyTheSecondLookReadsAreRead) {
+    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
+    struct Picture {
+        const char* name;
+        const char* kind;  // picture_writer's
+        QSize size;
+    };
+    const Picture pictures[] = {
+        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
+        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
+        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
+        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
+        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
+        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
+    };
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const Picture& p : pictures) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER),
+                      {QString::fromLatin1(p.kind), QString::number(p.size.width()),
+                       QString::number(p.size.height()), dir_.file(QString::fromLatin1(p.kind)),
+                       QString::number(p.size.width() / 10)});
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(-1));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(QStringLiteral("%1, %2 x %3")
+                         .arg(QString::fromLatin1(p.name))
+                         .arg(p.size.width())
+                         .arg(p.size.height())
+                         .toStdString());
+        const QString path = dir_.file(QString::fromLatin1(p.kind));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const PictureWalk walked = PictureFile::walk(file, bounds);
+            ASSERT_TRUE(walked.valid) << "not admitted";
+            const QImage scanned = PictureFile::read(file, walked, bounds);
+            ASSERT_FALSE(scanned.isNull());
+            EXPECT_TRUE(zbarScan(scanned, {}).isEmpty()) << "the first look reads it";
+        }
+        const int fd = PictureFile::openRegular(path);
+        ASSERT_GE(fd, 0);
+        const std::optional<ReaderAnswer> answer = readThrough(fd);
+        ::close(fd);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(' ')).toStdString(), kBillCode.toStdString());
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(allReaped());
+}
+
 // Run as root, the sealed process holds no capability, in any thread
 // (every set empty, the bounding and ambient ones too: what its threads
 // show as it seals itself), and the calls a capability would pass are
@@ -1031,14 +1097,28 @@ TEST_F(PictureReaderProcessTest, RunAsRootTheProcessHoldsNoCapability) {
 }
 
 // A whole answer is taken as soon as it has arrived: a process that
-// answers and then hangs (waiting, using no processor time) is ended by
-// the app and its answer shown, where the app would otherwise wait for its
-// end until the deadline, and answer nothing then.
+// answers and then hangs (waiting, using no processor time, so that its
+// processor limit never ends it) is ended by the app and its answer shown.
+// With the app's deadline put an hour off nothing else could end this
+// reading: the answer comes within the deadline the app really has, where
+// a reading that waited for the process's end would never answer.
 TEST_F(PictureReaderProcessTest, AWholeAnswerIsTakenAsSoonAsItArrives) {
     const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
     PictureReaderProcess::setExtraArgumentsForTesting({QStringLiteral("--fault"), QStringLiteral("hang")});
+    PictureReaderProcess::setDeadlineForTesting(3600 * 1000);
+    bool done = false;
+    std::optional<ReaderAnswer> answer;
     qint64 pid = 0;
-    const std::optional<ReaderAnswer> answer = readThrough(fd, QSize(100, 80), &pid);
+    {
+        PictureReaderProcess reading(fd, {}, [&](std::optional<ReaderAnswer> a) {
+            answer = std::move(a);
+            done = true;
+        });
+        pid = reading.pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(waitUntil([&] { return done; }, ReaderLimits::deadlineMs()))
+            << "no answer within the app's own deadline while the process hangs after answering";
+    }
     ::close(fd);
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(answer->read);
