@@ -8,10 +8,20 @@
 //    object (the sanitizers see no leak and no use of a dead object);
 //  - the lines down held never pass their bound;
 //  - every text found is answered once, and a bill's code found ends the
-//    reading (no text after it).
+//    reading (no text after it);
+//  - a bill's code is read whatever else the picture holds: the target
+//    draws one into the input's own picture, in a band of rows across it
+//    (the code upright) and in a band of columns down it (the code lying
+//    across), at a place the input's bytes choose, two pixels a module
+//    (so that only a look at full size could read it, here, where the scan
+//    side is 64), and the rows of each through the lines must find a bill's
+//    code, whatever the input left around the band.
 #include <QBuffer>
+#include <QColor>
+#include <QRect>
 #include <QByteArray>
 #include <QImage>
+#include <QHash>
 #include <cstddef>
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +31,111 @@
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/SecondLook.h"
+
+namespace {
+
+// The bill's code, Interleaved 2 of 5: its digits in pairs, the first's
+// five widths as bars, the second's as the spaces between them.
+constexpr char kBillCode[] = "86123456701270002500031292";
+constexpr int kNarrow = 2, kWide = 5, kQuiet = 10 * kNarrow;
+
+// One line across the code, quiet zones included: 0 ink, 255 paper.
+QByteArray codeLine() {
+    static const char* const digits[10] = {"nnwwn", "wnnnw", "nwnnw", "wwnnn", "nnwnw",
+                                           "wnwnn", "nwwnn", "nnnww", "wnnwn", "nwnwn"};
+    QByteArray widths = "nnnn";  // start: bar, space, bar, space
+    for (int i = 0; kBillCode[i] != '\0'; i += 2) {
+        const char* bars = digits[kBillCode[i] - '0'];
+        const char* spaces = digits[kBillCode[i + 1] - '0'];
+        for (int k = 0; k < 5; ++k) widths.append(bars[k]).append(spaces[k]);
+    }
+    widths.append("wnn");  // stop: bar, space, bar
+    QByteArray line(kQuiet, char(255));
+    for (qsizetype i = 0; i < widths.size(); ++i)
+        line.append(QByteArray(widths[i] == 'w' ? kWide : kNarrow, i % 2 == 0 ? char(0) : char(255)));
+    return line.append(QByteArray(kQuiet, char(255)));
+}
+
+// Whether the lines of `grey` (rows in order, as the reading sends them)
+// find a bill's code.
+bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {
+    second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {});
+    for (int y = 0; y < grey.height(); ++y)
+        if (!scan.take(grey.constScanLine(y))) break;
+    const QStringList texts = scan.finish();
+    return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+}
+
+// `full` (a PNG or BMP as the first look held it, in its own format) with
+// `drawn`'s grey copied in where `band` says, through the second look as
+// the reading sends it; true where its format takes no grey as given (a
+// palette without black and white).
+bool readsInItsOwnFormat(const QImage& full, const QImage& drawn, const QRect& band, const PictureWalk& walk,
+                         const PictureBounds& bounds) {
+    QImage same = full;
+    int black = -1, white = -1;
+    if (same.format() == QImage::Format_Indexed8 || same.format() == QImage::Format_Mono ||
+        same.format() == QImage::Format_MonoLSB) {
+        const QList<QRgb> table = same.colorTable();
+        for (int i = 0; i < table.size(); ++i) {
+            if (qGray(table[i]) <= 32 && qAlpha(table[i]) == 255) black = i;
+            if (qGray(table[i]) >= 224 && qAlpha(table[i]) == 255) white = i;
+        }
+        if (black < 0 || white < 0) return true;
+    }
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const bool ink = drawn.constScanLine(y)[x] < 128;
+            if (black >= 0) same.setPixel(x, y, uint(ink ? black : white));
+            else same.setPixelColor(x, y, ink ? QColor(Qt::black) : QColor(Qt::white));
+        }
+    QBuffer none;
+    const QStringList texts = second_look::scanWhole(none, walk, same, bounds, {});
+    return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+}
+
+// The oracle: the input's picture in grey with the bill's code drawn over
+// a band of it, across and down, wherever it fits; a PNG or BMP's also in
+// its own format, through the second look's conversion of its rows.
+void checkDrawnCodeIsRead(const QImage& picture, const QByteArray& bytes, const PictureWalk& walk,
+                          const PictureBounds& bounds) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.isNull()) return;
+    const QByteArray code = codeLine();
+    const int w = grey.width(), h = grey.height(), length = int(code.size());
+    const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(grey.size(), bounds.secondLookPixels);
+    const size_t seed = qHash(bytes);
+    // Bars upright in a band of whole rows: three lines across at least
+    // hold nothing but the band.
+    const int rows = 4 * lines.rows;
+    if (w >= length && h >= rows) {
+        QImage drawn = grey;
+        const int top = int(seed % size_t(h - rows + 1)), left = int((seed >> 16) % size_t(w - length + 1));
+        for (int y = top; y < top + rows; ++y) {
+            uchar* row = drawn.scanLine(y);
+            std::fill(row, row + w, uchar(255));
+            std::copy(code.begin(), code.end(), row + left);
+        }
+        FUZZ_REQUIRE(readsABillsCode(drawn, bounds));
+        if (walk.format != "jpeg") FUZZ_REQUIRE(readsInItsOwnFormat(picture, drawn, QRect(0, top, w, rows), walk, bounds));
+    }
+    // Bars lying across in a band of whole columns: two lines down at least.
+    const int columns = 3 * lines.columns;
+    if (h >= length && w >= columns) {
+        QImage drawn = grey;
+        const int left = int(seed % size_t(w - columns + 1)), top = int((seed >> 16) % size_t(h - length + 1));
+        for (int y = 0; y < h; ++y) {
+            const uchar ink = y >= top && y < top + length ? uchar(code[y - top]) : uchar(255);
+            uchar* row = drawn.scanLine(y);
+            std::fill(row + left, row + left + columns, ink);
+        }
+        FUZZ_REQUIRE(readsABillsCode(drawn, bounds));
+        if (walk.format != "jpeg")
+            FUZZ_REQUIRE(readsInItsOwnFormat(picture, drawn, QRect(left, 0, columns, h), walk, bounds));
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -52,5 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList once = texts;
     FUZZ_REQUIRE(once.removeDuplicates() == 0);
     for (qsizetype i = 0; i + 1 < texts.size(); ++i) FUZZ_REQUIRE(!BillCode::isValidBarcode(texts[i]));
+    // A JPEG's own pixels as a decoder gives them; a PNG or BMP's as the
+    // first look held them.
+    checkDrawnCodeIsRead(walk.format == "jpeg" ? QImage::fromData(bytes) : full, bytes, walk, bounds);
     return 0;
 }
