@@ -78,7 +78,6 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
 
 }  // namespace
 
-
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 6) {
         std::fprintf(stderr, "usage: picture_writer KIND WIDTH HEIGHT PATH [CODE]\n");
