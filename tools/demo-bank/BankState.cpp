@@ -182,6 +182,21 @@ QList<bool> BankState::handshakes() const {
     return handshakes_;
 }
 
+void BankState::connectionOpened() {
+    QMutexLocker lock(&mutex_);
+    ++openConnections_;
+}
+
+void BankState::connectionClosed() {
+    QMutexLocker lock(&mutex_);
+    --openConnections_;
+}
+
+int BankState::openConnections() const {
+    QMutexLocker lock(&mutex_);
+    return openConnections_;
+}
+
 // The activated phones survive a restart when the bank has a state folder:
 // one line per phone, "<mobile> TAB <verification code>".
 void BankState::saveActivations() const {

@@ -108,6 +108,15 @@ public:
     void recordHandshake(bool resumed);
     QList<bool> handshakes() const;
 
+    // The connections the bank has taken and not yet closed. A request is
+    // recorded only on one of them: once none is open, what was received is
+    // all that the connections made so far will ever bring (a client cannot
+    // send a request over a connection the bank has not taken, as its TLS
+    // handshake waits for the bank).
+    void connectionOpened();
+    void connectionClosed();
+    int openConnections() const;
+
     // "09121234567", "9121234567" and "+989121234567" name the same phone.
     static QString normaliseMobile(const QString& mobile);
 
@@ -124,6 +133,7 @@ private:
     ReplyTable replies_;
     QList<ReceivedRequest> received_;
     QList<bool> handshakes_;
+    int openConnections_ = 0;
 };
 
 }  // namespace demobank
