@@ -206,7 +206,7 @@ TEST(PrintedBill, OnlyACodeWhoseCheckDigitsHoldIsABillsCode) {
 // of the payment id read wrong, the bill id whole and the check digit over
 // both ids holding by chance. Taken for a bill's code, it would end the
 // reading before the bill's own code is read, and fill the form with a
-// payment id the form refuses (or an amount the bill does not ask).
+// payment id (and an amount) the bill does not have, refused only on pay.
 namespace {
 
 const QByteArray kOwnDigitMisread = "86123456701270002500031209";  // ...292 read as ...209
