@@ -1,7 +1,7 @@
 // The demo bank itself: its cipher agrees with the client's (two separate
 // implementations), its reply table and fault switch read as documented, and
-// the `demo-bank` program serves the road, keeps activations in its folder
-// and logs what it received.
+// the `demo-bank` program serves the road, keeps activations and changed
+// passwords in its folder and logs what it received.
 #include <sys/stat.h>
 
 #include <QDir>
@@ -320,6 +320,142 @@ TEST_F(DemoBankProgramTest, ASecondBankOnTheStateFolderEndsAndTheFirstKeepsItsPh
         GenerateMessage::getAccountBalance(QStringLiteral("0400500600"), QString::fromLatin1(kPassword), 4),
         2));
     EXPECT_EQ(newestReply().commandType, 3);
+}
+
+// A password the customer changes through the app is kept in the bank's
+// state folder: the next run of the bank serves requests with the new one,
+// which the app now sends, and refuses the old; the file is the owner's
+// alone, and holds nothing else.
+TEST_F(DemoBankProgramTest, AChangedPasswordSurvivesARestart) {
+    registerTestUser();
+    const QString newPassword = u"54321"_s;
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(
+        GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), newPassword), 14));
+    ASSERT_EQ(UserInfoDTO::getUserPass(), std::optional<QString>(newPassword));
+    stopBank();
+
+    ASSERT_TRUE(startBank());
+    // Its banner no longer offers the demo's password, nor shows the new one.
+    stopBank();
+    EXPECT_TRUE(program_.output().contains(u"password as changed through the app"_s))
+        << program_.output().toStdString();
+    EXPECT_FALSE(program_.output().contains(newPassword));
+    ASSERT_TRUE(startBank());
+    const auto balance = [](const QString& pin) {
+        return bool(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, pin, 1), 2));
+    };
+    EXPECT_TRUE(balance(*UserInfoDTO::getUserPass()));
+    EXPECT_EQ(newestReply().commandType, 3);
+    const int archived = archiveCount();
+    EXPECT_FALSE(balance(QString::fromLatin1(kPassword)));
+    EXPECT_EQ(archiveCount(), archived);
+
+    const QString kept = dir_.file(u"bank-state/passwords.tsv"_s);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(kept).constData(), &st), 0);
+    EXPECT_EQ(int(st.st_mode & 07777), 0600);
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(kMobile) + '\t' + newPassword.toLatin1() + '\n');
+}
+
+// A state file the bank cannot take in stops it at once with why, before it
+// serves, writes its CA or touches the file: a phone whose key or password
+// was passed over would be refused with no word of why. The file removed,
+// the bank starts afresh with the customers as set up.
+TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
+    const struct {
+        const char* name;
+        const char* file;
+        QByteArray text;  // a folder of that name when null
+        int line;         // the damaged line; 0 when the file cannot be read at all
+    } cases[] = {
+        {"a password without its tab", "passwords.tsv", "9121234567 54321\n", 1},
+        {"an empty password", "passwords.tsv", "9121234567\t\n", 1},
+        {"a second line cut short", "passwords.tsv", "9121234567\t54321\n9350000000", 2},
+        {"a byte that is no text", "passwords.tsv", "9121234567\t5432\xff\n", 1},
+        {"an activation key cut short", "activations.tsv", "9121234567\tabcdef0123\n", 1},
+        {"a folder where the file goes", "passwords.tsv", QByteArray(), 0},
+    };
+    registerTestUser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        const QString path = QDir(state).filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(QDir().mkpath(state));
+        if (c.text.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(c.text), c.text.size());
+        }
+        QProcess bank;
+        bank.setProgram(QStringLiteral(DEMO_BANK_PROGRAM));
+        bank.setArguments(
+            {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+        bank.setProcessChannelMode(QProcess::MergedChannels);
+        bank.start();
+        ASSERT_TRUE(bank.waitForStarted(30000));
+        if (!bank.waitForFinished(60000)) {
+            bank.kill();
+            bank.waitForFinished(30000);
+            FAIL() << "the bank went on serving";
+        }
+        const QString said = QString::fromUtf8(bank.readAll()).trimmed();
+        EXPECT_EQ(bank.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(bank.exitCode(), 1) << said.toStdString();
+        const QString why = c.line > 0
+                                ? u"demo-bank: the state file %1 is damaged at line %2; remove it to start "
+                                  u"afresh (what it kept is then forgotten)"_s.arg(path)
+                                      .arg(c.line)
+                                : u"demo-bank: cannot read the state file %1: "_s.arg(path);
+        EXPECT_TRUE(c.line > 0 ? said == why : said.startsWith(why)) << said.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"ca.pem"_s)));
+        if (!c.text.isNull()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.text);
+        }
+    }
+
+    // Removed, the bank starts afresh: the demo customer's own password is served.
+    const QString folder = dir_.file(u"a-password-without-its-tab"_s);
+    ASSERT_TRUE(QFile::remove(QDir(folder).filePath(u"bank-state/passwords.tsv"_s)));
+    ASSERT_TRUE(program_.start(folder));
+    EXPECT_TRUE(GPRS().Req(
+        GenerateMessage::getAccountBalance(u"0100200300"_s, QString::fromLatin1(kPassword), 1), 2));
+    EXPECT_EQ(newestReply().commandType, 3);
+}
+
+// A password the bank cannot keep in its state folder is not changed: the
+// change is answered with the bank's error reply, the app keeps the password
+// it had, and the bank goes on serving that one.
+TEST_F(MessagingTest, APasswordTheDemoBankCannotKeepIsNotChanged) {
+    registerTestUser();
+    const QString state = dir_.file(u"bank-state"_s);
+    demobank::DemoBankOptions options;
+    options.caOutPath = dir_.file(u"bank-ca.pem"_s);
+    options.stateDir = state;
+    demobank::DemoBank bank(options);
+    QString why;
+    ASSERT_TRUE(bank.start(&why)) << why.toStdString();
+    Settings::setGatewayBaseUrl(bank.baseUrl());
+    Settings::setCaFile(bank.caPath());
+    // A folder where the file would go: it cannot be written over.
+    ASSERT_TRUE(QDir().mkpath(QDir(state).filePath(u"passwords.tsv/in-the-way"_s)));
+
+    GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14);
+    EXPECT_EQ(UserInfoDTO::getUserPass().value_or(QString()).toStdString(), kPassword);
+    EXPECT_EQ(bank.customer(QString::fromLatin1(kMobile))->password.toStdString(), kPassword);
+    const auto seen = bank.received();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].op, 14);
+    EXPECT_TRUE(GPRS().Req(
+        GenerateMessage::getAccountBalance(u"0100200300"_s, QString::fromLatin1(kPassword), 1), 2));
+    EXPECT_EQ(QDir(state).entryList(QDir::Files | QDir::Hidden), QStringList{u"demo-bank.lock"_s});
 }
 
 // With --log-requests the program prints one line per request: the operation,

@@ -14,6 +14,7 @@
 #include "messaging/GenerateMessage.h"
 #include "platform/media/MediaModule.h"
 #include "store/AccountListDTO.h"
+#include "support/EventWait.h"
 #include "util/Utility.h"
 
 namespace {
@@ -317,7 +318,14 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
         // connection and its handshake alone may outlast it, and a request
         // that never reached the bank tells nothing of what a time-out keeps:
         // the row is then sent again with a limit four times as long, up to
-        // the client's own.
+        // the client's own. What the bank saw is taken only once it has no
+        // connection open: a request the client gave up on may still be on its
+        // way to the bank's record, and would be counted with the next try's.
+        const auto settled = [this](int limitMs) {
+            // The bank holds a connection the client left open at most five
+            // times the limit.
+            EXPECT_TRUE(waitUntil([this] { return bank_->openConnections() == 0; }, 6 * limitMs + 60000));
+        };
         bool ok = false;
         for (int limitMs = 600;; limitMs = qMin(limitMs * 4, GPRS::kTimeoutMs)) {
             if (c.timeOut) {
@@ -325,6 +333,7 @@ TEST_F(GatewayTest, EveryFailureGivesItsTextAndStoresNothing) {
                 setFault(QStringLiteral("delay:%1").arg(limitMs * 5));
             }
             ok = send();
+            settled(c.timeOut ? limitMs : GPRS::kTimeoutMs);
             if (!c.timeOut || !bank_->received().isEmpty() || limitMs >= GPRS::kTimeoutMs) break;
             Globals::setPendingMessage(QString());
             AlertPresenter::clearRecord();

@@ -269,3 +269,87 @@ TEST(PrintedBill, OnlyACodeWhoseCheckDigitsHoldIsABillsCode) {
     };
     for (const auto& c : cases) EXPECT_EQ(BillCode::isValidBarcode(c.text), c.valid) << c.text.toStdString();
 }
+
+// A misread that only the payment id's own check digit catches: two digits
+// of the payment id read wrong, the bill id whole and the check digit over
+// both ids holding by chance. Taken for a bill's code, it would end the
+// reading before the bill's own code is read, and fill the form with a
+// payment id (and an amount) the bill does not have, refused only on pay.
+namespace {
+
+const QByteArray kOwnDigitMisread = "86123456701270002500031209";  // ...292 read as ...209
+
+// Two pages of one size, one above the other: the upper half's rows from
+// `top`, the lower half's from `bottom`.
+class StackedPages {
+public:
+    StackedPages(PrintedPhoto& top, PrintedPhoto& bottom) : top_(top), bottom_(bottom) {}
+    QSize size() const { return top_.size(); }
+    const QByteArray& row(int y) { return y < size().height() / 2 ? top_.row(y) : bottom_.row(y); }
+
+private:
+    PrintedPhoto& top_;
+    PrintedPhoto& bottom_;
+};
+
+}  // namespace
+
+TEST(PrintedBill, AMisreadOnlyThePaymentIdsOwnCheckDigitCatchesIsNoBillsCode) {
+    const struct {
+        const char* name;
+        QString text;
+        bool valid;
+    } cases[] = {
+        {"its own check digit and the last", QString::fromLatin1(kOwnDigitMisread), false},
+        {"an amount digit and the last (28,000,000 for 25,000,000)",
+         QStringLiteral("86123456701270002800031294"), false},
+        {"the shortest payment id that has one, whole", QStringLiteral("86123456701270000000700330"), true},
+        {"the same, its own check digit and the last", QStringLiteral("86123456701270000000700390"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringView text(c.text);
+        const QStringView bill = text.left(BillCode::kIdDigits);
+        QString payment = text.mid(BillCode::kIdDigits).toString();
+        while (payment.startsWith(QLatin1Char('0'))) payment.remove(0, 1);
+        // Every other check holds: the bill id's, and the one over both ids.
+        ASSERT_TRUE(BillCode::passes(bill));
+        ASSERT_TRUE(BillCode::passes(QString(bill.toString() + payment)));
+        ASSERT_GT(payment.size(), 5);
+        EXPECT_EQ(BillCode::passes(QStringView(payment).chopped(1)), c.valid);
+        EXPECT_EQ(BillCode::isValidBarcode(text), c.valid);
+    }
+}
+
+// Through the second look and the reading program: a page with the misread
+// code above the bill's own, where only the second look reads either. The
+// lines meet the misread first and go on to the bill's code; the reading
+// answers the bill's code alone.
+TEST(PrintedBill, TheReadingGoesPastAMisreadOnlyThePaymentIdsOwnCheckDigitCatches) {
+    PrintedPhoto top(drawBarcode(BARCODE_C25INTER, kOwnDigitMisread), QSize(kWidth, kHeight), kCode,
+                     QPoint(kWidth / 2, kHeight / 4), Print{});
+    PrintedPhoto bottom(drawBarcode(BARCODE_C25INTER, kBillCode), QSize(kWidth, kHeight), kCode, kCodeCentre,
+                        Print{});
+    StackedPages page(top, bottom);
+
+    // The lines read both codes, the misread first.
+    second_look::LineScan scan(kWidth, kHeight, ReaderLimits::pictureBounds().secondLookPixels, {{12, 0, 0}});
+    QByteArray grey(kWidth, '\0');
+    for (int y = 0; y < kHeight; ++y) {
+        const QByteArray& rgb = page.row(y);
+        for (int x = 0; x < kWidth; ++x) grey[x] = rgb[3 * x + 1];
+        if (!scan.take(reinterpret_cast<const uchar*>(grey.constData()))) break;
+    }
+    EXPECT_EQ(scan.finish().join(QLatin1Char(',')).toStdString(),
+              (QString::fromLatin1(kOwnDigitMisread) + QLatin1Char(',') + QString::fromLatin1(kBillCode))
+                  .toStdString());
+
+    // The reading program, as the app runs it.
+    TempDataDir dir;
+    const QString path = dir.file(QStringLiteral("misread above the code.jpg"));
+    ASSERT_TRUE(writeJpeg(page, path));
+    const std::optional<ReaderAnswer> answer = readFile(path);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->read);
+    EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
+}

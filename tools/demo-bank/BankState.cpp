@@ -4,10 +4,43 @@
 
 #include <QDir>
 #include <QFile>
+#include <cctype>
 
 #include "PrivateFile.h"
 
 namespace demobank {
+namespace {
+
+constexpr char kActivationsFile[] = "activations.tsv";
+constexpr char kPasswordsFile[] = "passwords.tsv";
+
+bool validPhone(const QString& mobile) {
+    if (mobile.isEmpty()) return false;
+    for (QChar c : mobile)
+        if (c.isSpace()) return false;
+    return true;
+}
+
+// A phone and its 48-hex-digit verification code.
+bool validActivation(const QString& mobile, const QString& code) {
+    if (!validPhone(mobile) || code.size() != 48) return false;
+    for (QChar c : code)
+        if (c.unicode() > 0x7f || !std::isxdigit(c.unicode())) return false;
+    return true;
+}
+
+// A phone and a password, percent-encoded: letters, digits, "-._~" and "%".
+bool validPassword(const QString& mobile, const QString& encoded) {
+    if (!validPhone(mobile) || encoded.isEmpty()) return false;
+    for (QChar c : encoded) {
+        const char16_t u = c.unicode();
+        if (u > 0x7f || !(std::isalnum(u) || u == u'-' || u == u'.' || u == u'_' || u == u'~' || u == u'%'))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::optional<FaultSetting> FaultSetting::parse(const QString& text) {
     FaultSetting f;
@@ -75,7 +108,27 @@ bool BankState::openState(QString* error) {
         if (error) *error = why;
         return false;
     }
-    loadActivations();
+    // A damaged file stops the bank rather than being passed over: a phone
+    // whose key or password were dropped would be refused with 401 and no
+    // word of why.
+    QHash<QString, QString> activations;
+    QHash<QString, QString> passwords;
+    if (!loadRecords(QString::fromLatin1(kActivationsFile), validActivation, activations, &why) ||
+        !loadRecords(QString::fromLatin1(kPasswordsFile), validPassword, passwords, &why)) {
+        ::close(stateLock_);
+        stateLock_ = -1;
+        if (error) *error = why;
+        return false;
+    }
+    QMutexLocker lock(&mutex_);
+    activations_ = activations;
+    passwords_.clear();
+    for (auto it = passwords.constBegin(); it != passwords.constEnd(); ++it) {
+        passwords_.insert(it.key(),
+                          QString::fromUtf8(QByteArray::fromPercentEncoding(it.value().toLatin1())));
+        auto customer = customers_.find(it.key());
+        if (customer != customers_.end()) customer->password = passwords_.value(it.key());
+    }
     return true;
 }
 
@@ -91,6 +144,7 @@ void BankState::addCustomer(const Customer& customer) {
     QMutexLocker lock(&mutex_);
     Customer c = customer;
     c.mobile = normaliseMobile(c.mobile);
+    if (auto kept = passwords_.constFind(c.mobile); kept != passwords_.constEnd()) c.password = *kept;
     customers_.insert(c.mobile, c);
 }
 
@@ -101,10 +155,16 @@ std::optional<Customer> BankState::customer(const QString& mobile) const {
     return *it;
 }
 
-void BankState::setPassword(const QString& mobile, const QString& password) {
+bool BankState::setPassword(const QString& mobile, const QString& password) {
     QMutexLocker lock(&mutex_);
     auto it = customers_.find(normaliseMobile(mobile));
-    if (it != customers_.end()) it->password = password;
+    if (it == customers_.end()) return false;
+    QHash<QString, QString> passwords = passwords_;
+    passwords.insert(it->mobile, password);
+    if (!savePasswords(passwords)) return false;
+    passwords_ = passwords;
+    it->password = password;
+    return true;
 }
 
 std::optional<QString> BankState::verificationCode(const QString& mobile) const {
@@ -182,25 +242,76 @@ QList<bool> BankState::handshakes() const {
     return handshakes_;
 }
 
-// The activated phones survive a restart when the bank has a state folder:
-// one line per phone, "<mobile> TAB <verification code>".
-void BankState::saveActivations() const {
-    if (stateDir_.isEmpty()) return;
+void BankState::connectionOpened() {
+    QMutexLocker lock(&mutex_);
+    ++openConnections_;
+}
+
+void BankState::connectionClosed() {
+    QMutexLocker lock(&mutex_);
+    --openConnections_;
+}
+
+int BankState::openConnections() const {
+    QMutexLocker lock(&mutex_);
+    return openConnections_;
+}
+
+// What a customer changes survives a restart when the bank has a state
+// folder: one line per phone, "<mobile> TAB <value>", each file written whole
+// (a new owner-only file that then takes the file's name) under the folder's
+// lock. The activations hold the phone's verification code; the passwords a
+// customer changed are kept as typed, percent-encoded (so a tab or a line
+// break in one cannot split its line): the bank compares the PIN of every
+// request with them, the folder and the file are the owner's alone, as the
+// app's own data folder is, and the activation keys beside them are the
+// greater secret.
+bool BankState::saveActivations() const {
+    if (stateDir_.isEmpty()) return true;
     QByteArray text;
     for (auto it = activations_.constBegin(); it != activations_.constEnd(); ++it)
         text += (it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8();
-    writePrivateFile(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")), text);
+    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kActivationsFile)), text);
 }
 
-void BankState::loadActivations() {
-    if (stateDir_.isEmpty()) return;
-    QFile f(QDir(stateDir_).filePath(QStringLiteral("activations.tsv")));
-    if (!f.open(QIODevice::ReadOnly)) return;
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& line : lines) {
-        const QStringList cols = line.split(QLatin1Char('\t'));
-        if (cols.size() == 2 && cols[1].size() == 48) activations_.insert(cols[0], cols[1]);
+bool BankState::savePasswords(const QHash<QString, QString>& passwords) const {
+    if (stateDir_.isEmpty()) return true;
+    QByteArray text;
+    for (auto it = passwords.constBegin(); it != passwords.constEnd(); ++it)
+        text += it.key().toUtf8() + '\t' + it.value().toUtf8().toPercentEncoding() + '\n';
+    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text);
+}
+
+bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, const QString&),
+                            QHash<QString, QString>& records, QString* error) const {
+    const QString path = QDir(stateDir_).filePath(name);
+    QFile f(path);
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the state file %1: %2").arg(path, f.errorString());
+        return false;
     }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("cannot read the state file %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // The last line ends with its line break, which leaves nothing after.
+        if (i == lines.size() - 1 && lines[i].isEmpty()) break;
+        const QStringList cols = QString::fromUtf8(lines[i]).split(QLatin1Char('\t'));
+        if (cols.size() != 2 || !valid(cols[0], cols[1])) {
+            *error = QStringLiteral(
+                         "the state file %1 is damaged at line %2; remove it to start afresh "
+                         "(what it kept is then forgotten)")
+                         .arg(path)
+                         .arg(i + 1);
+            return false;
+        }
+        records.insert(cols[0], cols[1]);
+    }
+    return true;
 }
 
 }  // namespace demobank

@@ -76,14 +76,20 @@ public:
     ~BankState();
 
     // Takes the state folder for this bank alone (see lockFolder) and reads
-    // the activations kept there; nothing is read or written in the folder
-    // before. True without a state folder; false, with why, when another
-    // bank holds it or it cannot be made or locked.
+    // what is kept there (the activations, the passwords customers changed);
+    // nothing is read or written in the folder before. A file not there yet
+    // keeps nothing. True without a state folder; false, with why, when
+    // another bank holds it, it cannot be made or locked, or a file kept there
+    // cannot be read or is damaged (the folder is then let go).
     bool openState(QString* error);
 
+    // A password a customer changed, and kept in the state folder, wins over
+    // the one the customer is set up with.
     void addCustomer(const Customer& customer);
     std::optional<Customer> customer(const QString& mobile) const;
-    void setPassword(const QString& mobile, const QString& password);
+    // The customer's new password, written to the state folder before it
+    // takes effect; false, and nothing changed, when it could not be kept.
+    bool setPassword(const QString& mobile, const QString& password);
 
     // The 48-hex-digit channel key an activation issued, if any.
     std::optional<QString> verificationCode(const QString& mobile) const;
@@ -108,22 +114,36 @@ public:
     void recordHandshake(bool resumed);
     QList<bool> handshakes() const;
 
+    // The connections the bank has taken and not yet closed. A request is
+    // recorded only on one of them: once none is open, what was received is
+    // all that the connections made so far will ever bring (a client cannot
+    // send a request over a connection the bank has not taken, as its TLS
+    // handshake waits for the bank).
+    void connectionOpened();
+    void connectionClosed();
+    int openConnections() const;
+
     // "09121234567", "9121234567" and "+989121234567" name the same phone.
     static QString normaliseMobile(const QString& mobile);
 
 private:
-    void saveActivations() const;
-    void loadActivations();
+    bool saveActivations() const;
+    bool savePasswords(const QHash<QString, QString>& passwords) const;
+    // Reads the records of the state file `name` into `records`; see openState.
+    bool loadRecords(const QString& name, bool (*valid)(const QString& key, const QString& value),
+                     QHash<QString, QString>& records, QString* error) const;
 
     mutable QMutex mutex_;
     QString stateDir_;
     int stateLock_ = -1;  // the state folder's lock, held open while the bank lives
     QHash<QString, Customer> customers_;
     QHash<QString, QString> activations_;
+    QHash<QString, QString> passwords_;  // the changed ones, by phone
     FaultSetting fault_;
     ReplyTable replies_;
     QList<ReceivedRequest> received_;
     QList<bool> handshakes_;
+    int openConnections_ = 0;
 };
 
 }  // namespace demobank

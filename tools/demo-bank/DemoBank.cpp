@@ -174,6 +174,9 @@ QList<bool> DemoBank::handshakesResumed() const {
 void DemoBank::clearReceived() {
     d_->state.clearReceived();
 }
+int DemoBank::openConnections() const {
+    return d_->state.openConnections();
+}
 QString DemoBank::smsCode() const {
     return d_->options.smsCode;
 }

@@ -55,6 +55,9 @@ public:
     // session the client kept from an earlier connection.
     QList<bool> handshakesResumed() const;
     void clearReceived();  // the handshakes too
+    // The connections the bank has taken and not yet closed: while one is
+    // open, a request on it may still be recorded.
+    int openConnections() const;
 
     QString smsCode() const;
     static Customer demoCustomer();

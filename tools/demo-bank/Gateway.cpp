@@ -233,13 +233,17 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
     const QString card = read.field(QStringLiteral("card"));
     if (card.size() >= 10) rowKeys.append(card.right(10));
     if (!read.knownLayout || read.exact) row = state_->reply(seen.op, rowKeys);
+    // A password change takes effect at the bank as it answers; one the bank
+    // cannot keep in its state folder is not made, and the error reply says so.
+    if (row && seen.op == 14) {
+        const QString newPassword = read.field(QStringLiteral("newPassword"));
+        if (!newPassword.isEmpty() && !state_->setPassword(customer->mobile, newPassword)) {
+            row.reset();
+            line.addNote(QStringLiteral("the new password could not be kept"));
+        }
+    }
     if (row) {
         replyText = expand(*row, seen, fields, customer->mobile);
-        // A password change takes effect at the bank as it answers.
-        if (seen.op == 14) {
-            const QString newPassword = read.field(QStringLiteral("newPassword"));
-            if (!newPassword.isEmpty()) state_->setPassword(customer->mobile, newPassword);
-        }
     } else {
         // The bank's error answer: ten zeros, then the code it could not serve.
         replyText = QStringLiteral("0000000000") + QString::number(seen.op);

@@ -190,6 +190,11 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor) {
         delete socket;
         return;
     }
+    // Counted open until the socket goes, however it goes (closed by either
+    // side, aborted, or with the server).
+    state_->connectionOpened();
+    BankState* state = state_;
+    connect(socket, &QObject::destroyed, [state] { state->connectionClosed(); });
     const bool untrusted = state_->fault().fault == Fault::UntrustedCert;
     auto tls = std::make_shared<TlsConnection>(untrusted ? untrusted_ : trusted_, socket);
 

@@ -21,9 +21,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption caOpt(QStringLiteral("ca-out"),
                                    QStringLiteral("Where to write the run's CA certificate (PEM)."),
                                    QStringLiteral("path"), QStringLiteral("demo-bank-ca.pem"));
-    const QCommandLineOption stateOpt(QStringLiteral("state"),
-                                      QStringLiteral("Folder that keeps activated phones across runs."),
-                                      QStringLiteral("dir"));
+    const QCommandLineOption stateOpt(
+        QStringLiteral("state"),
+        QStringLiteral("Folder that keeps activated phones and changed passwords across runs."),
+        QStringLiteral("dir"));
     const QCommandLineOption repliesOpt(QStringLiteral("replies"), QStringLiteral("Folder of reply tables."),
                                         QStringLiteral("dir"), DemoBank::defaultRepliesDir());
     const QCommandLineOption smsOpt(QStringLiteral("sms-code"),
@@ -98,7 +99,13 @@ int main(int argc, char** argv) {
     out << "demo-bank: SMS code " << bank.smsCode() << Qt::endl;
     if (demoCustomerOnly) {
         const Customer c = DemoBank::demoCustomer();
-        out << "demo-bank: demo customer mobile 0" << c.mobile << ", password " << c.password
+        // A password the customer changed, kept in the state folder, is
+        // not printed: it is no longer the demo's.
+        const bool changed = bank.customer(c.mobile).value_or(c).password != c.password;
+        out << "demo-bank: demo customer mobile 0" << c.mobile << ", password "
+            << (changed ? QStringLiteral("as changed through the app (kept in %1; remove it to start afresh)")
+                              .arg(QDir(options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")))
+                        : c.password)
             << ", exchange key " << c.exchangeKey << Qt::endl;
     }
     return app.exec();
