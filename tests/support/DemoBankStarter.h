@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAnyStringView>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "demo-bank/DemoBank.h"
@@ -88,8 +90,15 @@ public:
         QByteArray out;
         const QRegularExpression portLine(QStringLiteral("demo-bank: port (\\d+)"));
         const QRegularExpression bannerEnd(QStringLiteral("demo-bank: SMS code \\S+\\n"));
-        for (int i = 0; i < 100 && !bannerEnd.match(QString::fromUtf8(out)).hasMatch(); ++i) {
-            process_->waitForReadyRead(200);
+        // Waits for the banner or the program's end, not for a few seconds:
+        // a loaded machine under the sanitizers can take long to make the CA.
+        QDeadlineTimer deadline(std::chrono::minutes(3));
+        while (!bannerEnd.match(QString::fromUtf8(out)).hasMatch() && !deadline.hasExpired()) {
+            if (process_->state() == QProcess::NotRunning) {
+                out += process_->readAll();
+                break;
+            }
+            process_->waitForReadyRead(1000);
             out += process_->readAll();
         }
         const QString said = QString::fromUtf8(out);
