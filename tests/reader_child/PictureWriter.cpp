@@ -8,6 +8,9 @@
 // KIND: "baseline" or "progressive" (a phone's photo, JPEG), "png" (a
 // screenshot: RGB, no noise), "grey-png", "bmp8" or "bmp24" (a scan: a
 // scanner's noise). The bill's code spans two fifths of the width.
+// "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
+// inverted inks), its code a tenth of the width (under a pixel a module at
+// the scan side: the second look reads it).
 #include <cstdlib>
 #include <cstdio>
 
@@ -39,6 +42,10 @@ int main(int argc, char** argv) {
     } else if (kind == "bmp8" || kind == "bmp24") {
         PhotoPage page(code, size, codeWidth, scanner);
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
+    }
+    if (kind == "cmyk" || kind == "ycck") {
+        PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4), Print{});
+        ok = writeInkJpeg(page, path, kind == "cmyk" ? InkCoding::Cmyk : InkCoding::Ycck);
     }
     return ok ? 0 : 1;
 }
