@@ -10,7 +10,8 @@
 // scanner's noise). The bill's code spans two fifths of the width.
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
-// the scan side: the second look reads it).
+// the scan side: the second look reads it), "cmyk-progressive" in the
+// encoder's own scans; "page": the same in RGB.
 #include <cstdlib>
 #include <cstdio>
 
@@ -43,9 +44,11 @@ int main(int argc, char** argv) {
         PhotoPage page(code, size, codeWidth, scanner);
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
     }
-    if (kind == "cmyk" || kind == "ycck") {
+    if (kind == "cmyk" || kind == "ycck" || kind == "cmyk-progressive" || kind == "page") {
         PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4), Print{});
-        ok = writeInkJpeg(page, path, kind == "cmyk" ? InkCoding::Cmyk : InkCoding::Ycck);
+        ok = kind == "page" ? writeJpeg(page, path)
+                            : writeInkJpeg(page, path, kind == "ycck" ? InkCoding::Ycck : InkCoding::Cmyk,
+                                           kind == "cmyk-progressive");
     }
     return ok ? 0 : 1;
 }

@@ -917,9 +917,10 @@ enum class InkCoding { Cmyk, Ycck };
 
 // The page as a JPEG in four inks, written a row at a time: each pixel's
 // black is all its channels share (255 less the lightest), the colour inks
-// the rest; at quality 90, each ink at full resolution.
+// the rest; at quality 90, each ink at full resolution; progressive (the
+// encoder's own scans) when asked.
 template <class Page>
-inline bool writeInkJpeg(Page& page, const QString& path, InkCoding coding) {
+inline bool writeInkJpeg(Page& page, const QString& path, InkCoding coding, bool progressive = false) {
     FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!out) return false;
     jpeg_compress_struct cinfo{};
@@ -934,6 +935,7 @@ inline bool writeInkJpeg(Page& page, const QString& path, InkCoding coding) {
     jpeg_set_defaults(&cinfo);
     jpeg_set_colorspace(&cinfo, coding == InkCoding::Ycck ? JCS_YCCK : JCS_CMYK);
     jpeg_set_quality(&cinfo, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     QByteArray inks(qsizetype(page.size().width()) * 4, '\0');
     for (int y = 0; y < page.size().height(); ++y) {
