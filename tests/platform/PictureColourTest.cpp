@@ -147,8 +147,8 @@ TEST(PictureColour, APageInInksIsReadByBothLooks) {
     TempDataDir dir;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        PrintedPhoto page(code, row.size, row.codeWidth, QPoint(row.size.width() / 2, row.size.height() * 3 / 4),
-                          Print{});
+        PrintedPhoto page(code, row.size, row.codeWidth,
+                          QPoint(row.size.width() / 2, row.size.height() * 3 / 4), Print{});
         const QString path = dir.file(QStringLiteral("picture.jpg"));
         ASSERT_TRUE(writeInkJpeg(page, path, row.coding));
         EXPECT_EQ(firstLook(path).contains(kBill), row.firstLookReads);

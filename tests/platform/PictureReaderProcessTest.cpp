@@ -1145,14 +1145,16 @@ TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRea
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const DirectRun run = runDirect(QStringLiteral(READER_PLAIN_PROGRAM), {QStringLiteral("--fd"), QStringLiteral("3")},
-                                        fd, environmentWith(c.environment));
+        const DirectRun run =
+            runDirect(QStringLiteral(READER_PLAIN_PROGRAM), {QStringLiteral("--fd"), QStringLiteral("3")}, fd,
+                      environmentWith(c.environment));
         ASSERT_TRUE(run.ended);
         ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
         const std::optional<ReaderAnswer> answer = ReaderAnswer::parse(run.output);
         ASSERT_TRUE(answer.has_value());
         EXPECT_EQ(answer->read, c.read);
-        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), c.read ? kBillCode.toStdString() : std::string());
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(),
+                  c.read ? kBillCode.toStdString() : std::string());
     }
     ::close(fd);
 }

@@ -183,7 +183,8 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         // bound.
         {"54 MP page in CMYK, code at 10 %", jpeg(9000, 6000, 16735845, 3375000, 3375000, false), 1290},
         {"54 MP page in YCCK, code at 10 %", jpeg(9000, 6000, 15025549, 2111250, 2111250, false), 1190},
-        {"21 MP progressive page in CMYK, code at 10 %", jpeg(5600, 3744, 5708824, 1310400, 7862400, true), 3870},
+        {"21 MP progressive page in CMYK, code at 10 %", jpeg(5600, 3744, 5708824, 1310400, 7862400, true),
+         3870},
     };
     for (const Real& r : real) {
         SCOPED_TRACE(r.name);

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
     }
     if (kind == "cmyk" || kind == "ycck" || kind == "cmyk-progressive" || kind == "page") {
-        PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4), Print{});
+        PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4),
+                          Print{});
         ok = kind == "page" ? writeJpeg(page, path)
                             : writeInkJpeg(page, path, kind == "ycck" ? InkCoding::Ycck : InkCoding::Cmyk,
                                            kind == "cmyk-progressive");

@@ -73,8 +73,9 @@ void skipInput(j_decompress_ptr cinfo, long count) {
 // made grey in place: pixel x's grey lands at x, once its four bytes at 4x
 // are read. The values are taken as Adobe's programs store them, inverted
 // (0 is full ink), which is how Qt's JPEG reader draws them for the first
-// look, red the cyan times the black over 255 and so on; the grey is then
-// the first look's (scanGrey's weights), so both looks see the same page.
+// look (red is the stored cyan times the stored black over 255, and so
+// on); the grey is then the first look's (scanGrey's weights), so both
+// looks see the same page.
 void inksToGrey(JSAMPLE* row, JDIMENSION width) {
     for (JDIMENSION x = 0; x < width; ++x) {
         const unsigned c = row[4 * x], m = row[4 * x + 1], y = row[4 * x + 2], k = row[4 * x + 3];
@@ -114,9 +115,9 @@ bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, LineScan* sca
     return true;
 }
 
-// Whether `picture` is one grey everywhere: a blank page, or a file that
-// claims a size its data does not fill, holds no code at any size.
-// In the first look's grey: two colours it scanned as one are one here.
+// Whether `picture` is one grey everywhere, in the first look's grey: a
+// blank page, or a file that claims a size its data does not fill, holds
+// no code at any size.
 bool flat(const QImage& picture) {
     const QByteArray grey = scanGrey(picture);
     if (grey.isEmpty()) return true;

@@ -34,7 +34,8 @@ QByteArray scanGrey(const QImage& image) {
             // qGray's own arithmetic, in a loop the compiler can widen.
             for (int x = 0; x < w; ++x) {
                 const quint32 pixel = in[x];
-                line[x] = uchar((((pixel >> 16) & 0xff) * 11 + ((pixel >> 8) & 0xff) * 16 + (pixel & 0xff) * 5) / 32);
+                line[x] = uchar(
+                    (((pixel >> 16) & 0xff) * 11 + ((pixel >> 8) & 0xff) * 16 + (pixel & 0xff) * 5) / 32);
             }
         }
     }
@@ -44,7 +45,8 @@ QByteArray scanGrey(const QImage& image) {
 QStringList zbarScan(const QImage& image, const QList<ZBarSetting>& settings) {
     const QByteArray y800 = scanGrey(image);
     if (y800.isEmpty()) return {};
-    return zbarScanGrey(reinterpret_cast<const uchar*>(y800.constData()), image.width(), image.height(), settings);
+    return zbarScanGrey(reinterpret_cast<const uchar*>(y800.constData()), image.width(), image.height(),
+                        settings);
 }
 
 QStringList zbarScanGrey(const uchar* grey, int width, int rows, const QList<ZBarSetting>& settings) {
