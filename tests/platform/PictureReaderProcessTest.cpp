@@ -186,6 +186,7 @@ QStringList expectedEscapes() {
          << QStringLiteral("PI futex owned by no task") + refused;
     rows << QStringLiteral("name set") + refused;
     rows << QStringLiteral("executable mapping") + refused << QStringLiteral("made executable") + refused;
+    rows << QStringLiteral("personality set") + refused;
     rows << capabilityCallRows();
     return rows;
 }
@@ -1204,4 +1205,36 @@ TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
     ::close(watch);
     ::close(fd);
     EXPECT_TRUE(allReaped());
+}
+
+// A personality that makes readable memory executable, set as the program
+// starts (by a library its loader preloads, before the program's own code
+// runs; an exec clears the flag, so a launcher's setting never reaches
+// it), would make every mapping the filter lets through executable: the
+// process cannot be sealed then, and answers that nothing was read. The
+// same picture, the same program, without it: read.
+TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRead) {
+    const int fd = openPicture(pngOf(drawBarcode(BARCODE_C25INTER, kBillCode)));
+    const struct {
+        const char* name;
+        QByteArray environment;
+        bool read;
+    } cases[] = {
+        {"as started", QByteArray(), true},
+        {"readable memory executable", QByteArray("LD_PRELOAD=") + READ_IMPLIES_EXEC_LIBRARY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DirectRun run =
+            runDirect(QStringLiteral(READER_PLAIN_PROGRAM), {QStringLiteral("--fd"), QStringLiteral("3")}, fd,
+                      environmentWith(c.environment));
+        ASSERT_TRUE(run.ended);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+        const std::optional<ReaderAnswer> answer = ReaderAnswer::parse(run.output);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->read, c.read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(),
+                  c.read ? kBillCode.toStdString() : std::string());
+    }
+    ::close(fd);
 }

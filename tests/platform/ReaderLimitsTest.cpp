@@ -177,6 +177,14 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
         {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
         {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
+        // Pages in inks, each ink at full resolution (YCCK's black and
+        // light at full, its colour at half), code at 10 %: both looks
+        // decode all four inks; the progressive one at the coefficients'
+        // bound.
+        {"54 MP page in CMYK, code at 10 %", jpeg(9000, 6000, 16735845, 3375000, 3375000, false), 1290},
+        {"54 MP page in YCCK, code at 10 %", jpeg(9000, 6000, 15025549, 2111250, 2111250, false), 1190},
+        {"21 MP progressive page in CMYK, code at 10 %", jpeg(5600, 3744, 5708824, 1310400, 7862400, true),
+         3870},
     };
     for (const Real& r : real) {
         SCOPED_TRACE(r.name);

@@ -18,6 +18,11 @@
 // (the bars along the stored rows); "tilted", the code tilted by 3 degrees,
 // its edges soft, in a photo taken in dim light (half as much noise again
 // as a phone's in daylight: zbar reads no single row of it).
+//
+// "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
+// inverted inks), its code a tenth of the width (under a pixel a module at
+// the scan side: the second look reads it), "cmyk-progressive" in the
+// encoder's own scans; "page": the same in RGB.
 #include <cstdlib>
 #include <cstdio>
 
@@ -103,6 +108,13 @@ int main(int argc, char** argv) {
     } else if (kind == "bmp8" || kind == "bmp24") {
         PhotoPage page(code, size, codeWidth, scanner);
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
+    }
+    if (kind == "cmyk" || kind == "ycck" || kind == "cmyk-progressive" || kind == "page") {
+        PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4),
+                          Print{});
+        ok = kind == "page" ? writeJpeg(page, path)
+                            : writeInkJpeg(page, path, kind == "ycck" ? InkCoding::Ycck : InkCoding::Cmyk,
+                                           kind == "cmyk-progressive");
     }
     return ok ? 0 : 1;
 }

@@ -907,6 +907,66 @@ private:
     QByteArray row_;
 };
 
+// Pictures in inks, and in colours whose greys differ.
+
+// How a JPEG in inks is coded: CMYK, or YCCK (Adobe's transform of it, the
+// form Photoshop saves). Either way with Adobe's segment (libjpeg writes
+// it for both) and the inks stored inverted, as Adobe's programs store
+// them: 0 is full ink.
+enum class InkCoding { Cmyk, Ycck };
+
+// The page as a JPEG in four inks, written a row at a time: each pixel's
+// black is all its channels share (255 less the lightest), the colour inks
+// the rest; at quality 90, each ink at full resolution; progressive (the
+// encoder's own scans) when asked.
+template <class Page>
+inline bool writeInkJpeg(Page& page, const QString& path, InkCoding coding, bool progressive = false) {
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = JDIMENSION(page.size().width());
+    cinfo.image_height = JDIMENSION(page.size().height());
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, coding == InkCoding::Ycck ? JCS_YCCK : JCS_CMYK);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    QByteArray inks(qsizetype(page.size().width()) * 4, '\0');
+    for (int y = 0; y < page.size().height(); ++y) {
+        const uchar* rgb = reinterpret_cast<const uchar*>(page.row(y).constData());
+        uchar* ink = reinterpret_cast<uchar*>(inks.data());
+        for (int x = 0; x < page.size().width(); ++x, rgb += 3, ink += 4) {
+            // Inverted: the black's 255 - K is the lightest channel, each
+            // colour's 255 - C its channel over that.
+            const int lightest = std::max({rgb[0], rgb[1], rgb[2]});
+            for (int i = 0; i < 3; ++i) ink[i] = uchar(lightest > 0 ? rgb[i] * 255 / lightest : 255);
+            ink[3] = uchar(lightest);
+        }
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(inks.data());
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(out) == 0;
+}
+
+// `code` (dark on light, as drawBarcode draws it) in two colours: its bars
+// in `bars`, its spaces and quiet zones in `spaces`.
+inline QImage inColours(const QImage& code, QRgb bars, QRgb spaces) {
+    QImage out = code.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) line[x] = qGray(line[x]) < 128 ? bars : spaces;
+    }
+    return out;
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

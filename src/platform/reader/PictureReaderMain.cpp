@@ -63,6 +63,7 @@
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/mman.h>
+#include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -116,6 +117,20 @@ bool dieWithParent(pid_t handed) {
     gParent = handed > 0 ? handed : ::getppid();
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
     return ::getppid() == gParent;
+}
+
+// A personality that makes readable memory executable (READ_IMPLIES_EXEC)
+// would undo the filter's bar on new code: the kernel adds PROT_EXEC to a
+// readable mapping after the filter has passed the call, so memory the
+// process writes could be run. An exec of this program clears the flag,
+// but code run in the process before its seal (a library's constructor)
+// can set it, and what was mapped meanwhile (the libraries' data, the
+// heap) is executable already: clearing it now would not undo that. So it
+// is refused, as any step of the seal that cannot be taken; the filter
+// refuses the personality call once it stands.
+bool plainPersonality() {
+    const int current = ::personality(0xffffffff);
+    return current != -1 && (current & READ_IMPLIES_EXEC) == 0;
 }
 
 // The processor time, all threads together and counted from the process's
@@ -644,6 +659,8 @@ QStringList escapes() {
     out.append(
         said("made executable", memory == MAP_FAILED ? -1 : ::mprotect(memory, page, PROT_READ | PROT_EXEC)));
     if (memory != MAP_FAILED) ::munmap(memory, page);
+    // A personality that would make every readable mapping executable.
+    out.append(said("personality set", ::personality(READ_IMPLIES_EXEC)));
     out.append(capabilityCalls());
     // Each kept, as a decoder hoarding them would keep them.
     out.append(counted("threads made", 64, [] {
@@ -790,8 +807,8 @@ int main(int argc, char** argv) {
     // (EPIPE) instead of ending the process before its answer.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
-    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0 || !setLimits() || !keepOnlyOwnDescriptors(fd) ||
-        !dropCapabilities())
+    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0 || !plainPersonality() || !setLimits() ||
+        !keepOnlyOwnDescriptors(fd) || !dropCapabilities())
         notSealed();
     keepOwnEnvironment();
     QCoreApplication app(argc, argv);
@@ -809,7 +826,9 @@ int main(int argc, char** argv) {
     const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
     if (fault != "unbounded" && !setPictureLimit(walked)) notSealed();
     loadDecoder(walked.valid ? walked.format : QByteArray());
-    if (!startPoolThreads(pool) || !setCountLimits()) notSealed();
+    // The personality once more, after the libraries loaded for the decoder
+    // ran their constructors.
+    if (!startPoolThreads(pool) || !setCountLimits() || !plainPersonality()) notSealed();
     if (fault == "capabilities") gCapabilities = capabilitySets();
     if (!installFilter()) notSealed();
     if (hold) {

@@ -69,44 +69,60 @@ void skipInput(j_decompress_ptr cinfo, long count) {
     source->manager.bytes_in_buffer -= size_t(count);
 }
 
+// A row of CMYK as libjpeg decodes it (YCCK turned into CMYK by libjpeg),
+// made grey in place: pixel x's grey lands at x, once its four bytes at 4x
+// are read. The values are taken as Adobe's programs store them, inverted
+// (0 is full ink), which is how Qt's JPEG reader draws them for the first
+// look (red is the stored cyan times the stored black over 255, and so
+// on); the grey is then the first look's (scanGrey's weights), so both
+// looks see the same page.
+void inksToGrey(JSAMPLE* row, JDIMENSION width) {
+    for (JDIMENSION x = 0; x < width; ++x) {
+        const unsigned c = row[4 * x], m = row[4 * x + 1], y = row[4 * x + 2], k = row[4 * x + 3];
+        const unsigned r = k * c / 255, g = k * m / 255, b = k * y / 255;
+        row[x] = JSAMPLE((r * 11 + g * 16 + b * 5) / 32);
+    }
+}
+
 // Where libjpeg may jump out (its error exit) there is no C++ object in
 // this frame, nor in any frame between it and libjpeg: the rows go to
 // `scan` between libjpeg's calls, and whatever that makes is gone when it
-// returns. `row` is the caller's, at least the picture's width.
+// returns. `row` is the caller's, at least four bytes for each pixel of the
+// picture's width.
 bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, LineScan* scan, JSAMPLE* row,
                 JDIMENSION width, JDIMENSION height) {
     if (setjmp(errors->jump) != 0) return false;
     jpeg_read_header(cinfo, TRUE);
     // Grey is all zbar reads: libjpeg then skips the colour's IDCT and
-    // upsampling altogether.
+    // upsampling altogether. A picture in inks (CMYK, or YCCK, Adobe's
+    // coding of it) has no grey of its own: its four inks are decoded and
+    // made grey a row at a time.
     const J_COLOR_SPACE space = cinfo->jpeg_color_space;
-    if (space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) return false;
+    const bool inks = space == JCS_CMYK || space == JCS_YCCK;
+    if (!inks && space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) return false;
     if (cinfo->image_width != width || cinfo->image_height != height) return false;
-    cinfo->out_color_space = JCS_GRAYSCALE;
+    cinfo->out_color_space = inks ? JCS_CMYK : JCS_GRAYSCALE;
     cinfo->scale_num = cinfo->scale_denom = 1;
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_width != width || cinfo->output_components != 1) return false;
+    if (cinfo->output_width != width || cinfo->output_components != (inks ? 4 : 1)) return false;
     while (cinfo->output_scanline < cinfo->output_height) {
         JSAMPROW line = row;
         if (jpeg_read_scanlines(cinfo, &line, 1) != 1) return false;
+        if (inks) inksToGrey(row, width);
         if (!scan->take(row)) break;
     }
     // What is left unread is dropped with the decompressor.
     return true;
 }
 
-// Whether `picture` is one grey everywhere: a blank page, or a file that
-// claims a size its data does not fill, holds no code at any size.
+// Whether `picture` is one grey everywhere, in the first look's grey: a
+// blank page, or a file that claims a size its data does not fill, holds
+// no code at any size.
 bool flat(const QImage& picture) {
-    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    if (grey.isNull()) return true;
-    const uchar first = grey.constScanLine(0)[0];
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x)
-            if (line[x] != first) return false;
-    }
-    return true;
+    const QByteArray grey = scanGrey(picture);
+    if (grey.isEmpty()) return true;
+    const char first = grey.front();
+    return std::all_of(grey.cbegin(), grey.cend(), [first](char c) { return c == first; });
 }
 
 }  // namespace
@@ -215,7 +231,8 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
     source->manager.term_source = termSource;
     source->manager.bytes_in_buffer = 0;
     source->manager.next_input_byte = nullptr;
-    QByteArray row(walk.jpeg.width, '\0');
+    // Room for a row of four inks.
+    QByteArray row(qsizetype(walk.jpeg.width) * 4, '\0');
     jpeg_decompress_struct cinfo{};
     JpegErrors errors{};
     cinfo.err = jpeg_std_error(&errors.manager);

@@ -5,17 +5,48 @@
 #include <QByteArray>
 #include <cstring>
 
+QByteArray scanGrey(const QImage& image) {
+    if (image.isNull()) return {};
+    QImage source = image;
+    const QImage::Format format = image.format();
+    // 32-bit pictures are weighed where they are; anything else (a palette,
+    // 16 bits a channel) is widened to 32 bits first, a change of layout
+    // that leaves the values as stored.
+    if (format != QImage::Format_Grayscale8 && format != QImage::Format_RGB32 &&
+        format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        source = image.convertToFormat(QImage::Format_ARGB32);
+    if (source.isNull()) return {};
+    const int w = source.width();
+    const int h = source.height();
+    QByteArray out(qsizetype(w) * h, Qt::Uninitialized);
+    uchar* line = reinterpret_cast<uchar*>(out.data());
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    for (int y = 0; y < h; ++y, line += w) {
+        if (source.format() == QImage::Format_Grayscale8) {
+            std::memcpy(line, source.constScanLine(y), size_t(w));
+            continue;
+        }
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        if (premultiplied) {
+            for (int x = 0; x < w; ++x)
+                line[x] = uchar(qGray(qAlpha(in[x]) == 255 ? in[x] : qUnpremultiply(in[x])));
+        } else {
+            // qGray's own arithmetic, in a loop the compiler can widen.
+            for (int x = 0; x < w; ++x) {
+                const quint32 pixel = in[x];
+                line[x] = uchar(
+                    (((pixel >> 16) & 0xff) * 11 + ((pixel >> 8) & 0xff) * 16 + (pixel & 0xff) * 5) / 32);
+            }
+        }
+    }
+    return out;
+}
+
 QStringList zbarScan(const QImage& image, const QList<ZBarSetting>& settings) {
-    QStringList out;
-    if (image.isNull()) return out;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    const int w = grey.width();
-    const int h = grey.height();
-    // Y800: one byte per pixel, rows without padding.
-    QByteArray y800(qsizetype(w) * h, Qt::Uninitialized);
-    for (int row = 0; row < h; ++row)
-        std::memcpy(y800.data() + qsizetype(row) * w, grey.constScanLine(row), size_t(w));
-    return zbarScanGrey(reinterpret_cast<const uchar*>(y800.constData()), w, h, settings);
+    const QByteArray y800 = scanGrey(image);
+    if (y800.isEmpty()) return {};
+    return zbarScanGrey(reinterpret_cast<const uchar*>(y800.constData()), image.width(), image.height(),
+                        settings);
 }
 
 QStringList zbarScanGrey(const uchar* grey, int width, int rows, const QList<ZBarSetting>& settings) {

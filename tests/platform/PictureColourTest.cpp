@@ -1,0 +1,160 @@
+// The colours of a picture as the reading program sees them: its first look
+// scans the usual luma of the stored red, green and blue (zbar's own tools'
+// grey), not Qt's grey through the colour space, so a code in two colours
+// that grey alone would tell apart is read; a JPEG in inks (CMYK, or
+// Adobe's YCCK) is read by both looks, its inks made grey the same way.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "platform/core/PictureFile.h"
+#include "platform/core/PictureReaderProcess.h"
+#include "platform/core/ReaderLimits.h"
+#include "platform/reader/ZBarScan.h"
+#include "support/BillPictures.h"
+#include "support/EventWait.h"
+#include "support/TempDataDir.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+// The reading program's answer for the file at `path`, as the bill form
+// has it read (UPC-A off), waited for past the process's own deadline.
+std::optional<ReaderAnswer> readThroughProgram(const QString& path) {
+    const int fd = PictureFile::openRegular(path);
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return std::nullopt;
+    bool done = false;
+    std::optional<ReaderAnswer> answer;
+    PictureReaderProcess::Options options;
+    options.previewBox = QSize(100, 80);
+    options.settings = {QStringLiteral("12,0,0")};
+    PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
+        answer = std::move(a);
+        done = true;
+    });
+    ::close(fd);
+    EXPECT_TRUE(waitUntil([&] { return done; }, ReaderLimits::deadlineMs() + 60000));
+    return answer;
+}
+
+// What the first look alone finds in the file at `path`: the picture as the
+// reading program decodes it for its scan, scanned in its grey.
+QStringList firstLook(const QString& path) {
+    return zbarScan(PictureFile::read(path, ReaderLimits::pictureBounds()), {{12, 0, 0}});
+}
+
+const QString kBill = QString::fromLatin1(kBillCode);
+
+}  // namespace
+
+// A code whose bars and spaces Qt's grey (through the colour space, in
+// linear light) makes one level, while their stored values' luma tells
+// them 100 levels apart: green bars on lavender. Read in PNG, in BMP and
+// in JPEG at full-resolution colour, by the first look (the pictures are
+// within its side).
+TEST(PictureColour, TheFirstLookScansTheLumaOfTheStoredValues) {
+    const QRgb bars = qRgb(0, 255, 0), spaces = qRgb(240, 210, 255);
+    const QImage code = inColours(drawBarcode(BARCODE_C25INTER, kBillCode), bars, spaces);
+    ASSERT_FALSE(code.isNull());
+    {
+        // The premise: Qt's grey of the two colours is one, the luma's far apart.
+        QImage two(2, 1, QImage::Format_RGB32);
+        two.setPixel(0, 0, bars);
+        two.setPixel(1, 0, spaces);
+        const QImage qtGrey = two.convertToFormat(QImage::Format_Grayscale8);
+        EXPECT_LE(std::abs(int(qtGrey.constScanLine(0)[0]) - int(qtGrey.constScanLine(0)[1])), 1);
+        const QByteArray luma = scanGrey(two);
+        ASSERT_EQ(luma.size(), 2);
+        EXPECT_GE(int(uchar(luma[1])) - int(uchar(luma[0])), 90);
+    }
+    QByteArray png;
+    {
+        QBuffer out(&png);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(code.save(&out, "png"));
+    }
+    unsigned char* jpegBytes = nullptr;
+    unsigned long jpegLength = 0;
+    {
+        // 4:4:4 at quality 95: the colours kept as they are.
+        const QImage rgb = code.convertToFormat(QImage::Format_RGB888);
+        jpeg_compress_struct cinfo{};
+        jpeg_error_mgr jerr{};
+        cinfo.err = jpeg_std_error(&jerr);
+        jpeg_create_compress(&cinfo);
+        jpeg_mem_dest(&cinfo, &jpegBytes, &jpegLength);
+        cinfo.image_width = JDIMENSION(rgb.width());
+        cinfo.image_height = JDIMENSION(rgb.height());
+        cinfo.input_components = 3;
+        cinfo.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&cinfo);
+        cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
+        jpeg_set_quality(&cinfo, 95, TRUE);
+        jpeg_start_compress(&cinfo, TRUE);
+        for (int y = 0; y < rgb.height(); ++y) {
+            JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(y));
+            jpeg_write_scanlines(&cinfo, &row, 1);
+        }
+        jpeg_finish_compress(&cinfo);
+        jpeg_destroy_compress(&cinfo);
+    }
+    const QByteArray jpeg(reinterpret_cast<const char*>(jpegBytes), qsizetype(jpegLength));
+    std::free(jpegBytes);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"png", png},
+        {"24-bit bmp", bmpFile(code.size(), 24, 0, bmpRows(code, 24, false))},
+        {"jpeg", jpeg},
+    };
+    TempDataDir dir;
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString path = dir.file(QStringLiteral("picture"));
+        ASSERT_TRUE(writeFile(path, file.bytes));
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
+    }
+}
+
+// A photo of a printed page saved in inks, as a print shop's or an
+// editor's file is: CMYK, or YCCK (Adobe's coding of CMYK), the inks
+// inverted as Adobe's programs store them and Qt's reader takes them.
+// With the code half the page's width, the first look reads it; with the
+// code a tenth of it, under a pixel a module once scaled to the scan side,
+// only the second look does, from its inks.
+TEST(PictureColour, APageInInksIsReadByBothLooks) {
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    const struct {
+        const char* name;
+        InkCoding coding;
+        QSize size;
+        int codeWidth;
+        bool firstLookReads;
+    } rows[] = {
+        {"cmyk, first look", InkCoding::Cmyk, QSize(3000, 2000), 1500, true},
+        {"ycck, first look", InkCoding::Ycck, QSize(3000, 2000), 1500, true},
+        {"cmyk, second look", InkCoding::Cmyk, QSize(3600, 2400), 380, false},
+        {"ycck, second look", InkCoding::Ycck, QSize(3600, 2400), 380, false},
+    };
+    TempDataDir dir;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PrintedPhoto page(code, row.size, row.codeWidth,
+                          QPoint(row.size.width() / 2, row.size.height() * 3 / 4), Print{});
+        const QString path = dir.file(QStringLiteral("picture.jpg"));
+        ASSERT_TRUE(writeInkJpeg(page, path, row.coding));
+        EXPECT_EQ(firstLook(path).contains(kBill), row.firstLookReads);
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
+    }
+}
