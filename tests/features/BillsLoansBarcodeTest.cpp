@@ -561,9 +561,10 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
 
     const QString refused = QStringLiteral("تصویر خوانده نشد");
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
-    // Well formed, but past a bound on its size.
+    // Well formed, but past a bound on its size: a JPEG, taken for a photo.
     const QString tooLarge = QStringLiteral(
-        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس "
+        "بگیرید");
     QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
     {
         QBuffer out(&ppm);

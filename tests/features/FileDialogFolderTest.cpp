@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -485,7 +486,15 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     const QString under = driver.savePng(QStringLiteral("file_dialog_typed_folder_under"));
     if (dialog) dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/file_dialog_typed_folder.png"));
 
-    ASSERT_TRUE(driver.typeInFileDialog(bill, Qt::Key_Return));
+    // The dialog takes Enter once it has found the file typed (its open
+    // button enabled), as a customer sees.
+    ASSERT_TRUE(driver.typeInFileDialog(bill));
+    QPushButton* open = nullptr;
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+        open = buttons->button(QDialogButtonBox::Open);
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(driver.waitFor([&] { return open->isEnabled(); }, 15000));
+    ASSERT_TRUE(driver.typeInFileDialog(QString(), Qt::Key_Return));
     EXPECT_EQ(driver.fileDialog(), nullptr);
     EXPECT_EQ(popups(), "");
     // The picture has no code: the reader says so once it is read.
@@ -527,6 +536,16 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
         EXPECT_EQ(lookIn->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(fileName->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(lookIn->currentText(), folder);
+        // The folder field draws the folder's own name whole, however long
+        // its path.
+        {
+            DrawnText field(lookIn->size());
+            lookIn->render(&field);
+            QString shown;
+            for (const DrawnText::Run& run : field.runs()) shown += run.text;
+            EXPECT_TRUE(shown.contains(QStringLiteral("قبض‌های آذر")) && shown.contains(QStringLiteral("۱۴۰۵")))
+                << field.describe().toStdString();
+        }
 
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(tree, nullptr);

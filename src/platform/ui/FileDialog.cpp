@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QAbstractButton>
@@ -51,7 +52,10 @@ QString startingFolder(Kind kind) {
 
 // A text written left to right, as one run inside the right-to-left dialog:
 // a left-to-right isolate, so that "2.10 MiB" is not drawn "MiB 2.10" nor a
-// file name's dot and suffix moved to its other end.
+// file name's dot and suffix moved to its other end. A Persian file name
+// too: its words read right to left within the run, its suffix at its end
+// (`قبض آب.jpg`), as the name field and the path show it, since a name is
+// the last part of a path.
 QString leftToRight(const QString& text) {
     return text.isEmpty() ? text : QChar(0x2066) + text + QChar(0x2069);
 }
@@ -180,9 +184,11 @@ private:
 };
 
 // Lays the dialog out for the app's narrow portrait window: as large as the
-// window; no side panel of places and no buttons for a new folder or
+// window; no side panel of places, no buttons for a new folder or
 // another view of the list (the folder field, back, forward and up lead
-// everywhere), so that the folder field has room for its path; the list
+// everywhere) and no label before the folder field (its folder icon says
+// what it is), so that the folder field has room for the folder's name and
+// some of its path; the list
 // without its type column (the name's suffix tells it), the size and date
 // as wide as their texts and the name taking the rest; the kinds of file
 // offered by their names alone ("Images", not every pattern); the folder
@@ -190,7 +196,7 @@ private:
 void fitToWindow(QFileDialog* dialog, QWidget* window) {
     dialog->setViewMode(QFileDialog::Detail);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    for (const char* name : {"sidebar", "newFolderButton", "listModeButton", "detailModeButton"})
+    for (const char* name : {"sidebar", "newFolderButton", "listModeButton", "detailModeButton", "lookInLabel"})
         if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
     if (auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         tree->setItemDelegate(new LeftToRightItems(tree));
@@ -206,6 +212,18 @@ void fitToWindow(QFileDialog* dialog, QWidget* window) {
         list->setItemDelegate(new LeftToRightItems(list));
     if (auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
         folder->setLayoutDirection(Qt::LeftToRight);
+        folder->setSizePolicy(QSizePolicy::Expanding, folder->sizePolicy().verticalPolicy());
+        // Its row (the field and its buttons) takes the label's column too.
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+            for (int i = 0; i < grid->count(); ++i) {
+                QLayout* row = grid->itemAt(i)->layout();
+                if (!row || row->indexOf(folder) < 0) continue;
+                int at = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &at, &column, &rows, &columns);
+                grid->addItem(grid->takeAt(i), at, 0, rows, grid->columnCount());
+                break;
+            }
+        }
         auto* style = new LeftToRightPath();
         style->setParent(folder);
         folder->setStyle(style);
