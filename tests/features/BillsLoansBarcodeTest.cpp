@@ -460,8 +460,7 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
         // Well formed, but past the coefficient budget: said so, with the
         // advice for a camera's photo.
         {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000)),
-         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید "
-                        "و دوباره عکس بگیرید")},
+         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید")},
     };
     for (const Unreadable& u : unreadable) {
         SCOPED_TRACE(u.name);
@@ -563,8 +562,7 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
     // Well formed, but past a bound on its size: a JPEG, taken for a photo.
     const QString tooLarge = QStringLiteral(
-        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس "
-        "بگیرید");
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
     QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
     {
         QBuffer out(&ppm);
@@ -860,8 +858,8 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
                 driver.fileDialog()->grab().save(QFileInfo(under).absolutePath() +
                                                  QStringLiteral("/bills_reader_second_pick_dialog.png"));
             }
-            const QString pick = c.then == Then::Second ? second
-                                 : c.then == Then::Blank ? blank
+            const QString pick = c.then == Then::Second       ? second
+                                 : c.then == Then::Blank      ? blank
                                  : c.then == Then::FirstAgain ? first
                                                               : QString();
             // A new picture's reading passes the gate at once.
@@ -888,7 +886,8 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
         } else {
             const QString code = QString::fromLatin1(c.code);
             EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(code.left(13)));
-            EXPECT_EQ(form->txtPaymentIdentity()->text(), persianDigits(QString::number(code.mid(13).toLongLong())));
+            EXPECT_EQ(form->txtPaymentIdentity()->text(),
+                      persianDigits(QString::number(code.mid(13).toLongLong())));
         }
         // Back to the main menu with the screens' own back buttons.
         tapButton(driver, form, 1);
@@ -1122,8 +1121,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     const QString tooLarge = QStringLiteral(
         "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
     const QString tooLargePhoto = QStringLiteral(
-        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس "
-        "بگیرید");
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
     const QString read;  // the bill read, the reader closed
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
     // Twenty compressed text chunks of 7.9 MB each, before the pixels and after.
@@ -1215,7 +1213,8 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         }
         if (QByteArray(c.name) == "grey16-5017.png")
             driver.savePng(QStringLiteral("bills_reader_budget_refused"));
-        if (QByteArray(c.name) == "over-the-cap.jpg") driver.savePng(QStringLiteral("bills_reader_photo_refused"));
+        if (QByteArray(c.name) == "over-the-cap.jpg")
+            driver.savePng(QStringLiteral("bills_reader_photo_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(top(), form);

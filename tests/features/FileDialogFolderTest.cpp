@@ -15,10 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -95,16 +95,23 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return 1;
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 1;
         }
     }
 
@@ -467,7 +474,8 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     const auto popups = [] {
         QStringList out;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->windowType() == Qt::Popup) out.append(QString::fromLatin1(top->metaObject()->className()));
+            if (top->isVisible() && top->windowType() == Qt::Popup)
+                out.append(QString::fromLatin1(top->metaObject()->className()));
         return out.join(QLatin1Char(' ')).toStdString();
     };
     ASSERT_EQ(in(), bills.toStdString());
@@ -484,7 +492,9 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     EXPECT_EQ(in(), bills.toStdString());
     EXPECT_EQ(popups(), "");
     const QString under = driver.savePng(QStringLiteral("file_dialog_typed_folder_under"));
-    if (dialog) dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/file_dialog_typed_folder.png"));
+    if (dialog)
+        dialog->grab().save(QFileInfo(under).absolutePath() +
+                            QStringLiteral("/file_dialog_typed_folder.png"));
 
     // The dialog takes Enter once it has found the file typed (its open
     // button enabled), as a customer sees.
@@ -501,7 +511,8 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     auto* reader = shownReader();
     ASSERT_NE(reader, nullptr);
     QPointer<ZBarReaderViewController> live(reader);
-    EXPECT_TRUE(driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
+    EXPECT_TRUE(
+        driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
     driver.settle();
     EXPECT_EQ(Settings::value(FileDialog::folderKey(Kind::Pictures), QString()), bills);
 }
@@ -543,7 +554,8 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
             lookIn->render(&field);
             QString shown;
             for (const DrawnText::Run& run : field.runs()) shown += run.text;
-            EXPECT_TRUE(shown.contains(QStringLiteral("قبض‌های آذر")) && shown.contains(QStringLiteral("۱۴۰۵")))
+            EXPECT_TRUE(shown.contains(QStringLiteral("قبض‌های آذر")) &&
+                        shown.contains(QStringLiteral("۱۴۰۵")))
                 << field.describe().toStdString();
         }
 
@@ -577,9 +589,9 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
         DrawnText drawn(tree->viewport()->size());
         tree->viewport()->render(&drawn);
         for (const auto& [left, right] : {std::pair{QStringLiteral("قبض برق"), QStringLiteral("png")},
-                                         std::pair{QStringLiteral("bill-2"), QStringLiteral("jpg")},
-                                         std::pair{QStringLiteral("2.10"), QStringLiteral("MiB")},
-                                         std::pair{QStringLiteral("2.93"), QStringLiteral("KiB")}})
+                                          std::pair{QStringLiteral("bill-2"), QStringLiteral("jpg")},
+                                          std::pair{QStringLiteral("2.10"), QStringLiteral("MiB")},
+                                          std::pair{QStringLiteral("2.93"), QStringLiteral("KiB")}})
             EXPECT_TRUE(drawn.drawnLeftOf(left, right))
                 << left.toStdString() << " before " << right.toStdString() << ": "
                 << drawn.describe().toStdString();

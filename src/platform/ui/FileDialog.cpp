@@ -1,5 +1,6 @@
 #include "platform/ui/FileDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -11,7 +12,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QAbstractButton>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -159,8 +159,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == name_ && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier && name_->text().isEmpty() &&
-                up_ && up_->isEnabled()) {
+            if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier &&
+                name_->text().isEmpty() && up_ && up_->isEnabled()) {
                 up_->click();
                 return true;
             }
@@ -196,7 +196,8 @@ private:
 void fitToWindow(QFileDialog* dialog, QWidget* window) {
     dialog->setViewMode(QFileDialog::Detail);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
-    for (const char* name : {"sidebar", "newFolderButton", "listModeButton", "detailModeButton", "lookInLabel"})
+    for (const char* name :
+         {"sidebar", "newFolderButton", "listModeButton", "detailModeButton", "lookInLabel"})
         if (QWidget* part = dialog->findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
     if (auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         tree->setItemDelegate(new LeftToRightItems(tree));
@@ -284,7 +285,8 @@ void openFile(QWidget* over, const QString& title, Kind kind, const QString& fil
     // deleted): what the screen does with it, up to closing itself, never
     // happens under an open dialog.
     auto chosen = std::make_shared<QString>();
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) { *chosen = path; });
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [chosen](const QString& path) { *chosen = path; });
     auto answered = std::make_shared<bool>(false);
     QObject::connect(dialog, &QDialog::finished, dialog, [guard, chosen, answered, done, kind](int result) {
         if (std::exchange(*answered, true)) return;

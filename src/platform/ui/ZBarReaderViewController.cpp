@@ -296,7 +296,9 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     file.close();
     if (!walked.valid) {
         if (fd >= 0) ::close(fd);
-        pictureRead(std::nullopt, !walked.tooLarge ? QString() : photo ? kStatusTooLargePhoto : kStatusTooLargeScan);
+        pictureRead(std::nullopt, !walked.tooLarge ? QString()
+                                  : photo          ? kStatusTooLargePhoto
+                                                   : kStatusTooLargeScan);
         return;
     }
     // The process decodes, turns, scales and scans the picture, and
@@ -354,9 +356,9 @@ void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer, c
         if (spinner_) spinner_->stopAnimating();
         if (!answer || !answer->read) {
             clearPreview();
-            lblStatus_->setText(notInstalled           ? kStatusNotInstalled
+            lblStatus_->setText(notInstalled         ? kStatusNotInstalled
                                 : !refused.isEmpty() ? refused
-                                                       : kStatusNoFile);
+                                                     : kStatusNoFile);
             return;
         }
         if (preview_) showPreview(answer->preview);
