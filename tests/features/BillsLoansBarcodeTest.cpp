@@ -9,10 +9,12 @@
 // and BMPs at the edge of their decode budget, text chunks and comments, a
 // file over the size cap, hidden scans and a photo stored sideways are taken
 // or refused as their structure says.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,8 +33,10 @@
 #include "FileDialogChecks.h"
 #include "features/bills_loans/BillPaymentReceiptViewController.h"
 #include "features/bills_loans/BillPaymentViewController.h"
+#include "platform/core/BillCode.h"
 #include "platform/core/PictureReaderProcess.h"
 #include "platform/media/MediaModule.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ZBarReaderViewController.h"
@@ -70,6 +74,52 @@ QList<qint64> childProcesses() {
         }
     }
     return out;
+}
+
+// The real reading program behind a gate the test opens: each reading
+// started waits, before the program runs, for a line on a FIFO (a script
+// reads one, then runs the program in its own place, same process), so that
+// a reading ends when the test lets it, a dialog open or not. A reading
+// killed at the gate takes no line.
+class ReadingGate {
+public:
+    explicit ReadingGate(const QString& folder)
+        : fifo_(QDir(folder).filePath(QStringLiteral("gate"))),
+          script_(QDir(folder).filePath(QStringLiteral("gated-reader"))) {
+        if (::mkfifo(QFile::encodeName(fifo_).constData(), 0600) != 0) return;
+        // Read and write: opening it never waits, and a line written before
+        // a reading comes waits for it.
+        fd_ = ::open(QFile::encodeName(fifo_).constData(), O_RDWR | O_CLOEXEC);
+        const QByteArray script = "#!/bin/sh\nread line < '" + QFile::encodeName(fifo_) + "'\nexec '" +
+                                  QFile::encodeName(PictureReaderProcess::programPath()) + "' \"$@\"\n";
+        if (!bill_pictures::writeFile(script_, script) ||
+            !QFile::setPermissions(script_, QFile::ReadOwner | QFile::ExeOwner))
+            return;
+        PictureReaderProcess::setProgramPathForTesting(script_);
+        ready_ = fd_ >= 0;
+    }
+    ~ReadingGate() {
+        PictureReaderProcess::setProgramPathForTesting(QString());
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ReadingGate(const ReadingGate&) = delete;
+    ReadingGate& operator=(const ReadingGate&) = delete;
+    bool ready() const { return ready_; }
+    // Lets the reading waiting at the gate, or the next one to come, run.
+    bool open() { return fd_ >= 0 && ::write(fd_, "\n", 1) == 1; }
+
+private:
+    QString fifo_;
+    QString script_;
+    int fd_ = -1;
+    bool ready_ = false;
+};
+
+// Latin digits in Persian ones, as the form shows them.
+QString persianDigits(QString text) {
+    for (QChar& c : text)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) c = QChar(0x06F0 + (c.unicode() - '0'));
+    return text;
 }
 
 ZBarImageScanner billScanner() {
@@ -407,10 +457,10 @@ TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
     };
     const Unreadable unreadable[] = {
         {"broken.jpg", QByteArray("\xff\xd8\xff not a picture"), QStringLiteral("تصویر خوانده نشد")},
-        // Well formed, but past the coefficient budget: said so.
+        // Well formed, but past the coefficient budget: said so, with the
+        // advice for a camera's photo.
         {"claims44000.jpg", claimingProgressiveJpeg(QSize(44000, 44000)),
-         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در "
-                        "اینچ اسکن کنید")},
+         QStringLiteral("تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید")},
     };
     for (const Unreadable& u : unreadable) {
         SCOPED_TRACE(u.name);
@@ -510,9 +560,9 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
 
     const QString refused = QStringLiteral("تصویر خوانده نشد");
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
-    // Well formed, but past a bound on its size.
+    // Well formed, but past a bound on its size: a JPEG, taken for a photo.
     const QString tooLarge = QStringLiteral(
-        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
     QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
     {
         QBuffer out(&ppm);
@@ -718,6 +768,131 @@ TEST_F(BillsLoansBarcodeTest, AnOlderPicturesCodeNeverReachesTheForm) {
             ASSERT_TRUE(readerClosed(driver));
         }
         EXPECT_EQ(top(), form);
+    }
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// A second picture picked while the first is read, the dialog open past the
+// first reading's end (a customer takes longer to choose than a reading
+// takes): the first answer waits for the dialog, and never fills the form
+// or closes the reader under it. The picture confirmed there answers: a
+// second bill fills the form with its own code, a picture without a code
+// says so and the form stays as typed; the first bill confirmed again, or a
+// cancel, lets the first answer stand. The reader cannot be closed under
+// the dialog; cancelled, then closed while the first reading waits, the
+// reading is killed and nothing reaches the form. While a picture is read
+// an activity indicator turns over the preview; it stops with the answer.
+TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    const QByteArray secondCode = "95001122334100000120000497";
+    ASSERT_TRUE(BillCode::isValidBarcode(QString::fromLatin1(secondCode)));
+    const QString first = dir_.file(QStringLiteral("first-bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, kBillCode).save(first));
+    const QString second = dir_.file(QStringLiteral("second-bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, secondCode).save(second));
+    const QString blank = dir_.file(QStringLiteral("blank.png"));
+    ASSERT_TRUE(bill_pictures::writeFile(blank, blankPng(QSize(400, 200), 8, 0)));
+    ReadingGate gate(dir_.path());
+    ASSERT_TRUE(gate.ready());
+
+    enum class Then { Second, Blank, FirstAgain, Cancel, CloseUnder };
+    struct Case {
+        const char* name;
+        Then then;
+        QByteArray code;  // the bill the form ends with; "" for the form left empty
+    };
+    const Case cases[] = {
+        {"a second bill confirmed", Then::Second, secondCode},
+        {"a picture without a code confirmed", Then::Blank, ""},
+        {"the first bill confirmed again", Then::FirstAgain, kBillCode},
+        {"the dialog cancelled", Then::Cancel, kBillCode},
+        {"closed while the first is read, the dialog cancelled first", Then::CloseUnder, ""},
+    };
+    bool saved = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh form from the main menu.
+        BillPaymentViewController* form = openBillForm(driver);
+        ASSERT_NE(form, nullptr);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        ASSERT_TRUE(driver.answerFileDialog(first));
+        ASSERT_TRUE(reader->readingPicture());
+        const qint64 firstProcess = reader->readerProcessId();
+        ActivityIndicatorView* spinner = reader->activityIndicator();
+        ASSERT_NE(spinner, nullptr);
+        EXPECT_TRUE(spinner->isAnimating());
+        EXPECT_TRUE(driver.isVisible(spinner));
+        // It moves: drawn otherwise a twelfth of a second later.
+        const QImage now = spinner->grab().toImage();
+        driver.advance(1.0 / 12);
+        EXPECT_NE(spinner->grab().toImage(), now);
+        if (!saved) driver.savePng(QStringLiteral("bills_reader_reading_indicator"));
+
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        ASSERT_NE(driver.fileDialog(), nullptr);
+        if (c.then == Then::CloseUnder) {
+            // Under the dialog the reader takes no tap.
+            EXPECT_TRUE(driver.tapMisses(reader->closeButton()));
+            ASSERT_TRUE(driver.answerFileDialog(QString()));
+            EXPECT_TRUE(reader->readingPicture());
+            EXPECT_TRUE(driver.tap(reader->closeButton()));
+            ASSERT_TRUE(readerClosed(driver));
+            ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+            EXPECT_TRUE(processGone(firstProcess));
+        } else {
+            // The first reading ends while the dialog is open.
+            ASSERT_TRUE(gate.open());
+            ASSERT_TRUE(driver.waitFor([&] { return !reader->readingPicture(); }, 120000));
+            driver.settle();
+            ASSERT_NE(driver.fileDialog(), nullptr);
+            ASSERT_FALSE(reader.isNull());
+            EXPECT_EQ(driver.window()->visibleViewController(), reader);
+            EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+            if (!saved) {
+                const QString under = driver.savePng(QStringLiteral("bills_reader_answer_held_under_dialog"));
+                driver.fileDialog()->grab().save(QFileInfo(under).absolutePath() +
+                                                 QStringLiteral("/bills_reader_second_pick_dialog.png"));
+            }
+            const QString pick = c.then == Then::Second       ? second
+                                 : c.then == Then::Blank      ? blank
+                                 : c.then == Then::FirstAgain ? first
+                                                              : QString();
+            // A new picture's reading passes the gate at once.
+            if (c.then == Then::Second || c.then == Then::Blank) {
+                ASSERT_TRUE(gate.open());
+            }
+            ASSERT_TRUE(driver.answerFileDialog(pick));
+            if (c.then == Then::Blank) {
+                EXPECT_EQ(readerAnswer(driver, reader), QStringLiteral("بارکدی در تصویر پیدا نشد"));
+                ASSERT_FALSE(reader.isNull()) << "the reader closed: the first bill's code was heard";
+                EXPECT_FALSE(reader->activityIndicator()->isAnimating());
+                EXPECT_FALSE(driver.isVisible(reader->activityIndicator()));
+                EXPECT_TRUE(driver.tap(reader->closeButton()));
+            }
+            ASSERT_TRUE(readerClosed(driver));
+        }
+        saved = true;
+        ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+        driver.settle();
+        EXPECT_EQ(top(), form);
+        if (c.code.isEmpty()) {
+            EXPECT_TRUE(form->txtBillIdentity()->text().isEmpty());
+            EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        } else {
+            const QString code = QString::fromLatin1(c.code);
+            EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(code.left(13)));
+            EXPECT_EQ(form->txtPaymentIdentity()->text(),
+                      persianDigits(QString::number(code.mid(13).toLongLong())));
+        }
+        // Back to the main menu with the screens' own back buttons.
+        tapButton(driver, form, 1);
+        ASSERT_NE(qobject_cast<BillFacilityViewController*>(top()), nullptr);
+        tapButton(driver, top(), 7);
     }
     EXPECT_EQ(executedCount(), 0);
 }
@@ -941,8 +1116,12 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
 
     const QString refused = QStringLiteral("تصویر خوانده نشد");
     const QString noCode = QStringLiteral("بارکدی در تصویر پیدا نشد");
+    // Too large: a scan (PNG, BMP) is to be scanned again at 300 dpi, a
+    // photo (JPEG) made smaller or taken at a lower resolution.
     const QString tooLarge = QStringLiteral(
         "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
+    const QString tooLargePhoto = QStringLiteral(
+        "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
     const QString read;  // the bill read, the reader closed
     const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
     // Twenty compressed text chunks of 7.9 MB each, before the pixels and after.
@@ -989,7 +1168,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), noCode},
         {"rle8-5800.bmp", bmpFile(QSize(5800, 5800), 8, 1, QByteArray("\0\1", 2)), tooLarge},
         {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
-        {"over-the-cap.jpg", codeJpeg, tooLarge, (64LL << 20) + 1},
+        {"over-the-cap.jpg", codeJpeg, tooLargePhoto, (64LL << 20) + 1},
         {"sideways-orientation6.jpg", sidewaysJpeg(pageImage(portrait)), read},
         {"sideways-no-code.jpg", sidewaysJpeg(darkTop), noCode, 0, true},
         {"hidden-scans-restarts.jpg", withHiddenScans(plainJpeg(QSize(256, 256), false, true, false, 1), 40),
@@ -1034,6 +1213,8 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         }
         if (QByteArray(c.name) == "grey16-5017.png")
             driver.savePng(QStringLiteral("bills_reader_budget_refused"));
+        if (QByteArray(c.name) == "over-the-cap.jpg")
+            driver.savePng(QStringLiteral("bills_reader_photo_refused"));
         EXPECT_TRUE(driver.tap(reader->closeButton()));
         ASSERT_TRUE(readerClosed(driver));
         EXPECT_EQ(top(), form);

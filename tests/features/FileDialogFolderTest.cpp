@@ -4,7 +4,9 @@
 // the user's own settings name them), never where the app was started from;
 // then where a file of its kind was last picked, in this run or an earlier
 // one. And how the dialog reads in the app's narrow window, right to left.
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -12,6 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -53,6 +59,96 @@ public:
 
 private:
     QList<std::pair<const char*, std::optional<QByteArray>>> kept_;
+};
+
+// What a widget draws as text, as its painter hands it on: each run of
+// text (the layout splits a line where its script or direction changes)
+// with where it starts, after the painter's transform. The order runs are
+// drawn in, left to right, is the order a reader sees.
+class DrawnText : public QPaintDevice {
+public:
+    struct Run {
+        double x;
+        QString text;
+    };
+    explicit DrawnText(QSize size) : size_(size), engine_(this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<Run>& runs() const { return runs_; }
+
+    // Whether `left` shows left of `right`: in one run, in its order; in
+    // two, the run of `left` starting further left. False when either is
+    // not drawn.
+    bool drawnLeftOf(const QString& left, const QString& right) const {
+        const Run* a = runOf(left);
+        const Run* b = runOf(right);
+        if (!a || !b) return false;
+        if (a == b) return a->text.indexOf(left) < a->text.indexOf(right);
+        return a->x < b->x;
+    }
+    QString describe() const {
+        QStringList out;
+        for (const Run& run : runs_) out.append(QStringLiteral("%1@%2").arg(run.text).arg(run.x));
+        return out.join(QStringLiteral(" | "));
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+
+private:
+    const Run* runOf(const QString& text) const {
+        for (const Run& run : runs_)
+            if (run.text.contains(text)) return &run;
+        return nullptr;
+    }
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(DrawnText* device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform_ = state.transform();
+        }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            device_->runs_.append({transform_.map(at).x(), item.text()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        DrawnText* device_;
+        QTransform transform_;
+    };
+    QSize size_;
+    mutable Engine engine_;
+    QList<Run> runs_;
 };
 
 // The picture suffixes the bill reader reads.
@@ -313,6 +409,98 @@ TEST_F(FileDialogFolderTest, ThenWhereAFileOfItsKindWasLastPicked) {
     EXPECT_EQ(opensIn(Kind::Pictures), at("Pictures"));
 }
 
+// The folder a picture was last picked from outlives the app: each run is
+// a process of its own (the bill reader's dialog opened with its button,
+// answered as a customer does), the settings file in the data folder all
+// that passes from one to the next. The first run opens in the pictures
+// folder and picks a bill elsewhere; the next opens there and cancels; the
+// one after it still opens there.
+TEST_F(FileDialogFolderTest, ThePictureFolderOutlivesARestart) {
+    const QString home =
+        makeHome(QStringLiteral("home"), {QStringLiteral("Pictures"), QStringLiteral("bills")}, "");
+    const QString bills = QDir(home).filePath(QStringLiteral("bills"));
+    const QString bill = QDir(bills).filePath(QStringLiteral("bill.png"));
+    ASSERT_TRUE(bill_pictures::writeFile(bill, bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    const QString data = root_.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    // One run: the folder its dialog opened in.
+    const auto run = [&data](const QString& pick) -> std::string {
+        QProcess child;
+        QStringList arguments{data};
+        if (!pick.isEmpty()) arguments.append(pick);
+        child.start(QStringLiteral(PICTURE_FOLDER_CHILD), arguments);
+        EXPECT_TRUE(child.waitForStarted(30000));
+        // A sanitized run on a busy machine takes a while to start and to end.
+        const bool ended = child.waitForFinished(180000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(30000);
+        }
+        const QString errors = QString::fromUtf8(child.readAllStandardError());
+        EXPECT_TRUE(ended) << errors.toStdString();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << errors.toStdString();
+        return QString::fromUtf8(child.readAllStandardOutput()).trimmed().toStdString();
+    };
+    EXPECT_EQ(run(bill), QDir(home).filePath(QStringLiteral("Pictures")).toStdString());
+    EXPECT_EQ(run(QString()), bills.toStdString());
+    EXPECT_EQ(run(QString()), bills.toStdString());
+}
+
+// The name field, where the dialog opens with the focus: Backspace there,
+// the field empty, goes up one folder as it does in the list (a letter
+// typed is only erased); a folder's path typed and Enter opens that folder,
+// and no completion list is left on screen over the emptied field.
+TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
+    const QString home = makeHome(QStringLiteral("home"), {QStringLiteral("Pictures/2026/bills")}, "");
+    const QString pictures = QDir(home).filePath(QStringLiteral("Pictures"));
+    const QString year = QDir(pictures).filePath(QStringLiteral("2026"));
+    const QString bills = QDir(year).filePath(QStringLiteral("bills"));
+    const QString bill = QDir(bills).filePath(QStringLiteral("bill.png"));
+    ASSERT_TRUE(bill_pictures::writeFile(bill, bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    Settings::setValue(FileDialog::folderKey(Kind::Pictures), bills);
+    ScreenDriver& driver = this->driver();
+    Button* button = buttonFor(Kind::Pictures);
+    ASSERT_TRUE(button && tap(button));
+    QPointer<QFileDialog> dialog = driver.fileDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(dialog->focusWidget(), name);
+    const auto in = [&] { return dialog ? dialog->directory().absolutePath().toStdString() : std::string(); };
+    // The completion lists (and any other popup) on screen.
+    const auto popups = [] {
+        QStringList out;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowType() == Qt::Popup)
+                out.append(QString::fromLatin1(top->metaObject()->className()));
+        return out.join(QLatin1Char(' ')).toStdString();
+    };
+    ASSERT_EQ(in(), bills.toStdString());
+
+    ASSERT_TRUE(driver.typeInFileDialog(QString(), Qt::Key_Backspace));
+    EXPECT_EQ(in(), year.toStdString());
+    ASSERT_TRUE(driver.typeInFileDialog(QString(), Qt::Key_Backspace));
+    EXPECT_EQ(in(), pictures.toStdString());
+    ASSERT_TRUE(driver.typeInFileDialog(QStringLiteral("x"), Qt::Key_Backspace));
+    EXPECT_EQ(in(), pictures.toStdString());
+    EXPECT_TRUE(name->text().isEmpty()) << name->text().toStdString();
+
+    ASSERT_TRUE(driver.typeInFileDialog(bills, Qt::Key_Return));
+    EXPECT_EQ(in(), bills.toStdString());
+    EXPECT_EQ(popups(), "");
+    const QString under = driver.savePng(QStringLiteral("file_dialog_typed_folder_under"));
+    if (dialog)
+        dialog->grab().save(QFileInfo(under).absolutePath() +
+                            QStringLiteral("/file_dialog_typed_folder.png"));
+
+    // Cancelled: nothing is left on screen over the reader.
+    ASSERT_TRUE(driver.answerFileDialog(QString()));
+    EXPECT_EQ(driver.fileDialog(), nullptr);
+    EXPECT_EQ(popups(), "");
+    EXPECT_NE(shownReader(), nullptr);
+}
+
 // Right to left in the app's narrow window: the dialog is as large as the
 // window; the folder's path and the file name field read left to right, and
 // so do the list's names, sizes and dates, each a left-to-right run; every
@@ -343,6 +531,17 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
         EXPECT_EQ(lookIn->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(fileName->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(lookIn->currentText(), folder);
+        // The folder field draws the folder's own name whole, however long
+        // its path.
+        {
+            DrawnText field(lookIn->size());
+            lookIn->render(&field);
+            QString shown;
+            for (const DrawnText::Run& run : field.runs()) shown += run.text;
+            EXPECT_TRUE(shown.contains(QStringLiteral("قبض‌های آذر")) &&
+                        shown.contains(QStringLiteral("۱۴۰۵")))
+                << field.describe().toStdString();
+        }
 
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(tree, nullptr);
@@ -363,15 +562,23 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
                 const QModelIndex index = files->index(row, column, root);
                 const auto* delegate = qobject_cast<QStyledItemDelegate*>(tree->itemDelegateForIndex(index));
                 ASSERT_NE(delegate, nullptr);
-                // What is drawn: the model's text as one left-to-right run.
-                const QString drawn = delegate->displayText(index.data(), QLocale());
-                EXPECT_TRUE(drawn.startsWith(QChar(0x2066)) && drawn.endsWith(QChar(0x2069)))
-                    << drawn.toStdString();
                 EXPECT_GE(header->sectionSize(column), tree->sizeHintForIndex(index).width())
                     << index.data().toString().toStdString();
             }
         }
         EXPECT_GE(shown, 2);
+        // What the list draws: each name, size and date read as written,
+        // left to right: a Persian name with its suffix at its end (as in
+        // the name field and the path), a size's figure before its unit.
+        DrawnText drawn(tree->viewport()->size());
+        tree->viewport()->render(&drawn);
+        for (const auto& [left, right] : {std::pair{QStringLiteral("قبض برق"), QStringLiteral("png")},
+                                          std::pair{QStringLiteral("bill-2"), QStringLiteral("jpg")},
+                                          std::pair{QStringLiteral("2.10"), QStringLiteral("MiB")},
+                                          std::pair{QStringLiteral("2.93"), QStringLiteral("KiB")}})
+            EXPECT_TRUE(drawn.drawnLeftOf(left, right))
+                << left.toStdString() << " before " << right.toStdString() << ": "
+                << drawn.describe().toStdString();
         for (const QLabel* label : dialog->findChildren<QLabel*>()) {
             if (label->isVisible()) {
                 EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();

@@ -445,6 +445,37 @@ bool ScreenDriver::answerFileDialog(const QString& path) {
     return !dialog || !dialog->isVisible();
 }
 
+bool ScreenDriver::typeInFileDialog(const QString& text, int key) {
+    QPointer<QFileDialog> dialog = fileDialog();
+    if (!dialog || !dialog->windowHandle()) {
+        ADD_FAILURE() << "typeInFileDialog: no file dialog shows over the window";
+        return false;
+    }
+    // While a completion list is open, keys go to it first, as the window
+    // system would send them to the popup's window.
+    const auto click = [](Qt::Key key, const QString& character) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWindow* to = popup && popup->windowHandle() ? popup->windowHandle() : nullptr;
+        if (!to) {
+            QFileDialog* shown = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) shown = d;
+            if (!shown) return;
+            to = shown->windowHandle();
+        }
+        QTest::sendKeyEvent(QTest::Click, to, key, character, Qt::NoModifier);
+        QCoreApplication::processEvents();
+    };
+    for (QChar c : text) {
+        if (!dialog) return false;
+        const Qt::Key key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        click(key, QString(c));
+    }
+    if (key != 0 && dialog) click(Qt::Key(key), key == Qt::Key_Backspace ? QStringLiteral("\b") : QString());
+    settle();
+    return true;
+}
+
 bool ScreenDriver::typeKeys(const QString& text) {
     TextField* field = focusedField();
     if (!field) {

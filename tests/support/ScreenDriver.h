@@ -138,6 +138,11 @@ public:
     // completion list that opens on the way is closed first. Answers whether
     // the dialog closed.
     bool answerFileDialog(const QString& path);
+    // Keys to the file dialog's focus as a customer types them, nothing
+    // closed on the way (a completion list that opens stays open): the
+    // text, then, when given, one more key (Enter, Backspace...). Answers
+    // whether a dialog was there to take them.
+    bool typeInFileDialog(const QString& text, int key = 0);
 
     // The texts of every visible label, in view-tree order.
     QStringList visibleLabels() const;

@@ -16,8 +16,8 @@ enum class Kind { Pictures, Contacts };
 
 // Opens a picker of one existing file over the window of `over` and returns
 // at once; the window takes no input until the picker closes. `done` gets the
-// chosen path, or an empty text when the customer cancels; it is not called
-// when `over` is gone by then. `filter` is the files offered, as
+// chosen path, or an empty text when the customer cancels, once the picker
+// has closed; it is not called when `over` is gone by then. `filter` is the files offered, as
 // QFileDialog's name filters ("Images (*.png *.jpg)").
 //
 // The picker opens where a file of its kind was last picked, in this run or

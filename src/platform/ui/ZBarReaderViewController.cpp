@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWaitCondition>
+#include <utility>
 
 #include "platform/core/PictureFile.h"
 #include "platform/core/PictureReaderProcess.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/media/MediaModule.h"
 #include "platform/reader/ZBarScan.h"
+#include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/Font.h"
@@ -40,9 +42,19 @@ const QString kStatusScanning = QStringLiteral("در حال خواندن بار�
 const QString kStatusNotFound = QStringLiteral("بارکدی در تصویر پیدا نشد");
 const QString kStatusNoFile = QStringLiteral("تصویر خوانده نشد");
 // A well-formed picture past the reader's bounds (bytes, pixels, decode):
-// a smaller copy of it would be read.
-const QString kStatusTooLarge = QStringLiteral(
+// a smaller copy of it would be read. The advice follows what the file is:
+// a JPEG is taken for a camera's photo (cameras and phones write JPEG), so
+// a smaller copy or the camera set to a lower resolution; a PNG or BMP for
+// a scan, so the bill scanned again at 300 dpi.
+const QString kStatusTooLargeScan = QStringLiteral(
     "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، مثلاً قبض را با ۳۰۰ نقطه در اینچ اسکن کنید");
+const QString kStatusTooLargePhoto = QStringLiteral(
+    "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
+
+// Whether a file's first bytes are a JPEG's (its start-of-image marker).
+bool isJpeg(const QByteArray& head) {
+    return head.startsWith("\xFF\xD8\xFF");
+}
 // The reading program is not where the app looks for it, or cannot be run:
 // no picture can be read until the app is installed again.
 const QString kStatusNotInstalled =
@@ -181,6 +193,11 @@ void ZBarReaderViewController::viewDidLoad() {
     lblStatus_->setTextAlignment(1);
     lblStatus_->setNumberOfLines(3);
     view()->addSubview(lblStatus_);
+    // Turns over the preview while a picture is read.
+    spinner_ = new ActivityIndicatorView(0);
+    const QRectF box = preview_->frame();
+    spinner_->setFrame(QRectF(box.center() - QPointF(18.5, 18.5), QSizeF(37, 37)));
+    view()->addSubview(spinner_);
     btnChoose_ =
         titledButton(QRectF(b.width() / 2 - 70, b.height() - 120, 140, 40), QStringLiteral("انتخاب تصویر"));
     btnChoose_->addTarget(this, &ZBarReaderViewController::chooseTapped);
@@ -246,7 +263,8 @@ void ZBarReaderViewController::stopCamera() {
 void ZBarReaderViewController::feedVideoFrame(const QImage& picture) {
     if (delivered_ || !usesCamera_ || picture.isNull()) return;
     showPreview(picture);
-    if (scanning_) return;
+    // No new scan while the customer chooses a picture: that choice decides.
+    if (scanning_ || choosing_) return;
     if (sinceLastScan_.isValid() && sinceLastScan_.elapsed() < kScanIntervalMs) return;
     scanInBackground(picture);
 }
@@ -270,12 +288,17 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     const int fd = PictureFile::openRegular(path);
     QFile file;
     PictureWalk walked;
-    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    bool photo = false;
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        photo = isJpeg(file.peek(3));
         walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+    }
     file.close();
     if (!walked.valid) {
         if (fd >= 0) ::close(fd);
-        pictureRead(std::nullopt, walked.tooLarge);
+        pictureRead(std::nullopt, !walked.tooLarge ? QString()
+                                  : photo          ? kStatusTooLargePhoto
+                                                   : kStatusTooLargeScan);
         return;
     }
     // The process decodes, turns, scales and scans the picture, and
@@ -289,6 +312,7 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
         fd, options, [this](std::optional<ReaderAnswer> answer) { pictureRead(std::move(answer)); });
     // The process has its own copy of the descriptor now.
     ::close(fd);
+    if (reading_) spinner_->startAnimating();
 }
 
 qint64 ZBarReaderViewController::readerProcessId() const {
@@ -300,6 +324,9 @@ bool ZBarReaderViewController::readingPicture() const {
 }
 
 void ZBarReaderViewController::dropPictureRead() {
+    held_ = nullptr;
+    heldPath_.clear();
+    if (spinner_) spinner_->stopAnimating();
     if (reading_) {
         lastProcessId_ = reading_->pid();
         reading_.reset();
@@ -313,7 +340,7 @@ void ZBarReaderViewController::dropPictureRead() {
     }
 }
 
-void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer, bool tooLarge) {
+void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer, const QString& refused) {
     // The process has ended (or could not be started). Its reading is what
     // calls here, so it goes once the call is over.
     bool notInstalled = false;
@@ -322,15 +349,30 @@ void ZBarReaderViewController::pictureRead(std::optional<ReaderAnswer> answer, b
         notInstalled = reading_->notStarted();
         reading_.release()->deleteLater();
     }
+    const QString path = readingPath_;
     readingPath_.clear();
     if (delivered_) return;
-    if (!answer || !answer->read) {
-        clearPreview();
-        lblStatus_->setText(notInstalled ? kStatusNotInstalled : tooLarge ? kStatusTooLarge : kStatusNoFile);
+    const auto shown = [this, answer = std::move(answer), refused, notInstalled] {
+        if (spinner_) spinner_->stopAnimating();
+        if (!answer || !answer->read) {
+            clearPreview();
+            lblStatus_->setText(notInstalled         ? kStatusNotInstalled
+                                : !refused.isEmpty() ? refused
+                                                     : kStatusNoFile);
+            return;
+        }
+        if (preview_) showPreview(answer->preview);
+        scanFinished(answer->texts);
+    };
+    // The customer is choosing another picture: what this one gave waits
+    // until the dialog closes, so that nothing fills the form or closes the
+    // reader under it (a picture confirmed there replaces it).
+    if (choosing_) {
+        held_ = shown;
+        heldPath_ = path;
         return;
     }
-    if (preview_) showPreview(answer->preview);
-    scanFinished(answer->texts);
+    shown();
 }
 
 void ZBarReaderViewController::scanInBackground(const QImage& picture) {
@@ -349,6 +391,16 @@ void ZBarReaderViewController::scanInBackground(const QImage& picture) {
             if (!guard) return;
             guard->scan_.reset();
             guard->endBackgroundTask();
+            if (guard->choosing_) {
+                // Kept for the dialog's cancel, dropped by a picture confirmed there.
+                guard->scanning_ = false;
+                if (!results.isEmpty()) {
+                    ZBarReaderViewController* reader = guard.data();
+                    guard->held_ = [reader, results] { reader->scanFinished(results); };
+                    guard->heldPath_.clear();
+                }
+                return;
+            }
             guard->scanFinished(results);
         });
     });
@@ -390,6 +442,7 @@ QImage ZBarReaderViewController::previewImage(const QImage& picture, QSize canva
 void ZBarReaderViewController::closeTapped() {
     if (delivered_) return;
     delivered_ = true;
+    if (spinner_) spinner_->stopAnimating();
     stopCamera();
     dropPictureRead();
     if (delegate_) delegate_->imagePickerControllerDidCancel(this);
@@ -398,8 +451,24 @@ void ZBarReaderViewController::closeTapped() {
 
 void ZBarReaderViewController::chooseTapped() {
     QPointer<ZBarReaderViewController> self(this);
+    choosing_ = true;
     FileDialog::openFile(view(), QStringLiteral("تصویر بارکد"), FileDialog::Kind::Pictures,
                          QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"), [self](const QString& path) {
-                             if (self && !path.isEmpty()) self->scanImageFile(path);
+                             if (self) self->pictureChosen(path);
                          });
+}
+
+void ZBarReaderViewController::pictureChosen(const QString& path) {
+    choosing_ = false;
+    const std::function<void()> held = std::exchange(held_, nullptr);
+    const QString heldPath = std::exchange(heldPath_, QString());
+    if (delivered_) return;
+    // Cancelled: what arrived meanwhile is shown now, as it would have been.
+    // The picture that answered confirmed again: its answer stands.
+    if (path.isEmpty() || (held && !heldPath.isEmpty() && heldPath == path)) {
+        if (held) held();
+        return;
+    }
+    // Another picture confirmed: it alone answers from now on.
+    scanImageFile(path);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "platform/reader/ZBarScan.h"
 #include "platform/ui/ViewController.h"
 
+class ActivityIndicatorView;
 class Button;
 class ImageView;
 class Label;
@@ -60,15 +62,22 @@ public:
 // to start, the reader asks for a picture. A picture file is opened (a
 // regular file only) and its structure walked here; then a process of its
 // own (PictureReaderProcess) decodes and scans it, the screen saying it is
-// reading meanwhile (both its looks: the scaled picture, then the places
-// that look like bars at full size). A picture the walk refuses for its
-// size alone is told so, with how to make a smaller copy. A camera frame
-// is scanned on the picked-file workers.
+// reading meanwhile, an activity indicator turning over the preview (both
+// its looks: the scaled picture, then the places that look like bars at
+// full size). A picture the walk refuses for its size alone is told so,
+// with how to make a smaller copy: of a photo (a JPEG) or a lower camera
+// resolution, or a scan at 300 dpi (a PNG or BMP). A camera frame is
+// scanned on the picked-file workers.
 // The delegate hears the result on the main thread, once per opening.
 // Closing the reader, picking another picture, or releasing the reader
 // kills the reading process and drops the scan under way: their answer (a
 // code included) never reaches the delegate. The same file picked again
 // while it is read goes on being read. Leaving the screen stops the camera.
+// While the picture dialog is open nothing changes under it: an answer that
+// arrives meanwhile (a reading's, a camera scan's) waits for the dialog to
+// close; a cancel shows it then, a picture confirmed replaces it (the same
+// picture confirmed again keeps it), so the form ends with the code of the
+// last picture confirmed, or that picture's own message.
 class ZBarReaderViewController : public ViewController {
     Q_OBJECT
 public:
@@ -94,6 +103,8 @@ public:
     Label* statusLabel() const { return lblStatus_; }
     Button* closeButton() const { return btnClose_; }
     Button* chooseButton() const { return btnChoose_; }
+    // Turns while a picture file is read, hidden otherwise.
+    ActivityIndicatorView* activityIndicator() const { return spinner_; }
     ImageView* preview() const { return preview_; }
 
     // One frame of video, as the camera delivers it: previewed, and scanned
@@ -145,9 +156,12 @@ private:
     void startCamera();
     void stopCamera();
     void cameraFailed();
-    // The reading's end: its answer, or none (`tooLarge`: the walk refused
-    // a well-formed picture for its size, which a smaller copy would pass).
-    void pictureRead(std::optional<ReaderAnswer> answer, bool tooLarge = false);
+    // The reading's end: its answer, or none (`refused`: what the status
+    // says of a picture the walk refused for its size, which a smaller copy
+    // would pass; empty otherwise).
+    void pictureRead(std::optional<ReaderAnswer> answer, const QString& refused = QString());
+    // The picture dialog closed: the path confirmed, or empty when cancelled.
+    void pictureChosen(const QString& path);
     void dropPictureRead();
     void scanInBackground(const QImage& picture);
     void scanFinished(const QStringList& results);
@@ -165,11 +179,18 @@ private:
     bool usesCamera_ = false;
     bool scanning_ = false;
     bool delivered_ = false;
+    // The picture dialog is open; what arrived meanwhile waits in `held_`
+    // (shown on a cancel), with the picture it came from (empty for a
+    // camera frame).
+    bool choosing_ = false;
+    std::function<void()> held_;
+    QString heldPath_;
     QElapsedTimer sinceLastScan_;
     Label* lblStatus_ = nullptr;
     Button* btnClose_ = nullptr;
     Button* btnChoose_ = nullptr;
     ImageView* preview_ = nullptr;
+    ActivityIndicatorView* spinner_ = nullptr;
     std::unique_ptr<CameraFeed> camera_;
     // The picture file being read (its process, and its name), and a camera
     // frame's scan under way; dropping either drops its answer.
