@@ -8,12 +8,60 @@
 // KIND: "baseline" or "progressive" (a phone's photo, JPEG), "png" (a
 // screenshot: RGB, no noise), "grey-png", "bmp8" or "bmp24" (a scan: a
 // scanner's noise). The bill's code spans two fifths of the width.
+//
+// Pictures that cost more than their bytes tell (support/BillPictures.h,
+// costly_pictures): "bmp1-bands", "bmp8-bands" (a palette of colours),
+// "bmp16-bands", "bmp24-bands" (bands of black and white), "bmp-rle8-tall"
+// (one pixel wide, WIDTH ignored), "png-blank" (8-bit grey, every sample
+// 0), "jpeg-flat" (grey, a dark square in the
+// middle), "arithmetic-zeros" (a sequential grey JPEG coded arithmetically,
+// claiming the size, its data a MiB of zeros), "arithmetic-progressive",
+// "arithmetic-progressive-grey" (the photo coded arithmetically),
+// "arithmetic-claim" (2 KB of noise coded arithmetically, claiming the size).
 #include <cstdlib>
 #include <cstdio>
 
 #include "support/BillPictures.h"
+#include "support/UncountedPictures.h"
 
 using namespace bill_pictures;
+
+namespace {
+
+bool writeCostly(const QByteArray& kind, QSize size, const QString& path, const QImage& code) {
+    using namespace costly_pictures;
+    if (kind == "bmp1-bands") return writeBandBmp(path, size, 1);
+    if (kind == "bmp8-bands") return writeBandBmp(path, size, 8);
+    if (kind == "bmp16-bands") return writeBandBmp(path, size, 16);
+    if (kind == "bmp24-bands") return writeBandBmp(path, size, 24);
+    if (kind == "bmp-rle8-tall") return writeFile(path, tallRleBmp(size.height()));
+    if (kind == "jpeg-flat") return writeFlatJpeg(path, size);
+    if (kind == "png-blank") return writeFile(path, blankPng(size, 8, 0));
+    if (kind == "arithmetic-zeros") {
+        // The scan's data: the encoder's own, then a MiB of zero bytes.
+        const QByteArray jpeg = uncounted_pictures::claimingArithmeticJpeg(size, false);
+        const qsizetype end = jpeg.lastIndexOf("\xff\xd9");
+        if (end < 0) return false;
+        return writeFile(path, jpeg.left(end) + QByteArray(1 << 20, '\0') + jpeg.mid(end));
+    }
+    if (kind == "arithmetic-claim") {
+        // Noise coded arithmetically on which libjpeg decodes on past the
+        // data, every claimed block: its frame header set to claim the size.
+        QByteArray jpeg = uncounted_pictures::arithmeticJpeg32768();
+        const qsizetype sof = jpeg.indexOf("\xff\xc9");
+        if (sof < 0) return false;
+        qToBigEndian<quint16>(quint16(size.height()), jpeg.data() + sof + 5);
+        qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + sof + 7);
+        return writeFile(path, jpeg);
+    }
+    if (kind == "arithmetic-progressive" || kind == "arithmetic-progressive-grey") {
+        PhotoPage page(code, size, size.width() * 2 / 5);
+        return writeArithmeticJpeg(page, path, true, kind.endsWith("grey"));
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 5) {
@@ -39,6 +87,8 @@ int main(int argc, char** argv) {
     } else if (kind == "bmp8" || kind == "bmp24") {
         PhotoPage page(code, size, codeWidth, scanner);
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
+    } else {
+        ok = writeCostly(kind, size, path, code);
     }
     return ok ? 0 : 1;
 }

@@ -36,6 +36,10 @@ struct PictureBounds {
     // The reader's second look at a picture larger than maxSide: the most
     // pixels of lines down the picture it holds (ReaderLimits::secondLookLines).
     qint64 secondLookPixels = 0;
+    // Whether the walk also refuses a picture whose decode, counted at what
+    // it costs (ReaderLimits::withinPrice), would not fit the reading's
+    // processor time.
+    bool priced = false;
 };
 
 // What a picture's walk found: its format, the bytes its decoder is given,

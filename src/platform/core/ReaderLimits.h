@@ -37,6 +37,12 @@ SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // coded bytes for its pixels to hold anything.
 bool secondLook(const PictureWalk& walk);
 
+// Whether the decode of the picture `walk` found, counted at what it costs
+// at most here (by its bytes, blocks, rows and what it holds), fits the
+// most the reading process is given for it: 7.5 s, and for an
+// arithmetic-coded JPEG 2 s, both looks together (it ends within 3 s).
+// PictureFile::walk refuses a picture that does not as too large.
+bool withinPrice(const PictureWalk& walk);
 // The most cpuMs(walk) gives any picture.
 int maxCpuMs();
 // The most address space the reading process may map, in bytes

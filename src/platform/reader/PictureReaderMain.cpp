@@ -84,6 +84,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -432,6 +434,20 @@ bool writeAll(const QByteArray& bytes) {
     _exit(writeAll(a.encode()) ? 0 : 1);
 }
 
+// The answer that the picture was not read, made before anything is read:
+// answered without allocating where memory ran out.
+QByteArray gNotRead;
+
+// An allocation refused (the address-space limit reached: the walks count
+// what a decode holds, so only a decoder past them gets here) or an
+// exception nothing catches: the picture is not read, said as such, never
+// a signal. The C++ allocator calls the first instead of throwing; the
+// second is what a throw that finds no handler ends in (Qt's own
+// allocation failures throw, through code built without exceptions).
+[[noreturn]] void notReadForMemory() {
+    _exit(writeAll(gNotRead) ? 0 : 1);
+}
+
 // The tests' answer of texts alone, as if a picture had been read.
 [[noreturn]] void answerTexts(const QStringList& texts) {
     ReaderAnswer out;
@@ -741,6 +757,9 @@ int main(int argc, char** argv) {
     // And its environment, before the program's own wipe (the tests'
     // "handed").
     const QStringList handed = environmentNames();
+    gNotRead = ReaderAnswer().encode();
+    std::set_new_handler(notReadForMemory);
+    std::set_terminate(notReadForMemory);
     int fd = -1;
     pid_t parent = 0;
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
@@ -801,6 +820,7 @@ int main(int argc, char** argv) {
         bounds.maxFileBytes = bounds.maxJpegCoefficientBytes = bounds.maxJpegBlockPasses = kNoBound;
         bounds.maxDecodeBytes = bounds.maxPngWork = kNoBound;
         bounds.maxJpegScans = 1 << 20;
+        bounds.priced = false;
     }
     DescriptorDevice file(fd);
     const bool opened = fd >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
