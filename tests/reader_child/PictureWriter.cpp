@@ -11,12 +11,14 @@
 //
 // Pictures that cost more than their bytes tell (support/BillPictures.h,
 // costly_pictures): "bmp1-bands", "bmp8-bands" (a palette of colours),
+// "bmp8-grey-bands" (of greys),
 // "bmp16-bands", "bmp24-bands" (bands of black and white), "bmp-rle8-tall"
 // (one pixel wide, WIDTH ignored), "png-blank" (8-bit grey, every sample
 // 0), "jpeg-flat" (grey, a dark square in the
 // middle), "arithmetic-zeros" (a sequential grey JPEG coded arithmetically,
 // claiming the size, its data a MiB of zeros), "arithmetic-progressive",
-// "arithmetic-progressive-grey" (the photo coded arithmetically),
+// "arithmetic-progressive-grey", "arithmetic-photo" (sequential colour:
+// the photo coded arithmetically),
 // "arithmetic-claim" (2 KB of noise coded arithmetically, claiming the size).
 #include <cstdlib>
 #include <cstdio>
@@ -32,6 +34,7 @@ bool writeCostly(const QByteArray& kind, QSize size, const QString& path, const 
     using namespace costly_pictures;
     if (kind == "bmp1-bands") return writeBandBmp(path, size, 1);
     if (kind == "bmp8-bands") return writeBandBmp(path, size, 8);
+    if (kind == "bmp8-grey-bands") return writeBandBmp(path, size, 8, true);
     if (kind == "bmp16-bands") return writeBandBmp(path, size, 16);
     if (kind == "bmp24-bands") return writeBandBmp(path, size, 24);
     if (kind == "bmp-rle8-tall") return writeFile(path, tallRleBmp(size.height()));
@@ -54,9 +57,9 @@ bool writeCostly(const QByteArray& kind, QSize size, const QString& path, const 
         qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + sof + 7);
         return writeFile(path, jpeg);
     }
-    if (kind == "arithmetic-progressive" || kind == "arithmetic-progressive-grey") {
+    if (kind.startsWith("arithmetic-progressive") || kind == "arithmetic-photo") {
         PhotoPage page(code, size, size.width() * 2 / 5);
-        return writeArithmeticJpeg(page, path, true, kind.endsWith("grey"));
+        return writeArithmeticJpeg(page, path, kind != "arithmetic-photo", kind.endsWith("grey"));
     }
     return false;
 }

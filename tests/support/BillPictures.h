@@ -945,13 +945,14 @@ inline QByteArray bmpBandRow(QSize size, int bits, int y) {
 }
 
 // An uncompressed BMP of `size` at `bits` a pixel (1, 8 with a palette of
-// 256 colours, 16 as 5-5-5, 24), bottom row first, written a row at a time.
-inline bool writeBandBmp(const QString& path, QSize size, int bits) {
+// 256 colours or, with `greys`, of greys, 16 as 5-5-5, 24), bottom row
+// first, written a row at a time.
+inline bool writeBandBmp(const QString& path, QSize size, int bits, bool greys = false) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const qint64 stride = (qint64(size.width()) * bits + 31) / 32 * 4;
     QByteArray header = bill_pictures::bmpFile(size, bits, 0, QByteArray());
-    if (bits == 8) {
+    if (bits == 8 && !greys) {
         // Colours, not greys: the palette bmpFile wrote, replaced.
         const qsizetype palette = header.size() - 256 * 4;
         for (int i = 0; i < 256; ++i) {

@@ -1,6 +1,7 @@
 #include "platform/core/ReaderLimits.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -312,6 +313,10 @@ bool arithmeticSecondLook(const PictureWalk& walk) {
 }
 
 }  // namespace
+
+int ReaderLimits::decodeMs(const PictureWalk& walk) {
+    return int(std::min(decodeNs(walk) / 1e6, double(std::numeric_limits<int>::max())));
+}
 
 bool ReaderLimits::withinPrice(const PictureWalk& walk) {
     const double ns = decodeNs(walk);

@@ -37,6 +37,10 @@ SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // coded bytes for its pixels to hold anything.
 bool secondLook(const PictureWalk& walk);
 
+// What one decode of the picture `walk` found costs at most here, in
+// milliseconds, counted by what the walk found (its bytes, blocks, rows and
+// what it holds): cpuMs(walk) gives room over it.
+int decodeMs(const PictureWalk& walk);
 // Whether the decode of the picture `walk` found, counted at what it costs
 // at most here (by its bytes, blocks, rows and what it holds), fits the
 // most the reading process is given for it: 7.5 s, and for an

@@ -8,7 +8,7 @@
 //                         [--setting S,C,V]... [--hold] [--pool N]
 //                         [--fault crash|garbage|fds|escape|capabilities|
 //                                  env|handed|flood|chatter|x32|spin|
-//                                  unbounded|hang]
+//                                  unbounded|hang|allocation|new]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
 // --parent: the process that starts it (the app hands its own id): it ends
@@ -31,7 +31,10 @@
 // and works on for ever; or ("unbounded") it decodes the picture with the
 // walks' bounds lifted, as a decoder that got past them would, so that its
 // own limits are what stop it; or ("hang") it writes a whole answer and
-// then waits, without ending, until it is killed.
+// then waits, without ending, until it is killed; or it asks for more
+// memory than its address space holds, through a Qt container
+// ("allocation") or the C++ allocator ("new"), and answers that the
+// picture was not read.
 //
 // The program seals itself as it starts, whoever starts it, before it reads
 // a byte of the picture: it dies with the process that started it, keeps no
@@ -850,6 +853,16 @@ int main(int argc, char** argv) {
     if (fault == "hang") hang();
     if (fault == "x32") x32Call();
     if (fault == "spin") spin();
+    if (fault == "allocation") {
+        // More than the address space holds, through Qt's containers
+        // (whose failure throws) and then through the C++ allocator.
+        const QByteArray held(qsizetype(1) << 40, Qt::Uninitialized);
+        answerTexts({QStringLiteral("allocated %1").arg(held.size())});
+    }
+    if (fault == "new") {
+        std::vector<char> held(size_t(1) << 40);
+        answerTexts({QStringLiteral("allocated %1").arg(held.size())});
+    }
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
     if (!walked.valid) answer(ReaderAnswer());
