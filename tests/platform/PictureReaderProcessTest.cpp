@@ -1135,8 +1135,8 @@ TEST_F(PictureReaderProcessTest, WhereALimitCannotBeSetNothingIsRead) {
 // told too large by the walk at once (before any reading process starts,
 // where the app walks it), never a signal or a kill; and what the walk
 // prices one decode of an admitted one at stays within 3 s of processor
-// time (2 s for arithmetic coding), its limit two and a half times that on
-// top of the base.
+// time (1.5 s for arithmetic coding, whose reading so ends within 3 s),
+// its limit two and a half times that on top of the base.
 TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
     enum Verdict { Read, TooLarge };
     struct Shape {
@@ -1153,7 +1153,7 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         {"16-bit BMP, 48,000,000 x 1", "bmp16-bands", QSize(48000000, 1), TooLarge},
         {"flat grey JPEG, 65500 x 16000, a 64-pixel square", "jpeg-flat", QSize(65500, 16000), Read},
         {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},
-        {"arithmetic-coded noise claiming 7120 x 7120", "arithmetic-claim", QSize(7120, 7120), Read},
+        {"arithmetic-coded noise claiming 6144 x 6144", "arithmetic-claim", QSize(6144, 6144), Read},
         {"arithmetic-coded noise claiming 8192 x 8192", "arithmetic-claim", QSize(8192, 8192), TooLarge},
         {"arithmetic-coded progressive grey photo, 9152 x 9152", "arithmetic-progressive-grey", QSize(9152, 9152),
          TooLarge},
@@ -1190,7 +1190,7 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         EXPECT_EQ(walked.tooLarge, s.verdict == TooLarge);
         if (walked.valid) {
             const bool arithmetic = walked.format == "jpeg" && walked.jpeg.arithmetic;
-            EXPECT_LE(ReaderLimits::decodeMs(walked), arithmetic ? 2000 : 3000);
+            EXPECT_LE(ReaderLimits::decodeMs(walked), arithmetic ? 1500 : 3000);
             EXPECT_GT(ReaderLimits::cpuMs(walked), ReaderLimits::cpuMs());
         }
         // The reading program walks it again itself: what the app's walk

@@ -166,12 +166,11 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP photo, code at 16 %", jpeg(8660, 5774, 12686941, 1173972, 1173972, false), 1480},
         {"50 MP progressive photo, code at 16 %", jpeg(8660, 5774, 11705835, 1173972, 6258296, true), 5360},
         {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5890},
-        // A photo saved arithmetic coded, of the sizes admitted (the first
-        // look alone: two decodes would not fit their bound), sequential and
-        // progressive, code at two fifths.
-        {"12 MP arithmetic photo", arithmetic(4000, 3000, 3903716, 282000, 282000, false), 1390},
-        {"8 MP arithmetic photo", arithmetic(3264, 2448, 2726715, 187272, 187272, false), 1210},
-        {"4 MP arithmetic progressive photo", arithmetic(2448, 1632, 1391978, 93636, 499392, true), 970},
+        // A photo saved arithmetic coded, of the sizes admitted (read by the
+        // first look alone), sequential and progressive, code at two fifths.
+        {"8 MP arithmetic photo", arithmetic(3264, 2448, 2726715, 187272, 187272, false), 1180},
+        {"5 MP arithmetic photo", arithmetic(2592, 1944, 1548259, 118584, 118584, false), 920},
+        {"3 MP arithmetic progressive photo", arithmetic(2048, 1536, 1139272, 73728, 393216, true), 930},
         // Read by the lines of the whole picture: a page of print without
         // a code, baseline and progressive; a page of noise, every pixel an
         // edge for zbar.
@@ -187,14 +186,14 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         EXPECT_GE(PlainReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
         EXPECT_LE(PlainReaderLimits::cpuMs(r.walk), PlainReaderLimits::maxCpuMs());
     }
-    // Arithmetic coding past its bound (its decode counted over 2 s), told
-    // too large: photos of 50 megapixels, which took 4.7 and 7.2 s, and of
-    // 24 (sequential) and 8 (progressive).
+    // Arithmetic coding past its bound (its decode counted over 1.5 s),
+    // told too large: photos of 50 megapixels, which took 4.7 and 7.2 s
+    // with both looks, of 12 (sequential) and of 4 (progressive).
     const PictureWalk past[] = {
         arithmetic(8160, 6120, 13778966, 1171980, 6246480, true),
         arithmetic(8160, 6120, 14039222, 1171980, 1171980, false),
-        arithmetic(6000, 4000, 6428528, 562500, 562500, false),
-        arithmetic(3264, 2448, 2644129, 187272, 998784, true),
+        arithmetic(4000, 3000, 3903716, 282000, 282000, false),
+        arithmetic(2448, 1632, 1391978, 93636, 499392, true),
     };
     for (const PictureWalk& walk : past) EXPECT_FALSE(ReaderLimits::withinPrice(walk));
 }

@@ -140,13 +140,15 @@ constexpr double kArithmeticNsPerCodedByte = 250;
 // one of noise (2.1 us a block measured: 2 KB of noise coded arithmetically
 // claiming 4096 x 4096 pixels take 1.4 s, 8192 x 8192 past 2.7 s).
 constexpr double kArithmeticNsPerScanBlock = 2500;
-// The most an arithmetic-coded JPEG's decode may cost, counted so, both
-// looks together where it gets the second: with the start and the scan of
-// the first look (0.8 s at most, on a picture of noise) it ends within 3 s
-// of one core. No camera or phone writes arithmetic coding; a larger file
-// is told too large, and one that fits once but not twice gets the first
-// look alone.
-constexpr double kMaxArithmeticDecodeMs = 2000;
+// The most an arithmetic-coded JPEG's decode may cost, counted so: with the
+// start and the scan of the first look (0.8 s at most, on a picture of
+// noise) it ends within 3 s of one core, on a busy machine too (the largest
+// claim of noise admitted at 2 s took 2.0 s on a quiet core, 3.0 s with the
+// machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such a JPEG gets the
+// first look alone: a second decode, and the lines' scan, would pass that.
+// No camera or phone writes arithmetic coding; a larger file is told too
+// large.
+constexpr double kMaxArithmeticDecodeMs = 1500;
 // Each block a scan or the output pass goes over, whatever its data holds.
 constexpr double kNsPerBlockPass = 20;
 // libpng's inflating and unfiltering, and Qt's storing, counted as the
@@ -215,7 +217,6 @@ constexpr int kDeadlineMs = 40000;
 #endif
 
 double decodeNs(const PictureWalk& walk);
-bool arithmeticSecondLook(const PictureWalk& walk);
 
 }  // namespace
 
@@ -262,8 +263,8 @@ bool ReaderLimits::secondLook(const PictureWalk& walk) {
     // A JPEG of fewer coded bytes than that is flat: no encoder spends so
     // little on a picture with anything in it, while a few hundred bytes
     // can claim a gigapixel.
-    if (qint64(size.width()) * size.height() > walk.jpeg.scanBytes * kMaxPixelsPerCodedByte) return false;
-    return !walk.jpeg.arithmetic || arithmeticSecondLook(walk);
+    if (walk.jpeg.arithmetic) return false;
+    return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
 }
 
 namespace {
@@ -304,12 +305,6 @@ double decodeNs(const PictureWalk& walk) {
         ns += double(bmp.height) * kNsPerRow;
     }
     return ns;
-}
-
-// An arithmetic-coded JPEG of that decode gets the second look only where
-// both decodes stay within their bound.
-bool arithmeticSecondLook(const PictureWalk& walk) {
-    return 2 * decodeNs(walk) <= kMaxArithmeticDecodeMs * 1e6;
 }
 
 }  // namespace
