@@ -260,7 +260,7 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
     // tall) and their doubled copy for zbar; and what it holds by the
     // picture's width: a row's sums (4 bytes a pixel), the row in grey,
     // the lines across of a batch and their doubled copy.
-    if (target != size)
+    if (target != size && secondLookPixels > 0)
         total += 2 * secondLookPixels + 8 * qint64(size.width()) + 3 * qint64(size.height());
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.
