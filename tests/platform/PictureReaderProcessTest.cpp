@@ -1150,6 +1150,11 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         {"1-bit BMP, 1 x 24,000,000", "bmp1-bands", QSize(1, 24000000), TooLarge},
         {"8-bit run-length BMP of 256 colours, 1 x 4,000,000", "bmp-rle8-tall", QSize(1, 4000000), Read},
         {"8-bit run-length BMP of 256 colours, 1 x 38,000,000", "bmp-rle8-tall", QSize(1, 38000000), TooLarge},
+        // Taller, priced near 3 s: read within their limits only where a
+        // row costs what it is priced at (a read of the file for each, or
+        // a colour conversion, would be killed at the limit).
+        {"24-bit BMP, 1 x 15,000,000", "bmp24-bands", QSize(1, 15000000), Read},
+        {"8-bit run-length BMP of 256 colours, 1 x 12,000,000", "bmp-rle8-tall", QSize(1, 12000000), Read},
         {"16-bit BMP, 48,000,000 x 1", "bmp16-bands", QSize(48000000, 1), TooLarge},
         {"flat grey JPEG, 65500 x 16000, a 64-pixel square", "jpeg-flat", QSize(65500, 16000), Read},
         {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},

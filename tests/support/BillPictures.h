@@ -979,11 +979,12 @@ inline bool writeBandBmp(const QString& path, QSize size, int bits, bool greys =
 // A BMP run-length coded in 8 bits, one pixel wide and `height` rows tall,
 // a palette of 256 colours: one pixel every 255 rows (a run of one, the
 // end of the row, a move of 254 rows down), the rows between left to the
-// decoder. About 8 bytes for 255 rows.
+// decoder, its colour changing every 64 runs (so that no scaled copy is
+// one grey). About 8 bytes for 255 rows.
 inline QByteArray tallRleBmp(int height) {
     QByteArray pixels;
     for (int y = 0; y < height; y += 255) {
-        pixels.append(char(1)).append(char((y / 255) % 256));
+        pixels.append(char(1)).append(char((y / 255 / 64) % 2 == 0 ? 255 : 32 + (y / 255 / 128) % 64));
         pixels.append(char(0)).append(char(0));
         if (y + 255 < height) pixels.append(char(0)).append(char(2)).append(char(0)).append(char(254));
     }
