@@ -1204,8 +1204,8 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         ASSERT_GE(fd, 0);
         const std::optional<ReaderAnswer> answer = readThrough(fd);
         ::close(fd);
-        ASSERT_TRUE(answer.has_value()) << "killed, crashed or no answer";
-        EXPECT_EQ(answer->read, s.verdict == Read);
+        EXPECT_TRUE(answer.has_value()) << "killed, crashed or no answer";
+        if (answer) EXPECT_EQ(answer->read, s.verdict == Read);
         QFile::remove(path);
     }
     EXPECT_TRUE(allReaped());
