@@ -260,10 +260,11 @@ bool ReaderLimits::secondLook(const PictureWalk& walk) {
     if (size.width() <= kMaxScanSide && size.height() <= kMaxScanSide) return false;
     if (qint64(size.width()) * size.height() > kMaxSecondLookPixels) return false;
     if (walk.format != "jpeg") return true;
+    // Arithmetic coding is bounded to one decode (kMaxArithmeticDecodeMs).
+    if (walk.jpeg.arithmetic) return false;
     // A JPEG of fewer coded bytes than that is flat: no encoder spends so
     // little on a picture with anything in it, while a few hundred bytes
     // can claim a gigapixel.
-    if (walk.jpeg.arithmetic) return false;
     return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
 }
 

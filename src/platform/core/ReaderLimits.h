@@ -46,9 +46,10 @@ int decodeMs(const PictureWalk& walk);
 // at most here (by its bytes, blocks, rows and what it holds), fits the
 // most the reading process is given for it: 7.5 s, and for an
 // arithmetic-coded JPEG (which gets the first look alone) 1.5 s, so that
-// it ends within 3 s.
-// PictureFile::walk refuses a picture that does not as too large.
+// it ends within 3 s. PictureFile::walk refuses a picture that does not,
+// as too large.
 bool withinPrice(const PictureWalk& walk);
+
 // The most cpuMs(walk) gives any picture.
 int maxCpuMs();
 // The most address space the reading process may map, in bytes

@@ -854,8 +854,8 @@ int main(int argc, char** argv) {
     if (fault == "x32") x32Call();
     if (fault == "spin") spin();
     if (fault == "allocation") {
-        // More than the address space holds, through Qt's containers
-        // (whose failure throws) and then through the C++ allocator.
+        // More than the address space holds, through a Qt container (whose
+        // failure throws); then ("new") through the C++ allocator.
         const QByteArray held(qsizetype(1) << 40, Qt::Uninitialized);
         answerTexts({QStringLiteral("allocated %1").arg(held.size())});
     }
