@@ -1205,7 +1205,9 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         const std::optional<ReaderAnswer> answer = readThrough(fd);
         ::close(fd);
         EXPECT_TRUE(answer.has_value()) << "killed, crashed or no answer";
-        if (answer) EXPECT_EQ(answer->read, s.verdict == Read);
+        if (answer) {
+            EXPECT_EQ(answer->read, s.verdict == Read);
+        }
         QFile::remove(path);
     }
     EXPECT_TRUE(allReaped());
