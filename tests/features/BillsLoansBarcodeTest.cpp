@@ -899,8 +899,7 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
 
 // What the walks cannot count, and what goes wrong in the reading process,
 // ends with the process: a PNG whose stream inflates zeros long after its
-// rows, and a JPEG coded arithmetically claiming the largest size the walk
-// admits, run into its processor-time limit; a FIFO is never opened as a
+// rows runs into its processor-time limit; a FIFO is never opened as a
 // picture; a process that waits is killed at its deadline (a short one here:
 // the outcome is the same at any); one that crashes or answers garbage is
 // heard as nothing. Each ends with «تصویر خوانده نشد», the form keeps what was
@@ -925,7 +924,6 @@ TEST_F(BillsLoansBarcodeTest, WhatTheWalksCannotCountEndsWithTheReadingProcess) 
         // 8 GiB of zeros after the rows: 8 MB of file, far more processor
         // time than the limit at the speed zlib inflates.
         {"inflating.png", Kind::File, uncounted_pictures::inflatingPng(QSize(64, 64), 8LL << 30)},
-        {"arithmetic-32768.jpg", Kind::File, uncounted_pictures::arithmeticJpeg32768()},
         {"fifo.png", Kind::Fifo, QByteArray()},
         {"held.png", Kind::File, billPng, {QStringLiteral("--hold")}, 1000},
         {"crash.png", Kind::File, billPng, {QStringLiteral("--fault"), QStringLiteral("crash")}},
@@ -1146,9 +1144,11 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     // and its grey copies and 8 MB for the second look's lines; a PNG's
     // work (72 Mi) is its rows' bytes plus its pixels. 16-bit grey PNG: 3
     // bytes of work a pixel, 5016 x 5016; 8-bit grey PNG: 2 bytes, 6143 x
-    // 6143; 16-bit BMP, decoded to 32 bits: 6483 x 6483; run-length 8-bit
-    // BMP, 1 byte and a 32-bit copy: 5799 x 5799. One more pixel a side is
-    // too large, and said so.
+    // 6143; 16-bit BMP, decoded to 32 bits: 6482 x 6482; run-length 8-bit
+    // BMP, 1 byte and a 32-bit copy: 5798 x 5798 (the second look's lines
+    // by width and height counted too). One more pixel a side is too large,
+    // and said so; so is a JPEG coded arithmetically whose blocks libjpeg
+    // would decode on past its few bytes (32768 x 32768 claimed in 2 KB).
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -1163,10 +1163,11 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         {"grey16-5017.png", blankPng(QSize(5017, 5017), 16, 0), tooLarge},
         {"grey8-6143.png", blankPng(QSize(6143, 6143), 8, 0), noCode},
         {"grey8-6144.png", blankPng(QSize(6144, 6144), 8, 0), tooLarge},
-        {"bits16-6483.bmp", bmpFile(QSize(6483, 6483), 16, 3, QByteArray()), noCode},
-        {"bits16-6484.bmp", bmpFile(QSize(6484, 6484), 16, 3, QByteArray()), tooLarge},
-        {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), noCode},
-        {"rle8-5800.bmp", bmpFile(QSize(5800, 5800), 8, 1, QByteArray("\0\1", 2)), tooLarge},
+        {"bits16-6482.bmp", bmpFile(QSize(6482, 6482), 16, 3, QByteArray()), noCode},
+        {"bits16-6483.bmp", bmpFile(QSize(6483, 6483), 16, 3, QByteArray()), tooLarge},
+        {"rle8-5798.bmp", bmpFile(QSize(5798, 5798), 8, 1, QByteArray("\0\1", 2)), noCode},
+        {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), tooLarge},
+        {"arithmetic-32768.jpg", uncounted_pictures::arithmeticJpeg32768(), tooLarge},
         {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
         {"over-the-cap.jpg", codeJpeg, tooLargePhoto, (64LL << 20) + 1},
         {"sideways-orientation6.jpg", sidewaysJpeg(pageImage(portrait)), read},

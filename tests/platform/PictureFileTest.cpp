@@ -142,8 +142,10 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         EXPECT_TRUE(walked.tooLarge);
         // The second look's lines are counted where the picture is larger
         // than the side: two bytes a pixel of their bound (the lines held and
-        // the copies zbar scans).
-        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000), c.budget + 2000);
+        // the copies zbar scans), and 8 a pixel of its width (a row's sums,
+        // its grey, the lines across and their copies), 3 of its height (a
+        // line down as long as the picture is tall, and its copy).
+        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000), c.budget + 2000 + 800 + 300);
     }
     // A picture within the side is handed back at its size, narrowed to 8
     // bits a channel.
@@ -546,5 +548,35 @@ TEST_F(PictureFileTest, AGreyScanIsScaledDownInGrey) {
         EXPECT_EQ(read.format(), QImage::Format_Grayscale8);
         EXPECT_EQ(scannedCodes(read), QStringList{QString::fromLatin1(kBillCode)});
         EXPECT_LE(mostGreyDifference(read, c.seen), 2);
+    }
+}
+
+// A picture's rows are counted as Qt holds them, padded to whole 4 bytes:
+// one a pixel wide and a million rows tall holds 4 MB at any depth (its
+// 32-bit copy for scaling 4 more), and the second look holds lines as long
+// as the picture is tall and as wide, whatever its pixels (3 bytes a pixel
+// of height, 8 of width).
+TEST_F(PictureFileTest, RowsAreCountedAsQtPadsThem) {
+    const qint64 scanned = 1 * 2048 * 6;  // the scaled picture, 1 x 2048, and its copies
+    struct Case {
+        const char* name;
+        QSize size;
+        QImage::Format format;
+        qint64 secondLookPixels;
+        qint64 bytes;
+    };
+    const Case cases[] = {
+        {"8-bit grey, a pixel wide", QSize(1, 1000000), QImage::Format_Grayscale8, 0, 4000000 + scanned},
+        {"palette, a pixel wide", QSize(1, 1000000), QImage::Format_Indexed8, 0, 8000000 + scanned},
+        {"16-bit grey, a pixel wide", QSize(1, 1000000), QImage::Format_Grayscale16, 0, 8000000 + scanned},
+        {"one bit, a pixel wide", QSize(1, 1000000), QImage::Format_Mono, 0, 8000000 + scanned},
+        {"24-bit colour, a pixel wide, its second look", QSize(1, 1000000), QImage::Format_RGB32, 1000,
+         4000000 + 2000 + 8 + 3000000 + scanned},
+        {"16-bit colour, one row, its second look", QSize(1000000, 1), QImage::Format_RGB32, 1000,
+         4000000 + 2000 + 8000000 + 3 + scanned},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PictureFile::decodeBytes(c.size, c.format, 2048, c.secondLookPixels), c.bytes);
     }
 }

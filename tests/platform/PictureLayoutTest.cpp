@@ -510,3 +510,63 @@ TEST(PictureWalks, PngLargestSideIsTheDecoders) {
     EXPECT_FALSE(walk<PngLayout>(blankPng(QSize(most + 1, 1), 1, 0)).valid);
     EXPECT_FALSE(decodes(blankPng(QSize(most + 1, 1), 1, 0), "PNG"));
 }
+
+// Spans read through a block read ahead give the bytes they give without
+// one, however the reads fall: a byte or a row at a time, across the
+// spans' joins and the blocks' edges, after a seek back or forward, in
+// reads larger than a block; and the file is read a block at a time.
+TEST(PictureWalks, SpansReadAheadGiveTheSameBytes) {
+    QByteArray file(100000, '\0');
+    for (qsizetype i = 0; i < file.size(); ++i) file[i] = char((i * 7919) >> 3);
+    const QList<FileSpan> spans{{10, 30000}, {40000, 5}, {50000, 49990}};
+    const QByteArray whole = keptBytes(file, spans);
+    struct Step {
+        qint64 seek;  // -1: read on from where the last read ended
+        qint64 bytes;
+    };
+    struct Case {
+        const char* name;
+        QList<Step> steps;
+    };
+    const Case cases[] = {
+        {"a byte at a time", QList<Step>(2000, Step{-1, 1})},
+        {"rows of 3 across the joins", QList<Step>(1000, Step{-1, 3}) + QList<Step>{{29990, 40}}},
+        {"seeks back and on", {{5, 10}, {29995, 20}, {3, 4}, {60000, 100}, {59990, 30}, {79000, 8}}},
+        {"larger than a block", {{0, 1}, {-1, 5000}, {-1, 70000}, {-1, 2}}},
+        {"to the end and past it", {{whole.size() - 5, 100}, {-1, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer buffer(&file);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        FileSpanDevice ahead(buffer, spans);
+        ahead.setReadAhead(1024);
+        ASSERT_TRUE(ahead.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        qint64 at = 0;
+        for (const Step& step : c.steps) {
+            if (step.seek >= 0) {
+                ASSERT_TRUE(ahead.seek(step.seek));
+                at = step.seek;
+            }
+            const QByteArray got = ahead.read(step.bytes);
+            ASSERT_EQ(got, whole.mid(at, step.bytes));
+            at += got.size();
+        }
+    }
+    // A row at a time reads the file a block at a time.
+    struct Counting : QBuffer {
+        using QBuffer::QBuffer;
+        int reads = 0;
+        qint64 readData(char* data, qint64 maxSize) override {
+            ++reads;
+            return QBuffer::readData(data, maxSize);
+        }
+    };
+    Counting counted(&file);
+    ASSERT_TRUE(counted.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    FileSpanDevice rows(counted, {{0, 64 * 1024}});
+    rows.setReadAhead(16 * 1024);
+    ASSERT_TRUE(rows.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    for (int i = 0; i < 16 * 1024; ++i) ASSERT_EQ(rows.read(4), file.mid(4 * i, 4));
+    EXPECT_LE(counted.reads, 4 + 1);
+}

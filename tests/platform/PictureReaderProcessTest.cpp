@@ -843,8 +843,8 @@ TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLim
     const Case cases[] = {
         {"A4 at 600 dpi, 1-bit grey PNG", oneBitGreyPng(scan), true, code},
         {"A4 at 600 dpi, 1-bit BMP", oneBitBmp(scan), true, code},
-        {"1-bit BMP, 12224 x 12224", claimedBits(12224), true, {}},
-        {"1-bit BMP, 12225 x 12225", claimedBits(12225), false, {}},
+        {"1-bit BMP, 12220 x 12220", claimedBits(12220), true, {}},
+        {"1-bit BMP, 12221 x 12221", claimedBits(12221), false, {}},
         {"progressive 4:4:4, 5280 x 5280", claimingProgressiveJpeg(QSize(5280, 5280), true, true), true, {}},
         {"progressive 4:4:4, 5288 x 5288", claimingProgressiveJpeg(QSize(5288, 5288), true, true), false, {}},
         {"progressive 4:2:0, 7472 x 7472", claimingProgressiveJpeg(QSize(7472, 7472), true), true, {}},
@@ -1237,4 +1237,112 @@ TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRea
                   c.read ? kBillCode.toStdString() : std::string());
     }
     ::close(fd);
+}
+
+// Pictures that cost more than their bytes or pixels tell, each as the
+// tests' generator makes it, read through the app's path by the program
+// built without the sanitizers, its pool at its most: one pixel wide and
+// millions of rows tall (a read, a conversion, a row of sums each), one row
+// of 48 million pixels (every line the second look holds by width that
+// long), a flat gigapixel JPEG, JPEGs coded arithmetically. Each is read or
+// told too large by the walk at once (before any reading process starts,
+// where the app walks it), never a signal or a kill; and what the walk
+// prices one decode of an admitted one at stays within 3 s of processor
+// time (1.5 s for arithmetic coding, whose reading so ends within 3 s),
+// its limit two and a half times that on top of the base.
+TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
+    enum Verdict { Read, TooLarge };
+    struct Shape {
+        const char* name;
+        const char* kind;  // picture_writer's
+        QSize size;
+        Verdict verdict;
+    };
+    const Shape shapes[] = {
+        {"24-bit BMP, 1 x 4,000,000", "bmp24-bands", QSize(1, 4000000), Read},
+        {"1-bit BMP, 1 x 24,000,000", "bmp1-bands", QSize(1, 24000000), TooLarge},
+        {"8-bit run-length BMP of 256 colours, 1 x 4,000,000", "bmp-rle8-tall", QSize(1, 4000000), Read},
+        {"8-bit run-length BMP of 256 colours, 1 x 38,000,000", "bmp-rle8-tall", QSize(1, 38000000), TooLarge},
+        // Taller, priced near 3 s: read within their limits only where a
+        // row costs what it is priced at (a read of the file for each, or
+        // a colour conversion, would be killed at the limit).
+        {"24-bit BMP, 1 x 15,000,000", "bmp24-bands", QSize(1, 15000000), Read},
+        {"8-bit run-length BMP of 256 colours, 1 x 12,000,000", "bmp-rle8-tall", QSize(1, 12000000), Read},
+        {"16-bit BMP, 48,000,000 x 1", "bmp16-bands", QSize(48000000, 1), TooLarge},
+        {"flat grey JPEG, 65500 x 16000, a 64-pixel square", "jpeg-flat", QSize(65500, 16000), Read},
+        {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},
+        {"arithmetic-coded noise claiming 6144 x 6144", "arithmetic-claim", QSize(6144, 6144), Read},
+        {"arithmetic-coded noise claiming 8192 x 8192", "arithmetic-claim", QSize(8192, 8192), TooLarge},
+        {"arithmetic-coded progressive grey photo, 9152 x 9152", "arithmetic-progressive-grey", QSize(9152, 9152),
+         TooLarge},
+        {"arithmetic-coded progressive photo, 9152 x 6096", "arithmetic-progressive", QSize(9152, 6096), TooLarge},
+    };
+    // Written side by side, each by a process of the generator's own.
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (qsizetype i = 0; i < std::ssize(shapes); ++i) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER),
+                      {QString::fromLatin1(shapes[i].kind), QString::number(shapes[i].size.width()),
+                       QString::number(shapes[i].size.height()), dir_.file(QStringLiteral("shape%1").arg(i))});
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(-1));
+        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    PictureReaderProcess::setExtraArgumentsForTesting(
+        {QStringLiteral("--pool"), QString::number(ReaderSeal::kPoolThreads)});
+    for (qsizetype i = 0; i < std::ssize(shapes); ++i) {
+        const Shape& s = shapes[i];
+        SCOPED_TRACE(s.name);
+        const QString path = dir_.file(QStringLiteral("shape%1").arg(i));
+        PictureWalk walked;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
+        }
+        EXPECT_EQ(walked.valid, s.verdict == Read);
+        EXPECT_EQ(walked.tooLarge, s.verdict == TooLarge);
+        if (walked.valid) {
+            const bool arithmetic = walked.format == "jpeg" && walked.jpeg.arithmetic;
+            EXPECT_LE(ReaderLimits::decodeMs(walked), arithmetic ? 1500 : 3000);
+            EXPECT_GT(ReaderLimits::cpuMs(walked), ReaderLimits::cpuMs());
+        }
+        // The reading program walks it again itself: what the app's walk
+        // refused is not read there either, and what it admitted is read.
+        const int fd = PictureFile::openRegular(path);
+        ASSERT_GE(fd, 0);
+        const std::optional<ReaderAnswer> answer = readThrough(fd);
+        ::close(fd);
+        EXPECT_TRUE(answer.has_value()) << "killed, crashed or no answer";
+        if (answer) {
+            EXPECT_EQ(answer->read, s.verdict == Read);
+        }
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(allReaped());
+}
+
+// Memory the reading cannot have is a picture not read, never a signal:
+// the program built without the sanitizers (its address space limited)
+// asks, once sealed, for more than its address space holds, through a Qt
+// container (whose failure throws, through code built without exceptions)
+// and through the C++ allocator.
+TEST_F(PictureReaderProcessTest, MemoryTheReadingCannotHaveIsAPictureNotRead) {
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    for (const char* fault : {"allocation", "new"}) {
+        SCOPED_TRACE(fault);
+        const int fd = openPicture(blankPng(QSize(8, 8), 8, 0));
+        PictureReaderProcess::setExtraArgumentsForTesting(
+            {QStringLiteral("--fault"), QString::fromLatin1(fault)});
+        const std::optional<ReaderAnswer> answer = readThrough(fd);
+        ::close(fd);
+        ASSERT_TRUE(answer.has_value()) << "killed, crashed or no answer";
+        EXPECT_FALSE(answer->read);
+        EXPECT_TRUE(answer->texts.isEmpty());
+    }
+    EXPECT_TRUE(allReaped());
 }

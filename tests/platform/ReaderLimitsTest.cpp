@@ -37,8 +37,9 @@ int maxCpuMs();
 }  // namespace PlainReaderLimits
 
 // A picture whose decode is small gets the base limit, and so does one whose
-// work the walk does not count (arithmetic decoding past the coded bytes a
-// file has, a PNG inflating on past its rows) or a file the walk refuses; a
+// work the walk does not count (a PNG inflating on past its rows) or a file
+// the walk refuses (arithmetic decoding past the coded bytes a file has,
+// over every block claimed, is too large); a
 // photo gets more, a progressive one more than the same photo sequential; no
 // picture more than the bound.
 TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
@@ -165,13 +166,14 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP photo, code at 16 %", jpeg(8660, 5774, 12686941, 1173972, 1173972, false), 1480},
         {"50 MP progressive photo, code at 16 %", jpeg(8660, 5774, 11705835, 1173972, 6258296, true), 5360},
         {"50 MP progressive page, no code", jpeg(8660, 5774, 15232459, 1173972, 6258296, true), 5890},
-        // Read by the lines of the whole picture: a photo saved arithmetic
-        // coded, progressive and sequential (both looks decode it); a page
-        // of print without a code, baseline and progressive; a page of
-        // noise, every pixel an edge for zbar.
-        {"50 MP arithmetic progressive photo, code at 10 %",
-         arithmetic(8160, 6120, 13778966, 1171980, 6246480, true), 7170},
-        {"50 MP arithmetic photo, code at 10 %", arithmetic(8160, 6120, 14039222, 1171980, 1171980, false), 4700},
+        // A photo saved arithmetic coded, of the sizes admitted (read by the
+        // first look alone), sequential and progressive, code at two fifths.
+        {"8 MP arithmetic photo", arithmetic(3264, 2448, 2726715, 187272, 187272, false), 1180},
+        {"5 MP arithmetic photo", arithmetic(2592, 1944, 1548259, 118584, 118584, false), 920},
+        {"3 MP arithmetic progressive photo", arithmetic(2048, 1536, 1139272, 73728, 393216, true), 930},
+        // Read by the lines of the whole picture: a page of print without
+        // a code, baseline and progressive; a page of noise, every pixel an
+        // edge for zbar.
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
@@ -188,9 +190,20 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
     };
     for (const Real& r : real) {
         SCOPED_TRACE(r.name);
+        EXPECT_TRUE(ReaderLimits::withinPrice(r.walk));
         EXPECT_GE(PlainReaderLimits::cpuMs(r.walk) * 2, r.mostCpuMs * 5);
         EXPECT_LE(PlainReaderLimits::cpuMs(r.walk), PlainReaderLimits::maxCpuMs());
     }
+    // Arithmetic coding past its bound (its decode counted over 1.5 s),
+    // told too large: photos of 50 megapixels, which took 4.7 and 7.2 s
+    // with both looks, of 12 (sequential) and of 4 (progressive).
+    const PictureWalk past[] = {
+        arithmetic(8160, 6120, 13778966, 1171980, 6246480, true),
+        arithmetic(8160, 6120, 14039222, 1171980, 1171980, false),
+        arithmetic(4000, 3000, 3903716, 282000, 282000, false),
+        arithmetic(2448, 1632, 1391978, 93636, 499392, true),
+    };
+    for (const PictureWalk& walk : past) EXPECT_FALSE(ReaderLimits::withinPrice(walk));
 }
 
 // The second look's lines: a line across is the mean of at least two rows,

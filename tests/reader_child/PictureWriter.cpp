@@ -23,6 +23,18 @@
 // inverted inks), its code a tenth of the width (under a pixel a module at
 // the scan side: the second look reads it), "cmyk-progressive" in the
 // encoder's own scans; "page": the same in RGB.
+//
+// Pictures that cost more than their bytes tell (support/BillPictures.h,
+// costly_pictures): "bmp1-bands", "bmp8-bands" (a palette of colours),
+// "bmp8-grey-bands" (of greys),
+// "bmp16-bands", "bmp24-bands" (bands of black and white), "bmp-rle8-tall"
+// (one pixel wide, WIDTH ignored), "png-blank" (8-bit grey, every sample
+// 0), "jpeg-flat" (grey, a dark square in the
+// middle), "arithmetic-zeros" (a sequential grey JPEG coded arithmetically,
+// claiming the size, its data a MiB of zeros), "arithmetic-progressive",
+// "arithmetic-progressive-grey", "arithmetic-photo" (sequential colour:
+// the photo coded arithmetically),
+// "arithmetic-claim" (2 KB of noise coded arithmetically, claiming the size).
 #include <cstdlib>
 #include <cstdio>
 
@@ -30,6 +42,7 @@
 #include <QPainter>
 
 #include "support/BillPictures.h"
+#include "support/UncountedPictures.h"
 
 using namespace bill_pictures;
 
@@ -81,6 +94,40 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
     return false;
 }
 
+bool writeCostly(const QByteArray& kind, QSize size, const QString& path, const QImage& code) {
+    using namespace costly_pictures;
+    if (kind == "bmp1-bands") return writeBandBmp(path, size, 1);
+    if (kind == "bmp8-bands") return writeBandBmp(path, size, 8);
+    if (kind == "bmp8-grey-bands") return writeBandBmp(path, size, 8, true);
+    if (kind == "bmp16-bands") return writeBandBmp(path, size, 16);
+    if (kind == "bmp24-bands") return writeBandBmp(path, size, 24);
+    if (kind == "bmp-rle8-tall") return writeFile(path, tallRleBmp(size.height()));
+    if (kind == "jpeg-flat") return writeFlatJpeg(path, size);
+    if (kind == "png-blank") return writeFile(path, blankPng(size, 8, 0));
+    if (kind == "arithmetic-zeros") {
+        // The scan's data: the encoder's own, then a MiB of zero bytes.
+        const QByteArray jpeg = uncounted_pictures::claimingArithmeticJpeg(size, false);
+        const qsizetype end = jpeg.lastIndexOf("\xff\xd9");
+        if (end < 0) return false;
+        return writeFile(path, jpeg.left(end) + QByteArray(1 << 20, '\0') + jpeg.mid(end));
+    }
+    if (kind == "arithmetic-claim") {
+        // Noise coded arithmetically on which libjpeg decodes on past the
+        // data, every claimed block: its frame header set to claim the size.
+        QByteArray jpeg = uncounted_pictures::arithmeticJpeg32768();
+        const qsizetype sof = jpeg.indexOf("\xff\xc9");
+        if (sof < 0) return false;
+        qToBigEndian<quint16>(quint16(size.height()), jpeg.data() + sof + 5);
+        qToBigEndian<quint16>(quint16(size.width()), jpeg.data() + sof + 7);
+        return writeFile(path, jpeg);
+    }
+    if (kind.startsWith("arithmetic-progressive") || kind == "arithmetic-photo") {
+        PhotoPage page(code, size, size.width() * 2 / 5);
+        return writeArithmeticJpeg(page, path, kind != "arithmetic-photo", kind.endsWith("grey"));
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,13 +155,14 @@ int main(int argc, char** argv) {
     } else if (kind == "bmp8" || kind == "bmp24") {
         PhotoPage page(code, size, codeWidth, scanner);
         ok = writeBmp(page, path, kind == "bmp8" ? 8 : 24);
-    }
-    if (kind == "cmyk" || kind == "ycck" || kind == "cmyk-progressive" || kind == "page") {
+    } else if (kind == "cmyk" || kind == "ycck" || kind == "cmyk-progressive" || kind == "page") {
         PrintedPhoto page(code, size, size.width() / 10, QPoint(size.width() / 2, size.height() * 3 / 4),
                           Print{});
         ok = kind == "page" ? writeJpeg(page, path)
                             : writeInkJpeg(page, path, kind == "ycck" ? InkCoding::Ycck : InkCoding::Cmyk,
                                            kind == "cmyk-progressive");
+    } else {
+        ok = writeCostly(kind, size, path, code);
     }
     return ok ? 0 : 1;
 }

@@ -973,3 +973,153 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace bill_pictures
+
+// Pictures whose decode costs more than their bytes or pixels tell: a
+// picture one pixel wide and millions of rows tall (each row a read and a
+// conversion of its own), one row millions of pixels wide (every line the
+// reading holds by width that long), a flat JPEG of a gigapixel, JPEGs
+// coded arithmetically. Each is written to a file, the large ones a row at
+// a time.
+namespace costly_pictures {
+
+// A row of `size`'s picture at `bits` a pixel as a BMP stores it, padded to
+// four bytes: bands across the rows (and, in a picture one row tall, along
+// it) of black and white, and for a palette a colour that changes with the
+// band, so that no scaled copy is one grey.
+inline QByteArray bmpBandRow(QSize size, int bits, int y) {
+    const qsizetype stride = (qsizetype(size.width()) * bits + 31) / 32 * 4;
+    QByteArray row(stride, '\0');
+    const auto band = [&](qint64 x) { return ((x / 997 + y / 1009) % 2) == 0; };
+    for (qint64 x = 0; x < size.width(); ++x) {
+        const bool light = band(x);
+        switch (bits) {
+        case 1:
+            if (light) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            break;
+        case 8: row[x] = char((y / 1009 + x / 997) % 256); break;
+        case 16: qToLittleEndian<quint16>(light ? 0x7fff : 0, row.data() + 2 * x); break;
+        default: std::memset(row.data() + x * (bits / 8), light ? 0xff : 0, size_t(bits / 8));
+        }
+    }
+    return row;
+}
+
+// An uncompressed BMP of `size` at `bits` a pixel (1, 8 with a palette of
+// 256 colours or, with `greys`, of greys, 16 as 5-5-5, 24), bottom row
+// first, written a row at a time.
+inline bool writeBandBmp(const QString& path, QSize size, int bits, bool greys = false) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const qint64 stride = (qint64(size.width()) * bits + 31) / 32 * 4;
+    QByteArray header = bill_pictures::bmpFile(size, bits, 0, QByteArray());
+    if (bits == 8 && !greys) {
+        // Colours, not greys: the palette bmpFile wrote, replaced.
+        const qsizetype palette = header.size() - 256 * 4;
+        for (int i = 0; i < 256; ++i) {
+            header[palette + 4 * i] = char(i);
+            header[palette + 4 * i + 1] = char(255 - i);
+            header[palette + 4 * i + 2] = char((i * 7) & 0xff);
+        }
+    }
+    qToLittleEndian<quint32>(quint32(header.size() + stride * size.height()), header.data() + 2);
+    qToLittleEndian<quint32>(quint32(stride * size.height()), header.data() + 34);
+    file.write(header);
+    // A picture one pixel wide repeats a few rows: written in blocks.
+    QByteArray block;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        block.append(bmpBandRow(size, bits, y));
+        if (block.size() >= (1 << 20) || y == 0) {
+            if (file.write(block) != block.size()) return false;
+            block.clear();
+        }
+    }
+    return file.error() == QFile::NoError;
+}
+
+// A BMP run-length coded in 8 bits, one pixel wide and `height` rows tall,
+// a palette of 256 colours: one pixel every 255 rows (a run of one, the
+// end of the row, a move of 254 rows down), the rows between left to the
+// decoder, its colour changing every 64 runs (so that no scaled copy is
+// one grey). About 8 bytes for 255 rows.
+inline QByteArray tallRleBmp(int height) {
+    QByteArray pixels;
+    for (int y = 0; y < height; y += 255) {
+        pixels.append(char(1)).append(char((y / 255 / 64) % 2 == 0 ? 255 : 32 + (y / 255 / 128) % 64));
+        pixels.append(char(0)).append(char(0));
+        if (y + 255 < height) pixels.append(char(0)).append(char(2)).append(char(0)).append(char(254));
+    }
+    pixels.append(char(0)).append(char(1));
+    QByteArray out = bill_pictures::bmpFile(QSize(1, height), 8, 1, pixels);
+    const qsizetype palette = out.size() - pixels.size() - 256 * 4;
+    for (int i = 0; i < 256; ++i) {
+        out[palette + 4 * i] = char(i);
+        out[palette + 4 * i + 1] = char(255 - i);
+        out[palette + 4 * i + 2] = char((i * 7) & 0xff);
+    }
+    return out;
+}
+
+// A grey JPEG of `size`, mid grey but for a dark square of 64 pixels in
+// its middle, its Huffman tables made for it: two bits a block, whatever
+// its size.
+inline bool writeFlatJpeg(const QString& path, QSize size) {
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    cinfo.image_width = JDIMENSION(size.width());
+    cinfo.image_height = JDIMENSION(size.height());
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    cinfo.optimize_coding = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    QByteArray flat(size.width(), char(128)), patch = flat;
+    std::memset(patch.data() + size.width() / 2 - 32, 20, 64);
+    for (int y = 0; y < size.height(); ++y) {
+        const bool inPatch = y >= size.height() / 2 - 32 && y < size.height() / 2 + 32;
+        JSAMPROW row = reinterpret_cast<JSAMPROW>((inPatch ? patch : flat).data());
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(out) == 0;
+}
+
+// The page coded arithmetically, in grey (its green) or colour, progressive
+// (the encoder's own script) or sequential, quality 90, a row at a time.
+template <class Page>
+inline bool writeArithmeticJpeg(Page& page, const QString& path, bool progressive, bool grey) {
+    FILE* out = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, out);
+    const int w = page.size().width();
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(page.size().height());
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = TRUE;
+    jpeg_start_compress(&cinfo, TRUE);
+    QByteArray green(grey ? w : 0, '\0');
+    for (int y = 0; y < page.size().height(); ++y) {
+        const QByteArray& rgb = page.row(y);
+        for (int x = 0; x < green.size(); ++x) green[x] = rgb[3 * x + 1];
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(const_cast<char*>(grey ? green.constData() : rgb.constData()));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return std::fclose(out) == 0;
+}
+
+}  // namespace costly_pictures

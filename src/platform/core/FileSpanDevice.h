@@ -27,6 +27,11 @@ public:
     qint64 size() const override { return size_; }
     bool seek(qint64 pos) override;
     bool cancelled() const;
+    // Reads of fewer than `bytes` are answered from a block of that many
+    // read ahead: a decoder that reads a row, or a byte, at a time (Qt's
+    // BMP reader does) makes one read of the file a block, not one a row.
+    // 0 (the default): every read goes to the file.
+    void setReadAhead(qint64 bytes);
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -39,4 +44,10 @@ private:
     qint64 size_ = 0;
     qint64 at_ = 0;
     const std::atomic<bool>* cancel_ = nullptr;
+    // The block read ahead: `aheadSize_` bytes of this device from `aheadAt_`.
+    QByteArray ahead_;
+    qint64 aheadAt_ = 0;
+    qint64 aheadSize_ = 0;
+
+    qint64 readSpans(char* data, qint64 maxSize);
 };

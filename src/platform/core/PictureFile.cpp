@@ -15,6 +15,7 @@
 #include "platform/core/FileSpanDevice.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
+#include "platform/core/ReaderLimits.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ QByteArray pictureFormat(const QByteArray& head) {
     if (head.startsWith("BM")) return "bmp";
     return QByteArray();
 }
+
+// The decoder's small reads are answered from blocks of this many bytes.
+constexpr qint64 kReadAheadBytes = 64 * 1024;
 
 bool isCancelled(const std::atomic<bool>* cancel) {
     return cancel && cancel->load(std::memory_order_relaxed);
@@ -234,24 +238,30 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
     // rather than overflow.
     if (pixels > (qint64(1) << 40)) return std::numeric_limits<qint64>::max();
     const int bits = QImage::toPixelFormat(format).bitsPerPixel();
-    // One bit a pixel is made 8-bit grey before anything else: both are
-    // held while it is, each row as Qt pads it, to whole 4 bytes.
+    // Every picture as Qt holds it, each row padded to whole 4 bytes (a
+    // picture a pixel wide holds 4 bytes a row whatever its depth). One
+    // bit a pixel is made 8-bit grey before anything else: both are held
+    // while it is.
     const bool oneBit = format == QImage::Format_Mono || format == QImage::Format_MonoLSB;
     const auto rows = [&size](int bitsPerPixel) {
         return (qint64(size.width()) * bitsPerPixel + 31) / 32 * 4 * size.height();
     };
-    qint64 total = oneBit ? rows(1) + rows(8) : pixels * ((bits + 7) / 8);
+    qint64 total = oneBit ? rows(1) + rows(8) : rows(bits);
     const QSize target = scanSize(size, maxSide);
     // 8-bit grey scales in grey (16-bit grey and one bit a pixel narrowed
     // to it first); any other narrower picture through a 32-bit copy (a
     // palette may hold colours).
     if (format == QImage::Format_Grayscale16)
-        total += pixels;
+        total += rows(8);
     else if (target != size && bits < 32 && format != QImage::Format_Grayscale8 && !oneBit)
-        total += pixels * 4;
-    // The second look's lines (those down it held, those across and the
-    // copies zbar scans), while the picture is held.
-    if (target != size) total += 2 * secondLookPixels;
+        total += rows(32);
+    // The second look's lines, while the picture is held: those down it
+    // (at most secondLookPixels, or one line as long as the picture is
+    // tall) and their doubled copy for zbar; and what it holds by the
+    // picture's width: a row's sums (4 bytes a pixel), the row in grey,
+    // the lines across of a batch and their doubled copy.
+    if (target != size && secondLookPixels > 0)
+        total += 2 * secondLookPixels + 8 * qint64(size.width()) + 3 * qint64(size.height());
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.
     return total + qint64(target.width()) * target.height() * (4 + 1 + 1);
@@ -354,6 +364,12 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
         out.tooLarge = true;
         return out;
     }
+    // And what it costs: rows by the million, or an arithmetic-coded JPEG's
+    // blocks, that its reading could not get through in its time.
+    if (bounds.priced && !ReaderLimits::withinPrice(out)) {
+        out.tooLarge = true;
+        return out;
+    }
     out.valid = true;
     return out;
 }
@@ -381,6 +397,10 @@ QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const Pictu
 
     FileSpanDevice stream(file, walked.kept, cancel);
     if (!stream.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return QImage();
+    // Qt's BMP reader reads a row (a run-length coded one a byte) at a
+    // time: a picture a pixel wide and millions of rows tall would be
+    // millions of reads of the file.
+    stream.setReadAhead(kReadAheadBytes);
     // The format told above, and no other: Qt would otherwise try every
     // format it knows on a file that is not what it claims.
     QImageReader reader(&stream, format);

@@ -36,6 +36,10 @@ struct PictureBounds {
     // The reader's second look at a picture larger than maxSide: the most
     // pixels of lines down the picture it holds (ReaderLimits::secondLookLines).
     qint64 secondLookPixels = 0;
+    // Whether the walk also refuses a picture whose decode, counted at what
+    // it costs (ReaderLimits::withinPrice), would not fit the reading's
+    // processor time.
+    bool priced = false;
 };
 
 // What a picture's walk found: its format, the bytes its decoder is given,
@@ -108,9 +112,11 @@ public:
     // makes of a picture of fewer bits but grey (a 64-bit or 16-bit grey
     // one is first narrowed in place, one of one bit a pixel made 8-bit grey
     // beside it; a grey one scales in grey), the scaled picture and its grey
-    // copies for the scan, and the second look's lines (`secondLookPixels`
-    // of lines down held, and no more again of lines across and their
-    // doubled copies for zbar).
+    // copies for the scan, and the second look's lines where it has one
+    // (`secondLookPixels` of lines down held, and no more again of lines
+    // across and their doubled copies for zbar; and what it holds by the
+    // picture's width and height: 8 bytes a pixel of width, 3 of height).
+    // Every row is counted padded to whole 4 bytes, as Qt pads it.
     static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels = 0);
 
     // `picture` turned as EXIF orientation `orientation` (1 to 8) asks, so

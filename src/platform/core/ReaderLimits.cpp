@@ -1,6 +1,7 @@
 #include "platform/core/ReaderLimits.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -93,6 +94,11 @@ constexpr qint64 kMaxPngWork = 72LL * 1024 * 1024;
 // pixels of them (a picture larger than its bound gets wider lines down).
 constexpr int kLineSide = 1024;
 constexpr qint64 kSecondLookPixels = 4LL * 1000 * 1000;
+// The largest picture that gets a second look: 268 megapixels, past the
+// largest phone photo (200). Its pass over every pixel at full size is
+// seconds of work for a gigapixel, and a JPEG of that size (a flat one is a
+// few MB) holds no phone's photo of a bill: it gets the first look.
+constexpr qint64 kMaxSecondLookPixels = qint64(1) << 28;
 
 // The reading process's processor time for a picture whose decode is
 // small, its start included: the start (0.05 to 0.2 s here, up to 0.5 s on
@@ -129,6 +135,20 @@ constexpr double kProgressiveNsPerCodedByte = 50;
 // Arithmetic decoding's, sequential or progressive, a progressive one's
 // held coefficients included (a 50-megapixel photo of 13.7 MB in 3.5 s).
 constexpr double kArithmeticNsPerCodedByte = 250;
+// And each block a scan of it goes over, whatever the file holds: where the
+// coded bytes run out libjpeg decodes on, every block claimed as dearly as
+// one of noise (2.1 us a block measured: 2 KB of noise coded arithmetically
+// claiming 4096 x 4096 pixels take 1.4 s, 8192 x 8192 past 2.7 s).
+constexpr double kArithmeticNsPerScanBlock = 2500;
+// The most an arithmetic-coded JPEG's decode may cost, counted so: with the
+// start and the scan of the first look (0.8 s at most, on a picture of
+// noise) it ends within 3 s of one core, on a busy machine too (the largest
+// claim of noise admitted at 2 s took 2.0 s on a quiet core, 3.0 s with the
+// machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such a JPEG gets the
+// first look alone: a second decode, and the lines' scan, would pass that.
+// No camera or phone writes arithmetic coding; a larger file is told too
+// large.
+constexpr double kMaxArithmeticDecodeMs = 1500;
 // Each block a scan or the output pass goes over, whatever its data holds.
 constexpr double kNsPerBlockPass = 20;
 // libpng's inflating and unfiltering, and Qt's storing, counted as the
@@ -136,6 +156,12 @@ constexpr double kNsPerBlockPass = 20;
 constexpr double kNsPerPngWork = 20;
 // A BMP's rows read from the file and stored.
 constexpr double kNsPerBmpByte = 2;
+// Each row of a PNG or BMP, whatever its width: the decoder's read and
+// conversion of it, its narrowing and scaling, and the second look's pass
+// (45 to 80 ns a row measured on pictures a pixel wide and 4 to 18
+// million rows tall; 7.6 s for 4 million when each row was a read of the
+// file and a colour conversion).
+constexpr double kNsPerRow = 100;
 
 // The most a picture's decode is given on top of kCpuMs. The largest real
 // pictures the walks admit stay under it (a 56-megapixel progressive photo,
@@ -190,6 +216,8 @@ constexpr int kDeadlineMs = 90000;
 constexpr int kDeadlineMs = 40000;
 #endif
 
+double decodeNs(const PictureWalk& walk);
+
 }  // namespace
 
 int ReaderLimits::maxScanSide() {
@@ -207,6 +235,7 @@ PictureBounds ReaderLimits::pictureBounds() {
     b.maxDecodeBytes = kMaxDecodeBytes;
     b.maxPngWork = kMaxPngWork;
     b.secondLookPixels = kSecondLookPixels;
+    b.priced = true;
     return b;
 }
 
@@ -229,28 +258,35 @@ bool ReaderLimits::secondLook(const PictureWalk& walk) {
     if (!walk.valid) return false;
     const QSize size = walk.uprightSize();
     if (size.width() <= kMaxScanSide && size.height() <= kMaxScanSide) return false;
+    if (qint64(size.width()) * size.height() > kMaxSecondLookPixels) return false;
     if (walk.format != "jpeg") return true;
+    // Arithmetic coding is bounded to one decode (kMaxArithmeticDecodeMs).
+    if (walk.jpeg.arithmetic) return false;
     // A JPEG of fewer coded bytes than that is flat: no encoder spends so
     // little on a picture with anything in it, while a few hundred bytes
     // can claim a gigapixel.
     return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
 }
 
-int ReaderLimits::cpuMs(const PictureWalk& walk) {
-    if (!walk.valid) return kCpuMs;
+namespace {
+
+// What one decode of the picture `walk` found costs at most here, in
+// nanoseconds, by what the walk counted.
+double decodeNs(const PictureWalk& walk) {
     double ns = 0;
     if (walk.format == "jpeg") {
         const JpegLayout& jpeg = walk.jpeg;
         if (jpeg.arithmetic) {
             // Arithmetic decoding works through its coded bytes, slowly,
             // and a progressive one's held coefficients with them (a photo
-            // has a coded byte for a few pixels): counted by its bytes
-            // alone. Where they run out it goes on decoding every block
-            // claimed, far more slowly than its passes tell (a few hundred
-            // bytes claiming 32768 x 32768 pixels take a minute): those
-            // passes are not counted, and such a file ends at the limit of
-            // the bytes it has.
-            ns = double(jpeg.scanBytes) * kArithmeticNsPerCodedByte;
+            // has a coded byte for a few pixels); where they run out it
+            // goes on decoding every block claimed, far more slowly than a
+            // block pass of Huffman decoding (a few hundred bytes claiming
+            // 32768 x 32768 pixels take a minute): every block of every
+            // scan is counted at that rate, and the output pass as usual.
+            ns = double(jpeg.scanBytes) * kArithmeticNsPerCodedByte +
+                 double(jpeg.scanBlocks) * kArithmeticNsPerScanBlock + double(jpeg.blocks) * kNsPerBlockPass +
+                 double(jpeg.coefficientBytes()) * kNsPerHeldByte;
         } else {
             ns = double(jpeg.scanBytes) *
                      (jpeg.wholeImageBuffer ? kProgressiveNsPerCodedByte : kSequentialNsPerCodedByte) +
@@ -261,12 +297,32 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const PngLayout& png = walk.png;
         ns = double(png.inflatedBytes() + qint64(png.width) * png.height) * kNsPerPngWork;
         ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
+        ns += double(png.height) * kNsPerRow;
     } else if (walk.format == "bmp") {
         const BmpLayout& bmp = walk.bmp;
         const qint64 rowBytes = (qint64(bmp.width) * bmp.bitCount + 31) / 32 * 4;
         ns = double(rowBytes * bmp.height) * kNsPerBmpByte;
         ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
+        ns += double(bmp.height) * kNsPerRow;
     }
+    return ns;
+}
+
+}  // namespace
+
+int ReaderLimits::decodeMs(const PictureWalk& walk) {
+    return int(std::min(decodeNs(walk) / 1e6, double(std::numeric_limits<int>::max())));
+}
+
+bool ReaderLimits::withinPrice(const PictureWalk& walk) {
+    const double ns = decodeNs(walk);
+    if (walk.format == "jpeg" && walk.jpeg.arithmetic) return ns <= kMaxArithmeticDecodeMs * 1e6;
+    return ns <= kMaxDecodeMs * 1e6;
+}
+
+int ReaderLimits::cpuMs(const PictureWalk& walk) {
+    if (!walk.valid) return kCpuMs;
+    const double ns = decodeNs(walk);
     const double decodeMs = qMin(kRoom * ns / 1e6, double(kMaxDecodeMs));
     int ms = kCpuMs + int(decodeMs);
     // The second look, for a picture the scan sees smaller than it is: a

@@ -33,9 +33,22 @@ struct SecondLookLines {
 };
 SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // Whether the picture `walk` found gets a second look where the first finds
-// no bill's code: larger than the scan side and, for a JPEG, of enough
-// coded bytes for its pixels to hold anything.
+// no bill's code: larger than the scan side, at most 268 megapixels and,
+// for a JPEG, coded by Huffman and of enough coded bytes for its pixels to
+// hold anything.
 bool secondLook(const PictureWalk& walk);
+
+// What one decode of the picture `walk` found costs at most here, in
+// milliseconds, counted by what the walk found (its bytes, blocks, rows and
+// what it holds): cpuMs(walk) gives room over it.
+int decodeMs(const PictureWalk& walk);
+// Whether the decode of the picture `walk` found, counted at what it costs
+// at most here (by its bytes, blocks, rows and what it holds), fits the
+// most the reading process is given for it: 7.5 s, and for an
+// arithmetic-coded JPEG (which gets the first look alone) 1.5 s, so that
+// it ends within 3 s. PictureFile::walk refuses a picture that does not,
+// as too large.
+bool withinPrice(const PictureWalk& walk);
 
 // The most cpuMs(walk) gives any picture.
 int maxCpuMs();

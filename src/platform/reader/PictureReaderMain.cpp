@@ -8,7 +8,7 @@
 //                         [--setting S,C,V]... [--hold] [--pool N]
 //                         [--fault crash|garbage|fds|escape|capabilities|
 //                                  env|handed|flood|chatter|x32|spin|
-//                                  unbounded|hang]
+//                                  unbounded|hang|allocation|new]
 //
 // --fd: the open picture (a regular file); nothing is opened by name.
 // --parent: the process that starts it (the app hands its own id): it ends
@@ -31,7 +31,10 @@
 // and works on for ever; or ("unbounded") it decodes the picture with the
 // walks' bounds lifted, as a decoder that got past them would, so that its
 // own limits are what stop it; or ("hang") it writes a whole answer and
-// then waits, without ending, until it is killed.
+// then waits, without ending, until it is killed; or it asks for more
+// memory than its address space holds, through a Qt container
+// ("allocation") or the C++ allocator ("new"), and answers that the
+// picture was not read.
 //
 // The program seals itself as it starts, whoever starts it, before it reads
 // a byte of the picture: it dies with the process that started it, keeps no
@@ -85,6 +88,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -447,6 +452,20 @@ bool writeAll(const QByteArray& bytes) {
     _exit(writeAll(a.encode()) ? 0 : 1);
 }
 
+// The answer that the picture was not read, made before anything is read:
+// answered without allocating where memory ran out.
+QByteArray gNotRead;
+
+// An allocation refused (the address-space limit reached: the walks count
+// what a decode holds, so only a decoder past them gets here) or an
+// exception nothing catches: the picture is not read, said as such, never
+// a signal. The C++ allocator calls the first instead of throwing; the
+// second is what a throw that finds no handler ends in (Qt's own
+// allocation failures throw, through code built without exceptions).
+[[noreturn]] void notReadForMemory() {
+    _exit(writeAll(gNotRead) ? 0 : 1);
+}
+
 // The tests' answer of texts alone, as if a picture had been read.
 [[noreturn]] void answerTexts(const QStringList& texts) {
     ReaderAnswer out;
@@ -758,6 +777,9 @@ int main(int argc, char** argv) {
     // And its environment, before the program's own wipe (the tests'
     // "handed").
     const QStringList handed = environmentNames();
+    gNotRead = ReaderAnswer().encode();
+    std::set_new_handler(notReadForMemory);
+    std::set_terminate(notReadForMemory);
     int fd = -1;
     pid_t parent = 0;
     QSize box(ReaderAnswer::kMaxSide, ReaderAnswer::kMaxSide);
@@ -818,6 +840,7 @@ int main(int argc, char** argv) {
         bounds.maxFileBytes = bounds.maxJpegCoefficientBytes = bounds.maxJpegBlockPasses = kNoBound;
         bounds.maxDecodeBytes = bounds.maxPngWork = kNoBound;
         bounds.maxJpegScans = 1 << 20;
+        bounds.priced = false;
     }
     DescriptorDevice file(fd);
     const bool opened = fd >= 0 && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
@@ -849,6 +872,16 @@ int main(int argc, char** argv) {
     if (fault == "hang") hang();
     if (fault == "x32") x32Call();
     if (fault == "spin") spin();
+    if (fault == "allocation") {
+        // More than the address space holds, through a Qt container (whose
+        // failure throws); then ("new") through the C++ allocator.
+        const QByteArray held(qsizetype(1) << 40, Qt::Uninitialized);
+        answerTexts({QStringLiteral("allocated %1").arg(held.size())});
+    }
+    if (fault == "new") {
+        std::vector<char> held(size_t(1) << 40);
+        answerTexts({QStringLiteral("allocated %1").arg(held.size())});
+    }
     if (fault == "garbage") _exit(writeAll(QByteArray("TVRA\x01\0\x01\x03", 8) + QByteArray(64, '\xff')) ? 0 : 1);
 
     if (!walked.valid) answer(ReaderAnswer());

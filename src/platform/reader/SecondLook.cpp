@@ -270,11 +270,18 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         (void)scanJpeg(file, walk, scan);
         return scan.finish();
     }
-    // A PNG or BMP, held whole: a row at a time in grey.
+    // A PNG or BMP, held whole: a row at a time in grey, by the usual luma
+    // weights on the stored values (qGray), a palette's through a table of
+    // its colours' greys.
     const QImage::Format format = full.format();
     const bool grey = format == QImage::Format_Grayscale8;
-    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                       format == QImage::Format_ARGB32_Premultiplied;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const bool indexed = format == QImage::Format_Indexed8;
+    uchar levels[256] = {};
+    if (indexed) {
+        const QList<QRgb> palette = full.colorTable();
+        for (int i = 0; i < 256; ++i) levels[i] = uchar(qGray(palette.value(i, qRgb(0, 0, 0))));
+    }
     QByteArray row(grey ? 0 : size.width(), '\0');
     for (int y = 0; y < size.height(); ++y) {
         const uchar* line = full.constScanLine(y);
@@ -283,10 +290,16 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
             uchar* out = reinterpret_cast<uchar*>(row.data());
             for (int x = 0; x < size.width(); ++x) out[x] = uchar(qGray(in[x]));
             line = out;
+        } else if (indexed) {
+            uchar* out = reinterpret_cast<uchar*>(row.data());
+            for (int x = 0; x < size.width(); ++x) out[x] = levels[line[x]];
+            line = out;
         } else if (!grey) {
-            const QImage one = full.copy(0, y, size.width(), 1).convertToFormat(QImage::Format_Grayscale8);
-            if (one.isNull()) return {};
-            std::memcpy(row.data(), one.constScanLine(0), size_t(size.width()));
+            // Any other layout (premultiplied, 16 bits a channel): the row
+            // made grey as the first look makes its picture grey.
+            const QByteArray one = scanGrey(full.copy(0, y, size.width(), 1));
+            if (one.size() != size.width()) return {};
+            std::memcpy(row.data(), one.constData(), size_t(size.width()));
             line = reinterpret_cast<const uchar*>(row.constData());
         }
         if (!scan.take(line)) break;
