@@ -1167,7 +1167,7 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         {"bits16-6483.bmp", bmpFile(QSize(6483, 6483), 16, 3, QByteArray()), tooLarge},
         {"rle8-5798.bmp", bmpFile(QSize(5798, 5798), 8, 1, QByteArray("\0\1", 2)), noCode},
         {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), tooLarge},
-        {"arithmetic-32768.jpg", uncounted_pictures::arithmeticJpeg32768(), tooLarge},
+        {"arithmetic-32768.jpg", uncounted_pictures::arithmeticJpeg32768(), tooLargePhoto},
         {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
         {"over-the-cap.jpg", codeJpeg, tooLargePhoto, (64LL << 20) + 1},
         {"sideways-orientation6.jpg", sidewaysJpeg(pageImage(portrait)), read},
