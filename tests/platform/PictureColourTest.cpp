@@ -158,3 +158,54 @@ TEST(PictureColour, APageInInksIsReadByBothLooks) {
         EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
     }
 }
+
+// The second look sees the same grey whatever layout Qt decodes a PNG to
+// (16 bits a channel, with an alpha channel or without): a page whose code,
+// in green on lavender (one grey through the colour space), spans a tenth
+// of its width, so that only the second look, at full size, can read it.
+TEST(PictureColour, TheSecondLookScansTheLumaOfEveryLayout) {
+    const QRgb bars = qRgb(0, 255, 0), spaces = qRgb(240, 210, 255);
+    const QSize size(3600, 900);
+    const QImage code = scaledGrey(drawBarcode(BARCODE_C25INTER, kBillCode), 380);
+    QImage page(size, QImage::Format_ARGB32);
+    page.fill(spaces);
+    const QPoint at((size.width() - code.width()) / 2, (size.height() - code.height()) / 2);
+    for (int y = 0; y < code.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(page.scanLine(at.y() + y)) + at.x();
+        const uchar* grey = code.constScanLine(y);
+        // Soft edges (the code is scaled down smoothly) blend the colours.
+        for (int x = 0; x < code.width(); ++x) {
+            const int ink = 255 - grey[x];
+            line[x] = qRgb((qRed(bars) * ink + qRed(spaces) * (255 - ink)) / 255,
+                           (qGreen(bars) * ink + qGreen(spaces) * (255 - ink)) / 255,
+                           (qBlue(bars) * ink + qBlue(spaces) * (255 - ink)) / 255);
+        }
+    }
+    const struct {
+        const char* name;
+        QImage::Format format;
+        char depth;  // the PNG's bits a channel
+    } layouts[] = {
+        {"16-bit RGB", QImage::Format_RGBX64, 16},
+        {"16-bit RGBA", QImage::Format_RGBA64, 16},
+        {"8-bit RGBA", QImage::Format_ARGB32, 8},
+    };
+    TempDataDir dir;
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(page.convertToFormat(layout.format).save(&out, "png"));
+        }
+        ASSERT_EQ(png.at(24), layout.depth);
+        const QString path = dir.file(QStringLiteral("page.png"));
+        ASSERT_TRUE(writeFile(path, png));
+        EXPECT_TRUE(firstLook(path).isEmpty());
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
+    }
+}

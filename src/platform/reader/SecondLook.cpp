@@ -283,6 +283,13 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         for (int i = 0; i < 256; ++i) levels[i] = uchar(qGray(palette.value(i, qRgb(0, 0, 0))));
     }
     QByteArray row(grey ? 0 : size.width(), '\0');
+    // Any other layout (premultiplied, 16 bits a channel) is made grey as
+    // the first look makes its picture grey, a block of rows at a time
+    // (about 64 KiB of pixels): a copy a row would cost a picture a pixel
+    // wide an allocation for each of its rows.
+    const int blockRows = int(std::clamp<qint64>(65536 / size.width(), 1, 1024));
+    QByteArray block;
+    int blockFirst = 0;
     for (int y = 0; y < size.height(); ++y) {
         const uchar* line = full.constScanLine(y);
         if (rgb32) {
@@ -295,12 +302,13 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
             for (int x = 0; x < size.width(); ++x) out[x] = levels[line[x]];
             line = out;
         } else if (!grey) {
-            // Any other layout (premultiplied, 16 bits a channel): the row
-            // made grey as the first look makes its picture grey.
-            const QByteArray one = scanGrey(full.copy(0, y, size.width(), 1));
-            if (one.size() != size.width()) return {};
-            std::memcpy(row.data(), one.constData(), size_t(size.width()));
-            line = reinterpret_cast<const uchar*>(row.constData());
+            if (block.isEmpty() || y >= blockFirst + blockRows) {
+                blockFirst = y;
+                const int rows = std::min(blockRows, size.height() - y);
+                block = scanGrey(full.copy(0, y, size.width(), rows));
+                if (block.size() != qsizetype(rows) * size.width()) return {};
+            }
+            line = reinterpret_cast<const uchar*>(block.constData()) + qsizetype(y - blockFirst) * size.width();
         }
         if (!scan.take(line)) break;
     }
