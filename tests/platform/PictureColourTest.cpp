@@ -15,31 +15,12 @@
 #include "platform/reader/ZBarScan.h"
 #include "support/BillPictures.h"
 #include "support/EventWait.h"
+#include "support/ReadingProgram.h"
 #include "support/TempDataDir.h"
 
 using namespace bill_pictures;
 
 namespace {
-
-// The reading program's answer for the file at `path`, as the bill form
-// has it read (UPC-A off), waited for past the process's own deadline.
-std::optional<ReaderAnswer> readThroughProgram(const QString& path) {
-    const int fd = PictureFile::openRegular(path);
-    EXPECT_GE(fd, 0);
-    if (fd < 0) return std::nullopt;
-    bool done = false;
-    std::optional<ReaderAnswer> answer;
-    PictureReaderProcess::Options options;
-    options.previewBox = QSize(100, 80);
-    options.settings = {QStringLiteral("12,0,0")};
-    PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
-        answer = std::move(a);
-        done = true;
-    });
-    ::close(fd);
-    EXPECT_TRUE(waitUntil([&] { return done; }, ReaderLimits::deadlineMs() + 60000));
-    return answer;
-}
 
 // What the first look alone finds in the file at `path`: the picture as the
 // reading program decodes it for its scan, scanned in its grey.

@@ -24,31 +24,12 @@
 #include "platform/reader/ZBarScan.h"
 #include "support/BillPictures.h"
 #include "support/EventWait.h"
+#include "support/ReadingProgram.h"
 #include "support/TempDataDir.h"
 
 using namespace bill_pictures;
 
 namespace {
-
-// The reading program's answer for the file at `path`, as the bill form
-// has it read (UPC-A off), waited for past the process's own deadline.
-std::optional<ReaderAnswer> readFile(const QString& path) {
-    const int fd = PictureFile::openRegular(path);
-    EXPECT_GE(fd, 0);
-    if (fd < 0) return std::nullopt;
-    bool done = false;
-    std::optional<ReaderAnswer> answer;
-    PictureReaderProcess::Options options;
-    options.previewBox = QSize(100, 80);
-    options.settings = {QStringLiteral("12,0,0")};
-    PictureReaderProcess reading(fd, options, [&](std::optional<ReaderAnswer> a) {
-        answer = std::move(a);
-        done = true;
-    });
-    ::close(fd);
-    EXPECT_TRUE(waitUntil([&] { return done; }, ReaderLimits::deadlineMs() + 60000));
-    return answer;
-}
 
 // The bill's 26 digits with the last one changed: its check digits fail.
 QByteArray wrongDigits() {
@@ -119,7 +100,7 @@ TEST(PrintedBill, TheBillsCodeIsReadWhateverElseThePictureHolds) {
         case Kind::GreyPng: ASSERT_TRUE(writePng(page, path, true)); break;
         case Kind::GreyBmp: ASSERT_TRUE(writeBmp(page, path, 8)); break;
         }
-        const std::optional<ReaderAnswer> answer = readFile(path);
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
         // Answered (not ended at its limit), read, and the bill's code alone.
         ASSERT_TRUE(answer.has_value());
         EXPECT_TRUE(answer->read);
@@ -182,7 +163,7 @@ TEST(PrintedBill, PhonePhotosOfAWholeBillAreReadAtFullSize) {
             EXPECT_EQ(scanned.height() > scanned.width(), sideways);
             EXPECT_TRUE(zbarScan(scanned, {{12, 0, 0}}).isEmpty()) << "the first look reads it";
         }
-        const std::optional<ReaderAnswer> answer = readFile(path);
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
         ASSERT_TRUE(answer.has_value());
         EXPECT_TRUE(answer->read);
         EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
@@ -348,7 +329,7 @@ TEST(PrintedBill, TheReadingGoesPastAMisreadOnlyThePaymentIdsOwnCheckDigitCatche
     TempDataDir dir;
     const QString path = dir.file(QStringLiteral("misread above the code.jpg"));
     ASSERT_TRUE(writeJpeg(page, path));
-    const std::optional<ReaderAnswer> answer = readFile(path);
+    const std::optional<ReaderAnswer> answer = readThroughProgram(path);
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(answer->read);
     EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), kBillCode.toStdString());
