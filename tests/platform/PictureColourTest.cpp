@@ -58,33 +58,8 @@ TEST(PictureColour, TheFirstLookScansTheLumaOfTheStoredValues) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         ASSERT_TRUE(code.save(&out, "png"));
     }
-    unsigned char* jpegBytes = nullptr;
-    unsigned long jpegLength = 0;
-    {
-        // 4:4:4 at quality 95: the colours kept as they are.
-        const QImage rgb = code.convertToFormat(QImage::Format_RGB888);
-        jpeg_compress_struct cinfo{};
-        jpeg_error_mgr jerr{};
-        cinfo.err = jpeg_std_error(&jerr);
-        jpeg_create_compress(&cinfo);
-        jpeg_mem_dest(&cinfo, &jpegBytes, &jpegLength);
-        cinfo.image_width = JDIMENSION(rgb.width());
-        cinfo.image_height = JDIMENSION(rgb.height());
-        cinfo.input_components = 3;
-        cinfo.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&cinfo);
-        cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
-        jpeg_set_quality(&cinfo, 95, TRUE);
-        jpeg_start_compress(&cinfo, TRUE);
-        for (int y = 0; y < rgb.height(); ++y) {
-            JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(y));
-            jpeg_write_scanlines(&cinfo, &row, 1);
-        }
-        jpeg_finish_compress(&cinfo);
-        jpeg_destroy_compress(&cinfo);
-    }
-    const QByteArray jpeg(reinterpret_cast<const char*>(jpegBytes), qsizetype(jpegLength));
-    std::free(jpegBytes);
+    // 4:4:4: the colours kept as they are.
+    const QByteArray jpeg = jpegOf(code, false, 0, true);
     const struct {
         const char* name;
         QByteArray bytes;

@@ -937,6 +937,43 @@ QSize largestAdmitted(QSize shape, QImage::Format format, int depth, int colourT
     return sized(low);
 }
 
+// The largest picture of each kind the walks admit, as the tests' generator
+// (picture_writer) makes a phone's photo, a screenshot and a scan.
+struct LargestPicture {
+    const char* name;
+    const char* kind;  // picture_writer's
+    QSize size;
+};
+std::vector<LargestPicture> largestPictures() {
+    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
+    return {
+        // 160 MiB of coefficients: 572 x 381 units of 16 x 16 pixels.
+        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
+        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
+        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
+        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
+        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
+        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
+    };
+}
+
+// Runs the generator once for each list of arguments, side by side, each a
+// process of its own; fails where one does not end well.
+testing::AssertionResult writePictures(const QList<QStringList>& arguments) {
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (const QStringList& a : arguments) {
+        auto writer = std::make_unique<QProcess>();
+        writer->start(QStringLiteral(PICTURE_WRITER), a);
+        writers.push_back(std::move(writer));
+    }
+    for (const auto& writer : writers) {
+        if (!writer->waitForFinished(-1)) return testing::AssertionFailure() << "the generator did not run";
+        if (writer->exitStatus() != QProcess::NormalExit || writer->exitCode() != 0)
+            return testing::AssertionFailure() << writer->readAllStandardError().toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // Every picture the walks admit is read whatever the machine's processors:
@@ -946,37 +983,14 @@ QSize largestAdmitted(QSize shape, QImage::Format format, int depth, int colourT
 // built without the sanitizers (which can hold its address-space limit),
 // as the app runs it. Each is read, its code found, within its limits.
 TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) {
-    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
-    struct Picture {
-        const char* name;
-        const char* kind;
-        QSize size;
-    };
-    const Picture pictures[] = {
-        // 160 MiB of coefficients: 572 x 381 units of 16 x 16 pixels.
-        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
-        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
-        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
-        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
-        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
-        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
-    };
-    // Written side by side, each by a process of the generator's own.
-    std::vector<std::unique_ptr<QProcess>> writers;
-    for (const Picture& p : pictures) {
-        auto writer = std::make_unique<QProcess>();
-        writer->start(QStringLiteral(PICTURE_WRITER),
-                      {QString::fromLatin1(p.kind), QString::number(p.size.width()),
+    const std::vector<LargestPicture> pictures = largestPictures();
+    QList<QStringList> writes;
+    for (const LargestPicture& p : pictures)
+        writes.append({QString::fromLatin1(p.kind), QString::number(p.size.width()),
                        QString::number(p.size.height()), dir_.file(QString::fromLatin1(p.kind))});
-        writers.push_back(std::move(writer));
-    }
-    for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(-1));
-        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
-    }
+    ASSERT_TRUE(writePictures(writes));
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
-    for (const Picture& p : pictures) {
+    for (const LargestPicture& p : pictures) {
         const QString path = dir_.file(QString::fromLatin1(p.kind));
         {
             QFile file(path);
@@ -1014,37 +1028,16 @@ TEST_F(PictureReaderProcessTest, TheLargestPicturesAreReadWithThePoolAtItsMost) 
 // app runs it, within its real limits (its processor time, its address
 // space) and its code found.
 TEST_F(PictureReaderProcessTest, TheLargestPicturesOnlyTheSecondLookReadsAreRead) {
-    const QSize a4(4960, 7016);  // an A4 page at 600 dpi
-    struct Picture {
-        const char* name;
-        const char* kind;  // picture_writer's
-        QSize size;
-    };
-    const Picture pictures[] = {
-        {"progressive photo, the most coefficients", "progressive", QSize(9152, 6096)},
-        {"200 MP baseline photo, under the file's bound", "baseline", QSize(16320, 12240)},
-        {"colour PNG (a screenshot)", "png", largestAdmitted(QSize(1, 1), QImage::Format_RGB32, 8, 2)},
-        {"grey PNG (a scan of a page)", "grey-png", largestAdmitted(a4, QImage::Format_Grayscale8, 8, 0)},
-        {"8-bit BMP (a scan of a page)", "bmp8", largestAdmitted(a4, QImage::Format_Indexed8, 0, 0, 8)},
-        {"24-bit BMP (a scan of a page)", "bmp24", largestAdmitted(a4, QImage::Format_RGB32, 0, 0, 24)},
-    };
-    std::vector<std::unique_ptr<QProcess>> writers;
-    for (const Picture& p : pictures) {
-        auto writer = std::make_unique<QProcess>();
-        writer->start(QStringLiteral(PICTURE_WRITER),
-                      {QString::fromLatin1(p.kind), QString::number(p.size.width()),
+    const std::vector<LargestPicture> pictures = largestPictures();
+    QList<QStringList> writes;
+    for (const LargestPicture& p : pictures)
+        writes.append({QString::fromLatin1(p.kind), QString::number(p.size.width()),
                        QString::number(p.size.height()), dir_.file(QString::fromLatin1(p.kind)),
                        QString::number(p.size.width() / 10)});
-        writers.push_back(std::move(writer));
-    }
-    for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(-1));
-        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
-    }
+    ASSERT_TRUE(writePictures(writes));
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
     const PictureBounds bounds = ReaderLimits::pictureBounds();
-    for (const Picture& p : pictures) {
+    for (const LargestPicture& p : pictures) {
         SCOPED_TRACE(QStringLiteral("%1, %2 x %3")
                          .arg(QString::fromLatin1(p.name))
                          .arg(p.size.width())
@@ -1277,20 +1270,11 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
          TooLarge},
         {"arithmetic-coded progressive photo, 9152 x 6096", "arithmetic-progressive", QSize(9152, 6096), TooLarge},
     };
-    // Written side by side, each by a process of the generator's own.
-    std::vector<std::unique_ptr<QProcess>> writers;
-    for (qsizetype i = 0; i < std::ssize(shapes); ++i) {
-        auto writer = std::make_unique<QProcess>();
-        writer->start(QStringLiteral(PICTURE_WRITER),
-                      {QString::fromLatin1(shapes[i].kind), QString::number(shapes[i].size.width()),
+    QList<QStringList> writes;
+    for (qsizetype i = 0; i < std::ssize(shapes); ++i)
+        writes.append({QString::fromLatin1(shapes[i].kind), QString::number(shapes[i].size.width()),
                        QString::number(shapes[i].size.height()), dir_.file(QStringLiteral("shape%1").arg(i))});
-        writers.push_back(std::move(writer));
-    }
-    for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(-1));
-        ASSERT_EQ(writer->exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
-    }
+    ASSERT_TRUE(writePictures(writes));
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
     PictureReaderProcess::setExtraArgumentsForTesting(
         {QStringLiteral("--pool"), QString::number(ReaderSeal::kPoolThreads)});

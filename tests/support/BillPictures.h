@@ -430,8 +430,11 @@ inline QByteArray exifOrientation(int orientation) {
 }
 
 // `picture` as a colour JPEG in memory, quality 95, progressive when asked,
-// with a restart marker every `restartInterval` MCUs when that is not 0.
-inline QByteArray jpegOf(const QImage& picture, bool progressive = false, int restartInterval = 0) {
+// with a restart marker every `restartInterval` MCUs when that is not 0; its
+// colour at full resolution (4:4:4, the colours kept as they are) when asked,
+// else at half (4:2:0).
+inline QByteArray jpegOf(const QImage& picture, bool progressive = false, int restartInterval = 0,
+                         bool fullColour = false) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     unsigned char* bytes = nullptr;
     unsigned long length = 0;
@@ -445,6 +448,7 @@ inline QByteArray jpegOf(const QImage& picture, bool progressive = false, int re
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
+    if (fullColour) cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
     jpeg_set_quality(&cinfo, 95, TRUE);
     if (progressive) jpeg_simple_progression(&cinfo);
     cinfo.restart_interval = unsigned(restartInterval);
