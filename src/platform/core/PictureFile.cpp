@@ -317,7 +317,7 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
     // The size first: a file larger than any photo or scan is not read at all.
     const qint64 size = file.size();
-    const QByteArray format = pictureFormat(file.peek(8));
+    const QByteArray format = out.format = pictureFormat(file.peek(8));
     if (size > std::max(bounds.maxFileBytes, bounds.maxBmpFileBytes) ||
         (format != "bmp" && size > bounds.maxFileBytes)) {
         out.tooLarge = !format.isEmpty();
@@ -355,7 +355,6 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
         }
     }
     if (isCancelled(cancel)) return out;
-    out.format = format;
     out.kept = kept;
     // A PNG or BMP decodes whole: what its decode holds, counted as `read`
     // counts it, is bounded here already, so that no reading process is

@@ -51,7 +51,7 @@ struct PictureBounds {
 struct PictureWalk {
     bool valid = false;
     bool tooLarge = false;
-    QByteArray format;  // "png", "jpeg" or "bmp"
+    QByteArray format;  // "png", "jpeg" or "bmp", as the first bytes tell it, admitted or not
     QList<FileSpan> kept;
     int orientation = 1;
     JpegLayout jpeg;

@@ -51,10 +51,6 @@ const QString kStatusTooLargeScan = QStringLiteral(
 const QString kStatusTooLargePhoto = QStringLiteral(
     "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
 
-// Whether a file's first bytes are a JPEG's (its start-of-image marker).
-bool isJpeg(const QByteArray& head) {
-    return head.startsWith("\xFF\xD8\xFF");
-}
 // The reading program is not where the app looks for it, or cannot be run:
 // no picture can be read until the app is installed again.
 const QString kStatusNotInstalled =
@@ -288,17 +284,14 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     const int fd = PictureFile::openRegular(path);
     QFile file;
     PictureWalk walked;
-    bool photo = false;
-    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
-        photo = isJpeg(file.peek(3));
+    if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         walked = PictureFile::walk(file, ReaderLimits::pictureBounds());
-    }
     file.close();
     if (!walked.valid) {
         if (fd >= 0) ::close(fd);
-        pictureRead(std::nullopt, !walked.tooLarge ? QString()
-                                  : photo          ? kStatusTooLargePhoto
-                                                   : kStatusTooLargeScan);
+        pictureRead(std::nullopt, !walked.tooLarge            ? QString()
+                                  : walked.format == "jpeg" ? kStatusTooLargePhoto
+                                                            : kStatusTooLargeScan);
         return;
     }
     // The process decodes, turns, scales and scans the picture, and
