@@ -483,6 +483,42 @@ TEST_F(PictureFileTest, ABmpStoredTopRowFirstReadsUpright) {
     }
 }
 
+// A JPEG's decode is bounded by what its walk counted from the frame it
+// read: a decoder that sees another size is refused. The walk reads the
+// frame as libjpeg does, so no file makes them disagree; the walk is
+// changed here instead, a side at a time, as a walk that misread the frame
+// would hand it on.
+TEST_F(PictureFileTest, AJpegWhoseDecoderSeesAnotherSizeIsRefused) {
+    const QByteArray bytes = jpegOf(quadrants(QSize(48, 32)));
+    QBuffer file;
+    file.setData(bytes);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const PictureWalk walked = PictureFile::walk(file, roomy());
+    ASSERT_TRUE(walked.valid);
+    ASSERT_EQ(QSize(walked.jpeg.width, walked.jpeg.height), QSize(48, 32));
+    const struct {
+        const char* name;
+        QSize walkedSize;
+        bool read;
+    } cases[] = {
+        {"as the frame says", QSize(48, 32), true},
+        {"a column fewer", QSize(47, 32), false},
+        {"a row more", QSize(48, 33), false},
+        {"turned", QSize(32, 48), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureWalk changed = walked;
+        changed.jpeg.width = c.walkedSize.width();
+        changed.jpeg.height = c.walkedSize.height();
+        const QImage read = PictureFile::read(file, changed, roomy());
+        EXPECT_EQ(read.isNull(), !c.read);
+        if (c.read) {
+            EXPECT_EQ(read.size(), QSize(48, 32));
+        }
+    }
+}
+
 // The bill's photo, as an editor saves it in a BMP stored top row first,
 // larger than the reader's side: read upright, scaled down, its code read.
 TEST_F(PictureFileTest, ABillPhotoStoredTopRowFirstIsScanned) {

@@ -411,6 +411,10 @@ QImage PictureFile::read(QIODevice& file, const PictureWalk& walked, const Pictu
         // walk counted is refused.
         if (full != QSize(walked.bmp.width, walked.bmp.topDown ? -walked.bmp.height : walked.bmp.height)) return QImage();
         full = QSize(walked.bmp.width, walked.bmp.height);
+    } else if (format == "jpeg" && full != QSize(walked.jpeg.width, walked.jpeg.height)) {
+        // Its coefficients and block passes were counted from the frame the
+        // walk read: a decoder that sees another size is refused.
+        return QImage();
     }
     if (!full.isValid() || full.isEmpty()) return QImage();
     const QSize target = scanSize(full, bounds.maxSide);

@@ -43,7 +43,8 @@
 // a processor-time limit that kills it (SIGKILL, which nothing can catch),
 // set from what the walk of its picture counted, and an address-space limit
 // (ReaderLimits) that its one malloc arena leaves to the decode; it holds
-// no capability, even run as root. Once Qt, its pool's threads and the one
+// no capability, even run as root, and no thread of it makes readable
+// memory executable. Once Qt, its pool's threads and the one
 // decoder its picture needs are loaded, and the signals it may queue and
 // the descriptors it may open are bounded (ReaderSeal), a seccomp filter
 // lets it read and write what it holds, map memory (never executable,
@@ -53,18 +54,15 @@
 // ids); a call by another ABI's numbers ends it. Where a step of this
 // cannot be taken it reads nothing of the picture and answers that the
 // picture was not read. A message on its standard error past what the app
-// reads fails; its answer still goes out.
+// reads fails; its answer still goes out. Each step of the seal is
+// ReaderSeal's (ReaderSeal.cpp); main() takes them in their order.
 #include <asm/unistd.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/capability.h>
-#include <linux/close_range.h>
 #include <linux/futex.h>
-#include <malloc.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <seccomp.h>
 #include <sys/mman.h>
 #include <sys/personality.h>
 #include <sys/prctl.h>
@@ -78,9 +76,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -91,13 +86,11 @@
 #include <exception>
 #include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/BillCode.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderAnswer.h"
-#include "platform/core/ReaderEnvironment.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/DescriptorDevice.h"
 #include "platform/reader/ReaderSeal.h"
@@ -105,144 +98,6 @@
 #include "platform/reader/ZBarScan.h"
 
 namespace {
-
-// The process that started it, as it was handed (--parent) or, started
-// without one, as first seen; the escape probe aims its "parent" rows at it.
-pid_t gParent = 0;
-
-// Ends with the process that started it: the app's death kills it, and a
-// start whose parent has gone already ends here. The app hands its own id
-// (--parent), set before exec, so a parent gone before this look is told
-// whoever the process was handed to (the first process, or a reaper), and an
-// app that is itself the first process of its namespace is no gone parent.
-// Started without one, the parent it first sees is taken. (The app sets the
-// same signal between fork and exec and checks its own id there, so no
-// moment of the start is left uncovered when the app starts it.)
-bool dieWithParent(pid_t handed) {
-    gParent = handed > 0 ? handed : ::getppid();
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) return false;
-    return ::getppid() == gParent;
-}
-
-// A personality that makes readable memory executable (READ_IMPLIES_EXEC)
-// would undo the filter's bar on new code: the kernel adds PROT_EXEC to a
-// readable mapping after the filter has passed the call, so memory the
-// process writes could be run. An exec of this program clears the flag,
-// but code run in the process before its seal (a library's constructor)
-// can set it, and what was mapped meanwhile (the libraries' data, the
-// heap) is executable already: clearing it now would not undo that. So it
-// is refused, as any step of the seal that cannot be taken; the filter
-// refuses the personality call once it stands.
-bool plainPersonality() {
-    const int current = ::personality(0xffffffff);
-    return current != -1 && (current & READ_IMPLIES_EXEC) == 0;
-}
-
-// The processor time, all threads together and counted from the process's
-// start (the loading of its libraries included): a timer on the process's
-// own processor clock sends SIGKILL at the limit, whatever the process does
-// with its signals; the filter refuses every timer call, so it cannot be
-// moved once the filter stands. It is set first to the limit of a picture
-// not yet walked, then moved (setPictureLimit) to what the picture's walk
-// counted. RLIMIT_CPU stands behind it, hard and soft alike, in whole
-// seconds: first above the most any picture is given (a process can lower
-// its hard limit, never raise it), then lowered with the timer. No core
-// file: a process ended by its limits would otherwise spend seconds writing
-// its memory out.
-timer_t gCpuTimer{};
-
-bool setCpuLimit(int ms, int rlimitMs) {
-    itimerspec when{};
-    when.it_value.tv_sec = ms / 1000;
-    when.it_value.tv_nsec = long(ms % 1000) * 1000000L;
-    const rlimit cpu{rlim_t(rlimitMs / 1000 + 1), rlim_t(rlimitMs / 1000 + 1)};
-    return ::timer_settime(gCpuTimer, TIMER_ABSTIME, &when, nullptr) == 0 && ::setrlimit(RLIMIT_CPU, &cpu) == 0;
-}
-
-// The address space: glibc gives each thread that allocates an arena of its
-// own, 64 MiB of address space reserved whether used or not, so a pool of
-// 8 threads would reserve 512 MiB of the limit before any decode. The
-// process has one arena, every thread allocating from it (the pool's
-// threads allocate little: the decode and its scaling are the main
-// thread's); set before any thread starts, which would take its own at its
-// first allocation.
-bool setLimits() {
-    const rlimit core{0, 0};
-    bool ok = ::setrlimit(RLIMIT_CORE, &core) == 0;
-    sigevent event{};
-    event.sigev_notify = SIGEV_SIGNAL;
-    event.sigev_signo = SIGKILL;
-    ok = ok && ::timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &gCpuTimer) == 0 &&
-         setCpuLimit(ReaderLimits::cpuMs(), ReaderLimits::maxCpuMs());
-    if (const qint64 bytes = ReaderLimits::addressSpaceBytes(); bytes > 0) {
-        const rlimit space{rlim_t(bytes), rlim_t(bytes)};
-        ok = ok && ::mallopt(M_ARENA_MAX, 1) == 1 && ::setrlimit(RLIMIT_AS, &space) == 0;
-    }
-    return ok;
-}
-
-// The limit the picture's walk gives it (a refused file keeps the first).
-bool setPictureLimit(const PictureWalk& walked) {
-    const int ms = ReaderLimits::cpuMs(walked);
-    return setCpuLimit(ms, ms);
-}
-
-// The standard three and the picture, nothing else, however it was
-// started; the standard input, which the reading never needs, is
-// /dev/null (a terminal's keys are not the decoder's to read). The picture
-// becomes descriptor 3, so that what the process holds is numbered from 0
-// with no gap a new descriptor could fill: its bound on descriptors is set
-// just above the highest one it holds.
-bool keepOnlyOwnDescriptors(int& picture) {
-    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (null < 0) return false;
-    bool ok = null == STDIN_FILENO || ::dup2(null, STDIN_FILENO) == STDIN_FILENO;
-    if (null != STDIN_FILENO) ::close(null);
-    if (picture > 3) {
-        ok = ok && ::dup2(picture, 3) == 3;
-        picture = 3;
-    }
-    return ok && ::close_range(picture == 3 ? 4 : 3, ~0U, 0) == 0;
-}
-
-// Only ReaderEnvironment's variables: the others' texts are wiped where
-// the process was handed them, not only forgotten.
-void keepOwnEnvironment() {
-    std::vector<std::pair<std::string, std::string>> kept;
-    for (const char* name : ReaderEnvironment::passedOn())
-        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
-    for (char** entry = environ; entry && *entry; ++entry) ::explicit_bzero(*entry, std::strlen(*entry));
-    ::clearenv();
-    for (const auto& [name, value] : kept) ::setenv(name.c_str(), value.c_str(), 1);
-    for (const auto& [name, value] : ReaderEnvironment::own()) ::setenv(name, value, 1);
-}
-
-// Run as root, or handed any capability, the process would keep it under
-// its filter: memory locked past any limit, pages taken offline, its own
-// limits raised. It gives up every one as it seals itself, before any
-// thread starts (a thread's sets are its own, a new thread's its
-// starter's): the bounding set, what an exec could grant (which takes
-// CAP_SETPCAP: a process without it has nothing the set bounds, its exec
-// refused and no new privileges allowed it), the ambient set, then the
-// effective, permitted and inheritable ones; and checks that none is left.
-bool dropCapabilities() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, sets) != 0) return false;
-    const bool setpcap = (sets[CAP_TO_INDEX(CAP_SETPCAP)].effective & CAP_TO_MASK(CAP_SETPCAP)) != 0;
-    for (int cap = 0;; ++cap) {
-        const int held = ::prctl(PR_CAPBSET_READ, cap, 0, 0, 0);
-        if (held < 0) break;  // past the kernel's last
-        if (held == 1 && setpcap && ::prctl(PR_CAPBSET_DROP, cap, 0, 0, 0) != 0) return false;
-    }
-    // A kernel without ambient capabilities (before Linux 4.3) has none to clear.
-    if (::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0) != 0 && errno != EINVAL) return false;
-    std::memset(sets, 0, sizeof sets);
-    if (::syscall(SYS_capset, &header, sets) != 0 || ::syscall(SYS_capget, &header, sets) != 0) return false;
-    for (const __user_cap_data_struct& set : sets)
-        if (set.effective != 0 || set.permitted != 0 || set.inheritable != 0) return false;
-    return true;
-}
 
 // Loads, before the filter, everything the reading of a picture of
 // `format` (the walk's) loads on first use: its plugin (and libjpeg behind
@@ -271,170 +126,6 @@ void loadDecoder(const QByteArray& format) {
     (void)sample.convertToFormat(QImage::Format_Grayscale8)
         .scaled(16, 12, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     (void)zbarScan(sample, {});
-}
-
-// Qt spreads a large picture's smooth scaling and its conversions over its
-// global pool. Every thread the process will have is started here, before
-// the filter, which refuses any new one: one a core (or `forced`, the
-// tests' count), at most ReaderSeal::kPoolThreads, kept for the process's
-// life (a thread retired would have to be started again); the pool queues
-// what its threads cannot take at once. Each names itself as it starts,
-// before the filter, which refuses a new name.
-bool startPoolThreads(int forced) {
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int count = qBound(1, forced > 0 ? forced : QThread::idealThreadCount(), ReaderSeal::kPoolThreads);
-    pool->setExpiryTimeout(-1);
-    pool->setMaxThreadCount(count);
-    // Each task holds its thread until every one has started, so that each
-    // starts a thread of its own. They live as long as the process: a
-    // thread that could not be started leaves its task waiting.
-    static QSemaphore started;
-    static QSemaphore go;
-    for (int i = 0; i < count; ++i)
-        pool->start([] {
-            started.release();
-            go.acquire();
-        });
-    const bool all = started.tryAcquire(count, 10000);
-    go.release(count);
-    return all;
-}
-
-// The signals queued to it, and the descriptors it may open, once its own
-// are open (Qt's event dispatchers, its pool's among them): few of either,
-// soft and hard alike (ReaderSeal). The descriptors' bound is a number no
-// new one may reach, set just above the highest it holds: those are
-// numbered from 0 (keepOnlyOwnDescriptors), each new one the lowest free,
-// so none is found past the first 65536.
-bool setCountLimits() {
-    const rlimit queued{ReaderSeal::kQueuedSignals, ReaderSeal::kQueuedSignals};
-    rlimit files{};
-    if (::getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
-    const int scanned = int(qMin<rlim_t>(files.rlim_cur, 65536));
-    int highest = -1;
-    for (int fd = 0; fd < scanned; ++fd)
-        if (::fcntl(fd, F_GETFD) != -1) highest = fd;
-    const rlim_t most = qMin(rlim_t(highest + 1 + ReaderSeal::kSpareDescriptors), files.rlim_max);
-    files = {most, most};
-    return ::setrlimit(RLIMIT_SIGPENDING, &queued) == 0 && ::setrlimit(RLIMIT_NOFILE, &files) == 0;
-}
-
-bool allow(scmp_filter_ctx ctx, int call) {
-    return seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 0) == 0;
-}
-
-// What reading and answering need, and no more; anything else fails with
-// EPERM, and a call by another ABI's numbers (i386's, or x32's, which the
-// kernel takes on this one's entry) kills the process, every thread of it.
-// docs/DESIGN.md ("Picked files") lists every call with why.
-bool installFilter() {
-    scmp_filter_ctx ctx = seccomp_init(SCMP_ACT_ERRNO(EPERM));
-    if (!ctx) return false;
-    bool ok = seccomp_attr_set(ctx, SCMP_FLTATR_CTL_TSYNC, 1) == 0 &&
-              seccomp_attr_set(ctx, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0;
-    const int calls[] = {
-        // The picture and the answer, by descriptor: fstat takes no name.
-        SCMP_SYS(read),
-        SCMP_SYS(pread64),
-        SCMP_SYS(readv),
-        SCMP_SYS(lseek),
-        SCMP_SYS(fstat),
-        SCMP_SYS(write),
-        SCMP_SYS(writev),
-        SCMP_SYS(close),
-        // Memory (mmap, mprotect and madvise below).
-        SCMP_SYS(munmap),
-        SCMP_SYS(mremap),
-        SCMP_SYS(brk),
-        // The threads started before the filter (Qt's pool: scaling and
-        // conversions) and their waits (futex below); no new one (no
-        // clone, no clone3).
-        SCMP_SYS(set_robust_list),
-        SCMP_SYS(rseq),
-        SCMP_SYS(sched_yield),
-        SCMP_SYS(gettid),
-        SCMP_SYS(getpid),
-        SCMP_SYS(set_tid_address),
-        SCMP_SYS(sigaltstack),
-        SCMP_SYS(rt_sigprocmask),
-        SCMP_SYS(rt_sigreturn),
-        SCMP_SYS(getrlimit),
-        SCMP_SYS(getrusage),
-        // A thread's event dispatcher wakes itself through an eventfd (an
-        // anonymous counter, no file) and polls it.
-        SCMP_SYS(eventfd2),
-        SCMP_SYS(poll),
-        SCMP_SYS(ppoll),
-        // An anonymous pipe: the sanitizers test whether memory is readable
-        // by writing it into one.
-        SCMP_SYS(pipe2),
-        // Waiting (the tests' hold).
-        SCMP_SYS(gettimeofday),
-        SCMP_SYS(nanosleep),
-        SCMP_SYS(pause),
-        SCMP_SYS(getrandom),
-        SCMP_SYS(exit),
-        SCMP_SYS(exit_group),
-    };
-    for (const int call : calls) ok = ok && allow(ctx, call);
-    // Memory, never executable (no new code: the reading maps none so) nor
-    // locked in (MAP_LOCKED: pinned past the memory-lock limit for a
-    // process that held a capability).
-    ok = ok &&
-         seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mmap), 2, SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
-                          SCMP_A3(SCMP_CMP_MASKED_EQ, MAP_LOCKED, 0)) == 0;
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(mprotect), 1,
-                                SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)) == 0;
-    // The advice the reading gives (glibc's allocator): pages given back,
-    // huge pages asked for.
-    for (const int advice : {MADV_DONTNEED, MADV_HUGEPAGE})
-        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(madvise), 1,
-                                    SCMP_A2_32(SCMP_CMP_EQ, scmp_datum_t(advice))) == 0;
-    // The waits of threads of this process alone (private futexes): wait,
-    // wake, wake-op and wait-bitset, on the monotonic or the real-time
-    // clock. No priority-inheriting futex, whose owner is named by task id
-    // (the kernel would say whether a task has that id, of whatever user),
-    // and no futex shared with another process.
-    for (const int op : {FUTEX_WAIT_PRIVATE, FUTEX_WAKE_PRIVATE, FUTEX_WAKE_OP_PRIVATE,
-                         FUTEX_WAIT_BITSET_PRIVATE, FUTEX_WAIT_BITSET_PRIVATE | FUTEX_CLOCK_REALTIME})
-        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(futex), 1,
-                                    SCMP_A1_32(SCMP_CMP_EQ, scmp_datum_t(op))) == 0;
-    // Its own processors only: process 0 (itself) or its own id.
-    for (const scmp_datum_t self : {scmp_datum_t(0), scmp_datum_t(::getpid())})
-        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(sched_getaffinity), 1,
-                                    SCMP_A0(SCMP_CMP_EQ, self)) == 0;
-    // The fixed clocks only: real time, monotonic, boot time, their coarse
-    // and raw forms, its own process's and thread's processor time; never a
-    // clock made from another process's id (a negative one) or a device's.
-    const clockid_t clocks[] = {CLOCK_REALTIME,          CLOCK_MONOTONIC,     CLOCK_PROCESS_CPUTIME_ID,
-                                CLOCK_THREAD_CPUTIME_ID, CLOCK_MONOTONIC_RAW, CLOCK_REALTIME_COARSE,
-                                CLOCK_MONOTONIC_COARSE,  CLOCK_BOOTTIME};
-    for (const int call : {SCMP_SYS(clock_gettime), SCMP_SYS(clock_getres), SCMP_SYS(clock_nanosleep)})
-        for (const clockid_t clock : clocks)
-            ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, call, 1,
-                                        SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(clock))) == 0;
-    // A signal to itself only (abort): its own process id as the target,
-    // which no thread of it can change.
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(tgkill), 1,
-                                SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(::getpid()))) == 0;
-    // Its own limits read (process 0, itself), none set.
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(prlimit64), 2, SCMP_A0(SCMP_CMP_EQ, 0),
-                                SCMP_A2(SCMP_CMP_EQ, 0)) == 0;
-    // A signal's action read for any signal, changed for any but those
-    // that end the process at its limits (and those the kernel keeps).
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(rt_sigaction), 1, SCMP_A1(SCMP_CMP_EQ, 0)) == 0;
-    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
-        if (sig == SIGKILL || sig == SIGSTOP || sig == SIGXCPU || sig == SIGPROF) continue;
-        ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ALLOW, SCMP_SYS(rt_sigaction), 1,
-                                    SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(sig))) == 0;
-    }
-    // Nothing about a file by its name: statx, which Qt asks first, says it
-    // does not exist, so Qt falls back on fstat; newfstatat, stat, lstat,
-    // access and the rest fail like everything else not listed.
-    ok = ok && seccomp_rule_add(ctx, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(statx), 0) == 0;
-    ok = ok && seccomp_load(ctx) == 0;
-    seccomp_release(ctx);
-    return ok;
 }
 
 bool writeAll(const QByteArray& bytes) {
@@ -612,7 +303,7 @@ QStringList capabilityCalls() {
 // "parent" is the process that started it (the app), learnt before the
 // filter.
 QStringList escapes() {
-    const pid_t parent = gParent;
+    const pid_t parent = ReaderSeal::parent();
     const char* name = "/etc/hostname";
     struct stat st {};
     struct statx stx {};
@@ -824,15 +515,15 @@ int main(int argc, char** argv) {
     // with the walks' targets), runs before the filter: the processor
     // limit it sets must be set before the filter forbids moving it. Where
     // a step cannot be taken it reads nothing, not a byte of the picture.
-    if (!dieWithParent(parent)) _exit(1);
+    if (!ReaderSeal::dieWithParent(parent)) _exit(1);
     // A message past what the app reads of its standard error fails
     // (EPIPE) instead of ending the process before its answer.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
-    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0 || !plainPersonality() || !setLimits() ||
-        !keepOnlyOwnDescriptors(fd) || !dropCapabilities())
+    if (::sigaction(SIGPIPE, &ignore, nullptr) != 0 || !ReaderSeal::plainPersonality() || !ReaderSeal::setLimits() ||
+        !ReaderSeal::keepOnlyOwnDescriptors(fd) || !ReaderSeal::dropCapabilities())
         notSealed();
-    keepOwnEnvironment();
+    ReaderSeal::keepOwnEnvironment();
     QCoreApplication app(argc, argv);
     PictureBounds bounds = ReaderLimits::pictureBounds();
     if (fault == "unbounded") {
@@ -847,13 +538,14 @@ int main(int argc, char** argv) {
     // Past the walks' bounds, a decode is held to the time of a picture not
     // walked: the limits alone stop it.
     const PictureWalk walked = opened ? PictureFile::walk(file, bounds) : PictureWalk();
-    if (fault != "unbounded" && !setPictureLimit(walked)) notSealed();
+    if (fault != "unbounded" && !ReaderSeal::setPictureLimit(walked)) notSealed();
     loadDecoder(walked.valid ? walked.format : QByteArray());
-    // The personality once more, after the libraries loaded for the decoder
-    // ran their constructors.
-    if (!startPoolThreads(pool) || !setCountLimits() || !plainPersonality()) notSealed();
+    if (!ReaderSeal::startPoolThreads(pool) || !ReaderSeal::holdThreadPersonalities() || !ReaderSeal::setCountLimits())
+        notSealed();
     if (fault == "capabilities") gCapabilities = capabilitySets();
-    if (!installFilter()) notSealed();
+    // Every thread's personality, read once the filter stands and none can
+    // change it (the decoder's libraries ran their constructors before).
+    if (!ReaderSeal::installFilter() || !ReaderSeal::everyThreadPlain()) notSealed();
     if (hold) {
         // Waiting uses no processor time: only the app's deadline ends it.
         for (;;) pause();
