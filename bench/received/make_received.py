@@ -627,11 +627,14 @@ def screen_photo(P, rng):
                 fu, fv = u - iu, v - iv
                 inside = (iu >= 0) & (iu < SW) & (iv >= 0) & (iv < SH)
                 c = screen[np.clip(iv, 0, SH - 1).astype(np.int32), np.clip(iu, 0, SW - 1).astype(np.int32)]
-                lit_v = fv >= gap
+                # a pixel's light: nothing in the dark matrix; inside it each
+                # colour brightest in its own third, spread by the panel's
+                # diffuser over the others (`stripes`: how much stays in its third)
+                lit = (fv >= gap) & (fu >= gap / 2) & (fu < 1 - gap / 2)
+                third = np.clip(((fu - gap / 2) / (1 - gap) * 3).astype(np.int32), 0, 2)
                 for ch in range(3):
-                    a = gap / 2 + ch * (1 - gap) / 3
-                    lit = lit_v & (fu >= a) & (fu < a + (1 - gap) / 3)
-                    acc[..., ch] += np.where(inside, c[..., ch] * lit * 3, 0.004)
+                    own = (1 - P['stripes']) + P['stripes'] * 3 * (third == ch)
+                    acc[..., ch] += np.where(inside, c[..., ch] * lit * own / (1 - dark), 0.004)
         raw[r0:r0 + rows] = acc / 4
     # the lens: a little defocus before the sensor samples
     img = Image.fromarray(np.clip(raw ** (1 / 2.2) * 255, 0, 255).astype(np.uint8))
@@ -745,7 +748,7 @@ def plan(outdir, seed):
                  pitch=pitch, dark=rng.uniform(0.15, 0.30), screen_module=rng.uniform(0.8, 2.0),
                  tilt=rng.uniform(-4, 4), persp=(rng.uniform(-0.15, 0.15), rng.uniform(-0.12, 0.12)),
                  defocus=rng.uniform(0.4, 1.6), exposure=rng.uniform(0.9, 1.25), glare=rng.uniform(0.0, 0.12),
-                 noise=rng.uniform(2, 5), q=rng.randint(85, 95))
+                 noise=rng.uniform(2, 5), q=rng.randint(85, 95), stripes=rng.uniform(0.15, 0.5))
         add('screen', v, P, '%.0fmp-p%.1f-d%02d-m%.1f' % (frame[0] * frame[1] / 1e6, pitch, round(P['dark'] * 100),
                                                            pitch * P['screen_module']))
     return [(n, kind, valid, other, P) for n, kind, valid, other, P in jobs]
