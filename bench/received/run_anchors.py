@@ -54,17 +54,21 @@ def judge(texts, e):
     return outcome, misread
 
 
+def failure(rc):
+    return 'crashed' if rc < 0 else 'error'  # killed by a signal (an assertion's abort), or its own error
+
+
 def zbarimg(path):
     out, rc, ms = run_timed(['zbarimg', '--quiet', '--raw', path])
     if rc not in (0, 4):  # 4: no symbol found
-        return None, ms
+        return failure(rc), ms
     return [t for t in out.split('\n') if t.strip()], ms
 
 
 def zxing(path):
     out, rc, ms = run_timed(['ZXingReader', path])
     if rc != 0 or out.startswith('Failed to read image'):
-        return None, ms
+        return failure(rc), ms
     # each symbol: Text:       "..." (the text as is, in quotes)
     return [m.group(1) for m in re.finditer(r'^Text:\s*"(.*)"$', out, re.M)], ms
 
@@ -81,8 +85,8 @@ def anchor_rows(folder, entries, jobs):
                 row[name], row[name + ' texts'], row[name + ' ms'] = 'absent', '', '0'
                 continue
             texts, ms = fn(path)
-            if texts is None:
-                row[name], row[name + ' texts'] = 'error', ''
+            if isinstance(texts, str):
+                row[name], row[name + ' texts'] = texts, ''
             else:
                 outcome, misread = judge(texts, e)
                 row[name] = outcome + (' +misread' if misread and outcome == 'read' else '')
