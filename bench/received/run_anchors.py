@@ -215,9 +215,9 @@ def main():
     print('\nread: the picture\'s bill code found. Pictures without one: right when nothing is given to the form '
           '(none, or its other code). wrong: digits that are none of the picture\'s codes (a misread); for the '
           'app also 26 digits the form would take that are not the picture\'s bill code.\n')
-    print('| kind | pictures (with a bill code) | zbarimg reads | ZXingReader reads | app reads%s | '
+    print('| kind%s | pictures (with a bill code) | zbarimg reads | ZXingReader reads | app reads | '
           'app right without a bill code | wrong: zbarimg / ZXingReader / app | app cpu, most of its limit |'
-          % (' (before → now)' if before else ''))
+          % (' (app: before → now)' if before else ''))
     print('|---|---:|---:|---:|---|---|---|---|')
     kinds = list(dict.fromkeys(r['kind'] for r in rows)) + ['**all**']
     for k in kinds:
@@ -227,16 +227,18 @@ def main():
         reads = lambda col: sum(r.get(col, '').split(' ')[0] == 'read' for r in holds)
         wrong = lambda col: sum(r.get(col, '').split(' ')[0] == 'wrong' or '+misread' in r.get(col, '') for r in rs)
         nocode = [r for r in rs if not ents[r['name']]['codes']]
-        right = sum(r['app'] in ('none', 'other', 'piece') for r in nocode)
-        apps = '%d' % reads('app')
+        apps, wrong_app = '%d' % reads('app'), '%d' % wrong('app')
+        right_app = '%d' % sum(r['app'] in ('none', 'other', 'piece') for r in nocode)
         if before:
             apps = '%d → %s' % (reads('app before'), apps)
+            wrong_app = '%d → %s' % (wrong('app before'), wrong_app)
+            right_app = '%d → %s' % (sum(r['app before'] in ('none', 'other', 'piece') for r in nocode), right_app)
         worst = max(((float(r['app ms']) / float(r['limit ms']), r) for r in rs
                      if r.get('limit ms', '0') not in ('', '0') and r.get('app ms', '') not in ('', '0')),
                     key=lambda w: w[0], default=(0, {'app ms': '—', 'limit ms': '—'}))
-        print('| %s | %d (%d) | %d | %d | %s | %d of %d | %d / %d / %d | %s of %s ms (%.0f %%) |' % (
-            k, len(rs), len(holds), reads('zbarimg'), reads('ZXingReader'), apps, right, len(nocode),
-            wrong('zbarimg'), wrong('ZXingReader'), wrong('app'), worst[1]['app ms'], worst[1]['limit ms'],
+        print('| %s | %d (%d) | %d | %d | %s | %s of %d | %d / %d / %s | %s of %s ms (%.0f %%) |' % (
+            k, len(rs), len(holds), reads('zbarimg'), reads('ZXingReader'), apps, right_app, len(nocode),
+            wrong('zbarimg'), wrong('ZXingReader'), wrong_app, worst[1]['app ms'], worst[1]['limit ms'],
             100 * worst[0]))
     print('\nraw outputs: %s (anchors.tsv, probe.md, results.tsv)' % out)
     return 0
