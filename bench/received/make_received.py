@@ -15,6 +15,11 @@ from multiprocessing import Pool
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+# The symbologies' standard encodings (the mod-11 check digit, Interleaved 2
+# of 5's and Code 128's widths) are the held-out set's; the pictures are not.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'holdout'))
+from make_holdout import c128_runs, itf_runs, mod11 as check11  # noqa: E402
+
 SEED = 6_507_219
 FONTS = '/usr/share/fonts/truetype/'
 REGULAR = [FONTS + 'farsiweb/nazli.ttf', FONTS + 'noto/NotoNaskhArabic-Regular.ttf',
@@ -47,15 +52,6 @@ def money(v):
 
 
 # ---------------------------------------------------------------- codes
-def check11(digits):
-    total, weight = 0, 2
-    for c in reversed(digits):
-        total += int(c) * weight
-        weight = 2 if weight == 7 else weight + 1
-    r = total % 11
-    return 0 if r <= 1 else 11 - r
-
-
 def bill_code(rng):
     """26 digits: a bill id (12 digits and its check) and a payment id whose
     last two digits check the amount and period, then everything."""
@@ -86,35 +82,13 @@ def misprinted_code(rng):
     return misprinted_code(rng) if is_bill_code(code) else code
 
 
-ITF_DIGIT = ['nnwwn', 'wnnnw', 'nwnnw', 'wwnnn', 'nnwnw', 'wnwnn', 'nwwnn', 'nnnww', 'wnnwn', 'nwnwn']
-
-
 def itf_widths(digits, wide):
     """Interleaved 2 of 5 as widths in modules, bar first, quiet zones excluded."""
-    out = [1, 1, 1, 1]
-    for a, b in zip(digits[0::2], digits[1::2]):
-        for x, y in zip(ITF_DIGIT[int(a)], ITF_DIGIT[int(b)]):
-            out += [wide if x == 'w' else 1, wide if y == 'w' else 1]
-    return out + [wide, 1, 1]
-
-
-# Code 128's symbol widths (the standard table), values 0-106.
-C128 = ('212222 222122 222221 121223 121322 131222 122213 122312 132212 221213 221312 231212 112232 '
-        '122132 122231 113222 123122 123221 223211 221132 221231 213212 223112 312131 311222 321122 '
-        '321221 312212 322112 322211 212123 212321 232121 111323 131123 131321 112313 132113 132311 '
-        '211313 231113 231311 112133 112331 132131 113123 113321 133121 313121 211331 231131 213113 '
-        '213311 213131 311123 311321 331121 312113 312311 332111 314111 221411 431111 111224 111422 '
-        '121124 121421 141122 141221 112214 112412 122114 122411 142112 142211 241211 221114 413111 '
-        '241112 134111 111242 121142 121241 114212 124112 124211 411212 421112 421211 212141 214121 '
-        '412121 111143 111341 131141 114113 114311 411113 411311 113141 114131 311141 411131 211412 '
-        '211214 211232 2331112').split()
+    return [w for _, w in itf_runs(digits, wide)]
 
 
 def code128_widths(text):
-    values = [104] + [ord(c) - 32 for c in text]
-    values.append((values[0] + sum(v * i for i, v in enumerate(values[1:], 1))) % 103)
-    values.append(106)
-    return [int(w) for v in values for w in C128[v]]
+    return [w for _, w in c128_runs(text)]
 
 
 def ink_profile(widths, module, x0, gain):
