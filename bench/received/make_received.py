@@ -17,6 +17,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 # The symbologies' standard encodings (the mod-11 check digit, Interleaved 2
 # of 5's and Code 128's widths) are the held-out set's; the pictures are not.
+sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'holdout'))
 from make_holdout import c128_runs, itf_runs, mod11 as check11  # noqa: E402
 
