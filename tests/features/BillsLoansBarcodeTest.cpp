@@ -177,6 +177,29 @@ protected:
         driver.settle();
         return live ? live->statusLabel()->text() : QString();
     }
+    // An answer has come while the picture dialog is open: the dialog is
+    // still up, the reader under it and the form as it was. The first time
+    // (`saved` false) the reader and the dialog are saved as `under` and
+    // `dialog`.
+    void expectNothingMovedUnderTheDialog(ScreenDriver& driver, const QPointer<ZBarReaderViewController>& reader,
+                                          BillPaymentViewController* form, bool& saved, const QString& under,
+                                          const QString& dialog) {
+        ASSERT_NE(driver.fileDialog(), nullptr);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed under the dialog";
+        EXPECT_EQ(driver.window()->visibleViewController(), reader);
+        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        if (saved) return;
+        const QString path = driver.savePng(under);
+        driver.fileDialog()->grab().save(QFileInfo(path).absolutePath() + QLatin1Char('/') + dialog +
+                                         QStringLiteral(".png"));
+        saved = true;
+    }
+    // The form holds bill `code` (26 digits), as the reader filled it in.
+    void expectFormHolds(BillPaymentViewController* form, const QByteArray& code) {
+        const QString digits = QString::fromLatin1(code);
+        EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(digits.left(13)));
+        EXPECT_EQ(form->txtPaymentIdentity()->text(), persianDigits(QString::number(digits.mid(13).toLongLong())));
+    }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
             driver.waitFor([&] { return top() && driver.window()->visibleViewController() == top(); }, 15000);
@@ -851,15 +874,9 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
             ASSERT_TRUE(gate.open());
             ASSERT_TRUE(driver.waitFor([&] { return !reader->readingPicture(); }, 120000));
             driver.settle();
-            ASSERT_NE(driver.fileDialog(), nullptr);
-            ASSERT_FALSE(reader.isNull());
-            EXPECT_EQ(driver.window()->visibleViewController(), reader);
-            EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
-            if (!saved) {
-                const QString under = driver.savePng(QStringLiteral("bills_reader_answer_held_under_dialog"));
-                driver.fileDialog()->grab().save(QFileInfo(under).absolutePath() +
-                                                 QStringLiteral("/bills_reader_second_pick_dialog.png"));
-            }
+            ASSERT_NO_FATAL_FAILURE(expectNothingMovedUnderTheDialog(
+                driver, reader, form, saved, QStringLiteral("bills_reader_answer_held_under_dialog"),
+                QStringLiteral("bills_reader_second_pick_dialog")));
             const QString pick = c.then == Then::Second       ? second
                                  : c.then == Then::Blank      ? blank
                                  : c.then == Then::FirstAgain ? first
@@ -886,10 +903,7 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
             EXPECT_TRUE(form->txtBillIdentity()->text().isEmpty());
             EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
         } else {
-            const QString code = QString::fromLatin1(c.code);
-            EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(code.left(13)));
-            EXPECT_EQ(form->txtPaymentIdentity()->text(),
-                      persianDigits(QString::number(code.mid(13).toLongLong())));
+            expectFormHolds(form, c.code);
         }
         // Back to the main menu with the screens' own back buttons.
         tapButton(driver, form, 1);
@@ -959,24 +973,15 @@ TEST_F(BillsLoansBarcodeTest, ACameraScanEndingUnderThePictureDialogWaitsForIt) 
         ASSERT_TRUE(driver.waitFor([&] { return !reader || !reader->scanning(); }, 60000));
         driver.settle();
         // The scan has found the bill, and nothing moved under the dialog.
-        ASSERT_NE(driver.fileDialog(), nullptr);
-        ASSERT_FALSE(reader.isNull()) << "the reader closed under the dialog";
-        EXPECT_EQ(driver.window()->visibleViewController(), reader);
-        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
-        if (!saved) {
-            const QString under = driver.savePng(QStringLiteral("bills_reader_camera_scan_held_under_dialog"));
-            driver.fileDialog()->grab().save(QFileInfo(under).absolutePath() +
-                                             QStringLiteral("/bills_reader_camera_dialog.png"));
-            saved = true;
-        }
+        ASSERT_NO_FATAL_FAILURE(expectNothingMovedUnderTheDialog(
+            driver, reader, form, saved, QStringLiteral("bills_reader_camera_scan_held_under_dialog"),
+            QStringLiteral("bills_reader_camera_dialog")));
         ASSERT_TRUE(driver.answerFileDialog(c.then == Then::Second ? second : QString()));
         ASSERT_TRUE(readerClosed(driver));
         ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
         driver.settle();
         EXPECT_EQ(top(), form);
-        const QString code = QString::fromLatin1(c.code);
-        EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(code.left(13)));
-        EXPECT_EQ(form->txtPaymentIdentity()->text(), persianDigits(QString::number(code.mid(13).toLongLong())));
+        expectFormHolds(form, c.code);
         // Back to the main menu with the screens' own back buttons.
         tapButton(driver, form, 1);
         ASSERT_NE(qobject_cast<BillFacilityViewController*>(top()), nullptr);
