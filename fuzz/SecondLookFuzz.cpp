@@ -19,9 +19,9 @@
 //    one the second look decodes itself;
 //  - a JPEG without colours of its own (grey, or inks: CMYK, YCCK) is seen
 //    by the second look as the first look sees it: each row it decodes is
-//    the grey of that row in Qt's decode at full size, as stored (scanGrey,
-//    Qt drawing the inks as inverted), and a picture Qt decodes whole it
-//    decodes whole.
+//    the grey of that row in Qt's decode of the walked bytes at full size,
+//    as stored (scanGrey, Qt drawing the inks as inverted), and a picture
+//    Qt decodes whole it decodes whole.
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
 #include <jpeglib.h>
 
@@ -40,6 +40,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/core/BillCode.h"
+#include "platform/core/FileSpanDevice.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/SecondLook.h"
@@ -174,12 +175,19 @@ J_COLOR_SPACE storedColours(const QByteArray& bytes) {
 
 // The second look's own decode of a JPEG (`grey`, `complete` as
 // decodedGrey gives them) against the first look's view of its pixels,
-// where the picture has no colours of its own to weigh otherwise.
-void checkDecodeSeesWhatTheFirstLookSees(const QByteArray& bytes, const QImage& grey, bool complete) {
-    const J_COLOR_SPACE space = storedColours(bytes);
+// where the picture has no colours of its own to weigh otherwise. Both
+// looks decode the bytes the walk kept: a segment it drops, met inside a
+// scan's data, ends that scan for a decoder of the whole file and not for
+// them.
+void checkDecodeSeesWhatTheFirstLookSees(QIODevice& file, const PictureWalk& walk, const QImage& grey,
+                                         bool complete) {
+    FileSpanDevice spans(file, walk.kept);
+    if (!spans.open(QIODevice::ReadOnly)) return;
+    const QByteArray kept = spans.readAll();
+    const J_COLOR_SPACE space = storedColours(kept);
     if (space != JCS_GRAYSCALE && space != JCS_CMYK && space != JCS_YCCK) return;
     QBuffer in;
-    in.setData(bytes);
+    in.setData(kept);
     if (!in.open(QIODevice::ReadOnly)) return;
     QImageReader reader(&in, "jpeg");
     // The pixels as stored: the second look reads a turned picture's lines as they are.
@@ -235,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     bool complete = false;
     const QImage grey = second_look::decodedGrey(file, walk, &complete);
-    checkDecodeSeesWhatTheFirstLookSees(bytes, grey, complete);
+    checkDecodeSeesWhatTheFirstLookSees(file, walk, grey, complete);
     if (!grey.isNull()) checkDrawnCodeIsRead(grey, bytes, walk, bounds);
     return 0;
 }
