@@ -161,12 +161,15 @@ J_COLOR_SPACE storedColours(const QByteArray& bytes) {
     jpeg_decompress_struct cinfo{};
     HeaderErrors errors{};
     cinfo.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<HeaderErrors*>(c->err)->jump, 1); };
+    errors.manager.error_exit = [](j_common_ptr c) {
+        std::longjmp(reinterpret_cast<HeaderErrors*>(c->err)->jump, 1);
+    };
     errors.manager.output_message = [](j_common_ptr) {};
     jpeg_create_decompress(&cinfo);
     volatile J_COLOR_SPACE space = JCS_UNKNOWN;
     if (setjmp(errors.jump) == 0) {
-        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                     static_cast<unsigned long>(bytes.size()));
         if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK) space = cinfo.jpeg_color_space;
     }
     jpeg_destroy_decompress(&cinfo);

@@ -181,7 +181,8 @@ protected:
     // still up, the reader under it and the form as it was. The first time
     // (`saved` false) the reader and the dialog are saved as `under` and
     // `dialog`.
-    void expectNothingMovedUnderTheDialog(ScreenDriver& driver, const QPointer<ZBarReaderViewController>& reader,
+    void expectNothingMovedUnderTheDialog(ScreenDriver& driver,
+                                          const QPointer<ZBarReaderViewController>& reader,
                                           BillPaymentViewController* form, bool& saved, const QString& under,
                                           const QString& dialog) {
         ASSERT_NE(driver.fileDialog(), nullptr);
@@ -198,7 +199,8 @@ protected:
     void expectFormHolds(BillPaymentViewController* form, const QByteArray& code) {
         const QString digits = QString::fromLatin1(code);
         EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(digits.left(13)));
-        EXPECT_EQ(form->txtPaymentIdentity()->text(), persianDigits(QString::number(digits.mid(13).toLongLong())));
+        EXPECT_EQ(form->txtPaymentIdentity()->text(),
+                  persianDigits(QString::number(digits.mid(13).toLongLong())));
     }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
@@ -937,7 +939,8 @@ TEST_F(BillsLoansBarcodeTest, ACameraScanEndingUnderThePictureDialogWaitsForIt) 
     frame.fill(QColor(0xd8, 0xd4, 0xcc));
     {
         QPainter paint(&frame);
-        paint.drawImage(QPointF((frame.width() - code.width()) / 2.0, (frame.height() - code.height()) / 2.0), code);
+        paint.drawImage(
+            QPointF((frame.width() - code.width()) / 2.0, (frame.height() - code.height()) / 2.0), code);
     }
     ASSERT_EQ(billScanner().scanImage(frame), QStringList{QString::fromLatin1(kBillCode)});
 
