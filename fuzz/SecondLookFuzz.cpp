@@ -15,22 +15,36 @@
 //    across), at a place the input's bytes choose, two pixels a module
 //    (so that only a look at full size could read it, here, where the scan
 //    side is 64), and the rows of each through the lines must find a bill's
-//    code, whatever the input left around the band.
+//    code, whatever the input left around the band; a JPEG's picture is the
+//    one the second look decodes itself;
+//  - a JPEG without colours of its own (grey, or inks: CMYK, YCCK) is seen
+//    by the second look as the first look sees it: each row it decodes is
+//    the grey of that row in Qt's decode of the walked bytes at full size,
+//    as stored (scanGrey, Qt drawing the inks as inverted), and a picture
+//    Qt decodes whole it decodes whole.
+#include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <jpeglib.h>
+
 #include <QBuffer>
 #include <QColor>
 #include <QRect>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QHash>
 #include <cstddef>
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstring>
 
 #include "FuzzSupport.h"
 #include "platform/core/BillCode.h"
+#include "platform/core/FileSpanDevice.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/ReaderLimits.h"
 #include "platform/reader/SecondLook.h"
+#include "platform/reader/ZBarScan.h"
 
 namespace {
 
@@ -135,6 +149,63 @@ void checkDrawnCodeIsRead(const QImage& picture, const QByteArray& bytes, const 
     }
 }
 
+struct HeaderErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+// The colours a JPEG's header gives its pixels, as libjpeg tells them from
+// its components and its JFIF and Adobe segments; JCS_UNKNOWN where it
+// reads no header.
+J_COLOR_SPACE storedColours(const QByteArray& bytes) {
+    jpeg_decompress_struct cinfo{};
+    HeaderErrors errors{};
+    cinfo.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = [](j_common_ptr c) {
+        std::longjmp(reinterpret_cast<HeaderErrors*>(c->err)->jump, 1);
+    };
+    errors.manager.output_message = [](j_common_ptr) {};
+    jpeg_create_decompress(&cinfo);
+    volatile J_COLOR_SPACE space = JCS_UNKNOWN;
+    if (setjmp(errors.jump) == 0) {
+        jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                     static_cast<unsigned long>(bytes.size()));
+        if (jpeg_read_header(&cinfo, TRUE) == JPEG_HEADER_OK) space = cinfo.jpeg_color_space;
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return space;
+}
+
+// The second look's own decode of a JPEG (`grey`, `complete` as
+// decodedGrey gives them) against the first look's view of its pixels,
+// where the picture has no colours of its own to weigh otherwise. Both
+// looks decode the bytes the walk kept: a segment it drops, met inside a
+// scan's data, ends that scan for a decoder of the whole file and not for
+// them.
+void checkDecodeSeesWhatTheFirstLookSees(QIODevice& file, const PictureWalk& walk, const QImage& grey,
+                                         bool complete) {
+    FileSpanDevice spans(file, walk.kept);
+    if (!spans.open(QIODevice::ReadOnly)) return;
+    const QByteArray kept = spans.readAll();
+    const J_COLOR_SPACE space = storedColours(kept);
+    if (space != JCS_GRAYSCALE && space != JCS_CMYK && space != JCS_YCCK) return;
+    QBuffer in;
+    in.setData(kept);
+    if (!in.open(QIODevice::ReadOnly)) return;
+    QImageReader reader(&in, "jpeg");
+    // The pixels as stored: the second look reads a turned picture's lines as they are.
+    reader.setAutoTransform(false);
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull()) return;
+    FUZZ_REQUIRE(complete);
+    FUZZ_REQUIRE(grey.size() == decoded.size());
+    const QByteArray seen = scanGrey(decoded);
+    FUZZ_REQUIRE(seen.size() == qsizetype(grey.width()) * grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        FUZZ_REQUIRE(std::memcmp(grey.constScanLine(y), seen.constData() + qsizetype(y) * grey.width(),
+                                 size_t(grey.width())) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -167,8 +238,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList once = texts;
     FUZZ_REQUIRE(once.removeDuplicates() == 0);
     for (qsizetype i = 0; i + 1 < texts.size(); ++i) FUZZ_REQUIRE(!BillCode::isValidBarcode(texts[i]));
-    // A JPEG's own pixels as a decoder gives them; a PNG or BMP's as the
-    // first look held them.
-    checkDrawnCodeIsRead(walk.format == "jpeg" ? QImage::fromData(bytes) : full, bytes, walk, bounds);
+    // A JPEG's own pixels as the second look decodes them; a PNG or BMP's
+    // as the first look held them.
+    if (walk.format != "jpeg") {
+        checkDrawnCodeIsRead(full, bytes, walk, bounds);
+        return 0;
+    }
+    bool complete = false;
+    const QImage grey = second_look::decodedGrey(file, walk, &complete);
+    checkDecodeSeesWhatTheFirstLookSees(file, walk, grey, complete);
+    if (!grey.isNull()) checkDrawnCodeIsRead(grey, bytes, walk, bounds);
     return 0;
 }

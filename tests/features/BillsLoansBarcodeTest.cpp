@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
+#include <QPainter>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -174,6 +176,31 @@ protected:
             driver.waitFor([&] { return !live || (!live->readingPicture() && !live->scanning()); }, 120000));
         driver.settle();
         return live ? live->statusLabel()->text() : QString();
+    }
+    // An answer has come while the picture dialog is open: the dialog is
+    // still up, the reader under it and the form as it was. The first time
+    // (`saved` false) the reader and the dialog are saved as `under` and
+    // `dialog`.
+    void expectNothingMovedUnderTheDialog(ScreenDriver& driver,
+                                          const QPointer<ZBarReaderViewController>& reader,
+                                          BillPaymentViewController* form, bool& saved, const QString& under,
+                                          const QString& dialog) {
+        ASSERT_NE(driver.fileDialog(), nullptr);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed under the dialog";
+        EXPECT_EQ(driver.window()->visibleViewController(), reader);
+        EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
+        if (saved) return;
+        const QString path = driver.savePng(under);
+        driver.fileDialog()->grab().save(QFileInfo(path).absolutePath() + QLatin1Char('/') + dialog +
+                                         QStringLiteral(".png"));
+        saved = true;
+    }
+    // The form holds bill `code` (26 digits), as the reader filled it in.
+    void expectFormHolds(BillPaymentViewController* form, const QByteArray& code) {
+        const QString digits = QString::fromLatin1(code);
+        EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(digits.left(13)));
+        EXPECT_EQ(form->txtPaymentIdentity()->text(),
+                  persianDigits(QString::number(digits.mid(13).toLongLong())));
     }
     bool readerClosed(ScreenDriver& driver) {
         const bool closed =
@@ -849,15 +876,9 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
             ASSERT_TRUE(gate.open());
             ASSERT_TRUE(driver.waitFor([&] { return !reader->readingPicture(); }, 120000));
             driver.settle();
-            ASSERT_NE(driver.fileDialog(), nullptr);
-            ASSERT_FALSE(reader.isNull());
-            EXPECT_EQ(driver.window()->visibleViewController(), reader);
-            EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
-            if (!saved) {
-                const QString under = driver.savePng(QStringLiteral("bills_reader_answer_held_under_dialog"));
-                driver.fileDialog()->grab().save(QFileInfo(under).absolutePath() +
-                                                 QStringLiteral("/bills_reader_second_pick_dialog.png"));
-            }
+            ASSERT_NO_FATAL_FAILURE(expectNothingMovedUnderTheDialog(
+                driver, reader, form, saved, QStringLiteral("bills_reader_answer_held_under_dialog"),
+                QStringLiteral("bills_reader_second_pick_dialog")));
             const QString pick = c.then == Then::Second       ? second
                                  : c.then == Then::Blank      ? blank
                                  : c.then == Then::FirstAgain ? first
@@ -884,16 +905,92 @@ TEST_F(BillsLoansBarcodeTest, TheLastPictureConfirmedAnswersWhateverTheOrder) {
             EXPECT_TRUE(form->txtBillIdentity()->text().isEmpty());
             EXPECT_TRUE(form->txtPaymentIdentity()->text().isEmpty());
         } else {
-            const QString code = QString::fromLatin1(c.code);
-            EXPECT_EQ(form->txtBillIdentity()->text(), persianDigits(code.left(13)));
-            EXPECT_EQ(form->txtPaymentIdentity()->text(),
-                      persianDigits(QString::number(code.mid(13).toLongLong())));
+            expectFormHolds(form, c.code);
         }
         // Back to the main menu with the screens' own back buttons.
         tapButton(driver, form, 1);
         ASSERT_NE(qobject_cast<BillFacilityViewController*>(top()), nullptr);
         tapButton(driver, top(), 7);
     }
+    EXPECT_EQ(executedCount(), 0);
+}
+
+// A camera's scan of a bill that ends while the picture dialog is open (the
+// customer reached for a picture as the frame was scanned): its code waits
+// for the dialog, and the reader stays open under it. A second bill's
+// picture confirmed there answers with its own code; a cancel lets the
+// camera's code stand. The camera is the tests' media module, which films
+// what the test holds before it.
+TEST_F(BillsLoansBarcodeTest, ACameraScanEndingUnderThePictureDialogWaitsForIt) {
+    MediaModule::setModulePathForTesting(QStringLiteral(TEST_CAMERA_MODULE));
+    QLibrary camera(QStringLiteral(TEST_CAMERA_MODULE));
+    ASSERT_TRUE(camera.load()) << camera.errorString().toStdString();
+    const auto film = reinterpret_cast<void (*)(const QImage*)>(camera.resolve("tavesh_test_camera_show"));
+    ASSERT_NE(film, nullptr);
+    ScreenDriver& driver = this->driver();
+    const QByteArray secondCode = "95001122334100000120000497";
+    ASSERT_TRUE(BillCode::isValidBarcode(QString::fromLatin1(secondCode)));
+    const QString second = dir_.file(QStringLiteral("second-bill.png"));
+    ASSERT_TRUE(drawBarcode(BARCODE_C25INTER, secondCode).save(second));
+    // The first bill on a desk, as the camera frames it (4:3).
+    const QImage code = drawBarcode(BARCODE_C25INTER, kBillCode);
+    ASSERT_FALSE(code.isNull());
+    QImage frame(code.width() * 5 / 4, code.width() * 15 / 16, QImage::Format_RGB32);
+    frame.fill(QColor(0xd8, 0xd4, 0xcc));
+    {
+        QPainter paint(&frame);
+        paint.drawImage(
+            QPointF((frame.width() - code.width()) / 2.0, (frame.height() - code.height()) / 2.0), code);
+    }
+    ASSERT_EQ(billScanner().scanImage(frame), QStringList{QString::fromLatin1(kBillCode)});
+
+    enum class Then { Second, Cancel };
+    struct Case {
+        const char* name;
+        Then then;
+        QByteArray code;  // the bill the form ends with
+    };
+    const Case cases[] = {
+        {"a second bill's picture confirmed", Then::Second, secondCode},
+        {"the dialog cancelled", Then::Cancel, kBillCode},
+    };
+    bool saved = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        film(nullptr);
+        BillPaymentViewController* form = openBillForm(driver);
+        ASSERT_NE(form, nullptr);
+        QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_TRUE(reader->usesCamera());
+        ASSERT_TRUE(reader->cameraRunning());
+        // The bill's frame is scanned; the scan waits on its worker until
+        // the dialog is open.
+        ZBarReaderViewController::holdScansForTesting(true);
+        film(&frame);
+        ASSERT_TRUE(driver.waitFor([&] { return reader && reader->scanning(); }, 15000));
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        ASSERT_NE(driver.fileDialog(), nullptr);
+        ZBarReaderViewController::holdScansForTesting(false);
+        ASSERT_TRUE(driver.waitFor([&] { return !reader || !reader->scanning(); }, 60000));
+        driver.settle();
+        // The scan has found the bill, and nothing moved under the dialog.
+        ASSERT_NO_FATAL_FAILURE(expectNothingMovedUnderTheDialog(
+            driver, reader, form, saved, QStringLiteral("bills_reader_camera_scan_held_under_dialog"),
+            QStringLiteral("bills_reader_camera_dialog")));
+        ASSERT_TRUE(driver.answerFileDialog(c.then == Then::Second ? second : QString()));
+        ASSERT_TRUE(readerClosed(driver));
+        ASSERT_TRUE(ZBarReaderViewController::waitForWorkersForTesting(60000));
+        driver.settle();
+        EXPECT_EQ(top(), form);
+        expectFormHolds(form, c.code);
+        // Back to the main menu with the screens' own back buttons.
+        tapButton(driver, form, 1);
+        ASSERT_NE(qobject_cast<BillFacilityViewController*>(top()), nullptr);
+        tapButton(driver, top(), 7);
+    }
+    film(nullptr);
     EXPECT_EQ(executedCount(), 0);
 }
 

@@ -89,7 +89,8 @@ void inksToGrey(JSAMPLE* row, JDIMENSION width) {
 // `scan` between libjpeg's calls, and whatever that makes is gone when it
 // returns. `row` is the caller's, at least four bytes for each pixel of the
 // picture's width.
-bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, LineScan* scan, JSAMPLE* row,
+template <class Rows>
+bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, Rows* scan, JSAMPLE* row,
                 JDIMENSION width, JDIMENSION height) {
     if (setjmp(errors->jump) != 0) return false;
     jpeg_read_header(cinfo, TRUE);
@@ -218,7 +219,11 @@ QStringList LineScan::finish() {
     return found_;
 }
 
-bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
+namespace {
+
+// A JPEG's rows through `scan` (anything with LineScan's take()).
+template <class Rows>
+bool decodeJpeg(QIODevice& file, const PictureWalk& walk, Rows& scan) {
     if (!walk.valid || walk.format != "jpeg" || walk.jpeg.width <= 0 || walk.jpeg.height <= 0) return false;
     FileSpanDevice spans(file, walk.kept);
     if (!spans.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
@@ -244,6 +249,12 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
                                JDIMENSION(walk.jpeg.width), JDIMENSION(walk.jpeg.height));
     jpeg_destroy_decompress(&cinfo);
     return ok;
+}
+
+}  // namespace
+
+bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
+    return decodeJpeg(file, walk, scan);
 }
 
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
@@ -335,6 +346,32 @@ void warmUp() {
     LineScan scan(64, 48, 64 * 48, {});
     (void)scanJpeg(in, walk, scan);
     (void)scan.finish();
+}
+
+namespace {
+
+// Each row taken kept in `picture`, in order, until it is full.
+struct KeptRows {
+    QImage* picture;
+    int rows = 0;
+    bool take(const uchar* row) {
+        std::memcpy(picture->scanLine(rows), row, size_t(picture->width()));
+        return ++rows < picture->height();
+    }
+};
+
+}  // namespace
+
+QImage decodedGrey(QIODevice& file, const PictureWalk& walk, bool* complete) {
+    if (complete) *complete = false;
+    if (!walk.valid || walk.format != "jpeg" || walk.jpeg.width <= 0 || walk.jpeg.height <= 0) return {};
+    QImage picture(walk.jpeg.width, walk.jpeg.height, QImage::Format_Grayscale8);
+    if (picture.isNull()) return {};
+    KeptRows kept{&picture};
+    const bool ok = decodeJpeg(file, walk, kept);
+    if (complete) *complete = ok && kept.rows == picture.height();
+    if (kept.rows == 0) return {};
+    return kept.rows == picture.height() ? picture : picture.copy(0, 0, picture.width(), kept.rows);
 }
 
 }  // namespace second_look

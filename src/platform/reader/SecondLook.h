@@ -83,6 +83,12 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
 // them; false when libjpeg fails or the file is no JPEG the walk admitted.
 bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan);
 
+// A JPEG's rows as scanJpeg hands them to its LineScan (full size, as
+// stored, in grey; a picture in inks made grey), kept whole, for a check of
+// that decode: every row when `complete`; else the rows before libjpeg
+// failed, null when it failed before the first.
+QImage decodedGrey(QIODevice& file, const PictureWalk& walk, bool* complete = nullptr);
+
 // Loads what the second look uses (libjpeg's own entry points, whose first
 // call sets up its SIMD routines), by decoding a small JPEG in memory: the
 // reading process does this before its filter stands.
