@@ -613,6 +613,58 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
     }
 }
 
+// An activated app holds the key its activation issued, which the bank
+// forgets with its activations file: the advice for it, followed (the file
+// removed, the app registered again on a new data folder with the password it
+// logged in with, the bank restarted), lets the app in again.
+TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
+    const auto activate = [] {
+        EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
+                  GPRS::Verification::Outcome::Accepted);
+        const auto answer =
+            GPRS().sendActivation(QString::fromLatin1(kMobile), u"123456111111111111111217"_s + u"0100"_s);
+        const bool activated = answer && answer->contains(u"ACTIVATED"_s);
+        if (activated) UserInfoDTO::setVerificationCode(answer->mid(15, 32) + answer->mid(15, 16));
+        return activated;
+    };
+    const QString state = dir_.file(u"bank-state"_s);
+    registerTestUser();
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(activate());
+    ASSERT_TRUE(
+        GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
+    stopBank();
+    {
+        QFile f(QDir(state).filePath(u"activations.tsv"_s));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
+    }
+
+    const Ended refused =
+        runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                 {u"--port"_s, u"0"_s, u"--ca-out"_s, dir_.file(u"ca.pem"_s), u"--state"_s, state});
+    EXPECT_EQ(refused.status, 1);
+    static const QRegularExpression said(
+        u"^demo-bank: the state file (\\S+) [^;]*; remove it, then register the app again on each phone that "
+        u"was activated: start the app with a new --data-dir, or remove its data folder first"_s);
+    const QRegularExpressionMatch m = said.match(refused.said);
+    ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+    ASSERT_TRUE(QFile::remove(m.captured(1)));
+
+    const QString password = *UserInfoDTO::getUserPass();
+    TempDataDir newDataFolder;
+    resetAppState();
+    DatabaseSqlHelper::createDatabase();
+    registerTestUser({QString::fromLatin1(kMobile), password, u"abcd1234efgh5678"_s});
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(activate());
+    EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, password, 1), 2))
+        << Globals::pendingMessage().toStdString();
+    EXPECT_EQ(newestReply().commandType, 3);
+    stopBank();
+    resetAppState();
+}
+
 // The bank's own way to give a phone a password: only to a customer, only
 // with a password, only when no bank runs on the folder; the password never
 // on the command line, never printed.
