@@ -66,6 +66,29 @@ TEST_F(BillsLoansBillTest, TypedBillIsPaidAndItsReceiptShown) {
     driver.savePng(QStringLiteral("bills_receipt_11"));
 }
 
+// A bill of another type: the receipt names the type the bill id carries, as
+// the form showed it, with that type's picture.
+TEST_F(BillsLoansBillTest, TheReceiptNamesTheTypeOfTheBillPaid) {
+    // A water bill: type digit 1; 25,000 thousand rials.
+    const QString waterBill = QStringLiteral("8612345670119");
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    pickAccount(driver, form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
+    driver.type(form->txtBillIdentity(), waterBill);
+    driver.type(form->txtPaymentIdentity(), QStringLiteral("2500003163"));
+    tapButton(driver, form, 2);
+    waitSent(driver, form);
+    ASSERT_EQ(executed(10).size(), 1);
+
+    auto* receipt = qobject_cast<BillPaymentReceiptViewController*>(openNewestFromArchive(driver));
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->lblBillIdentity()->text(), Utility::englishToPersianDigit(waterBill));
+    EXPECT_EQ(receipt->lblBillType()->text(), QStringLiteral("آب"));
+    EXPECT_EQ(receipt->imgBillType()->image().name(), QStringLiteral("bill_reciept_water.jpg"));
+    driver.savePng(QStringLiteral("bills_receipt_11_water"));
+}
+
 TEST_F(BillsLoansBillTest, TypedBillChecksSendNothingAndKeepTheForm) {
     struct Case {
         const char* name;

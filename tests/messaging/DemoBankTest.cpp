@@ -3,12 +3,14 @@
 // the `demo-bank` program serves the road, keeps activations and changed
 // passwords in its folder and logs what it received.
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <functional>
 #include <utility>
 
@@ -17,6 +19,8 @@
 #include "demo-bank/ReplyTable.h"
 #include "messaging/GPRS.h"
 #include "messaging/GenerateMessage.h"
+#include "replies/BillPaymentReceiptDAO.h"
+#include "util/Utility.h"
 
 using demobank::BankCipher;
 using demobank::Fault;
@@ -360,74 +364,377 @@ TEST_F(DemoBankProgramTest, AChangedPasswordSurvivesARestart) {
     EXPECT_EQ(file.readAll(), QByteArray(kMobile) + '\t' + newPassword.toLatin1() + '\n');
 }
 
-// A state file the bank cannot take in stops it at once with why, before it
-// serves, writes its CA or touches the file: a phone whose key or password
-// was passed over would be refused with no word of why. The file removed,
-// the bank starts afresh with the customers as set up.
+namespace {
+
+// The demo-bank program run with `arguments`, `input` on its standard input,
+// to its own end: its exit status and all it said. One that has not ended
+// when a bank would long have printed its banner (a bank that serves, or
+// hangs) is killed and gives -1.
+struct Ended {
+    int status = -1;
+    QString said;
+};
+Ended runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(arguments);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start();
+    if (!p.waitForStarted(30000)) return {};
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished(30000);
+        return {-1, u"<still running> "_s + QString::fromUtf8(p.readAll())};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAll()).trimmed()};
+}
+
+// What the bank advises for a state file it cannot take in, as it says it
+// after "; ".
+QString advice(const QString& file, const QString& state) {
+    if (file == u"passwords.tsv"_s)
+        return u"remove it, then give the phone the password you log in to the app with: %1 --state %2 "
+               u"--set-password 09121234567 (it reads the password from standard input)"_s.arg(
+                   QFileInfo(QStringLiteral(DEMO_BANK_PROGRAM)).canonicalFilePath(), state);
+    return u"remove it, then register the app again on each phone that was activated: start the app with a "
+           u"new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh)"_s;
+}
+
+int fileType(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : -1;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+// A state file the bank cannot take in stops it at once with why and what to
+// do, before it serves, writes its CA or touches the file: a phone whose key
+// or password was passed over would be refused with no word of why. It is
+// read only as a regular file of a bounded size: a FIFO would hold the bank
+// for ever and a link to /dev/zero grow it without end.
 TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
+    const QByteArray past(QByteArray("9121234567\t1234\n"));
+    QByteArray manyPhones;  // a mebibyte and more of lines that would each be taken in
+    for (int i = 0; manyPhones.size() <= (1 << 20); ++i)
+        manyPhones += QByteArray::number(9000000000LL + i) + "\t1234\n";
+    const auto text = [](QByteArray bytes) {
+        return [bytes](const QString& path) { return writeFile(path, bytes); };
+    };
     const struct {
         const char* name;
         const char* file;
-        QByteArray text;  // a folder of that name when null
-        int line;         // the damaged line; 0 when the file cannot be read at all
+        std::function<bool(const QString& path)> make;
+        QString why;  // after "the state file PATH "; "; " and the advice follow when `advised`
+        bool advised;
     } cases[] = {
-        {"a password without its tab", "passwords.tsv", "9121234567 54321\n", 1},
-        {"an empty password", "passwords.tsv", "9121234567\t\n", 1},
-        {"a second line cut short", "passwords.tsv", "9121234567\t54321\n9350000000", 2},
-        {"a byte that is no text", "passwords.tsv", "9121234567\t5432\xff\n", 1},
-        {"an activation key cut short", "activations.tsv", "9121234567\tabcdef0123\n", 1},
-        {"a folder where the file goes", "passwords.tsv", QByteArray(), 0},
+        {"a password without its tab", "passwords.tsv", text("9121234567 54321\n"), u"is damaged at line 1"_s,
+         true},
+        {"an empty password", "passwords.tsv", text("9121234567\t\n"), u"is damaged at line 1"_s, true},
+        {"a second line cut short", "passwords.tsv", text("9121234567\t54321\n9350000000"),
+         u"is damaged at line 2"_s, true},
+        {"a byte that is no text", "passwords.tsv", text("9121234567\t5432\xff\n"), u"is damaged at line 1"_s,
+         true},
+        {"an activation key cut short", "activations.tsv", text("9121234567\tabcdef0123\n"),
+         u"is damaged at line 1"_s, true},
+        {"one phone on two lines, as the banner prints it and as the bank writes it", "passwords.tsv",
+         text("09121234567\t54321\n9121234567\t1234\n"),
+         u"names the phone 09121234567 on lines 1 and 2; remove the line that is not to be kept"_s, false},
+        {"a folder where the file goes", "passwords.tsv",
+         [](const QString& path) { return QDir().mkpath(path); }, u"is a folder, not a regular file"_s, true},
+        {"a FIFO where the file goes", "passwords.tsv",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         u"is a FIFO, not a regular file"_s, true},
+        {"a link to /dev/zero", "activations.tsv",
+         [](const QString& path) { return QFile::link(u"/dev/zero"_s, path); },
+         u"is a symbolic link, not a regular file"_s, true},
+        {"a link to a file the bank could take in", "passwords.tsv",
+         [&past](const QString& path) {
+             return writeFile(path + u".elsewhere"_s, past) && QFile::link(path + u".elsewhere"_s, path);
+         },
+         u"is a symbolic link, not a regular file"_s, true},
+        {"a file past a mebibyte", "passwords.tsv", text(manyPhones), u"is larger than 1048576 bytes"_s,
+         true},
+    };
+    registerTestUser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-').replace(u'/', u'-'));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        const QString path = QDir(state).filePath(QString::fromLatin1(c.file));
+        ASSERT_TRUE(QDir().mkpath(state));
+        ASSERT_TRUE(c.make(path));
+        const int type = fileType(path);
+        QFile before(path);
+        const QByteArray bytes =
+            type == S_IFREG && before.open(QIODevice::ReadOnly) ? before.readAll() : QByteArray();
+
+        const Ended bank = runToEnd(
+            QStringLiteral(DEMO_BANK_PROGRAM),
+            {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+        EXPECT_EQ(bank.status, 1) << bank.said.toStdString();
+        EXPECT_EQ(bank.said,
+                  u"demo-bank: the state file %1 %2"_s.arg(path, c.why) +
+                      (c.advised ? u"; "_s + advice(QString::fromLatin1(c.file), state) : QString()));
+        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"ca.pem"_s)));
+        EXPECT_EQ(fileType(path), type);
+        if (type == S_IFREG) {
+            QFile after(path);
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), bytes);
+        }
+    }
+}
+
+// What the bank keeps is applied however its lines name the phone: as the
+// bank writes it, as its banner prints it (09...) or with the country code.
+// A save the bank could not end (killed between writing its new file and
+// giving it the file's name) leaves that file, a copy of the keys or the
+// passwords, under a temporary name: the next start removes it, and nothing
+// else in the folder.
+TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
+    const QByteArray code = "0123456789abcdef0123456789abcdef0123456789abcdef";
+    const struct {
+        const char* name;
+        QList<std::pair<QString, QByteArray>> files;  // in the state folder before the bank starts
+        QString password;                             // what the app holds
+        bool activated;                               // the app holds `code` as its channel key
+        QStringList after;                            // the state folder once the bank has started
+    } cases[] = {
+        {"a password keyed as the banner prints the phone",
+         {{u"passwords.tsv"_s, "09121234567\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"a password keyed with the country code",
+         {{u"passwords.tsv"_s, "+989121234567\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"the leftovers of two interrupted saves beside other files",
+         {{u"passwords.tsv"_s, "9121234567\t54321\n"},
+          {u"passwords.tsv.Ab12Cd"_s, "9121234567\t99999\n"},
+          {u"activations.tsv.zZ9yY8"_s, "9121234567\t" + code + "\n"},
+          {u"passwords.tsv.bak"_s, "9121234567\t1234\n"},
+          {u"passwords.tsv.Ab12Cde"_s, "not the bank's\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s, u"passwords.tsv.Ab12Cde"_s, u"passwords.tsv.bak"_s}},
+        {"an activation keyed as the banner prints the phone",
+         {{u"activations.tsv"_s, "09121234567\t" + code + "\n"}},
+         u"1234"_s,
+         true,
+         {u"activations.tsv"_s, u"demo-bank.lock"_s}},
     };
     registerTestUser();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
         const QString state = QDir(folder).filePath(u"bank-state"_s);
-        const QString path = QDir(state).filePath(QString::fromLatin1(c.file));
         ASSERT_TRUE(QDir().mkpath(state));
-        if (c.text.isNull()) {
-            ASSERT_TRUE(QDir().mkpath(path));
-        } else {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(c.text), c.text.size());
-        }
-        QProcess bank;
-        bank.setProgram(QStringLiteral(DEMO_BANK_PROGRAM));
-        bank.setArguments(
+        for (const auto& [name, bytes] : c.files) ASSERT_TRUE(writeFile(QDir(state).filePath(name), bytes));
+        UserInfoDTO::setUserPass(c.password);
+        if (c.activated) UserInfoDTO::setVerificationCode(QString::fromLatin1(code));
+        ASSERT_TRUE(program_.start(folder));
+        EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, c.password, 1), 2))
+            << Globals::pendingMessage().toStdString();
+        EXPECT_EQ(newestReply().commandType, 3);
+        stopBank();
+        EXPECT_EQ(
+            QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            c.after);
+    }
+}
+
+// The app holds the password it changed, and offers no way to register its
+// folder again: the advice for a lost passwords file, followed as the bank
+// prints it (the file removed, the phone given the password the app logs in
+// with), lets the app in again once the bank is restarted.
+TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
+    const struct {
+        const char* name;
+        std::function<bool(const QString& path)> damage;
+    } cases[] = {
+        {"a line damaged",
+         [](const QString& path) {
+             QFile f(path);
+             return f.open(QIODevice::Append) && f.write("9350000000 1111\n") > 0;
+         }},
+        {"a FIFO in its place",
+         [](const QString& path) {
+             return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+    };
+    static const QRegularExpression said(
+        u"^demo-bank: the state file (\\S+) [^;]*; remove it, then give the phone the password you log in to "
+        u"the app with: (.+) \\(it reads the password from standard input\\)$"_s);
+    const auto balance = [] {
+        return GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, *UserInfoDTO::getUserPass(), 1),
+                          2);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        registerTestUser();
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        ASSERT_TRUE(program_.start(folder));
+        ASSERT_TRUE(
+            GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
+        ASSERT_EQ(UserInfoDTO::getUserPass(), std::optional<QString>(u"54321"_s));
+        stopBank();
+        ASSERT_TRUE(c.damage(QDir(state).filePath(u"passwords.tsv"_s)));
+
+        const Ended refused = runToEnd(
+            QStringLiteral(DEMO_BANK_PROGRAM),
             {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
-        bank.setProcessChannelMode(QProcess::MergedChannels);
-        bank.start();
-        ASSERT_TRUE(bank.waitForStarted(30000));
-        if (!bank.waitForFinished(60000)) {
-            bank.kill();
-            bank.waitForFinished(30000);
-            FAIL() << "the bank went on serving";
-        }
-        const QString said = QString::fromUtf8(bank.readAll()).trimmed();
-        EXPECT_EQ(bank.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(bank.exitCode(), 1) << said.toStdString();
-        const QString why = c.line > 0
-                                ? u"demo-bank: the state file %1 is damaged at line %2; remove it to start "
-                                  u"afresh (what it kept is then forgotten)"_s.arg(path)
-                                      .arg(c.line)
-                                : u"demo-bank: cannot read the state file %1: "_s.arg(path);
-        EXPECT_TRUE(c.line > 0 ? said == why : said.startsWith(why)) << said.toStdString();
-        EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"ca.pem"_s)));
-        if (!c.text.isNull()) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-            EXPECT_EQ(f.readAll(), c.text);
-        }
+        EXPECT_EQ(refused.status, 1);
+        const QRegularExpressionMatch m = said.match(refused.said);
+        ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+
+        ASSERT_TRUE(QFile::remove(m.captured(1)));
+        const QStringList command = QProcess::splitCommand(m.captured(2));
+        ASSERT_FALSE(command.isEmpty());
+        const Ended set =
+            runToEnd(command.first(), command.mid(1), UserInfoDTO::getUserPass()->toUtf8() + '\n');
+        EXPECT_EQ(set.status, 0) << set.said.toStdString();
+
+        ASSERT_TRUE(program_.start(folder));
+        EXPECT_TRUE(balance()) << Globals::pendingMessage().toStdString();
+        EXPECT_EQ(newestReply().commandType, 3);
+        stopBank();
+        EXPECT_FALSE(program_.output().contains(u"54321"_s));
+    }
+}
+
+// An activated app holds the key its activation issued, which the bank
+// forgets with its activations file: the advice for it, followed (the file
+// removed, the app registered again on a new data folder with the password it
+// logged in with, the bank restarted), lets the app in again.
+TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
+    const auto activate = [] {
+        EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
+                  GPRS::Verification::Outcome::Accepted);
+        const auto answer =
+            GPRS().sendActivation(QString::fromLatin1(kMobile), u"123456111111111111111217"_s + u"0100"_s);
+        const bool activated = answer && answer->contains(u"ACTIVATED"_s);
+        if (activated) UserInfoDTO::setVerificationCode(answer->mid(15, 32) + answer->mid(15, 16));
+        return activated;
+    };
+    const QString state = dir_.file(u"bank-state"_s);
+    registerTestUser();
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(activate());
+    ASSERT_TRUE(
+        GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
+    stopBank();
+    {
+        QFile f(QDir(state).filePath(u"activations.tsv"_s));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
     }
 
-    // Removed, the bank starts afresh: the demo customer's own password is served.
-    const QString folder = dir_.file(u"a-password-without-its-tab"_s);
-    ASSERT_TRUE(QFile::remove(QDir(folder).filePath(u"bank-state/passwords.tsv"_s)));
-    ASSERT_TRUE(program_.start(folder));
-    EXPECT_TRUE(GPRS().Req(
-        GenerateMessage::getAccountBalance(u"0100200300"_s, QString::fromLatin1(kPassword), 1), 2));
+    const Ended refused =
+        runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                 {u"--port"_s, u"0"_s, u"--ca-out"_s, dir_.file(u"ca.pem"_s), u"--state"_s, state});
+    EXPECT_EQ(refused.status, 1);
+    static const QRegularExpression said(
+        u"^demo-bank: the state file (\\S+) [^;]*; remove it, then register the app again on each phone that "
+        u"was activated: start the app with a new --data-dir, or remove its data folder first"_s);
+    const QRegularExpressionMatch m = said.match(refused.said);
+    ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+    ASSERT_TRUE(QFile::remove(m.captured(1)));
+
+    const QString password = *UserInfoDTO::getUserPass();
+    TempDataDir newDataFolder;
+    resetAppState();
+    DatabaseSqlHelper::createDatabase();
+    registerTestUser({QString::fromLatin1(kMobile), password, u"abcd1234efgh5678"_s});
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(activate());
+    EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, password, 1), 2))
+        << Globals::pendingMessage().toStdString();
     EXPECT_EQ(newestReply().commandType, 3);
+    stopBank();
+    resetAppState();
+}
+
+// The bank's own way to give a phone a password: only to a customer, only
+// with a password, only when no bank runs on the folder; the password never
+// on the command line, never printed.
+TEST_F(DemoBankProgramTest, SetPasswordRefusesWhatItCannotKeep) {
+    const QString state = dir_.file(u"bank-state"_s);
+    const QString program = QStringLiteral(DEMO_BANK_PROGRAM);
+    const struct {
+        const char* name;
+        QString mobile;
+        QByteArray input;
+        int status;
+        QString said;
+    } cases[] = {
+        {"a phone that is no customer", u"09351112233"_s, "54321\n", 1,
+         u"demo-bank: 09351112233 is no customer of this bank (name it with --customer, as the bank is "
+         u"started)"_s},
+        {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s},
+        {"the demo customer", u"09121234567"_s, "54321\r\n", 0,
+         u"demo-bank: the password of 09121234567 is set; start the bank as before"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ended set = runToEnd(program, {u"--state"_s, state, u"--set-password"_s, c.mobile}, c.input);
+        EXPECT_EQ(set.status, c.status);
+        EXPECT_EQ(set.said, c.said);
+    }
+    QFile kept(QDir(state).filePath(u"passwords.tsv"_s));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("9121234567\t54321\n"));
+
+    // With a bank on the folder nothing is asked nor written.
+    registerTestUser();
+    ASSERT_TRUE(startBank());
+    const Ended busy =
+        runToEnd(program, {u"--state"_s, state, u"--set-password"_s, u"09121234567"_s}, "777\n");
+    EXPECT_EQ(busy.status, 1);
+    EXPECT_EQ(busy.said, u"demo-bank: another demo bank runs on the state folder "_s + state);
+    kept.seek(0);
+    EXPECT_EQ(kept.readAll(), QByteArray("9121234567\t54321\n"));
+}
+
+// The bill payment's receipt names the type the bill id paid carries (its
+// twelfth digit), the type the form showed for it, whatever the type.
+TEST_F(GatewayTest, TheBillReceiptNamesTheTypeOfTheBillPaid) {
+    const struct {
+        const char* billId;
+        const char* paymentId;  // 25,000,000 rials; its check digits hold with the bill id
+        const char* name;
+    } cases[] = {
+        {"8612345670100", "2500003160", "سایر"},      {"8612345670119", "2500003163", "آب"},
+        {"8612345670127", "2500003167", "برق"},       {"8612345670135", "2500003160", "گاز"},
+        {"8612345670143", "2500003164", "تلفن ثابت"}, {"8612345670151", "2500003168", "تلفن همراه"},
+        {"8612345670160", "2500003167", "شهرداری"},   {"8612345670178", "2500003165", "شهرداری"},
+        {"8612345670186", "2500003169", "مالیات"},    {"8612345670194", "2500003162", "عمومی"},
+    };
+    registerTestUser();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.billId);
+        const QString billId = QString::fromLatin1(c.billId);
+        const QString formShows = Utility::getBillTypeName(Utility::billType(billId), true).value(0);
+        ASSERT_EQ(formShows, QString::fromUtf8(c.name));
+        ASSERT_TRUE(GPRS().Req(
+            QString(), 10,
+            GenerateMessage::getBillPayment(1, u"0100200300"_s, QString::fromLatin1(kPassword), billId,
+                                            QString::fromLatin1(c.paymentId), u"25000000"_s)));
+        const BillPaymentReceiptDTO receipt =
+            BillPaymentReceiptDAO::getBillPaymentReciept(DataBaseEngine::getArchiveMaxID());
+        EXPECT_EQ(receipt.billIdentity, billId);
+        EXPECT_EQ(Utility::getBillTypeName(receipt.billType, false).value(0), formShows);
+    }
 }
 
 // A password the bank cannot keep in its state folder is not changed: the

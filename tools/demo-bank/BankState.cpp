@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cctype>
 
 #include "PrivateFile.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr char kActivationsFile[] = "activations.tsv";
 constexpr char kPasswordsFile[] = "passwords.tsv";
+// Far more than the bank writes for the few phones a demo serves (a line is
+// some sixty bytes); a file past it is none of the bank's.
+constexpr qint64 kStateFileLimit = 1 << 20;
 
 bool validPhone(const QString& mobile) {
     if (mobile.isEmpty()) return false;
@@ -120,6 +124,7 @@ bool BankState::openState(QString* error) {
         if (error) *error = why;
         return false;
     }
+    removeLeftovers();
     QMutexLocker lock(&mutex_);
     activations_ = activations;
     passwords_.clear();
@@ -138,6 +143,11 @@ QString BankState::normaliseMobile(const QString& mobile) {
     if (m.startsWith(QLatin1String("0098"))) m = m.mid(4);
     if (m.startsWith(QLatin1Char('0'))) m = m.mid(1);
     return m;
+}
+
+void BankState::setPasswordCommand(const QString& command) {
+    QMutexLocker lock(&mutex_);
+    setPasswordCommand_ = command;
 }
 
 void BankState::addCustomer(const Customer& customer) {
@@ -282,36 +292,78 @@ bool BankState::savePasswords(const QHash<QString, QString>& passwords) const {
     return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text);
 }
 
+// What brings the bank back in step with the app once the state file `name`
+// is gone: the app holds what it last took (a changed password, the key its
+// activation issued) and offers no way to register its folder again, so
+// removing the file alone would answer its every request with 401.
+QString BankState::recoveryAdvice(const QString& name) const {
+    if (name == QLatin1String(kPasswordsFile))
+        return QStringLiteral(
+                   "remove it, then give the phone the password you log in to the app with: %1 "
+                   "(it reads the password from standard input)")
+            .arg(setPasswordCommand_);
+    return QStringLiteral(
+        "remove it, then register the app again on each phone that was activated: start the app with "
+        "a new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh)");
+}
+
 bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, const QString&),
                             QHash<QString, QString>& records, QString* error) const {
     const QString path = QDir(stateDir_).filePath(name);
-    QFile f(path);
-    if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read the state file %1: %2").arg(path, f.errorString());
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("cannot read the state file %1: %2").arg(path, f.errorString());
-        return false;
+    QByteArray bytes;
+    QString why;
+    switch (readPrivateFile(path, kStateFileLimit, &bytes, &why)) {
+        case ReadOutcome::Missing:
+            return true;
+        case ReadOutcome::NotFile:
+            *error = QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name));
+            return false;
+        case ReadOutcome::Failed:
+            *error = QStringLiteral("cannot read the state file %1: %2").arg(path, why);
+            return false;
+        case ReadOutcome::Read:
+            break;
     }
     const QList<QByteArray> lines = bytes.split('\n');
+    QHash<QString, qsizetype> lineOf;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // The last line ends with its line break, which leaves nothing after.
         if (i == lines.size() - 1 && lines[i].isEmpty()) break;
         const QStringList cols = QString::fromUtf8(lines[i]).split(QLatin1Char('\t'));
-        if (cols.size() != 2 || !valid(cols[0], cols[1])) {
-            *error = QStringLiteral(
-                         "the state file %1 is damaged at line %2; remove it to start afresh "
-                         "(what it kept is then forgotten)")
-                         .arg(path)
-                         .arg(i + 1);
+        // Keyed as the bank writes it or as its banner prints the phone: one
+        // customer either way.
+        const QString mobile = cols.size() == 2 ? normaliseMobile(cols[0]) : QString();
+        if (cols.size() != 2 || !validPhone(cols[0]) || !valid(mobile, cols[1])) {
+            *error = QStringLiteral("the state file %1 is damaged at line %2; %3")
+                         .arg(path, QString::number(i + 1), recoveryAdvice(name));
             return false;
         }
-        records.insert(cols[0], cols[1]);
+        if (const auto seen = lineOf.constFind(mobile); seen != lineOf.constEnd()) {
+            *error = QStringLiteral(
+                         "the state file %1 names the phone 0%2 on lines %3 and %4; remove the "
+                         "line that is not to be kept")
+                         .arg(path, mobile, QString::number(*seen), QString::number(i + 1));
+            return false;
+        }
+        lineOf.insert(mobile, i + 1);
+        records.insert(mobile, cols[1]);
     }
     return true;
+}
+
+// A bank ended while it saved (a kill, a power cut) leaves the new file it was
+// writing under its temporary name, a copy of the keys or passwords that
+// nothing else would ever remove. Called with the folder's lock held, so no
+// other bank is writing one.
+void BankState::removeLeftovers() const {
+    static const QRegularExpression temporary(
+        QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
+            .arg(QRegularExpression::escape(QLatin1String(kActivationsFile)),
+                 QRegularExpression::escape(QLatin1String(kPasswordsFile))));
+    const QDir dir(stateDir_);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (temporary.match(name).hasMatch()) ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
 }
 
 }  // namespace demobank

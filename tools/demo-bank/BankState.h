@@ -83,6 +83,10 @@ public:
     // cannot be read or is damaged (the folder is then let go).
     bool openState(QString* error);
 
+    // How the advice for a lost or damaged passwords file names the command
+    // that gives a phone its password again (the program's --set-password).
+    void setPasswordCommand(const QString& command);
+
     // A password a customer changed, and kept in the state folder, wins over
     // the one the customer is set up with.
     void addCustomer(const Customer& customer);
@@ -132,6 +136,10 @@ private:
     // Reads the records of the state file `name` into `records`; see openState.
     bool loadRecords(const QString& name, bool (*valid)(const QString& key, const QString& value),
                      QHash<QString, QString>& records, QString* error) const;
+    // What to do when the state file `name` cannot be taken in.
+    QString recoveryAdvice(const QString& name) const;
+    // Removes the temporary files an interrupted save left in the folder.
+    void removeLeftovers() const;
 
     mutable QMutex mutex_;
     QString stateDir_;
@@ -139,6 +147,7 @@ private:
     QHash<QString, Customer> customers_;
     QHash<QString, QString> activations_;
     QHash<QString, QString> passwords_;  // the changed ones, by phone
+    QString setPasswordCommand_ = QStringLiteral("demo-bank --state DIR --set-password MOBILE");
     FaultSetting fault_;
     ReplyTable replies_;
     QList<ReceivedRequest> received_;

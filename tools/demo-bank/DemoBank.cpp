@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QThread>
 
 #include "Gateway.h"
@@ -18,6 +19,18 @@
 #endif
 
 namespace demobank {
+namespace {
+
+// `word` as a shell reads it back: as it is when it holds nothing the shell
+// would take apart, else in single quotes.
+QString shellWord(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=+,@%-]+$"));
+    if (plain.match(word).hasMatch()) return word;
+    return QLatin1Char('\'') + QString(word).replace(QLatin1Char('\''), QLatin1String("'\\''")) +
+           QLatin1Char('\'');
+}
+
+}  // namespace
 
 struct DemoBank::Impl {
     explicit Impl(DemoBankOptions o) : options(std::move(o)), state(options.stateDir) {}
@@ -34,7 +47,17 @@ struct DemoBank::Impl {
 };
 
 DemoBank::DemoBank(DemoBankOptions options) : d_(std::make_unique<Impl>(std::move(options))) {
-    if (d_->options.customers.isEmpty()) d_->options.customers.append(demoCustomer());
+    const bool demoCustomerOnly = d_->options.customers.isEmpty();
+    if (demoCustomerOnly) d_->options.customers.append(demoCustomer());
+    if (!d_->options.stateDir.isEmpty()) {
+        const QString command =
+            QStringLiteral("%1 --state %2 --set-password ")
+                .arg(shellWord(d_->options.program), shellWord(QDir(d_->options.stateDir).absolutePath()));
+        d_->state.setPasswordCommand(
+            demoCustomerOnly
+                ? command + QLatin1Char('0') + demoCustomer().mobile
+                : command + QStringLiteral("MOBILE, with the --customer options the bank is started with"));
+    }
     for (const Customer& c : d_->options.customers) d_->state.addCustomer(c);
     d_->state.setFault(d_->options.fault);
     d_->thread.setObjectName(QStringLiteral("demo-bank"));
@@ -106,6 +129,30 @@ bool DemoBank::start(QString* error) {
         d_->thread.quit();
         d_->thread.wait();
         return fail(QStringLiteral("cannot listen: %1").arg(listenError));
+    }
+    return true;
+}
+
+bool DemoBank::setPassword(const QString& mobile, const std::function<QString()>& readPassword,
+                           QString* error) {
+    if (d_->options.stateDir.isEmpty()) {
+        *error = QStringLiteral("--set-password needs the --state folder the bank runs on");
+        return false;
+    }
+    if (!d_->state.openState(error)) return false;
+    if (!d_->state.customer(mobile)) {
+        *error = QStringLiteral(
+                     "0%1 is no customer of this bank (name it with --customer, as the bank is started)")
+                     .arg(BankState::normaliseMobile(mobile));
+        return false;
+    }
+    const QString password = readPassword();
+    if (password.isEmpty() || !d_->state.setPassword(mobile, password)) {
+        *error = password.isEmpty()
+                     ? QStringLiteral("the password is empty")
+                     : QStringLiteral("cannot write the state file %1")
+                           .arg(QDir(d_->options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")));
+        return false;
     }
     return true;
 }

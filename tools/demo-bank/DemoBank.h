@@ -2,6 +2,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ struct DemoBankOptions {
     FaultSetting fault;
     bool verbose = false;      // tell the console about SMS messages and activations
     bool logRequests = false;  // one line on the console for every request, secrets masked
+    // How the advice for a damaged state file names this program (the
+    // program itself gives its own path, so the advice can be run as printed).
+    QString program = QStringLiteral("demo-bank");
 };
 
 // The demo bank in-process: the HTTPS server runs on a thread of its own, so
@@ -37,6 +41,14 @@ public:
     // with a reason when any of that fails.
     bool start(QString* error = nullptr);
     void stop();
+
+    // Gives the customer's phone the password `readPassword` answers, kept
+    // in the state folder as a change through the app would keep it, without
+    // serving: takes the folder as start() does, and asks for the password
+    // only then. False, with why, without a state folder, when the folder
+    // cannot be taken or read, the phone is no customer, the password is
+    // empty, or it cannot be written.
+    bool setPassword(const QString& mobile, const std::function<QString()>& readPassword, QString* error);
 
     quint16 port() const;
     QString baseUrl() const;   // "https://127.0.0.1:<port>/ms/"

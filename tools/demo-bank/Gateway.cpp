@@ -343,10 +343,13 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
     // maximum as replies carry it (a lone "0" for none, else as {var}), and
     // {instalment:NAME} an instalment amount split as the bank books it: the
     // other amounts and the penalty 0, a fifth profit, the rest principal,
-    // each as {var}. "|TEXT" before the closing brace gives TEXT instead
-    // when the request left the field out or sent only zeros in it.
+    // each as {var}, and {billType:NAME} a bill id's type digit (its twelfth
+    // of 13 digits, the id left-padded with "0" as the form pads it), so a
+    // receipt names the type of the bill paid. "|TEXT" before the closing
+    // brace gives TEXT instead when the request left the field out or sent
+    // only zeros in it.
     static const QRegularExpression named(QStringLiteral(
-        "\\{(field|len|var|last10|hex|pad18|limit|instalment):([A-Za-z0-9]+)(?:\\|([^}]*))?\\}"));
+        "\\{(field|len|var|last10|hex|pad18|limit|instalment|billType):([A-Za-z0-9]+)(?:\\|([^}]*))?\\}"));
     const auto asVar = [](const QString& digits) {
         return QString::number(qMin(digits.size(), qsizetype(15)), 16).toUpper() + digits.left(15);
     };
@@ -374,6 +377,8 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
             expanded += value.right(10);
         else if (kind == QLatin1String("hex"))
             expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
+        else if (kind == QLatin1String("billType"))
+            expanded += value.rightJustified(13, QLatin1Char('0')).mid(11, 1);
         else if (kind == QLatin1String("pad18"))
             expanded += value.isEmpty() ? value : value.rightJustified(18, QLatin1Char('0'));
         else if (kind == QLatin1String("limit"))

@@ -16,6 +16,16 @@ namespace demobank {
 namespace {
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
+
+QString kindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISCHR(mode)) return QStringLiteral("a character device");
+    if (S_ISBLK(mode)) return QStringLiteral("a block device");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("something else");
+}
 }  // namespace
 
 bool makePrivateFolder(const QString& dir) {
@@ -57,6 +67,50 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return true;
+}
+
+ReadOutcome readPrivateFile(const QString& path, qint64 limit, QByteArray* bytes, QString* why) {
+    const QByteArray native = QFile::encodeName(path);
+    const auto notFile = [why](mode_t mode) {
+        *why = QStringLiteral("is %1, not a regular file").arg(kindOf(mode));
+        return ReadOutcome::NotFile;
+    };
+    const auto failed = [why](int error) {
+        *why = qt_error_string(error);
+        return ReadOutcome::Failed;
+    };
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) return errno == ENOENT ? ReadOutcome::Missing : failed(errno);
+    if (!S_ISREG(st.st_mode)) return notFile(st.st_mode);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return failed(errno);
+    // What was looked at may have been replaced before the open.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? failed(error) : notFile(st.st_mode);
+    }
+    // A file that grows while it is read is cut at one byte past the limit.
+    QByteArray read(qMin<qint64>(st.st_size, limit) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    int error = 0;
+    while (done < read.size()) {
+        const ssize_t n = ::read(fd, read.data() + done, size_t(read.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        done += n;
+        if (done == read.size() && done <= limit) read.resize(qMin<qint64>(done * 2, limit + 1));
+    }
+    ::close(fd);
+    if (error != 0) return failed(error);
+    if (done > limit) {
+        *why = QStringLiteral("is larger than %1 bytes").arg(limit);
+        return ReadOutcome::NotFile;
+    }
+    read.truncate(done);
+    *bytes = read;
+    return ReadOutcome::Read;
 }
 
 int lockFolder(const QString& dir, const QString& name, QString* why) {

@@ -18,6 +18,18 @@ bool makePrivateFolder(const QString& dir);
 // mode goes with it.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
+// Reads the file at `path` whole, and only as a regular file of at most
+// `limit` bytes: never through a link, and anything else (a FIFO, a folder, a
+// device, a socket) is refused before it is opened, as a FIFO would hold the
+// reader until a writer came and a device could act or never end.
+enum class ReadOutcome {
+    Read,     // `bytes` holds the file
+    Missing,  // no file of that name
+    NotFile,  // `why` says what is there instead, or that it is too large
+    Failed,   // a regular file that could not be read: `why` says what the system answered
+};
+ReadOutcome readPrivateFile(const QString& path, qint64 limit, QByteArray* bytes, QString* why);
+
 // Takes the folder for this process alone: makes it as makePrivateFolder
 // does, opens its file `name` (0600, never through a link) and locks it
 // without waiting. Answers the descriptor, whose lock lasts until it is

@@ -32,7 +32,9 @@ namespace demobank {
 //              (a payer id); {limit:NAME} a maximum ("0" for none, else as
 //              {var}); {instalment:NAME} an instalment amount split into the
 //              four amounts of the instalment receipt (other 0, penalty 0,
-//              a fifth profit, the rest principal), each as {var}
+//              a fifth profit, the rest principal), each as {var};
+//              {billType:NAME} a bill id's type digit (the twelfth of its 13
+//              digits, left-padded with "0" to 13)
 //   {KIND:NAME|TEXT}  TEXT instead when the request left the field out or
 //              sent only zeros in it
 //   {iban}     the 24 digits after "IR" of the head account's IBAN (the

@@ -1,8 +1,11 @@
 // The demo bank as a program: a loopback HTTPS gateway for walking the app's
 // roads by hand and for tests that want it as a separate process.
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 #include "DemoBank.h"
@@ -47,8 +50,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption logOpt(
         QStringLiteral("log-requests"),
         QStringLiteral("Print one line per request: the operation and its fields, secrets masked."));
-    parser.addOptions(
-        {portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt, logOpt});
+    // The password comes on standard input, not on the command line, where
+    // every user of the machine would see it in the process list.
+    const QCommandLineOption setPasswordOpt(
+        QStringLiteral("set-password"),
+        QStringLiteral(
+            "Give the phone the password read from standard input (one line), kept in the --state "
+            "folder as a change through the app would keep it, and end; the bank must not run there."),
+        QStringLiteral("mobile"));
+    parser.addOptions({portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt,
+                       logOpt, setPasswordOpt});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -83,10 +94,33 @@ int main(int argc, char** argv) {
     options.fault = *fault;
     options.verbose = true;
     options.logRequests = parser.isSet(logOpt);
+    options.program = QCoreApplication::applicationFilePath();
 
     const bool demoCustomerOnly = options.customers.isEmpty();
     DemoBank bank(options);
     QString why;
+    if (parser.isSet(setPasswordOpt)) {
+        const QString mobile = parser.value(setPasswordOpt);
+        bool tooLong = false;
+        const auto readPassword = [&]() {
+            if (::isatty(STDIN_FILENO))
+                err << "demo-bank: the password for " << mobile << ", then Enter: " << Qt::flush;
+            constexpr qint64 kLongest = 1024;
+            QFile in;
+            QByteArray line;
+            if (in.open(stdin, QIODevice::ReadOnly)) line = in.readLine(kLongest);
+            tooLong = line.size() >= kLongest - 1 && !line.endsWith('\n');
+            if (line.endsWith('\n')) line.chop(1);
+            if (line.endsWith('\r')) line.chop(1);
+            return tooLong ? QString() : QString::fromUtf8(line);
+        };
+        if (!bank.setPassword(mobile, readPassword, &why)) {
+            err << "demo-bank: " << (tooLong ? QStringLiteral("the password is too long") : why) << Qt::endl;
+            return 1;
+        }
+        out << "demo-bank: the password of " << mobile << " is set; start the bank as before" << Qt::endl;
+        return 0;
+    }
     if (!bank.start(&why)) {
         err << "demo-bank: " << why << Qt::endl;
         return 1;
@@ -103,7 +137,7 @@ int main(int argc, char** argv) {
         // not printed: it is no longer the demo's.
         const bool changed = bank.customer(c.mobile).value_or(c).password != c.password;
         out << "demo-bank: demo customer mobile 0" << c.mobile << ", password "
-            << (changed ? QStringLiteral("as changed through the app (kept in %1; remove it to start afresh)")
+            << (changed ? QStringLiteral("as changed through the app (kept in %1)")
                               .arg(QDir(options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")))
                         : c.password)
             << ", exchange key " << c.exchangeKey << Qt::endl;
