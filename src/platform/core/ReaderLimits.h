@@ -33,9 +33,9 @@ struct SecondLookLines {
 };
 SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // Whether the picture `walk` found gets a second look where the first finds
-// no bill's code: larger than the scan side, at most 268 megapixels and,
-// for a JPEG, coded by Huffman and of enough coded bytes for its pixels to
-// hold anything.
+// no bill's code: at most 268 megapixels and, for a JPEG, coded by Huffman
+// and of enough coded bytes for its pixels to hold anything. A picture no
+// larger than the scan side gets it too, on the first look's own picture.
 bool secondLook(const PictureWalk& walk);
 
 // What one decode of the picture `walk` found costs at most here, in

@@ -23,6 +23,12 @@ namespace {
 // twice its length): few calls into zbar, and little held.
 constexpr qint64 kBatchPixels = 1 << 20;
 
+// The lines of a picture no larger than the scan side, made in turn until
+// a bill's code is read: doubled; tripled (a code of about a pixel and a
+// fifth a module, a forwarded photo's or a screenshot's); doubled with the
+// thin dark runs filled (a photo of a screen, its pixel grid over the code).
+constexpr LineShape kSmallPictureShapes[] = {{2, false}, {3, false}, {2, true}};
+
 
 struct JpegErrors {
     jpeg_error_mgr manager;
@@ -127,14 +133,15 @@ bool flat(const QImage& picture) {
 
 }  // namespace
 
-LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), settings_(settings) {
+LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), shape_(shape), settings_(settings) {
+    shape_.stretch = std::clamp(shape_.stretch, 1, 4);
     const ReaderLimits::SecondLookLines lines =
         ReaderLimits::secondLookLines(QSize(width_, height_), heldPixels);
     rowsPerLine_ = lines.rows;
     columnsPerLine_ = lines.columns;
     downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
-    batchLines_ = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(width_)), 1, 256));
+    batchLines_ = int(std::clamp<qint64>(kBatchPixels / (shape_.stretch * qint64(width_)), 1, 256));
     // zbar scans along each line only: across the lines is across rows
     // averaged apart (no scan down the columns).
     settings_.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0});
@@ -180,24 +187,43 @@ void LineScan::scanAcross() {
 
 void LineScan::scanLines(const uchar* lines, int length, int count) {
     if (count <= 0) return;
-    // Each line twice as long, a pixel between every two their mean: zbar
-    // measures a bar to the pixel, and a code of two pixels a module or
-    // less, its noise averaged away, is measured the same wrong way on
-    // every line; halves of pixels let it tell narrow from wide.
-    const int batch = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(length)), 1, count));
-    QByteArray twice(qsizetype(batch) * 2 * length, Qt::Uninitialized);
+    // Each line stretched (twice as long, unless asked), the pixels between
+    // every two stepping evenly from one to the next: zbar measures a bar
+    // to the pixel, and a code of two pixels a module or less, its noise
+    // averaged away, is measured the same wrong way on every line; halves
+    // of pixels let it tell narrow from wide (thirds, a code of about a
+    // pixel and a fifth).
+    const int k = shape_.stretch;
+    const qint64 stretched = qint64(k) * length;
+    const int batch = int(std::clamp<qint64>(kBatchPixels / stretched, 1, count));
+    QByteArray longer(qsizetype(batch) * stretched, Qt::Uninitialized);
+    // A line with its thin dark runs filled: each pixel the lighter of its
+    // own and its right neighbour (a dark run of one pixel gone, a wider
+    // one a pixel narrower), then the darker of that and its left
+    // neighbour's (the wider run back to its width).
+    QByteArray lighter(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
+    QByteArray filled(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
             const uchar* in = lines + qsizetype(first + i) * length;
-            uchar* out = reinterpret_cast<uchar*>(twice.data()) + qsizetype(i) * 2 * length;
-            for (int x = 0; x + 1 < length; ++x) {
-                out[2 * x] = in[x];
-                out[2 * x + 1] = uchar((in[x] + in[x + 1] + 1) / 2);
+            if (shape_.fillThinDark) {
+                uchar* light = reinterpret_cast<uchar*>(lighter.data());
+                uchar* fill = reinterpret_cast<uchar*>(filled.data());
+                for (int x = 0; x + 1 < length; ++x) light[x] = std::max(in[x], in[x + 1]);
+                light[length - 1] = in[length - 1];
+                fill[0] = light[0];
+                for (int x = 1; x < length; ++x) fill[x] = std::min(light[x - 1], light[x]);
+                in = fill;
             }
-            out[2 * length - 2] = out[2 * length - 1] = in[length - 1];
+            uchar* out = reinterpret_cast<uchar*>(longer.data()) + qsizetype(i) * stretched;
+            for (int x = 0; x + 1 < length; ++x) {
+                const int a = in[x], b = in[x + 1];
+                for (int j = 0; j < k; ++j) out[k * x + j] = uchar((a * (k - j) + b * j + k / 2) / k);
+            }
+            std::memset(out + qsizetype(k) * (length - 1), in[length - 1], size_t(k));
         }
-        add(zbarScanGrey(reinterpret_cast<const uchar*>(twice.constData()), 2 * length, n, settings_));
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings_));
     }
 }
 
@@ -249,11 +275,26 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
-    // The first look saw every pixel already; or a JPEG too flat for its
-    // size to hold anything.
-    const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
-    if (upright.width() <= scanned.width() && upright.height() <= scanned.height()) return {};
+    // A JPEG too flat for its size to hold anything, or a picture one grey
+    // everywhere.
     if (!ReaderLimits::secondLook(walk) || flat(scanned)) return {};
+    // The first look saw every pixel already, one pixel a pixel: its
+    // picture's lines (a forwarded photo's or a screenshot's code of little
+    // more than a pixel a module is read only with the halves; a photo's
+    // noise is averaged away along the bars).
+    const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
+    if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
+        QStringList found;
+        for (const LineShape shape : kSmallPictureShapes) {
+            LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+            if (!scanHeld(scanned, scan)) break;
+            for (const QString& text : scan.finish())
+                if (!found.contains(text)) found.append(text);
+            if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+                break;
+        }
+        return found;
+    }
     return scanWhole(file, walk, full, bounds, settings);
 }
 
@@ -270,9 +311,14 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         (void)scanJpeg(file, walk, scan);
         return scan.finish();
     }
-    // A PNG or BMP, held whole: a row at a time in grey, by the usual luma
-    // weights on the stored values (qGray), a palette's through a table of
-    // its colours' greys.
+    if (!scanHeld(full, scan)) return {};
+    return scan.finish();
+}
+
+bool scanHeld(const QImage& full, LineScan& scan) {
+    const QSize size = full.size();
+    // A row at a time in grey, by the usual luma weights on the stored
+    // values (qGray), a palette's through a table of its colours' greys.
     const QImage::Format format = full.format();
     const bool grey = format == QImage::Format_Grayscale8;
     const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
@@ -287,7 +333,7 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     // the first look makes its picture grey, a block of rows at a time
     // (about 64 KiB of pixels): a copy a row would cost a picture a pixel
     // wide an allocation for each of its rows.
-    const int blockRows = int(std::clamp<qint64>(65536 / size.width(), 1, 1024));
+    const int blockRows = int(std::clamp<qint64>(65536 / std::max(size.width(), 1), 1, 1024));
     QByteArray block;
     int blockFirst = 0;
     for (int y = 0; y < size.height(); ++y) {
@@ -306,13 +352,13 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
                 blockFirst = y;
                 const int rows = std::min(blockRows, size.height() - y);
                 block = scanGrey(full.copy(0, y, size.width(), rows));
-                if (block.size() != qsizetype(rows) * size.width()) return {};
+                if (block.size() != qsizetype(rows) * size.width()) return false;
             }
             line = reinterpret_cast<const uchar*>(block.constData()) + qsizetype(y - blockFirst) * size.width();
         }
         if (!scan.take(line)) break;
     }
-    return scan.finish();
+    return true;
 }
 
 void warmUp() {

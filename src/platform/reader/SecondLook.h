@@ -27,13 +27,25 @@ class QIODevice;
 // part of any budget away from the code: every line is scanned.
 namespace second_look {
 
+// How each line is made before zbar scans it.
+struct LineShape {
+    // The line scanned this many times its length (1 to 4), the pixels
+    // between every two stepping evenly from one to the next.
+    int stretch = 2;
+    // Dark runs of about a pixel filled in with the light beside them
+    // first (a closing of two pixels): the dark lines of a screen's pixel
+    // grid, photographed, fall between the bars of a code on it and break
+    // its spaces; bars of two pixels or more keep their width.
+    bool fillThinDark = false;
+};
+
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
 // 8-bit grey at a time: the lines across are scanned as each batch of them
 // is made, the lines down (held, at most `heldPixels` of them) once the
 // last row is in. Stops taking rows once a bill's code is found.
 class LineScan {
 public:
-    LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings);
+    LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape = {});
     // Row `y` (rows come in order, each once): false once the reading is
     // done (a bill's code found), when no more rows are wanted.
     bool take(const uchar* row);
@@ -49,6 +61,7 @@ private:
     void scanLines(const uchar* lines, int length, int count);
     void add(const QStringList& texts);
     int width_, height_;
+    LineShape shape_;
     int rowsPerLine_, columnsPerLine_;
     int downLines_;
     int batchLines_;
@@ -66,11 +79,11 @@ private:
 // The whole picture, full size, through a LineScan: a JPEG the walk
 // admitted decoded again from `file` (in grey, a row at a time, as stored:
 // the lines of a turned picture are the same lines), or `full`, the PNG or
-// BMP the first look held. Every text found, each once (from a decode that
-// fails part way, what its rows so far held); empty when the picture gets
-// no second look (no larger than `scanned`, so the first look saw every
-// pixel; a JPEG of too few coded bytes for its size; one grey everywhere
-// once scaled).
+// BMP the first look held; a picture no larger than `scanned` (the first
+// look saw every pixel, one pixel a pixel) from `scanned` itself. Every
+// text found, each once (from a decode that fails part way, what its rows
+// so far held); empty when the picture gets no second look (a JPEG of too
+// few coded bytes for its size; one grey everywhere once scaled).
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
 
@@ -78,6 +91,10 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
 // pixel of it, through a LineScan.
 QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
                       const QList<ZBarSetting>& settings);
+
+// The rows of `picture`, held whole, through `scan` in the first look's
+// grey; false when a block of them could not be made grey.
+bool scanHeld(const QImage& picture, LineScan& scan);
 
 // A JPEG's rows at full size in grey through `scan`, as look() decodes
 // them; false when libjpeg fails or the file is no JPEG the walk admitted.
