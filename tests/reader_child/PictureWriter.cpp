@@ -17,7 +17,9 @@
 // EXIF orientation that turns it upright, its code lying across as stored
 // (the bars along the stored rows); "tilted", the code tilted by 3 degrees,
 // its edges soft, in a photo taken in dim light (half as much noise again
-// as a phone's in daylight: zbar reads no single row of it).
+// as a phone's in daylight: zbar reads no single row of it);
+// "laptop-screen", a photo of a laptop's screen showing the bill of
+// billCodeFor(21), the screen's pixel grid in it.
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
@@ -83,6 +85,13 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
         } else {
             ok = false;
         }
+        return true;
+    }
+    if (kind == "laptop-screen") {
+        // The code's narrow bar two of the screen's pixels, each 2.7 of the
+        // photo's.
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(21)), size, 2.7, 2, 0.25,
+                                               0.3, 21));
         return true;
     }
     if (kind == "tilted") {

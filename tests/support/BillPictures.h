@@ -1157,6 +1157,27 @@ inline QByteArray screenPhoto(const QImage& screen, double pitch, double gap, do
     return jpegAt(withNoise(out, 4, seed), 90);
 }
 
+// A photo, `size`, of a bill's page on a screen whose pixel grid shows
+// strongly: the code's narrow bar `narrow` pixels of the photo, a dark
+// line every `pitch` pixels.
+inline QByteArray screenGridPhoto(const QImage& code, QSize size, double narrow, double pitch, double gap,
+                                  double dark, quint32 seed) {
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage screen = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), 235);
+    return screenPhoto(screen, pitch, gap, dark, size, seed);
+}
+
+// A photo, `size`, of a laptop's screen showing a bill: each of the
+// screen's pixels `pitch` pixels of the photo, the code's narrow bar
+// `narrow` of the screen's pixels.
+inline QByteArray laptopScreenPhoto(const QImage& code, QSize size, double pitch, double narrow, double gap,
+                                    double dark, quint32 seed) {
+    const QSize cells(int(size.width() / pitch + 0.5), int(size.height() / pitch + 0.5));
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage screen = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
+    return screenPhoto(screen, pitch, gap, dark, size, seed);
+}
+
 }  // namespace bill_pictures
 
 // Pictures whose decode costs more than their bytes or pixels tell: a
