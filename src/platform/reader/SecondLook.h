@@ -25,6 +25,12 @@ class QIODevice;
 // lying across the picture. Whatever else the page prints (tables, rules,
 // grids, text, hatching, a cloth under the page, a second code) takes no
 // part of any budget away from the code: every line is scanned.
+//
+// A picture no larger than the scan side, which the first scan saw pixel
+// for pixel, gets lines of that picture where it found no bill's code: a
+// forwarded photo or a screenshot whose code has little more than a pixel
+// a module, a small photo under heavy noise, a photo of a screen whose
+// pixel grid crosses the code's spaces (LineShape).
 namespace second_look {
 
 // How each line is made before zbar scans it.
