@@ -177,6 +177,9 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
+        // The same in black and white, the lines and the copy scaled
+        // through a tent filter scanned whole (nothing ends them early).
+        {"12 MP page of black and white noise", jpeg(4000, 3000, 13585377, 187500, 187500, false), 3660},
         // No larger than the scan side: the first look, then the lines of
         // its own picture in every shape (nothing ends them early).
         {"2048 x 2048 page of noise, grey JPEG", jpeg(2048, 2048, 4729819, 65536, 65536, false), 2250},

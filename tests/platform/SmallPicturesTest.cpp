@@ -5,7 +5,7 @@
 // strong sensor noise, photos of a screen whose pixel grid lies over the
 // code. All but the laptop's screen are no larger than the scan side, so
 // the first look sees every pixel once and reads none of them; the lines
-// read each.
+// of its picture read each.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -69,21 +69,32 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
     }
 }
 
-// A 12-megapixel photo of a laptop's screen showing the bill, the screen's
+// 12-megapixel photos of a laptop's screen showing the bill, the screen's
 // pixel grid over the code (2.7 pixels of the photo a pixel of the
-// screen), made by the optimised generator.
-TEST(SmallPictures, APhotoOfALaptopsScreenIsRead) {
+// screen), made by the optimised generator: the code's narrow bar two of
+// the screen's pixels, read by the first look; one, which the first look's
+// copy, scaled by its decoder, shows under moire and the lines at full
+// size do not read: read from the copy scaled through a tent filter.
+TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     TempDataDir dir;
-    const QString path = dir.file(QStringLiteral("laptop.jpg"));
-    QProcess writer;
-    writer.start(QStringLiteral(PICTURE_WRITER), {QStringLiteral("laptop-screen"), QStringLiteral("4000"),
-                                                  QStringLiteral("3000"), path});
-    ASSERT_TRUE(writer.waitForFinished(-1));
-    ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    struct Row {
+        const char* kind;  // picture_writer's
+        quint32 seed;
+    };
+    const Row rows[] = {{"laptop-screen", 21}, {"laptop-screen-fine", 41}};
     Plain plain;
-    const std::optional<ReaderAnswer> answer = readThroughProgram(path);
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_TRUE(answer->read);
-    EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), billCodeFor(21).toStdString());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const QString path = dir.file(QStringLiteral("laptop.jpg"));
+        QProcess writer;
+        writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(row.kind), QStringLiteral("4000"),
+                                                      QStringLiteral("3000"), path});
+        ASSERT_TRUE(writer.waitForFinished(-1));
+        ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), billCodeFor(row.seed).toStdString());
+    }
 }

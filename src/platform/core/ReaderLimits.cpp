@@ -192,7 +192,10 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 constexpr int kSmallLookPasses = 3;
 constexpr int kSmallLookStretches = 2 + 3 + 2;
 // The most the second look is given on top of the rest: a 200-megapixel
-// photo's, with its room; a picture claiming more ends here.
+// photo's, with its room; a picture claiming more ends here. Its copy
+// scaled through a tent filter is counted within it: the largest picture
+// of noise a file's bound admits (12 megapixels, every pixel an edge) takes
+// 3.7 s in all, both looks and the copy, of the 11.1 s it is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
@@ -345,8 +348,16 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const qint64 scanned =
             stretches * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
         const double passes = small ? kSmallLookPasses : 1;
-        const double lookNs =
+        double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        if (!small) {
+            // The copy scaled through a tent filter: every pixel passed once
+            // more, and the copy (at most the scan side) scanned across and
+            // down.
+            const double step = double(std::max(w, h)) / kMaxScanSide;
+            const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel;
+        }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }
     return ms;

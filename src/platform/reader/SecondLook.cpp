@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
@@ -168,6 +169,7 @@ bool LineScan::take(const uchar* row) {
         for (int i = 0; i < n; ++i) s += row[x + i];
         down[qsizetype(line) * height_] = uchar((s + quint32(n) / 2) / quint32(n));
     }
+    if (scaled_) scaleRow(row, y_);
     ++y_;
     if (++summed_ == rowsPerLine_ || y_ == height_) {
         uchar* line = reinterpret_cast<uchar*>(across_.data()) + qsizetype(acrossLines_) * width_;
@@ -178,6 +180,92 @@ bool LineScan::take(const uchar* row) {
         if (++acrossLines_ == batchLines_) scanAcross();
     }
     return !done_;
+}
+
+void LineScan::scaledAlso(int side, const QList<ZBarSetting>& settings) {
+    const int longer = std::max(width_, height_);
+    if (side <= 0 || longer <= side) return;
+    auto scaled = std::make_unique<Scaled>();
+    scaled->step = double(longer) / side;
+    scaled->width = std::max(1, int(width_ / scaled->step + 0.5));
+    scaled->height = std::max(1, int(height_ / scaled->step + 0.5));
+    scaled->settings = settings;
+    // Across: each output pixel's input pixels within a step of its centre,
+    // weighed by their nearness, the weights summing to 256.
+    const double step = scaled->step;
+    scaled->first.resize(scaled->width);
+    scaled->count.resize(scaled->width);
+    for (int x = 0; x < scaled->width; ++x) {
+        const double centre = (x + 0.5) * step - 0.5;
+        const int lo = std::max(0, int(std::ceil(centre - step))), hi = std::min(width_ - 1, int(centre + step));
+        QList<double> w;
+        double total = 0;
+        for (int i = lo; i <= hi; ++i) {
+            w.append(std::max(0.0, 1 - std::abs(i - centre) / step));
+            total += w.back();
+        }
+        scaled->first[x] = lo;
+        scaled->count[x] = int(w.size());
+        int given = 0;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            const int weight = total > 0 ? int(256 * w[i] / total + 0.5) : (i == 0 ? 256 : 0);
+            scaled->weights.append(quint16(weight));
+            given += weight;
+        }
+        // Rounding: the rest to the nearest pixel, so the weights sum to 256.
+        if (!w.isEmpty()) {
+            quint16& nearest = scaled->weights[scaled->weights.size() - w.size() +
+                                               std::clamp<qsizetype>(qsizetype(centre + 0.5) - lo, 0, w.size() - 1)];
+            nearest = quint16(std::max(0, int(nearest) + 256 - given));
+        }
+    }
+    scaled->across.resize(scaled->width);
+    scaled->sums.resize(qsizetype(4) * scaled->width);
+    scaled->picture = QByteArray(qsizetype(scaled->width) * scaled->height, char(255));
+    scaled_ = std::move(scaled);
+}
+
+void LineScan::scaleRow(const uchar* row, int y) {
+    Scaled& s = *scaled_;
+    const quint16* weight = s.weights.constData();
+    for (int x = 0; x < s.width; ++x) {
+        const uchar* in = row + s.first[x];
+        quint32 sum = 0;
+        for (int i = 0; i < s.count[x]; ++i) sum += quint32(*weight++) * in[i];
+        s.across[x] = sum;
+    }
+    // Down: the output rows whose centre lies within a step of this row.
+    const int lo = std::max(0, int(std::floor((y + 0.5) / s.step - 1.5)));
+    const int hi = std::min(s.height - 1, int(std::ceil((y + 0.5) / s.step + 0.5)));
+    flushScaled(lo);
+    for (int out = lo; out <= hi; ++out) {
+        const double centre = (out + 0.5) * s.step - 0.5;
+        const double w = 1 - std::abs(y - centre) / s.step;
+        if (w <= 0) continue;
+        const int slot = out % 4;
+        if (s.rowOf[slot] != out) {
+            std::fill_n(s.sums.data() + qsizetype(slot) * s.width, s.width, 0.0f);
+            s.rowWeights[slot] = 0;
+            s.rowOf[slot] = out;
+        }
+        float* sums = s.sums.data() + qsizetype(slot) * s.width;
+        const float fw = float(w);
+        for (int x = 0; x < s.width; ++x) sums[x] += fw * float(s.across[x]);
+        s.rowWeights[slot] += fw;
+    }
+}
+
+void LineScan::flushScaled(int below) {
+    Scaled& s = *scaled_;
+    for (; s.flushed < below && s.flushed < s.height; ++s.flushed) {
+        const int slot = s.flushed % 4;
+        if (s.rowOf[slot] != s.flushed || s.rowWeights[slot] <= 0) continue;
+        const float* sums = s.sums.constData() + qsizetype(slot) * s.width;
+        uchar* out = reinterpret_cast<uchar*>(s.picture.data()) + qsizetype(s.flushed) * s.width;
+        const float scale = 1.0f / (256.0f * s.rowWeights[slot]);
+        for (int x = 0; x < s.width; ++x) out[x] = uchar(std::clamp(sums[x] * scale + 0.5f, 0.0f, 255.0f));
+        s.rowOf[slot] = -1;
+    }
 }
 
 void LineScan::scanAcross() {
@@ -241,6 +329,12 @@ QStringList LineScan::finish() {
     // The lines down, once every row was taken: none where a bill's code
     // ended the reading early, or a decode failing part way left them unfilled.
     if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
+    if (!done_ && y_ == height_ && scaled_) {
+        flushScaled(scaled_->height);
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
+                         scaled_->height, scaled_->settings));
+    }
+    scaled_.reset();
     return found_;
 }
 
@@ -305,6 +399,7 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
     if (size.isEmpty()) return {};
     LineScan scan(size.width(), size.height(), bounds.secondLookPixels, settings);
+    scan.scaledAlso(bounds.maxSide, settings);
     if (jpeg) {
         // A decode that fails part way (a damaged file) still had its lines
         // up to there scanned.

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 #include "platform/core/PictureFile.h"
 #include "platform/reader/ZBarScan.h"
@@ -56,8 +57,18 @@ public:
     // done (a bill's code found), when no more rows are wanted.
     bool take(const uchar* row);
     // Scans what is left, the lines down among it, and answers every text
-    // found, each once, in the order found.
+    // found, each once, in the order found; where the lines found no bill's
+    // code, then the scaled copy (scaledAlso()).
     QStringList finish();
+    // Also makes, from the same rows, a copy of the picture scaled down to
+    // at most `side` a side through a tent filter (each pixel of the copy
+    // the weighted mean of the pixels within a step of the scaling around
+    // it), which zbar scans whole with `settings` (the first look's), once
+    // the lines found no bill's code. A JPEG's first look is scaled in its
+    // decoder by eighths, a filter that lets a screen's pixel grid, finer
+    // than the copy's pixels, through as moire over the code; the tent
+    // filter averages it away.
+    void scaledAlso(int side, const QList<ZBarSetting>& settings);
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
     const QList<ZBarSetting>& settings() const { return settings_; }
@@ -80,6 +91,25 @@ private:
     QByteArray down_;
     QStringList found_;
     bool done_ = false;
+    // The tent-filtered copy: each output pixel's span and weights across
+    // (in 256ths), the rows being summed (a few at a time), the copy.
+    struct Scaled {
+        int width = 0, height = 0;
+        double step = 1;
+        QList<int> first;
+        QList<int> count;
+        QList<quint16> weights;
+        QList<quint32> across;
+        QList<float> sums;
+        float rowWeights[4] = {};
+        int rowOf[4] = {-1, -1, -1, -1};
+        int flushed = 0;
+        QByteArray picture;
+        QList<ZBarSetting> settings;
+    };
+    std::unique_ptr<Scaled> scaled_;
+    void scaleRow(const uchar* row, int y);
+    void flushScaled(int below);
 };
 
 // The whole picture, full size, through a LineScan: a JPEG the walk
