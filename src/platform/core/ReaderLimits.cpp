@@ -190,6 +190,9 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // tripled, and doubled with thin dark runs filled; every pixel passed
 // three times, the lines scanned at seven times their length in all.
 constexpr int kSmallLookPasses = 3;
+// The second look's copy through a tent filter is made where the picture
+// is at most this many times the scan side (secondLookCopy()).
+constexpr int kMaxCopyStep = 4;
 constexpr int kSmallLookStretches = 2 + 3 + 2;
 // The most the second look is given on top of the rest: a 200-megapixel
 // photo's, with its room; a picture claiming more ends here. Its copy
@@ -276,6 +279,11 @@ bool ReaderLimits::secondLook(const PictureWalk& walk) {
     return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
 }
 
+bool ReaderLimits::secondLookCopy(QSize size) {
+    const int longer = std::max(size.width(), size.height());
+    return longer > kMaxScanSide && longer <= kMaxCopyStep * kMaxScanSide;
+}
+
 namespace {
 
 // What one decode of the picture `walk` found costs at most here, in
@@ -350,7 +358,7 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
-        if (!small) {
+        if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and
             // down.

@@ -37,6 +37,12 @@ SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // and of enough coded bytes for its pixels to hold anything. A picture no
 // larger than the scan side gets it too, on the first look's own picture.
 bool secondLook(const PictureWalk& walk);
+// Whether the second look of a picture of `size` pixels (as its file stores
+// them) also scans a copy of it scaled through a tent filter: larger than
+// the scan side, at most four times it on the longer side (a phone's photo
+// of 50 megapixels and less; past that a grid fine enough to beat against
+// the copy is no screen's).
+bool secondLookCopy(QSize size);
 
 // What one decode of the picture `walk` found costs at most here, in
 // milliseconds, counted by what the walk found (its bytes, blocks, rows and

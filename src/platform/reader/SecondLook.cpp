@@ -228,11 +228,15 @@ void LineScan::scaledAlso(int side, const QList<ZBarSetting>& settings) {
 void LineScan::scaleRow(const uchar* row, int y) {
     Scaled& s = *scaled_;
     const quint16* weight = s.weights.constData();
+    const int* first = s.first.constData();
+    const int* count = s.count.constData();
+    quint32* across = s.across.data();
     for (int x = 0; x < s.width; ++x) {
-        const uchar* in = row + s.first[x];
+        const uchar* in = row + first[x];
         quint32 sum = 0;
-        for (int i = 0; i < s.count[x]; ++i) sum += quint32(*weight++) * in[i];
-        s.across[x] = sum;
+        for (int i = 0, n = count[x]; i < n; ++i) sum += quint32(weight[i]) * in[i];
+        weight += count[x];
+        across[x] = sum;
     }
     // Down: the output rows whose centre lies within a step of this row.
     const int lo = std::max(0, int(std::floor((y + 0.5) / s.step - 1.5)));
@@ -250,7 +254,7 @@ void LineScan::scaleRow(const uchar* row, int y) {
         }
         float* sums = s.sums.data() + qsizetype(slot) * s.width;
         const float fw = float(w);
-        for (int x = 0; x < s.width; ++x) sums[x] += fw * float(s.across[x]);
+        for (int x = 0; x < s.width; ++x) sums[x] += fw * float(across[x]);
         s.rowWeights[slot] += fw;
     }
 }
@@ -399,7 +403,7 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
     if (size.isEmpty()) return {};
     LineScan scan(size.width(), size.height(), bounds.secondLookPixels, settings);
-    scan.scaledAlso(bounds.maxSide, settings);
+    if (ReaderLimits::secondLookCopy(size)) scan.scaledAlso(bounds.maxSide, settings);
     if (jpeg) {
         // A decode that fails part way (a damaged file) still had its lines
         // up to there scanned.
