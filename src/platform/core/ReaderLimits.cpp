@@ -198,7 +198,7 @@ constexpr int kSmallLookStretches = 2 + 3 + 2;
 // photo's, with its room; a picture claiming more ends here. Its copy
 // scaled through a tent filter is counted within it: the largest picture
 // of noise a file's bound admits (12 megapixels, every pixel an edge) takes
-// 3.7 s in all, both looks and the copy, of the 11.1 s it is given.
+// 3.7 s in all, both looks and the copy, of the 11.3 s it is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
