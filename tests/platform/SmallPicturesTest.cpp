@@ -30,6 +30,15 @@ QImage codeFor(quint32 seed) {
     return drawBarcode(BARCODE_C25INTER, billCodeFor(seed));
 }
 
+// The file at `path` through the reading program: answered, read, and
+// `code` alone.
+void expectReadAs(const QString& path, const QByteArray& code) {
+    const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->read);
+    EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), code.toStdString());
+}
+
 }  // namespace
 
 TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
@@ -62,10 +71,7 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
         ASSERT_TRUE(BillCode::isValidBarcode(QString::fromLatin1(code)));
         const QString path = dir.file(QStringLiteral("picture"));
         ASSERT_TRUE(writeFile(path, row.bytes));
-        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_TRUE(answer->read);
-        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), code.toStdString());
+        expectReadAs(path, code);
     }
 }
 
@@ -92,9 +98,6 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
         ASSERT_TRUE(writer.waitForFinished(-1));
         ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_TRUE(answer->read);
-        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), billCodeFor(row.seed).toStdString());
+        expectReadAs(path, billCodeFor(row.seed));
     }
 }

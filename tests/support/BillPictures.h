@@ -985,9 +985,9 @@ inline bool writeFile(const QString& path, const QByteArray& bytes) {
 // megapixels) and made the same on every run from its arguments.
 
 // A bill's code from `seed`: a bill id of 12 digits and its check digit,
-// a payment id of an amount, a year and a period (13 digits, no zero in
-// front), and its two check digits
-// (the payment id's own, then the bill id's and the payment id's together).
+// then a payment id of 13 digits, no zero in front (an amount, a year and
+// a period, and two check digits: the payment id's own, then the bill
+// id's and the payment id's together).
 inline QByteArray billCodeFor(quint32 seed) {
     const auto check = [](const QByteArray& digits) {
         static const int weights[] = {2, 3, 4, 5, 6, 7};
