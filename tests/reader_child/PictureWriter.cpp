@@ -17,7 +17,10 @@
 // EXIF orientation that turns it upright, its code lying across as stored
 // (the bars along the stored rows); "tilted", the code tilted by 3 degrees,
 // its edges soft, in a photo taken in dim light (half as much noise again
-// as a phone's in daylight: zbar reads no single row of it).
+// as a phone's in daylight: zbar reads no single row of it);
+// "laptop-screen", a photo of a laptop's screen showing the bill of
+// billCodeFor(21), the screen's pixel grid in it; "laptop-screen-fine", the
+// bill of billCodeFor(41), its code's narrow bar one of the screen's pixels.
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
@@ -83,6 +86,15 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
         } else {
             ok = false;
         }
+        return true;
+    }
+    if (kind == "laptop-screen" || kind == "laptop-screen-fine") {
+        // The code's narrow bar two of the screen's pixels (one, "fine"),
+        // each 2.7 of the photo's.
+        const bool fine = kind == "laptop-screen-fine";
+        const quint32 seed = fine ? 41 : 21;
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(seed)), size, 2.7,
+                                               fine ? 1 : 2, fine ? 0.3 : 0.25, 0.3, seed));
         return true;
     }
     if (kind == "tilted") {

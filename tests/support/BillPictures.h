@@ -25,6 +25,7 @@
 #include <QString>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
 #include <cstdlib>
 #include <cstring>
@@ -974,6 +975,207 @@ inline QImage inColours(const QImage& code, QRgb bars, QRgb spaces) {
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+
+// Pictures as customers receive their bills: a phone's photo forwarded
+// through a messenger, a screenshot of the bill's web page, a photo under
+// strong sensor noise, a photo of a screen (its pixel grid over the code).
+// Each is held whole (the largest, a photo of a laptop's screen, 12
+// megapixels) and made the same on every run from its arguments.
+
+// A bill's code from `seed`: a bill id of 12 digits and its check digit,
+// then a payment id of 13 digits, no zero in front (an amount, a year and
+// a period, and two check digits: the payment id's own, then the bill
+// id's and the payment id's together).
+inline QByteArray billCodeFor(quint32 seed) {
+    const auto check = [](const QByteArray& digits) {
+        static const int weights[] = {2, 3, 4, 5, 6, 7};
+        int sum = 0;
+        for (qsizetype i = 0; i < digits.size(); ++i) sum += (digits[digits.size() - 1 - i] - '0') * weights[i % 6];
+        const int r = sum % 11;
+        return char('0' + (r < 2 ? 0 : 11 - r));
+    };
+    quint32 state = seed * 2654435761u + 17;
+    const auto digit = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return char('0' + (state >> 16) % 10);
+    };
+    QByteArray billId;
+    for (int i = 0; i < 10; ++i) billId.append(digit());
+    billId.append('0' + char(1 + seed % 9)).append(digit());  // the bill's type, its service code
+    billId.append(check(billId));
+    QByteArray payment(1, char('1' + seed % 9));
+    for (int i = 0; i < 10; ++i) payment.append(digit());
+    payment.append(check(payment));
+    payment.append(check(billId + payment));
+    return billId + payment;
+}
+
+// The width of `code`'s narrow bar as drawn (its first bar: an Interleaved
+// 2 of 5 code starts with two narrow bars).
+inline int narrowBarOf(const QImage& code) {
+    const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
+    const uchar* row = grey.constScanLine(grey.height() / 2);
+    int x = 0;
+    while (x < grey.width() && row[x] >= 128) ++x;
+    const int start = x;
+    while (x < grey.width() && row[x] < 128) ++x;
+    return std::max(1, x - start);
+}
+
+// `code` in grey with its narrow bar `narrow` pixels wide, scaled smoothly
+// as a browser or a phone's resizing scales a picture (its edges grey).
+inline QImage codeWithBar(const QImage& code, double narrow) {
+    const QImage grey = code.convertToFormat(QImage::Format_Grayscale8);
+    const double factor = narrow / narrowBarOf(code);
+    const QSize size(std::max(1, int(grey.width() * factor + 0.5)), std::max(1, int(grey.height() * factor + 0.5)));
+    return grey.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A page of `size` in grey: paper of `paper`, darker towards the edges by
+// `falloff` levels, blocks of text lines, a band at the top, and `code`
+// with its centre at `centre` (no print within its own picture).
+inline QImage receivedPage(QSize size, const QImage& code, QPoint centre, int paper = 255, int falloff = 0) {
+    QImage out(size, QImage::Format_Grayscale8);
+    const QRect codeRect(centre - QPoint(code.width() / 2, code.height() / 2), code.size());
+    const int line = std::max(10, size.height() / 45), dot = std::max(1, line / 10);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = out.scanLine(y);
+        const bool band = y < size.height() / 14;
+        const int inLine = y % line;
+        for (int x = 0; x < size.width(); ++x) {
+            const int dx = 2 * x - size.width(), dy = 2 * y - size.height();
+            int grey = paper - int((qint64(dx) * dx / size.width() + qint64(dy) * dy / size.height()) * falloff /
+                                   (size.width() + size.height()));
+            if (codeRect.contains(x, y)) {
+                grey = grey * code.constScanLine(y - codeRect.top())[x - codeRect.left()] / 255;
+            } else if (band) {
+                grey = grey * 3 / 5;
+            } else if (inLine < 7 * dot && x > size.width() / 12 && x < size.width() * 11 / 12 &&
+                       !codeRect.adjusted(-line, -line, line, line).contains(x, y)) {
+                // A glyph of 5 x 7 dots in a cell of 7, set by a hash of its place.
+                const int cell = x / (7 * dot), cx = (x / dot) % 7, cy = inLine / dot;
+                const quint32 hash = quint32(cell) * 2246822519u ^ quint32(y / line) * 3266489917u;
+                const quint32 mixed = (hash ^ (hash >> 15)) * 2654435761u;
+                if (cx < 5 && (mixed >> 29) != 0 && ((mixed >> (cx * 5 + cy)) & 1)) grey = grey / 4;
+            }
+            row[x] = uchar(std::clamp(grey, 0, 255));
+        }
+    }
+    return out;
+}
+
+// `picture` with every pixel off by up to `noise` levels, uniformly, the
+// same for its three colours (noise in the light, as a small sensor's).
+inline QImage withNoise(const QImage& picture, int noise, quint32 seed) {
+    QImage out = picture.convertToFormat(QImage::Format_RGB888);
+    quint32 state = seed * 2246822519u + 3;
+    for (int y = 0; y < out.height(); ++y) {
+        uchar* row = out.scanLine(y);
+        for (int x = 0; x < out.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int off = int((state >> 8) % quint32(2 * noise + 1)) - noise;
+            for (int c = 0; c < 3; ++c) row[3 * x + c] = uchar(std::clamp(row[3 * x + c] + off, 0, 255));
+        }
+    }
+    return out;
+}
+
+// `picture` as Qt writes a JPEG at `quality` (colour at half resolution).
+inline QByteArray jpegAt(const QImage& picture, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "jpeg", quality);
+    return bytes;
+}
+
+// A phone's photo of a bill sent on through a messenger twice: the photo
+// (uneven light, a little noise) `size` as the messenger scales it, its
+// code's narrow bar `narrow` pixels, saved at quality 80 by the first
+// forward and at `quality` by the second.
+inline QByteArray forwardedPhoto(const QImage& code, QSize size, double narrow, int quality, quint32 seed) {
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() * 3 / 5), 225, 40);
+    const QImage first = QImage::fromData(jpegAt(withNoise(page, 6, seed), 80));
+    return jpegAt(first, quality);
+}
+
+// A screenshot of a bill's web page, `size`, PNG: a white page, its code's
+// narrow bar `narrow` pixels (the browser's smooth scaling).
+inline QByteArray webScreenshot(const QImage& code, QSize size, double narrow) {
+    const QImage bars = codeWithBar(code, narrow);
+    return pngOf(receivedPage(size, bars, QPoint(size.width() * 2 / 5, size.height() / 2)));
+}
+
+// A photo, `size`, of a bill whose code spans `share` of its width, under
+// strong sensor noise (every pixel off by up to `noise` levels), JPEG
+// quality 90.
+inline QByteArray noisyPhoto(const QImage& code, QSize size, double share, int noise, quint32 seed) {
+    const double narrow = share * size.width() / (double(code.width()) / narrowBarOf(code));
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), 215, 30);
+    return jpegAt(withNoise(page, noise, seed), 90);
+}
+
+// A photo, `size`, of a bill shown on a screen: `screen` (grey) spread
+// over the frame, and over it the screen's pixel grid, a dark line every
+// `pitch` pixels across and down (`gap` of the pitch wide, its light taken
+// down by `dark`), each photo pixel darkened by the share of it the lines
+// cover; a little noise; JPEG quality 90. With `screen` the frame's size
+// over `pitch` each of its pixels is a cell of the grid; with a pitch a
+// little over 2.5 the grid beats against a copy of the photo scaled to
+// half its size (moire).
+inline QByteArray screenPhoto(const QImage& screen, double pitch, double gap, double dark, QSize size,
+                              quint32 seed) {
+    const QImage grey = screen.convertToFormat(QImage::Format_Grayscale8);
+    // What of a photo pixel's span along one side is the grid's dark line,
+    // and the screen pixel under its middle.
+    const auto lineCover = [pitch, gap](int at) {
+        double covered = 0;
+        constexpr int kSteps = 8;
+        for (int i = 0; i < kSteps; ++i) {
+            const double u = (at + (i + 0.5) / kSteps) / pitch;
+            if (u - std::floor(u) < gap) covered += 1.0 / kSteps;
+        }
+        return covered;
+    };
+    QList<double> coverX(size.width()), coverY(size.height());
+    for (int x = 0; x < size.width(); ++x) coverX[x] = lineCover(x);
+    for (int y = 0; y < size.height(); ++y) coverY[y] = lineCover(y);
+    QImage out(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* in = grey.constScanLine(int(qint64(y) * grey.height() / size.height()));
+        uchar* row = out.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const double cover = coverX[x] + coverY[y] - coverX[x] * coverY[y];
+            const int value = in[qint64(x) * grey.width() / size.width()];
+            row[x] = uchar(std::clamp(int(value * (1 - dark * cover) + 0.5), 0, 255));
+        }
+    }
+    return jpegAt(withNoise(out, 4, seed), 90);
+}
+
+// A photo, `size`, of a bill's page on a screen whose pixel grid shows
+// strongly: the code's narrow bar `narrow` pixels of the photo, a dark
+// line every `pitch` pixels.
+inline QByteArray screenGridPhoto(const QImage& code, QSize size, double narrow, double pitch, double gap,
+                                  double dark, quint32 seed) {
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage screen = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), 235);
+    return screenPhoto(screen, pitch, gap, dark, size, seed);
+}
+
+// A photo, `size`, of a laptop's screen showing a bill: each of the
+// screen's pixels `pitch` pixels of the photo, the code's narrow bar
+// `narrow` of the screen's pixels.
+inline QByteArray laptopScreenPhoto(const QImage& code, QSize size, double pitch, double narrow, double gap,
+                                    double dark, quint32 seed) {
+    const QSize cells(int(size.width() / pitch + 0.5), int(size.height() / pitch + 0.5));
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage screen = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
+    return screenPhoto(screen, pitch, gap, dark, size, seed);
 }
 
 }  // namespace bill_pictures

@@ -185,8 +185,20 @@ constexpr double kSecondLookNsPerPixel = 8;
 // zbar's scan of a line, a pixel of it (each line is scanned at twice its
 // length): a picture of noise, every pixel an edge, takes 140 here.
 constexpr double kSecondLookNsPerScannedPixel = 200;
+// A picture no larger than kMaxScanSide, which the first look saw whole,
+// gets its lines in three shapes in turn (SecondLook.cpp): doubled,
+// tripled, and doubled with thin dark runs filled; every pixel passed
+// three times, the lines scanned at seven times their length in all.
+constexpr int kSmallLookPasses = 3;
+// The second look's copy through a tent filter is made where the picture
+// is at most this many times the scan side (secondLookCopy()).
+constexpr int kMaxCopyStep = 4;
+constexpr int kSmallLookStretches = 2 + 3 + 2;
 // The most the second look is given on top of the rest: a 200-megapixel
-// photo's, with its room; a picture claiming more ends here.
+// photo's, with its room; a picture claiming more ends here. Its copy
+// scaled through a tent filter is counted within it: the largest picture
+// of noise a file's bound admits (12 megapixels, every pixel an edge) takes
+// 3.7 s in all, both looks and the copy, of the 11.3 s it is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
@@ -257,7 +269,6 @@ ReaderLimits::SecondLookLines ReaderLimits::secondLookLines(QSize size, qint64 h
 bool ReaderLimits::secondLook(const PictureWalk& walk) {
     if (!walk.valid) return false;
     const QSize size = walk.uprightSize();
-    if (size.width() <= kMaxScanSide && size.height() <= kMaxScanSide) return false;
     if (qint64(size.width()) * size.height() > kMaxSecondLookPixels) return false;
     if (walk.format != "jpeg") return true;
     // Arithmetic coding is bounded to one decode (kMaxArithmeticDecodeMs).
@@ -266,6 +277,11 @@ bool ReaderLimits::secondLook(const PictureWalk& walk) {
     // little on a picture with anything in it, while a few hundred bytes
     // can claim a gigapixel.
     return qint64(size.width()) * size.height() <= walk.jpeg.scanBytes * kMaxPixelsPerCodedByte;
+}
+
+bool ReaderLimits::secondLookCopy(QSize size) {
+    const int longer = std::max(size.width(), size.height());
+    return longer > kMaxScanSide && longer <= kMaxCopyStep * kMaxScanSide;
 }
 
 namespace {
@@ -325,18 +341,31 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
     const double ns = decodeNs(walk);
     const double decodeMs = qMin(kRoom * ns / 1e6, double(kMaxDecodeMs));
     int ms = kCpuMs + int(decodeMs);
-    // The second look, for a picture the scan sees smaller than it is: a
-    // JPEG decoded again; every pixel passed into the lines, and the lines
-    // scanned.
+    // The second look: every pixel passed into the lines, and the lines
+    // scanned; a JPEG the scan sees smaller than it is decoded again (one no
+    // larger than the scan side is taken from the first look's picture).
     if (secondLook(walk)) {
-        if (walk.format == "jpeg") ms += int(decodeMs);
         const QSize size = walk.uprightSize();
+        const bool small = size.width() <= kMaxScanSide && size.height() <= kMaxScanSide;
+        if (walk.format == "jpeg" && !small) ms += int(decodeMs);
         const SecondLookLines lines = secondLookLines(size, kSecondLookPixels);
         const qint64 w = size.width(), h = size.height();
-        // Each line scanned at twice its length.
+        // Each line scanned at twice its length; a small picture's lines
+        // made and scanned in each of their shapes.
+        const qint64 stretches = small ? kSmallLookStretches : 2;
         const qint64 scanned =
-            2 * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
-        const double lookNs = double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+            stretches * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
+        const double passes = small ? kSmallLookPasses : 1;
+        double lookNs =
+            passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        if (secondLookCopy(size)) {
+            // The copy scaled through a tent filter: every pixel passed once
+            // more, and the copy (at most the scan side) scanned across and
+            // down.
+            const double step = double(std::max(w, h)) / kMaxScanSide;
+            const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel;
+        }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }
     return ms;

@@ -33,10 +33,16 @@ struct SecondLookLines {
 };
 SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // Whether the picture `walk` found gets a second look where the first finds
-// no bill's code: larger than the scan side, at most 268 megapixels and,
-// for a JPEG, coded by Huffman and of enough coded bytes for its pixels to
-// hold anything.
+// no bill's code: at most 268 megapixels and, for a JPEG, coded by Huffman
+// and of enough coded bytes for its pixels to hold anything. A picture no
+// larger than the scan side gets it too, on the first look's own picture.
 bool secondLook(const PictureWalk& walk);
+// Whether the second look of a picture of `size` pixels (as its file stores
+// them) also scans a copy of it scaled through a tent filter: larger than
+// the scan side, at most four times it on the longer side (a phone's photo
+// of 50 megapixels and less; past that a grid fine enough to beat against
+// the copy is no screen's).
+bool secondLookCopy(QSize size);
 
 // What one decode of the picture `walk` found costs at most here, in
 // milliseconds, counted by what the walk found (its bytes, blocks, rows and

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,12 @@ namespace {
 // The lines are scanned in batches of about this many pixels (each line
 // twice its length): few calls into zbar, and little held.
 constexpr qint64 kBatchPixels = 1 << 20;
+
+// The lines of a picture no larger than the scan side, made in turn until
+// a bill's code is read: doubled; tripled (a code of about a pixel and a
+// fifth a module, a forwarded photo's or a screenshot's); doubled with the
+// thin dark runs filled (a photo of a screen, its pixel grid over the code).
+constexpr LineShape kSmallPictureShapes[] = {{2, false}, {3, false}, {2, true}};
 
 
 struct JpegErrors {
@@ -128,14 +135,15 @@ bool flat(const QImage& picture) {
 
 }  // namespace
 
-LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), settings_(settings) {
+LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), shape_(shape), settings_(settings) {
+    shape_.stretch = std::clamp(shape_.stretch, 1, 4);
     const ReaderLimits::SecondLookLines lines =
         ReaderLimits::secondLookLines(QSize(width_, height_), heldPixels);
     rowsPerLine_ = lines.rows;
     columnsPerLine_ = lines.columns;
     downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
-    batchLines_ = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(width_)), 1, 256));
+    batchLines_ = int(std::clamp<qint64>(kBatchPixels / (shape_.stretch * qint64(width_)), 1, 256));
     // zbar scans along each line only: across the lines is across rows
     // averaged apart (no scan down the columns).
     settings_.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 0});
@@ -162,6 +170,7 @@ bool LineScan::take(const uchar* row) {
         for (int i = 0; i < n; ++i) s += row[x + i];
         down[qsizetype(line) * height_] = uchar((s + quint32(n) / 2) / quint32(n));
     }
+    if (scaled_) scaleRow(row, y_);
     ++y_;
     if (++summed_ == rowsPerLine_ || y_ == height_) {
         uchar* line = reinterpret_cast<uchar*>(across_.data()) + qsizetype(acrossLines_) * width_;
@@ -174,6 +183,96 @@ bool LineScan::take(const uchar* row) {
     return !done_;
 }
 
+void LineScan::scaledAlso(int side, const QList<ZBarSetting>& settings) {
+    const int longer = std::max(width_, height_);
+    if (side <= 0 || longer <= side) return;
+    auto scaled = std::make_unique<Scaled>();
+    scaled->step = double(longer) / side;
+    scaled->width = std::max(1, int(width_ / scaled->step + 0.5));
+    scaled->height = std::max(1, int(height_ / scaled->step + 0.5));
+    scaled->settings = settings;
+    // Across: each output pixel's input pixels within a step of its centre,
+    // weighed by their nearness, the weights summing to 256.
+    const double step = scaled->step;
+    scaled->first.resize(scaled->width);
+    scaled->count.resize(scaled->width);
+    for (int x = 0; x < scaled->width; ++x) {
+        const double centre = (x + 0.5) * step - 0.5;
+        const int lo = std::max(0, int(std::ceil(centre - step))), hi = std::min(width_ - 1, int(centre + step));
+        QList<double> w;
+        double total = 0;
+        for (int i = lo; i <= hi; ++i) {
+            w.append(std::max(0.0, 1 - std::abs(i - centre) / step));
+            total += w.back();
+        }
+        scaled->first[x] = lo;
+        scaled->count[x] = int(w.size());
+        int given = 0;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            const int weight = total > 0 ? int(256 * w[i] / total + 0.5) : (i == 0 ? 256 : 0);
+            scaled->weights.append(quint16(weight));
+            given += weight;
+        }
+        // Rounding: the rest to the nearest pixel, so the weights sum to 256.
+        if (!w.isEmpty()) {
+            quint16& nearest = scaled->weights[scaled->weights.size() - w.size() +
+                                               std::clamp<qsizetype>(qsizetype(centre + 0.5) - lo, 0, w.size() - 1)];
+            nearest = quint16(std::max(0, int(nearest) + 256 - given));
+        }
+    }
+    scaled->across.resize(scaled->width);
+    scaled->sums.resize(qsizetype(4) * scaled->width);
+    scaled->picture = QByteArray(qsizetype(scaled->width) * scaled->height, char(255));
+    scaled_ = std::move(scaled);
+}
+
+void LineScan::scaleRow(const uchar* row, int y) {
+    Scaled& s = *scaled_;
+    const quint16* weight = s.weights.constData();
+    const int* first = s.first.constData();
+    const int* count = s.count.constData();
+    quint32* across = s.across.data();
+    for (int x = 0; x < s.width; ++x) {
+        const uchar* in = row + first[x];
+        quint32 sum = 0;
+        for (int i = 0, n = count[x]; i < n; ++i) sum += quint32(weight[i]) * in[i];
+        weight += count[x];
+        across[x] = sum;
+    }
+    // Down: the output rows whose centre lies within a step of this row.
+    const int lo = std::max(0, int(std::floor((y + 0.5) / s.step - 1.5)));
+    const int hi = std::min(s.height - 1, int(std::ceil((y + 0.5) / s.step + 0.5)));
+    flushScaled(lo);
+    for (int out = lo; out <= hi; ++out) {
+        const double centre = (out + 0.5) * s.step - 0.5;
+        const double w = 1 - std::abs(y - centre) / s.step;
+        if (w <= 0) continue;
+        const int slot = out % 4;
+        if (s.rowOf[slot] != out) {
+            std::fill_n(s.sums.data() + qsizetype(slot) * s.width, s.width, 0.0f);
+            s.rowWeights[slot] = 0;
+            s.rowOf[slot] = out;
+        }
+        float* sums = s.sums.data() + qsizetype(slot) * s.width;
+        const float fw = float(w);
+        for (int x = 0; x < s.width; ++x) sums[x] += fw * float(across[x]);
+        s.rowWeights[slot] += fw;
+    }
+}
+
+void LineScan::flushScaled(int below) {
+    Scaled& s = *scaled_;
+    for (; s.flushed < below && s.flushed < s.height; ++s.flushed) {
+        const int slot = s.flushed % 4;
+        if (s.rowOf[slot] != s.flushed || s.rowWeights[slot] <= 0) continue;
+        const float* sums = s.sums.constData() + qsizetype(slot) * s.width;
+        uchar* out = reinterpret_cast<uchar*>(s.picture.data()) + qsizetype(s.flushed) * s.width;
+        const float scale = 1.0f / (256.0f * s.rowWeights[slot]);
+        for (int x = 0; x < s.width; ++x) out[x] = uchar(std::clamp(sums[x] * scale + 0.5f, 0.0f, 255.0f));
+        s.rowOf[slot] = -1;
+    }
+}
+
 void LineScan::scanAcross() {
     scanLines(reinterpret_cast<const uchar*>(across_.constData()), width_, acrossLines_);
     acrossLines_ = 0;
@@ -181,24 +280,43 @@ void LineScan::scanAcross() {
 
 void LineScan::scanLines(const uchar* lines, int length, int count) {
     if (count <= 0) return;
-    // Each line twice as long, a pixel between every two their mean: zbar
-    // measures a bar to the pixel, and a code of two pixels a module or
-    // less, its noise averaged away, is measured the same wrong way on
-    // every line; halves of pixels let it tell narrow from wide.
-    const int batch = int(std::clamp<qint64>(kBatchPixels / (2 * qint64(length)), 1, count));
-    QByteArray twice(qsizetype(batch) * 2 * length, Qt::Uninitialized);
+    // Each line stretched (twice as long, unless asked), the pixels between
+    // every two stepping evenly from one to the next: zbar measures a bar
+    // to the pixel, and a code of two pixels a module or less, its noise
+    // averaged away, is measured the same wrong way on every line; halves
+    // of pixels let it tell narrow from wide (thirds, a code of about a
+    // pixel and a fifth).
+    const int k = shape_.stretch;
+    const qint64 stretched = qint64(k) * length;
+    const int batch = int(std::clamp<qint64>(kBatchPixels / stretched, 1, count));
+    QByteArray longer(qsizetype(batch) * stretched, Qt::Uninitialized);
+    // A line with its thin dark runs filled: each pixel the lighter of its
+    // own and its right neighbour (a dark run of one pixel gone, a wider
+    // one a pixel narrower), then the darker of that and its left
+    // neighbour's (the wider run back to its width).
+    QByteArray lighter(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
+    QByteArray filled(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
             const uchar* in = lines + qsizetype(first + i) * length;
-            uchar* out = reinterpret_cast<uchar*>(twice.data()) + qsizetype(i) * 2 * length;
-            for (int x = 0; x + 1 < length; ++x) {
-                out[2 * x] = in[x];
-                out[2 * x + 1] = uchar((in[x] + in[x + 1] + 1) / 2);
+            if (shape_.fillThinDark) {
+                uchar* light = reinterpret_cast<uchar*>(lighter.data());
+                uchar* fill = reinterpret_cast<uchar*>(filled.data());
+                for (int x = 0; x + 1 < length; ++x) light[x] = std::max(in[x], in[x + 1]);
+                light[length - 1] = in[length - 1];
+                fill[0] = light[0];
+                for (int x = 1; x < length; ++x) fill[x] = std::min(light[x - 1], light[x]);
+                in = fill;
             }
-            out[2 * length - 2] = out[2 * length - 1] = in[length - 1];
+            uchar* out = reinterpret_cast<uchar*>(longer.data()) + qsizetype(i) * stretched;
+            for (int x = 0; x + 1 < length; ++x) {
+                const int a = in[x], b = in[x + 1];
+                for (int j = 0; j < k; ++j) out[k * x + j] = uchar((a * (k - j) + b * j + k / 2) / k);
+            }
+            std::memset(out + qsizetype(k) * (length - 1), in[length - 1], size_t(k));
         }
-        add(zbarScanGrey(reinterpret_cast<const uchar*>(twice.constData()), 2 * length, n, settings_));
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings_));
     }
 }
 
@@ -216,6 +334,12 @@ QStringList LineScan::finish() {
     // The lines down, once every row was taken: none where a bill's code
     // ended the reading early, or a decode failing part way left them unfilled.
     if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
+    if (!done_ && y_ == height_ && scaled_) {
+        flushScaled(scaled_->height);
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
+                         scaled_->height, scaled_->settings));
+    }
+    scaled_.reset();
     return found_;
 }
 
@@ -260,11 +384,26 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
-    // The first look saw every pixel already; or a JPEG too flat for its
-    // size to hold anything.
-    const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
-    if (upright.width() <= scanned.width() && upright.height() <= scanned.height()) return {};
+    // A JPEG too flat for its size to hold anything, or a picture one grey
+    // everywhere.
     if (!ReaderLimits::secondLook(walk) || flat(scanned)) return {};
+    // The first look saw every pixel already, one pixel a pixel: its
+    // picture's lines (a forwarded photo's or a screenshot's code of little
+    // more than a pixel a module is read only with the halves; a photo's
+    // noise is averaged away along the bars).
+    const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
+    if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
+        QStringList found;
+        for (const LineShape shape : kSmallPictureShapes) {
+            LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+            if (!scanHeld(scanned, scan)) break;
+            for (const QString& text : scan.finish())
+                if (!found.contains(text)) found.append(text);
+            if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+                break;
+        }
+        return found;
+    }
     return scanWhole(file, walk, full, bounds, settings);
 }
 
@@ -275,15 +414,21 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
     if (size.isEmpty()) return {};
     LineScan scan(size.width(), size.height(), bounds.secondLookPixels, settings);
+    if (ReaderLimits::secondLookCopy(size)) scan.scaledAlso(bounds.maxSide, settings);
     if (jpeg) {
         // A decode that fails part way (a damaged file) still had its lines
         // up to there scanned.
         (void)scanJpeg(file, walk, scan);
         return scan.finish();
     }
-    // A PNG or BMP, held whole: a row at a time in grey, by the usual luma
-    // weights on the stored values (qGray), a palette's through a table of
-    // its colours' greys.
+    if (!scanHeld(full, scan)) return {};
+    return scan.finish();
+}
+
+bool scanHeld(const QImage& full, LineScan& scan) {
+    const QSize size = full.size();
+    // A row at a time in grey, by the usual luma weights on the stored
+    // values (qGray), a palette's through a table of its colours' greys.
     const QImage::Format format = full.format();
     const bool grey = format == QImage::Format_Grayscale8;
     const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
@@ -298,7 +443,7 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     // the first look makes its picture grey, a block of rows at a time
     // (about 64 KiB of pixels): a copy a row would cost a picture a pixel
     // wide an allocation for each of its rows.
-    const int blockRows = int(std::clamp<qint64>(65536 / size.width(), 1, 1024));
+    const int blockRows = int(std::clamp<qint64>(65536 / std::max(size.width(), 1), 1, 1024));
     QByteArray block;
     int blockFirst = 0;
     for (int y = 0; y < size.height(); ++y) {
@@ -317,13 +462,13 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
                 blockFirst = y;
                 const int rows = std::min(blockRows, size.height() - y);
                 block = scanGrey(full.copy(0, y, size.width(), rows));
-                if (block.size() != qsizetype(rows) * size.width()) return {};
+                if (block.size() != qsizetype(rows) * size.width()) return false;
             }
             line = reinterpret_cast<const uchar*>(block.constData()) + qsizetype(y - blockFirst) * size.width();
         }
         if (!scan.take(line)) break;
     }
-    return scan.finish();
+    return true;
 }
 
 void warmUp() {

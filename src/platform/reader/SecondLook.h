@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 #include "platform/core/PictureFile.h"
 #include "platform/reader/ZBarScan.h"
@@ -25,7 +26,25 @@ class QIODevice;
 // lying across the picture. Whatever else the page prints (tables, rules,
 // grids, text, hatching, a cloth under the page, a second code) takes no
 // part of any budget away from the code: every line is scanned.
+//
+// A picture no larger than the scan side, which the first scan saw pixel
+// for pixel, gets lines of that picture where it found no bill's code: a
+// forwarded photo or a screenshot whose code has little more than a pixel
+// a module, a small photo under heavy noise, a photo of a screen whose
+// pixel grid crosses the code's spaces (LineShape).
 namespace second_look {
+
+// How each line is made before zbar scans it.
+struct LineShape {
+    // The line scanned this many times its length (1 to 4), the pixels
+    // between every two stepping evenly from one to the next.
+    int stretch = 2;
+    // Dark runs of about a pixel filled in with the light beside them
+    // first (a closing of two pixels): the dark lines of a screen's pixel
+    // grid, photographed, fall between the bars of a code on it and break
+    // its spaces; bars of two pixels or more keep their width.
+    bool fillThinDark = false;
+};
 
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
 // 8-bit grey at a time: the lines across are scanned as each batch of them
@@ -33,13 +52,23 @@ namespace second_look {
 // last row is in. Stops taking rows once a bill's code is found.
 class LineScan {
 public:
-    LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings);
+    LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape = {});
     // Row `y` (rows come in order, each once): false once the reading is
     // done (a bill's code found), when no more rows are wanted.
     bool take(const uchar* row);
     // Scans what is left, the lines down among it, and answers every text
-    // found, each once, in the order found.
+    // found, each once, in the order found; where the lines found no bill's
+    // code, then the scaled copy (scaledAlso()).
     QStringList finish();
+    // Also makes, from the same rows, a copy of the picture scaled down to
+    // at most `side` a side through a tent filter (each pixel of the copy
+    // the weighted mean of the pixels within a step of the scaling around
+    // it), which zbar scans whole with `settings` (the first look's), once
+    // the lines found no bill's code. A JPEG's first look is scaled in its
+    // decoder by eighths, a filter that lets a screen's pixel grid, finer
+    // than the copy's pixels, through as moire over the code; the tent
+    // filter averages it away.
+    void scaledAlso(int side, const QList<ZBarSetting>& settings);
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
     const QList<ZBarSetting>& settings() const { return settings_; }
@@ -49,6 +78,7 @@ private:
     void scanLines(const uchar* lines, int length, int count);
     void add(const QStringList& texts);
     int width_, height_;
+    LineShape shape_;
     int rowsPerLine_, columnsPerLine_;
     int downLines_;
     int batchLines_;
@@ -61,16 +91,35 @@ private:
     QByteArray down_;
     QStringList found_;
     bool done_ = false;
+    // The tent-filtered copy: each output pixel's span and weights across
+    // (in 256ths), the rows being summed (a few at a time), the copy.
+    struct Scaled {
+        int width = 0, height = 0;
+        double step = 1;
+        QList<int> first;
+        QList<int> count;
+        QList<quint16> weights;
+        QList<quint32> across;
+        QList<float> sums;
+        float rowWeights[4] = {};
+        int rowOf[4] = {-1, -1, -1, -1};
+        int flushed = 0;
+        QByteArray picture;
+        QList<ZBarSetting> settings;
+    };
+    std::unique_ptr<Scaled> scaled_;
+    void scaleRow(const uchar* row, int y);
+    void flushScaled(int below);
 };
 
 // The whole picture, full size, through a LineScan: a JPEG the walk
 // admitted decoded again from `file` (in grey, a row at a time, as stored:
 // the lines of a turned picture are the same lines), or `full`, the PNG or
-// BMP the first look held. Every text found, each once (from a decode that
-// fails part way, what its rows so far held); empty when the picture gets
-// no second look (no larger than `scanned`, so the first look saw every
-// pixel; a JPEG of too few coded bytes for its size; one grey everywhere
-// once scaled).
+// BMP the first look held; a picture no larger than `scanned` (the first
+// look saw every pixel, one pixel a pixel) from `scanned` itself. Every
+// text found, each once (from a decode that fails part way, what its rows
+// so far held); empty when the picture gets no second look (a JPEG of too
+// few coded bytes for its size; one grey everywhere once scaled).
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
 
@@ -78,6 +127,10 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
 // pixel of it, through a LineScan.
 QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
                       const QList<ZBarSetting>& settings);
+
+// The rows of `picture`, held whole, through `scan` in the first look's
+// grey; false when a block of them could not be made grey.
+bool scanHeld(const QImage& picture, LineScan& scan);
 
 // A JPEG's rows at full size in grey through `scan`, as look() decodes
 // them; false when libjpeg fails or the file is no JPEG the walk admitted.

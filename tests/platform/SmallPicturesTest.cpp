@@ -1,0 +1,103 @@
+// Bills as customers receive them, read through the reading program built
+// without the sanitizers, within its real limits: a phone's photo forwarded
+// through a messenger (960 x 1280, quality 42, the code's narrow bar little
+// more than a pixel), a screenshot of the bill's web page, a photo under
+// strong sensor noise, photos of a screen whose pixel grid lies over the
+// code. All but the laptop's screen are no larger than the scan side, so
+// the first look sees every pixel once and reads none of them; the lines
+// of its picture read each.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "platform/core/BillCode.h"
+#include "platform/core/PictureReaderProcess.h"
+#include "support/BillPictures.h"
+#include "support/ReadingProgram.h"
+#include "support/TempDataDir.h"
+
+using namespace bill_pictures;
+
+namespace {
+
+struct Plain {
+    Plain() { PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM)); }
+    ~Plain() { PictureReaderProcess::setProgramPathForTesting(QString()); }
+};
+
+QImage codeFor(quint32 seed) {
+    return drawBarcode(BARCODE_C25INTER, billCodeFor(seed));
+}
+
+// The file at `path` through the reading program: answered, read, and
+// `code` alone.
+void expectReadAs(const QString& path, const QByteArray& code) {
+    const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(answer->read);
+    EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), code.toStdString());
+}
+
+}  // namespace
+
+TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
+    TempDataDir dir;
+    struct Row {
+        const char* name;
+        quint32 seed;  // the bill's code: billCodeFor(seed)
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"forwarded twice, 960 x 1280, quality 42, 1.2 px a bar", 1,
+         forwardedPhoto(codeFor(1), QSize(960, 1280), 1.2, 42, 1)},
+        {"forwarded twice, 1280 x 960, quality 45, 1.25 px a bar", 13,
+         forwardedPhoto(codeFor(13), QSize(1280, 960), 1.25, 45, 13)},
+        {"a web page's screenshot, 1440 x 900, 1.3 px a bar", 11,
+         webScreenshot(codeFor(11), QSize(1440, 900), 1.3)},
+        {"a web page's screenshot, 1366 x 768, 1.25 px a bar", 5,
+         webScreenshot(codeFor(5), QSize(1366, 768), 1.25)},
+        {"2048 x 1536, the code across 30 %, noise of 24 levels", 13,
+         noisyPhoto(codeFor(13), QSize(2048, 1536), 0.3, 24, 13)},
+        {"a screen's grid, a dark line every 5 px over bars of 4", 22,
+         screenGridPhoto(codeFor(22), QSize(1600, 1200), 4, 5, 0.25, 0.22, 22)},
+        {"the same upright, 1200 x 1600", 23,
+         screenGridPhoto(codeFor(23), QSize(1200, 1600), 4, 5, 0.2, 0.22, 23)},
+    };
+    Plain plain;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray code = billCodeFor(row.seed);
+        ASSERT_TRUE(BillCode::isValidBarcode(QString::fromLatin1(code)));
+        const QString path = dir.file(QStringLiteral("picture"));
+        ASSERT_TRUE(writeFile(path, row.bytes));
+        expectReadAs(path, code);
+    }
+}
+
+// 12-megapixel photos of a laptop's screen showing the bill, the screen's
+// pixel grid over the code (2.7 pixels of the photo a pixel of the
+// screen), made by the optimised generator: the code's narrow bar two of
+// the screen's pixels, read by the first look; one, which the first look's
+// copy, scaled by its decoder, shows under moire and the lines at full
+// size do not read: read from the copy scaled through a tent filter.
+TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
+    TempDataDir dir;
+    struct Row {
+        const char* kind;  // picture_writer's
+        quint32 seed;
+    };
+    const Row rows[] = {{"laptop-screen", 21}, {"laptop-screen-fine", 41}};
+    Plain plain;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const QString path = dir.file(QStringLiteral("laptop.jpg"));
+        QProcess writer;
+        writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(row.kind), QStringLiteral("4000"),
+                                                      QStringLiteral("3000"), path});
+        ASSERT_TRUE(writer.waitForFinished(-1));
+        ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        expectReadAs(path, billCodeFor(row.seed));
+    }
+}
