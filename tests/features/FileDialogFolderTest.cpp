@@ -235,6 +235,18 @@ protected:
         }
         return topAs<ChargeBuyTopUpGPRSViewController>() ? visibleButton(driver, 7) : nullptr;
     }
+    // The picture dialog, opened with the bill reader's button; none (a
+    // failure recorded) when it did not open.
+    QFileDialog* openPictureDialog() {
+        Button* button = buttonFor(Kind::Pictures);
+        if (!button || !tap(button)) {
+            ADD_FAILURE() << "the bill reader's picture button was not reached";
+            return nullptr;
+        }
+        QFileDialog* dialog = driver().fileDialog();
+        if (!dialog) ADD_FAILURE() << "no file dialog";
+        return dialog;
+    }
     // The bill reader, when it is the screen shown (over the bill form).
     ZBarReaderViewController* shownReader() {
         return qobject_cast<ZBarReaderViewController*>(driver().window()->visibleViewController());
@@ -466,9 +478,7 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     ASSERT_TRUE(bill_pictures::writeFile(bill, bill_pictures::blankPng(QSize(64, 64), 8, 0)));
     Settings::setValue(FileDialog::folderKey(Kind::Pictures), bills);
     ScreenDriver& driver = this->driver();
-    Button* button = buttonFor(Kind::Pictures);
-    ASSERT_TRUE(button && tap(button));
-    QPointer<QFileDialog> dialog = driver.fileDialog();
+    QPointer<QFileDialog> dialog = openPictureDialog();
     ASSERT_NE(dialog, nullptr);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
@@ -620,9 +630,7 @@ TEST_F(FileDialogFolderTest, AFileNameReadsOneWayInTheListAndTheNameField) {
         ASSERT_TRUE(bill_pictures::writeFile(QDir(pictures).filePath(file),
                                              bill_pictures::blankPng(QSize(64, 64), 8, 0)));
     ScreenDriver& driver = this->driver();
-    Button* button = buttonFor(Kind::Pictures);
-    ASSERT_TRUE(button && tap(button));
-    QPointer<QFileDialog> dialog = driver.fileDialog();
+    QPointer<QFileDialog> dialog = openPictureDialog();
     ASSERT_NE(dialog, nullptr);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
