@@ -4,7 +4,10 @@
 // the user's own settings name them), never where the app was started from;
 // then where a file of its kind was last picked, in this run or an earlier
 // one. And how the dialog reads in the app's narrow window, right to left.
+#include <QtTest/qtestkeyboard.h>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -14,13 +17,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTreeView>
+#include <QWindow>
 #include <optional>
 #include <string>
 
@@ -228,6 +234,18 @@ protected:
             driver.settle();
         }
         return topAs<ChargeBuyTopUpGPRSViewController>() ? visibleButton(driver, 7) : nullptr;
+    }
+    // The picture dialog, opened with the bill reader's button; none (a
+    // failure recorded) when it did not open.
+    QFileDialog* openPictureDialog() {
+        Button* button = buttonFor(Kind::Pictures);
+        if (!button || !tap(button)) {
+            ADD_FAILURE() << "the bill reader's picture button was not reached";
+            return nullptr;
+        }
+        QFileDialog* dialog = driver().fileDialog();
+        if (!dialog) ADD_FAILURE() << "no file dialog";
+        return dialog;
     }
     // The bill reader, when it is the screen shown (over the bill form).
     ZBarReaderViewController* shownReader() {
@@ -460,9 +478,7 @@ TEST_F(FileDialogFolderTest, TheNameFieldGoesUpAndLeavesNoListOpen) {
     ASSERT_TRUE(bill_pictures::writeFile(bill, bill_pictures::blankPng(QSize(64, 64), 8, 0)));
     Settings::setValue(FileDialog::folderKey(Kind::Pictures), bills);
     ScreenDriver& driver = this->driver();
-    Button* button = buttonFor(Kind::Pictures);
-    ASSERT_TRUE(button && tap(button));
-    QPointer<QFileDialog> dialog = driver.fileDialog();
+    QPointer<QFileDialog> dialog = openPictureDialog();
     ASSERT_NE(dialog, nullptr);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(name, nullptr);
@@ -596,4 +612,144 @@ TEST_F(FileDialogFolderTest, RightToLeftEveryTextReadsAsWrittenAndWhole) {
         dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/file_dialog_rtl.png"));
     };
     EXPECT_EQ(opensIn(Kind::Pictures, QString(), look), folder.toStdString());
+}
+
+// A file name reads one way wherever the dialog draws it: the name field,
+// like the list, draws a Persian name left to right with its suffix at its
+// right end, however the name came into it (a click on the file in the
+// list, the name typed over the field's text, pasted with Ctrl+V), and
+// what is typed after End or Home shows at that name's right or left end.
+// A name too long for the list's column, which the list cuts, reads whole
+// in the field once clicked and in the tip a hover over it brings up.
+TEST_F(FileDialogFolderTest, AFileNameReadsOneWayInTheListAndTheNameField) {
+    const QString home = makeHome(QStringLiteral("home"), {QStringLiteral("Pictures")}, "");
+    const QString pictures = QDir(home).filePath(QStringLiteral("Pictures"));
+    const QString tax = QStringLiteral("قبض مالیات.jpg");
+    const QString longName = QStringLiteral("قبض عوارض نوسازی شهرداری منطقه ۱۲.png");
+    for (const QString& file : {tax, longName})
+        ASSERT_TRUE(bill_pictures::writeFile(QDir(pictures).filePath(file),
+                                             bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    ScreenDriver& driver = this->driver();
+    QPointer<QFileDialog> dialog = openPictureDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(name && tree);
+    auto* files = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(driver.waitFor([&] { return files->rowCount(tree->rootIndex()) == 2; }, 15000));
+    driver.settle();
+    const auto rowOf = [&](const QString& file) {
+        return tree->visualRect(files->index(QDir(pictures).filePath(file)));
+    };
+
+    // The mouse and keys as the window system delivers them to the dialog's
+    // window; keys to an open completion list go to it first.
+    const auto mouse = [&](QEvent::Type type, QWidget* on, QPoint at, Qt::MouseButtons buttons) {
+        if (!dialog) return;
+        QMouseEvent event(type, on->mapTo(dialog.data(), at), on->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog->windowHandle(), &event);
+        QCoreApplication::processEvents();
+    };
+    const auto click = [&](QWidget* on, QPoint at) {
+        mouse(QEvent::MouseButtonPress, on, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, on, at, Qt::NoButton);
+        driver.settle();
+    };
+    const auto key = [&](Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QWindow* to = popup && popup->windowHandle() ? popup->windowHandle() : dialog->windowHandle();
+        QTest::sendKeyEvent(QTest::Click, to, code, QString(), modifiers);
+        driver.settle();
+    };
+    const auto closeCompletions = [&] {
+        if (QApplication::activePopupWidget()) key(Qt::Key_Escape);
+    };
+
+    enum class Way { Clicked, Typed, Pasted };
+    struct Case {
+        const char* name;
+        Way way;
+        QString file;
+        QString words;  // its first words, drawn left of its suffix
+    };
+    // In turn, each over what the one before left in the field.
+    const QString taxWords = QStringLiteral("قبض مالیات");
+    const Case cases[] = {
+        {"a long name clicked in the list", Way::Clicked, longName, QStringLiteral("قبض عوارض")},
+        {"typed over the name there", Way::Typed, tax, taxWords},
+        {"a Latin name typed over it", Way::Typed, QStringLiteral("bill-2026.png"), QStringLiteral("bill")},
+        {"pasted over it", Way::Pasted, tax, taxWords},
+        {"clicked in the list", Way::Clicked, tax, taxWords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(dialog);
+        if (c.way == Way::Clicked) {
+            click(tree->viewport(), rowOf(c.file).center());
+        } else {
+            click(name, name->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), name);
+            key(Qt::Key_A, Qt::ControlModifier);
+            if (c.way == Way::Typed) {
+                ASSERT_TRUE(driver.typeInFileDialog(c.file));
+            } else {
+                QApplication::clipboard()->setText(c.file);
+                key(Qt::Key_V, Qt::ControlModifier);
+            }
+            closeCompletions();
+        }
+        EXPECT_EQ(name->text(), c.file);
+        const QString suffix = QFileInfo(c.file).suffix();
+        DrawnText drawn(name->size());
+        name->render(&drawn);
+        EXPECT_TRUE(drawn.drawnLeftOf(c.words, suffix)) << drawn.describe().toStdString();
+        if (c.way != Way::Typed) continue;
+        // What is typed after End shows right of the name, after Home left
+        // of it: the caret's ends are the name's as drawn.
+        for (const bool atEnd : {true, false}) {
+            key(atEnd ? Qt::Key_End : Qt::Key_Home);
+            ASSERT_TRUE(driver.typeInFileDialog(QStringLiteral("2")));
+            closeCompletions();
+            EXPECT_EQ(name->text(), atEnd ? c.file + QStringLiteral("2") : QStringLiteral("2") + c.file);
+            DrawnText typed(name->size());
+            name->render(&typed);
+            EXPECT_TRUE(atEnd ? typed.drawnLeftOf(c.words, QStringLiteral("2"))
+                              : typed.drawnLeftOf(QStringLiteral("2"), c.words))
+                << (atEnd ? "End: " : "Home: ") << typed.describe().toStdString();
+            key(Qt::Key_Backspace);
+            EXPECT_EQ(name->text(), c.file);
+        }
+    }
+    const QString shown = driver.savePng(QStringLiteral("file_dialog_persian_name_under"));
+    dialog->grab().save(QFileInfo(shown).absolutePath() + QStringLiteral("/file_dialog_persian_name.png"));
+
+    // The long name, cut in the list, whole in the tip a hover brings up.
+    {
+        DrawnText list(tree->viewport()->size());
+        tree->viewport()->render(&list);
+        QString all;
+        for (const DrawnText::Run& run : list.runs()) all += run.text;
+        ASSERT_FALSE(all.contains(QStringLiteral("نوسازی شهرداری"))) << list.describe().toStdString();
+    }
+    mouse(QEvent::MouseMove, tree->viewport(), rowOf(longName).center(), Qt::NoButton);
+    ASSERT_TRUE(driver.waitFor([] { return QToolTip::isVisible(); }, 15000));
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QStringLiteral("qtooltip_label")) tip = top;
+    ASSERT_NE(tip, nullptr);
+    DrawnText drawnTip(tip->size());
+    tip->render(&drawnTip);
+    QString whole;
+    for (const DrawnText::Run& run : drawnTip.runs()) whole += run.text;
+    for (const QString& part : {QStringLiteral("قبض عوارض نوسازی شهرداری منطقه"), QStringLiteral("۱۲"),
+                                QStringLiteral("png")})
+        EXPECT_TRUE(whole.contains(part)) << drawnTip.describe().toStdString();
+    EXPECT_TRUE(drawnTip.drawnLeftOf(QStringLiteral("قبض"), QStringLiteral("png")))
+        << drawnTip.describe().toStdString();
+    tip->grab().save(QFileInfo(shown).absolutePath() + QStringLiteral("/file_dialog_long_name_tip.png"));
+
+    ASSERT_TRUE(driver.answerFileDialog(QString()));
+    EXPECT_EQ(driver.fileDialog(), nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QTranslator>
 #include <QTreeView>
 #include <memory>
@@ -67,13 +69,25 @@ enum Column { NameColumn = 0, SizeColumn = 1, TypeColumn = 2, DateColumn = 3 };
 // the right-to-left list puts it, and the date as short as the desktop's
 // file managers write it: the time for today, else the day. Only what is
 // drawn changes: the model's texts, which the dialog copies into its file
-// name field, stay as they are.
+// name field, stay as they are. A name cut to fit its column reads whole,
+// written the same way, in a tip over it.
 class LeftToRightItems : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QString displayText(const QVariant& value, const QLocale& locale) const override {
         return leftToRight(QStyledItemDelegate::displayText(value, locale));
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event && view && event->type() == QEvent::ToolTip && index.column() == NameColumn &&
+            sizeHint(option, index).width() > option.rect.width()) {
+            QToolTip::showText(event->globalPos(), displayText(index.data(), view->locale()), view,
+                               option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 protected:
@@ -231,6 +245,13 @@ void fitToWindow(QFileDialog* dialog, QWidget* window) {
     }
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
         name->setLayoutDirection(Qt::LeftToRight);
+        // The layout's direction is not the text's: Qt's line edit takes that
+        // from the text's first letter, and would draw a Persian name right
+        // to left, its suffix at its left end. The direction key fixes it
+        // left to right for every text the field will hold, as the list and
+        // the path draw a name.
+        QKeyEvent leftToRightText(QEvent::KeyPress, Qt::Key_Direction_L, Qt::NoModifier);
+        QCoreApplication::sendEvent(name, &leftToRightText);
         new NameField(name, dialog->findChild<QAbstractButton*>(QStringLiteral("toParentButton")));
     }
     // As wide as its longest kind's name: the width Qt gives it otherwise
