@@ -7,8 +7,10 @@
 
 #include "BankScreenSupport.h"
 #include "features/cheques/ChequeCardViewController.h"
+#include "features/cheques/ChequeFormViewController.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/cheques/SpecialChequePanleViewController.h"
+#include "features/cheques/SpecialChequeReportViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
@@ -78,6 +80,24 @@ protected:
             ASSERT_TRUE(tapButton(screen, backTag));
             ASSERT_NE(top(), screen);
         }
+    }
+    // Opens a cheque form through the rows `path` of the cheque-and-card
+    // menu; an empty path is the special-cheque report form, which no button
+    // opens: the test puts it over the special-cheque menu itself.
+    ChequeFormViewController* openChequeForm(const QList<int>& path) {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
+        if (path.isEmpty()) {
+            EXPECT_TRUE(tapButton(top(), 7));
+            auto* panel = topAs<SpecialChequePanleViewController>();
+            if (!panel) return nullptr;
+            auto* form = new SpecialChequeReportViewController(panel);
+            form->view()->setFrame(panel->view()->bounds());
+            panel->presentModalViewController(form, true);
+            driver().settle();
+            return form;
+        }
+        for (int tag : path) EXPECT_TRUE(tapButton(top(), tag));
+        return topAs<ChequeFormViewController>();
     }
     static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);
