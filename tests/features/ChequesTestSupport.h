@@ -81,23 +81,27 @@ protected:
             ASSERT_NE(top(), screen);
         }
     }
-    // Opens a cheque form through the rows `path` of the cheque-and-card
-    // menu; an empty path is the special-cheque report form, which no button
-    // opens: the test puts it over the special-cheque menu itself.
-    ChequeFormViewController* openChequeForm(const QList<int>& path) {
+    // The screen reached from the cheque-and-card menu by the rows `path`;
+    // with `report`, the special-cheque report form, which no button opens,
+    // put on the special-cheque menu's stack (reached by `path`) by the test.
+    ViewController* openChequeScreen(const QList<int>& path, bool report = false) {
         EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
-        if (path.isEmpty()) {
-            EXPECT_TRUE(tapButton(top(), 7));
+        for (int tag : path) EXPECT_TRUE(tapButton(top(), tag));
+        if (report) {
             auto* panel = topAs<SpecialChequePanleViewController>();
             if (!panel) return nullptr;
             auto* form = new SpecialChequeReportViewController(panel);
             form->view()->setFrame(panel->view()->bounds());
             panel->presentModalViewController(form, true);
             driver().settle();
-            return form;
         }
-        for (int tag : path) EXPECT_TRUE(tapButton(top(), tag));
-        return topAs<ChequeFormViewController>();
+        return top();
+    }
+    // A cheque form by its rows from the cheque-and-card menu; an empty path
+    // is the special-cheque report form.
+    ChequeFormViewController* openChequeForm(const QList<int>& path) {
+        return qobject_cast<ChequeFormViewController*>(path.isEmpty() ? openChequeScreen({7}, true)
+                                                                      : openChequeScreen(path));
     }
     static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);
