@@ -28,22 +28,6 @@ struct FormRules {
 
 class ChequesEntryTest : public ChequeScreenTest {
 protected:
-    ChequeFormViewController* open(const FormRules& rules) {
-        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
-        if (rules.path.isEmpty()) {
-            EXPECT_TRUE(tapButton(top(), 7));
-            auto* panel = topAs<SpecialChequePanleViewController>();
-            if (!panel) return nullptr;
-            // No button leads to the report form; the test puts it on the stack itself.
-            auto* form = new SpecialChequeReportViewController(panel);
-            form->view()->setFrame(panel->view()->bounds());
-            panel->presentModalViewController(form, true);
-            driver().settle();
-            return form;
-        }
-        for (int tag : rules.path) EXPECT_TRUE(tapButton(top(), tag));
-        return topAs<ChequeFormViewController>();
-    }
     void checkAmount(TextField* amount, int cap) {
         ScreenDriver& d = driver();
         d.type(amount, QStringLiteral("1234"));
@@ -80,7 +64,7 @@ TEST_F(ChequesEntryTest, OneRowPerForm) {
     };
     for (const FormRules& rules : forms) {
         SCOPED_TRACE(rules.form);
-        ChequeFormViewController* form = open(rules);
+        ChequeFormViewController* form = openChequeForm(rules.path);
         ASSERT_NE(form, nullptr);
         const ChequeEntry& e = form->entry();
         ScreenDriver& d = driver();

@@ -37,21 +37,6 @@ const QString kAmount = QStringLiteral("مبلغ صحیح نمیباشد");
 
 class ChequesFieldRulesTest : public ChequeScreenTest {
 protected:
-    // The form reached from the cheque-and-card menu by `path`; the special
-    // report form, which no button opens, is put on the special menu's stack.
-    ViewController* open(const QList<int>& path, bool report = false) {
-        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
-        for (int tag : path) EXPECT_TRUE(tapButton(top(), tag));
-        if (report) {
-            auto* panel = topAs<SpecialChequePanleViewController>();
-            if (!panel) return nullptr;
-            auto* form = new SpecialChequeReportViewController(panel);
-            form->view()->setFrame(panel->view()->bounds());
-            panel->presentModalViewController(form, true);
-            driver().settle();
-        }
-        return top();
-    }
     // The held edit reply 133 (series 0123, serial 12345678, date 030115,
     // amount 2,500,000) opens the edit's second step on the special menu.
     SpecialChequeEditConfirmViewController* openEditConfirm() {
@@ -156,7 +141,8 @@ TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersia
     };
     for (const FormRows& rows : forms) {
         SCOPED_TRACE(rows.form);
-        ViewController* form = rows.editConfirm ? openEditConfirm() : open(rows.path, rows.report);
+        ViewController* form =
+            rows.editConfirm ? openEditConfirm() : openChequeScreen(rows.path, rows.report);
         ASSERT_NE(form, nullptr);
         for (const FieldRow& row : rows.fields) {
             SCOPED_TRACE(row.field);
@@ -189,7 +175,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldHoldsItsRuleForPastesSelectionsAndPersia
     }
 
     // The chequebook request's account is the picker's alone: the field takes no edit.
-    ViewController* screen = open({6});
+    ViewController* screen = openChequeScreen({6});
     auto* chequeBook = qobject_cast<ChequeBookRequestViewController*>(screen);
     ASSERT_NE(chequeBook, nullptr);
     EXPECT_FALSE(chequeBook->txtAccountNumber()->isEnabled());
@@ -254,7 +240,7 @@ TEST_F(ChequesFieldRulesTest, ALongPasteIsRefusedAndTheSerialSpillsOnlyWhatItsSe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* form = qobject_cast<ChequeFormViewController*>(open(c.path));
+        auto* form = qobject_cast<ChequeFormViewController*>(openChequeScreen(c.path));
         ASSERT_NE(form, nullptr);
         const ChequeEntry& e = form->entry();
         TextField* field = e.*(c.field);
@@ -371,7 +357,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
 
     {
         SCOPED_TRACE("cheque confirmation (12)");
-        auto* form = qobject_cast<ChequeConfirmViewController*>(open({1}));
+        auto* form = qobject_cast<ChequeConfirmViewController*>(openChequeScreen({1}));
         ASSERT_NE(form, nullptr);
         pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
         fillNumber(form->entry(), series6);
@@ -389,7 +375,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("cheque inquiry (18)");
-        auto* form = qobject_cast<ChequeInquiryViewController*>(open({2}));
+        auto* form = qobject_cast<ChequeInquiryViewController*>(openChequeScreen({2}));
         ASSERT_NE(form, nullptr);
         pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
         fillNumber(form->entry(), series6);
@@ -401,7 +387,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("bounced-cheque fund supply (88) and report (90)");
-        auto* form = qobject_cast<BouncedChequeViewController*>(open({5, 1}));
+        auto* form = qobject_cast<BouncedChequeViewController*>(openChequeScreen({5, 1}));
         ASSERT_NE(form, nullptr);
         pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
         pick(form, 4, QStringLiteral("۱۲۳۴۵۶۷"));
@@ -426,7 +412,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("special cheque, confirm and assign (110, 112)");
-        auto* form = qobject_cast<SpecialChequeConfirmViewController*>(open({7, 1}));
+        auto* form = qobject_cast<SpecialChequeConfirmViewController*>(openChequeScreen({7, 1}));
         ASSERT_NE(form, nullptr);
         pick(form, 3, QStringLiteral("۱۰۰۲۰۰۳۰۰"));
         fillNumber(form->entry(), series6);
@@ -458,7 +444,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("special cheque, reservation (114, 116)");
-        auto* form = qobject_cast<SpecialChequeClosedViewController*>(open({7, 4}));
+        auto* form = qobject_cast<SpecialChequeClosedViewController*>(openChequeScreen({7, 4}));
         ASSERT_NE(form, nullptr);
         fillNumber(form->entry(), series6);
         fillAmount(form->txtAmount());
@@ -481,7 +467,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("special cheque, report (118)");
-        auto* form = qobject_cast<SpecialChequeReportViewController*>(open({7}, true));
+        auto* form = qobject_cast<SpecialChequeReportViewController*>(openChequeScreen({7}, true));
         ASSERT_NE(form, nullptr);
         fillNumber(form->entry(), series6);
         sendAndWait(form, 1);
@@ -492,7 +478,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("special cheque, edit (132, 134)");
-        auto* form = qobject_cast<SpecialChequeEditViewController*>(open({7, 2}));
+        auto* form = qobject_cast<SpecialChequeEditViewController*>(openChequeScreen({7, 2}));
         ASSERT_NE(form, nullptr);
         fillNumber(form->entry(), series4);
         sendAndWait(form, 1);
@@ -518,7 +504,7 @@ TEST_F(ChequesFieldRulesTest, EveryFieldAtItsMostReachesTheBankAsShown) {
     }
     {
         SCOPED_TRACE("special cheque, deletion (136, 138)");
-        auto* form = qobject_cast<SpecialChequeDeleteViewController*>(open({7, 3}));
+        auto* form = qobject_cast<SpecialChequeDeleteViewController*>(openChequeScreen({7, 3}));
         ASSERT_NE(form, nullptr);
         fillNumber(form->entry(), series4);
         sendAndWait(form, 1);

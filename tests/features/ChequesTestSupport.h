@@ -7,8 +7,10 @@
 
 #include "BankScreenSupport.h"
 #include "features/cheques/ChequeCardViewController.h"
+#include "features/cheques/ChequeFormViewController.h"
 #include "features/cheques/ChequesFeatures.h"
 #include "features/cheques/SpecialChequePanleViewController.h"
+#include "features/cheques/SpecialChequeReportViewController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "shell/AccountListViewController.h"
@@ -78,6 +80,28 @@ protected:
             ASSERT_TRUE(tapButton(screen, backTag));
             ASSERT_NE(top(), screen);
         }
+    }
+    // The screen reached from the cheque-and-card menu by the rows `path`;
+    // with `report`, the special-cheque report form, which no button opens,
+    // put on the special-cheque menu's stack (reached by `path`) by the test.
+    ViewController* openChequeScreen(const QList<int>& path, bool report = false) {
+        EXPECT_TRUE(tapMainMenu(MainViewController::kChequeCard));
+        for (int tag : path) EXPECT_TRUE(tapButton(top(), tag));
+        if (report) {
+            auto* panel = topAs<SpecialChequePanleViewController>();
+            if (!panel) return nullptr;
+            auto* form = new SpecialChequeReportViewController(panel);
+            form->view()->setFrame(panel->view()->bounds());
+            panel->presentModalViewController(form, true);
+            driver().settle();
+        }
+        return top();
+    }
+    // A cheque form by its rows from the cheque-and-card menu; an empty path
+    // is the special-cheque report form.
+    ChequeFormViewController* openChequeForm(const QList<int>& path) {
+        return qobject_cast<ChequeFormViewController*>(path.isEmpty() ? openChequeScreen({7}, true)
+                                                                      : openChequeScreen(path));
     }
     static void typeInto(ScreenDriver& driver, TextField* field, const QString& text) {
         ASSERT_NE(field, nullptr);

@@ -40,13 +40,19 @@ QHash<QString, ArtRow> artTable() {
     return rows;
 }
 
-// The grid frame ("#x,y,w,h") of each field entry of a row; an entry without one is an empty rect.
+// The grid frame ("#x,y,w,h") of each field entry of a row, the frames of a
+// row of fields side by side ("#x,y,w,h#x,y,w,h") taken together; an entry
+// without one is an empty rect.
 QList<QRectF> fieldFrames(const QString& fields) {
     QList<QRectF> out;
     for (const QString& entry : fields.split(';', Qt::SkipEmptyParts)) {
-        const QStringList r = entry.section('#', 1).split(',');
-        out.append(r.size() == 4 ? QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble())
-                                 : QRectF());
+        QRectF all;
+        for (const QString& frame : entry.section('#', 1).split('#')) {
+            const QStringList r = frame.split(',');
+            if (r.size() == 4)
+                all |= QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
+        }
+        out.append(all);
     }
     return out;
 }
