@@ -37,7 +37,8 @@ int maxCpuMs();
 }  // namespace PlainReaderLimits
 
 // A picture whose decode is small gets the base limit, and so does one whose
-// work the walk does not count (a PNG inflating on past its rows) or a file
+// work the walk does not count (a PNG inflating on past its rows: only its
+// stream's bytes, a few hundred KB, are priced) or a file
 // the walk refuses (arithmetic decoding past the coded bytes a file has,
 // over every block claimed, is too large); a
 // photo gets more, a progressive one more than the same photo sequential; no
@@ -76,7 +77,7 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
         {"a small PNG", blankPng(QSize(64, 64), 8, 2), 10},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 10},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 100},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);
@@ -135,7 +136,7 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         walk.jpeg.arithmetic = true;
         return walk;
     };
-    const auto png = [](int width, int height, int depth, int colourType) {
+    const auto png = [](int width, int height, int depth, int colourType, qint64 streamBytes) {
         PictureWalk walk;
         walk.valid = true;
         walk.format = "png";
@@ -144,6 +145,7 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         walk.png.height = height;
         walk.png.bitDepth = depth;
         walk.png.colourType = colourType;
+        walk.png.streamBytes = streamBytes;
         return walk;
     };
     const auto bmp = [](int width, int height, int bits) {
@@ -177,7 +179,7 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
-        {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
+        {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0, 19174531), 1500},
         {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
         // Pages in inks, each ink at full resolution (YCCK's black and
         // light at full, its colour at half), code at 10 %: both looks
@@ -204,6 +206,64 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         arithmetic(2448, 1632, 1391978, 93636, 499392, true),
     };
     for (const PictureWalk& walk : past) EXPECT_FALSE(ReaderLimits::withinPrice(walk));
+}
+
+// Every byte a decoder works through is priced, whatever it draws: a PNG's
+// compressed stream, a run-length coded BMP's data. A file holding more of
+// them than any encoder writes for its picture (deflate blocks or escapes
+// that draw nothing) is admitted only while its decode, so priced, ends
+// within 3 s with the rest of its reading; a real scan's stream or data,
+// however large, to the bound of every picture.
+TEST(ReaderLimits, EveryByteOfAStreamOrRunLengthDataIsPriced) {
+    const auto png = [](QSize size, qint64 streamBytes) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "png";
+        walk.png.width = size.width();
+        walk.png.height = size.height();
+        walk.png.bitDepth = 8;
+        walk.png.streamBytes = streamBytes;
+        return walk;
+    };
+    const auto rle = [](QSize size, int bits, qint64 dataBytes) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "bmp";
+        walk.bmp.width = size.width();
+        walk.bmp.height = size.height();
+        walk.bmp.bitCount = bits;
+        walk.bmp.compression = bits == 8 ? 1 : 2;
+        walk.bmp.dataBytes = dataBytes;
+        return walk;
+    };
+    const QSize tiny(16, 16), a4(4960, 7016);
+    constexpr qint64 MB = 1000 * 1000;
+    struct Case {
+        const char* name;
+        PictureWalk walk;
+        bool within;
+    };
+    const Case cases[] = {
+        {"16 x 16 PNG, 10 MB of stream", png(tiny, 10 * MB), true},
+        {"16 x 16 PNG, 11 MB of stream", png(tiny, 11 * MB), false},
+        {"A4 grey PNG at 600 dpi, 20 MB of stream", png(a4, 20 * MB), true},
+        {"A4 grey PNG at 600 dpi, 35 MB of stream (its rows stored as they are)", png(a4, 35 * MB), true},
+        {"A4 grey PNG at 600 dpi, 40 MB of stream", png(a4, 40 * MB), false},
+        {"16 x 16 RLE8 BMP, 20 MB of data", rle(tiny, 8, 20 * MB), true},
+        {"16 x 16 RLE8 BMP, 22 MB of data", rle(tiny, 8, 22 * MB), false},
+        {"16 x 16 RLE4 BMP, 22 MB of data", rle(tiny, 4, 22 * MB), false},
+        {"A4 RLE8 BMP at 600 dpi, a byte a pixel", rle(a4, 8, 35 * MB), true},
+        {"A4 RLE8 BMP at 600 dpi, a run of every pixel alone", rle(a4, 8, 69 * MB), true},
+        {"A4 RLE8 BMP at 600 dpi, more than a run of every pixel alone", rle(a4, 8, 70 * MB), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReaderLimits::withinPrice(c.walk), c.within);
+    }
+    // Priced at the worst rate seen: 127 ns a byte of stream, 65 of data.
+    EXPECT_GE(ReaderLimits::decodeMs(png(tiny, 10 * MB)) - ReaderLimits::decodeMs(png(tiny, 0)), 1270);
+    EXPECT_GE(ReaderLimits::decodeMs(rle(tiny, 8, 20 * MB)) - ReaderLimits::decodeMs(rle(tiny, 8, 0)), 1300);
+    EXPECT_GE(ReaderLimits::decodeMs(rle(tiny, 4, 20 * MB)) - ReaderLimits::decodeMs(rle(tiny, 4, 0)), 1300);
 }
 
 // The second look's lines: a line across is the mean of at least two rows,
