@@ -69,13 +69,32 @@ bool gone(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
 }
 
-// The processor time, all threads, of every child this process has reaped:
-// a reading's own, taken before and after it once it is reaped.
+// The processor time, all threads, of every child this process has reaped.
 double reapedChildrenCpuSeconds() {
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The picture at `path` read as the app reads it, and the processor time
+// its reading process used, as the kernel counts it for this process once
+// the process is reaped.
+struct TimedReading {
+    std::optional<ReaderAnswer> answer;
+    double cpuSeconds = 0;
+};
+TimedReading readTimed(const QString& path) {
+    TimedReading out;
+    const int fd = PictureFile::openRegular(path);
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return out;
+    const double before = reapedChildrenCpuSeconds();
+    out.answer = readThrough(fd);
+    ::close(fd);
+    EXPECT_TRUE(allReaped());
+    out.cpuSeconds = reapedChildrenCpuSeconds() - before;
+    return out;
 }
 
 class PictureReaderProcessTest : public testing::Test {
@@ -1304,16 +1323,11 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         }
         // The reading program walks it again itself: what the app's walk
         // refused is not read there either, and what it admitted is read.
-        const int fd = PictureFile::openRegular(path);
-        ASSERT_GE(fd, 0);
-        const double before = reapedChildrenCpuSeconds();
-        const std::optional<ReaderAnswer> answer = readThrough(fd);
-        ::close(fd);
-        ASSERT_TRUE(allReaped());
-        EXPECT_LE(reapedChildrenCpuSeconds() - before, 3.0);
-        EXPECT_TRUE(answer.has_value()) << "killed, crashed or no answer";
-        if (answer) {
-            EXPECT_EQ(answer->read, s.verdict == Read);
+        const TimedReading reading = readTimed(path);
+        EXPECT_LE(reading.cpuSeconds, 3.0);
+        EXPECT_TRUE(reading.answer.has_value()) << "killed, crashed or no answer";
+        if (reading.answer) {
+            EXPECT_EQ(reading.answer->read, s.verdict == Read);
         }
         QFile::remove(path);
     }
@@ -1391,15 +1405,10 @@ TEST_F(PictureReaderProcessTest, WorkThatDrawsNothingIsPricedByTheByte) {
         }
         EXPECT_EQ(walked.valid, s.read);
         EXPECT_EQ(walked.tooLarge, !s.read);
-        const int fd = PictureFile::openRegular(path);
-        ASSERT_GE(fd, 0);
-        const double before = reapedChildrenCpuSeconds();
-        const std::optional<ReaderAnswer> answer = readThrough(fd);
-        ::close(fd);
-        ASSERT_TRUE(allReaped());
-        EXPECT_LE(reapedChildrenCpuSeconds() - before, 3.0);
-        ASSERT_TRUE(answer.has_value()) << "killed, crashed or no answer";
-        EXPECT_EQ(answer->read, s.read);
+        const TimedReading reading = readTimed(path);
+        EXPECT_LE(reading.cpuSeconds, 3.0);
+        ASSERT_TRUE(reading.answer.has_value()) << "killed, crashed or no answer";
+        EXPECT_EQ(reading.answer->read, s.read);
         QFile::remove(path);
     }
 }

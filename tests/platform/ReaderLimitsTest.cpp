@@ -27,6 +27,33 @@ QByteArray withScanData(const QByteArray& jpeg, const QByteArray& data) {
     return jpeg.left(at) + data + jpeg.mid(at);
 }
 
+// Walks as PictureFile::walk finds them, made here.
+PictureWalk pngWalk(int width, int height, int depth, int colourType, qint64 streamBytes = 0) {
+    PictureWalk walk;
+    walk.valid = true;
+    walk.format = "png";
+    walk.png.valid = true;
+    walk.png.width = width;
+    walk.png.height = height;
+    walk.png.bitDepth = depth;
+    walk.png.colourType = colourType;
+    walk.png.streamBytes = streamBytes;
+    return walk;
+}
+
+PictureWalk bmpWalk(int width, int height, int bits, int compression = 0, qint64 dataBytes = 0) {
+    PictureWalk walk;
+    walk.valid = true;
+    walk.format = "bmp";
+    walk.bmp.valid = true;
+    walk.bmp.width = width;
+    walk.bmp.height = height;
+    walk.bmp.bitCount = bits;
+    walk.bmp.compression = compression;
+    walk.bmp.dataBytes = dataBytes;
+    return walk;
+}
+
 }  // namespace
 
 // ReaderLimits as a build without the sanitizers has it, whatever this
@@ -136,28 +163,6 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         walk.jpeg.arithmetic = true;
         return walk;
     };
-    const auto png = [](int width, int height, int depth, int colourType, qint64 streamBytes) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "png";
-        walk.png.valid = true;
-        walk.png.width = width;
-        walk.png.height = height;
-        walk.png.bitDepth = depth;
-        walk.png.colourType = colourType;
-        walk.png.streamBytes = streamBytes;
-        return walk;
-    };
-    const auto bmp = [](int width, int height, int bits) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "bmp";
-        walk.bmp.valid = true;
-        walk.bmp.width = width;
-        walk.bmp.height = height;
-        walk.bmp.bitCount = bits;
-        return walk;
-    };
     struct Real {
         const char* name;
         PictureWalk walk;
@@ -179,8 +184,8 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
-        {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0, 19174531), 1500},
-        {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
+        {"A4 scan at 600 dpi, grey PNG", pngWalk(4960, 7016, 8, 0, 19174531), 1500},
+        {"A4 scan at 600 dpi, 24-bit BMP", bmpWalk(4960, 7016, 24), 2640},
         // Pages in inks, each ink at full resolution (YCCK's black and
         // light at full, its colour at half), code at 10 %: both looks
         // decode all four inks; the progressive one at the coefficients'
@@ -216,25 +221,10 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
 // however large, to the bound of every picture.
 TEST(ReaderLimits, EveryByteOfAStreamOrRunLengthDataIsPriced) {
     const auto png = [](QSize size, qint64 streamBytes) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "png";
-        walk.png.width = size.width();
-        walk.png.height = size.height();
-        walk.png.bitDepth = 8;
-        walk.png.streamBytes = streamBytes;
-        return walk;
+        return pngWalk(size.width(), size.height(), 8, 0, streamBytes);
     };
     const auto rle = [](QSize size, int bits, qint64 dataBytes) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "bmp";
-        walk.bmp.width = size.width();
-        walk.bmp.height = size.height();
-        walk.bmp.bitCount = bits;
-        walk.bmp.compression = bits == 8 ? 1 : 2;
-        walk.bmp.dataBytes = dataBytes;
-        return walk;
+        return bmpWalk(size.width(), size.height(), bits, bits == 8 ? 1 : 2, dataBytes);
     };
     const QSize tiny(16, 16), a4(4960, 7016);
     constexpr qint64 MB = 1000 * 1000;

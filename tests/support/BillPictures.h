@@ -1223,12 +1223,8 @@ inline QByteArray pngAfterEmptyBlocks(QSize size, EmptyBlocks kind, qint64 empty
                           adler.data());
     stream += adler;
 
-    QByteArray out("\x89PNG\r\n\x1a\n", 8);
-    QByteArray ihdr(13, '\0');
-    qToBigEndian<quint32>(quint32(size.width()), ihdr.data());
-    qToBigEndian<quint32>(quint32(size.height()), ihdr.data() + 4);
-    ihdr[8] = 8;  // bits a sample; colour type 0, grey
-    out.append(bill_pictures::pngChunk("IHDR", ihdr));
+    // The signature and the header chunk of a blank one of the same kind.
+    QByteArray out = bill_pictures::blankPng(size, 8, 0).left(8 + 25);
     for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
         out.append(bill_pictures::pngChunk("IDAT", stream.mid(at, 1 << 20)));
     out.append(bill_pictures::pngChunk("IEND", QByteArray()));
