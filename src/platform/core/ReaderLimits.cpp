@@ -105,10 +105,9 @@ constexpr qint64 kMaxSecondLookPixels = qint64(1) << 28;
 // a loaded machine), the scan of a picture of the largest scan side (up to
 // 0.7 s on noise, every pixel an edge) and the preview, with room for a
 // machine two and a half times slower or busier. What the walks do not
-// count gets only this (a PNG's stream inflating on past its rows: libpng
-// stops at the first byte it inflates past them, and the stream's bytes
-// themselves are counted), and ends within 3 s on a quiet core with the
-// app's own part. Under the sanitizers the walks run instrumented and a
+// count gets only this (what a PNG's stream inflates to past its rows; the
+// stream's bytes themselves are counted), and ends within 3 s on a quiet
+// core with the app's own part. Under the sanitizers the walks run instrumented and a
 // test machine of two busy cores stretches everything further: 6 s there.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
 constexpr int kCpuMs = 6000;
@@ -143,9 +142,8 @@ constexpr double kArithmeticNsPerCodedByte = 250;
 constexpr double kArithmeticNsPerScanBlock = 2500;
 // The most the decode of a file that asks for work its picture does not
 // may cost, counted so: an arithmetic-coded JPEG, and a PNG or run-length
-// coded BMP holding more for its decoder than any encoder writes for its
-// pixels (stream bytes priced at the worst rate, or escapes, that draw
-// nothing). With the start and the scan of the first look (0.8 s at most,
+// coded BMP holding more stream or data than any encoder writes for its
+// pixels (deflate blocks or escapes that draw nothing). With the start and the scan of the first look (0.8 s at most,
 // on a picture of noise) it ends within 3 s of one core, on a busy machine
 // too (the largest claim of noise admitted at 2 s took 2.0 s on a quiet
 // core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such
