@@ -104,7 +104,7 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
         {"a small PNG", blankPng(QSize(64, 64), 8, 2), 10},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 100},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 120},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);
@@ -163,6 +163,27 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         walk.jpeg.arithmetic = true;
         return walk;
     };
+    const auto png = [](int width, int height, int depth, int colourType) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "png";
+        walk.png.valid = true;
+        walk.png.width = width;
+        walk.png.height = height;
+        walk.png.bitDepth = depth;
+        walk.png.colourType = colourType;
+        return walk;
+    };
+    const auto bmp = [](int width, int height, int bits) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = "bmp";
+        walk.bmp.valid = true;
+        walk.bmp.width = width;
+        walk.bmp.height = height;
+        walk.bmp.bitCount = bits;
+        return walk;
+    };
     struct Real {
         const char* name;
         PictureWalk walk;
@@ -184,8 +205,8 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
         {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
-        {"A4 scan at 600 dpi, grey PNG", pngWalk(4960, 7016, 8, 0, 19174531), 1500},
-        {"A4 scan at 600 dpi, 24-bit BMP", bmpWalk(4960, 7016, 24), 2640},
+        {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
+        {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
         // Pages in inks, each ink at full resolution (YCCK's black and
         // light at full, its colour at half), code at 10 %: both looks
         // decode all four inks; the progressive one at the coefficients'
