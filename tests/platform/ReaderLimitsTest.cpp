@@ -164,26 +164,9 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         return walk;
     };
     const auto png = [](int width, int height, int depth, int colourType) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "png";
-        walk.png.valid = true;
-        walk.png.width = width;
-        walk.png.height = height;
-        walk.png.bitDepth = depth;
-        walk.png.colourType = colourType;
-        return walk;
+        return pngWalk(width, height, depth, colourType);
     };
-    const auto bmp = [](int width, int height, int bits) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "bmp";
-        walk.bmp.valid = true;
-        walk.bmp.width = width;
-        walk.bmp.height = height;
-        walk.bmp.bitCount = bits;
-        return walk;
-    };
+    const auto bmp = [](int width, int height, int bits) { return bmpWalk(width, height, bits); };
     struct Real {
         const char* name;
         PictureWalk walk;
