@@ -570,3 +570,46 @@ TEST(PictureWalks, SpansReadAheadGiveTheSameBytes) {
     for (int i = 0; i < 16 * 1024; ++i) ASSERT_EQ(rows.read(4), file.mid(4 * i, 4));
     EXPECT_LE(counted.reads, 4 + 1);
 }
+
+// Every byte a decoder may work through is counted, whatever it draws: a
+// PNG's compressed stream (its IDAT chunks' data, however little it inflates
+// to; no other chunk's), and a BMP's bytes past its headers (a run-length
+// coded one's escapes may draw nothing). Qt decodes each of these files.
+TEST(PictureWalks, EveryByteADecoderWorksThroughIsCounted) {
+    using namespace costly_pictures;
+    for (const EmptyBlocks kind : {EmptyBlocks::Stored, EmptyBlocks::Fixed, EmptyBlocks::Dynamic}) {
+        SCOPED_TRACE(int(kind));
+        for (const qint64 empty : {qint64(0), qint64(100000), qint64(3) << 20}) {
+            SCOPED_TRACE(empty);
+            const QByteArray png = pngAfterEmptyBlocks(QSize(16, 16), kind, empty);
+            const QByteArray withText = withPngChunks(png, zTxtChunk(1000), pngChunk("tEXt", "after"));
+            // The IDAT chunks' data: the file less its signature, its header,
+            // its end and each IDAT chunk's own 12 bytes.
+            const qint64 chunks = (png.size() - 8 - 25 - 12 + (1 << 20) + 11) / ((1 << 20) + 12);
+            const qint64 stream = png.size() - 8 - 25 - 12 - 12 * chunks;
+            EXPECT_GE(stream, empty - 300);
+            for (const QByteArray& bytes : {png, withText}) {
+                const PngLayout layout = walk<PngLayout>(bytes);
+                ASSERT_TRUE(layout.valid);
+                EXPECT_EQ(layout.streamBytes, stream);
+            }
+            EXPECT_TRUE(decodes(png, "PNG"));
+        }
+    }
+    for (const int bits : {8, 4}) {
+        for (const EmptyEscapes kind : {EmptyEscapes::Absolute, EmptyEscapes::ZeroMove, EmptyEscapes::Run}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits, escapes " << int(kind));
+            const QByteArray bmp = rleBmpAfterEmptyEscapes(bits, kind, 100000);
+            const BmpLayout layout = walk<BmpLayout>(bmp);
+            ASSERT_TRUE(layout.valid);
+            EXPECT_EQ(layout.dataBytes, bmp.size() - 14 - 40);
+            EXPECT_GE(layout.dataBytes, 100000);
+            const QImage picture = QImage::fromData(bmp, "BMP");
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(qGray(picture.pixel(5, 15)), 255);  // the bottom row, drawn
+            EXPECT_EQ(qGray(picture.pixel(5, 0)), 0);
+        }
+    }
+    const QByteArray grey8 = bmpFile(QSize(4, 2), 8, 0, QByteArray(8, '\0'));
+    EXPECT_EQ(walk<BmpLayout>(grey8).dataBytes, 256 * 4 + 8);
+}

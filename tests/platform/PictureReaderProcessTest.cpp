@@ -69,6 +69,34 @@ bool gone(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
 }
 
+// The processor time, all threads, of every child this process has reaped.
+double reapedChildrenCpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The picture at `path` read as the app reads it, and the processor time
+// its reading process used, as the kernel counts it for this process once
+// the process is reaped.
+struct TimedReading {
+    std::optional<ReaderAnswer> answer;
+    double cpuSeconds = 0;
+};
+TimedReading readTimed(const QString& path) {
+    TimedReading out;
+    const int fd = PictureFile::openRegular(path);
+    EXPECT_GE(fd, 0);
+    if (fd < 0) return out;
+    const double before = reapedChildrenCpuSeconds();
+    out.answer = readThrough(fd);
+    ::close(fd);
+    EXPECT_TRUE(allReaped());
+    out.cpuSeconds = reapedChildrenCpuSeconds() - before;
+    return out;
+}
+
 class PictureReaderProcessTest : public testing::Test {
 protected:
     void TearDown() override {
@@ -1239,10 +1267,10 @@ TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRea
 // of 48 million pixels (every line the second look holds by width that
 // long), a flat gigapixel JPEG, JPEGs coded arithmetically. Each is read or
 // told too large by the walk at once (before any reading process starts,
-// where the app walks it), never a signal or a kill; and what the walk
-// prices one decode of an admitted one at stays within 3 s of processor
-// time (1.5 s for arithmetic coding, whose reading so ends within 3 s),
-// its limit two and a half times that on top of the base.
+// where the app walks it), never a signal or a kill; an admitted one gets
+// a limit over the base; and the reading itself (the program's own
+// processor time, all its threads, as the kernel counts it for this
+// process once reaped) ends within 3 s.
 TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
     enum Verdict { Read, TooLarge };
     struct Shape {
@@ -1291,23 +1319,98 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         EXPECT_EQ(walked.valid, s.verdict == Read);
         EXPECT_EQ(walked.tooLarge, s.verdict == TooLarge);
         if (walked.valid) {
-            const bool arithmetic = walked.format == "jpeg" && walked.jpeg.arithmetic;
-            EXPECT_LE(ReaderLimits::decodeMs(walked), arithmetic ? 1500 : 3000);
             EXPECT_GT(ReaderLimits::cpuMs(walked), ReaderLimits::cpuMs());
         }
         // The reading program walks it again itself: what the app's walk
         // refused is not read there either, and what it admitted is read.
-        const int fd = PictureFile::openRegular(path);
-        ASSERT_GE(fd, 0);
-        const std::optional<ReaderAnswer> answer = readThrough(fd);
-        ::close(fd);
-        EXPECT_TRUE(answer.has_value()) << "killed, crashed or no answer";
-        if (answer) {
-            EXPECT_EQ(answer->read, s.verdict == Read);
+        const TimedReading reading = readTimed(path);
+        EXPECT_LE(reading.cpuSeconds, 3.0);
+        EXPECT_TRUE(reading.answer.has_value()) << "killed, crashed or no answer";
+        if (reading.answer) {
+            EXPECT_EQ(reading.answer->read, s.verdict == Read);
         }
         QFile::remove(path);
     }
-    EXPECT_TRUE(allReaped());
+}
+
+// Pictures of a little drawing behind much work that draws nothing, as
+// the tests' generator makes them: 16 x 16 PNGs whose one zlib stream
+// begins with deflate blocks that hold nothing (stored, fixed, or dynamic
+// with full code tables, which zlib builds for each), and 16 x 16 BMPs run-
+// length coded in 8 and 4 bits whose bottom row is followed by escapes that
+// draw nothing (absolute runs cut to nothing at the row's end, moves of
+// nothing, runs past the row's end). Every byte is priced, so each, read
+// by the program built without the sanitizers as the app runs it, is read
+// within 3 s of its processor time or told too large by the walk at once:
+// just under the largest stream or data the walk admits, just over it, and
+// the largest file. Never a signal or a kill.
+TEST_F(PictureReaderProcessTest, WorkThatDrawsNothingIsPricedByTheByte) {
+    // The most bytes of empty work the walk admits in such a picture.
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    const auto mostAdmitted = [&bounds](const QByteArray& format, int bits) {
+        PictureWalk walk;
+        walk.valid = true;
+        walk.format = format;
+        walk.png.width = walk.png.height = walk.bmp.width = walk.bmp.height = 16;
+        walk.png.bitDepth = 8;
+        walk.bmp.bitCount = bits;
+        walk.bmp.compression = bits == 8 ? 1 : 2;
+        const auto admits = [&walk](qint64 bytes) {
+            walk.png.streamBytes = walk.bmp.dataBytes = bytes;
+            return ReaderLimits::withinPrice(walk);
+        };
+        qint64 low = 0, high = bounds.maxBmpFileBytes;
+        while (low + 1 < high) {
+            const qint64 mid = (low + high) / 2;
+            (admits(mid) ? low : high) = mid;
+        }
+        return low;
+    };
+    const qint64 png = mostAdmitted("png", 8), rle8 = mostAdmitted("bmp", 8), rle4 = mostAdmitted("bmp", 4);
+    // Each side of the bound, by a quarter of a MiB; and the largest file.
+    const qint64 quarter = 256 * 1024;
+    struct Shape {
+        QString kind;  // picture_writer's
+        qint64 bytes;  // of empty work
+        bool read;
+    };
+    QList<Shape> shapes;
+    for (const char* blocks : {"stored", "fixed", "dynamic"}) {
+        const QString kind = QStringLiteral("png-empty-") + QLatin1String(blocks);
+        shapes.append({kind, png - quarter, true});
+        shapes.append({kind, png + quarter, false});
+    }
+    shapes.append({QStringLiteral("png-empty-dynamic"), bounds.maxFileBytes - quarter, false});
+    for (const auto& [bits, most] : {std::pair{8, rle8}, std::pair{4, rle4}}) {
+        for (const char* escapes : {"absolute", "move", "run"}) {
+            const QString kind = QStringLiteral("bmp-rle%1-empty-%2").arg(bits).arg(QLatin1String(escapes));
+            shapes.append({kind, most - quarter, true});
+            shapes.append({kind, most + quarter, false});
+        }
+        shapes.append({QStringLiteral("bmp-rle%1-empty-absolute").arg(bits), bounds.maxBmpFileBytes - quarter, false});
+    }
+    PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
+    PictureReaderProcess::setExtraArgumentsForTesting(
+        {QStringLiteral("--pool"), QString::number(ReaderSeal::kPoolThreads)});
+    const QString path = dir_.file(QStringLiteral("empty-work"));
+    for (const Shape& s : shapes) {
+        SCOPED_TRACE(testing::Message() << s.kind.toStdString() << ", " << s.bytes << " bytes");
+        ASSERT_TRUE(writePictures({{s.kind, QStringLiteral("16"), QStringLiteral("16"), path,
+                                    QString::number(s.bytes / 1024)}}));
+        PictureWalk walked;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            walked = PictureFile::walk(file, bounds);
+        }
+        EXPECT_EQ(walked.valid, s.read);
+        EXPECT_EQ(walked.tooLarge, !s.read);
+        const TimedReading reading = readTimed(path);
+        EXPECT_LE(reading.cpuSeconds, 3.0);
+        ASSERT_TRUE(reading.answer.has_value()) << "killed, crashed or no answer";
+        EXPECT_EQ(reading.answer->read, s.read);
+        QFile::remove(path);
+    }
 }
 
 // Memory the reading cannot have is a picture not read, never a signal:

@@ -27,6 +27,33 @@ QByteArray withScanData(const QByteArray& jpeg, const QByteArray& data) {
     return jpeg.left(at) + data + jpeg.mid(at);
 }
 
+// Walks as PictureFile::walk finds them, made here.
+PictureWalk pngWalk(int width, int height, int depth, int colourType, qint64 streamBytes = 0) {
+    PictureWalk walk;
+    walk.valid = true;
+    walk.format = "png";
+    walk.png.valid = true;
+    walk.png.width = width;
+    walk.png.height = height;
+    walk.png.bitDepth = depth;
+    walk.png.colourType = colourType;
+    walk.png.streamBytes = streamBytes;
+    return walk;
+}
+
+PictureWalk bmpWalk(int width, int height, int bits, int compression = 0, qint64 dataBytes = 0) {
+    PictureWalk walk;
+    walk.valid = true;
+    walk.format = "bmp";
+    walk.bmp.valid = true;
+    walk.bmp.width = width;
+    walk.bmp.height = height;
+    walk.bmp.bitCount = bits;
+    walk.bmp.compression = compression;
+    walk.bmp.dataBytes = dataBytes;
+    return walk;
+}
+
 }  // namespace
 
 // ReaderLimits as a build without the sanitizers has it, whatever this
@@ -37,7 +64,8 @@ int maxCpuMs();
 }  // namespace PlainReaderLimits
 
 // A picture whose decode is small gets the base limit, and so does one whose
-// work the walk does not count (a PNG inflating on past its rows) or a file
+// work the walk does not count (a PNG inflating on past its rows: only its
+// stream's bytes, a few hundred KB, are priced) or a file
 // the walk refuses (arithmetic decoding past the coded bytes a file has,
 // over every block claimed, is too large); a
 // photo gets more, a progressive one more than the same photo sequential; no
@@ -76,7 +104,7 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
         {"a small PNG", blankPng(QSize(64, 64), 8, 2), 20},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 20},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 120},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);
@@ -136,26 +164,9 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         return walk;
     };
     const auto png = [](int width, int height, int depth, int colourType) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "png";
-        walk.png.valid = true;
-        walk.png.width = width;
-        walk.png.height = height;
-        walk.png.bitDepth = depth;
-        walk.png.colourType = colourType;
-        return walk;
+        return pngWalk(width, height, depth, colourType);
     };
-    const auto bmp = [](int width, int height, int bits) {
-        PictureWalk walk;
-        walk.valid = true;
-        walk.format = "bmp";
-        walk.bmp.valid = true;
-        walk.bmp.width = width;
-        walk.bmp.height = height;
-        walk.bmp.bitCount = bits;
-        return walk;
-    };
+    const auto bmp = [](int width, int height, int bits) { return bmpWalk(width, height, bits); };
     struct Real {
         const char* name;
         PictureWalk walk;
@@ -211,6 +222,49 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         arithmetic(2448, 1632, 1391978, 93636, 499392, true),
     };
     for (const PictureWalk& walk : past) EXPECT_FALSE(ReaderLimits::withinPrice(walk));
+}
+
+// Every byte a decoder works through is priced, whatever it draws: a PNG's
+// compressed stream, a run-length coded BMP's data. A file holding more of
+// them than any encoder writes for its picture (deflate blocks or escapes
+// that draw nothing) is admitted only while its decode, so priced, ends
+// within 3 s with the rest of its reading; a real scan's stream or data,
+// however large, to the bound of every picture.
+TEST(ReaderLimits, EveryByteOfAStreamOrRunLengthDataIsPriced) {
+    const auto png = [](QSize size, qint64 streamBytes) {
+        return pngWalk(size.width(), size.height(), 8, 0, streamBytes);
+    };
+    const auto rle = [](QSize size, int bits, qint64 dataBytes) {
+        return bmpWalk(size.width(), size.height(), bits, bits == 8 ? 1 : 2, dataBytes);
+    };
+    const QSize tiny(16, 16), a4(4960, 7016);
+    constexpr qint64 MB = 1000 * 1000;
+    struct Case {
+        const char* name;
+        PictureWalk walk;
+        bool within;
+    };
+    const Case cases[] = {
+        {"16 x 16 PNG, 10 MB of stream", png(tiny, 10 * MB), true},
+        {"16 x 16 PNG, 11 MB of stream", png(tiny, 11 * MB), false},
+        {"A4 grey PNG at 600 dpi, 20 MB of stream", png(a4, 20 * MB), true},
+        {"A4 grey PNG at 600 dpi, 35 MB of stream (its rows stored as they are)", png(a4, 35 * MB), true},
+        {"A4 grey PNG at 600 dpi, 40 MB of stream", png(a4, 40 * MB), false},
+        {"16 x 16 RLE8 BMP, 20 MB of data", rle(tiny, 8, 20 * MB), true},
+        {"16 x 16 RLE8 BMP, 22 MB of data", rle(tiny, 8, 22 * MB), false},
+        {"16 x 16 RLE4 BMP, 22 MB of data", rle(tiny, 4, 22 * MB), false},
+        {"A4 RLE8 BMP at 600 dpi, a byte a pixel", rle(a4, 8, 35 * MB), true},
+        {"A4 RLE8 BMP at 600 dpi, a run of every pixel alone", rle(a4, 8, 69 * MB), true},
+        {"A4 RLE8 BMP at 600 dpi, more than a run of every pixel alone", rle(a4, 8, 70 * MB), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReaderLimits::withinPrice(c.walk), c.within);
+    }
+    // Priced at the worst rate seen: 127 ns a byte of stream, 65 of data.
+    EXPECT_GE(ReaderLimits::decodeMs(png(tiny, 10 * MB)) - ReaderLimits::decodeMs(png(tiny, 0)), 1270);
+    EXPECT_GE(ReaderLimits::decodeMs(rle(tiny, 8, 20 * MB)) - ReaderLimits::decodeMs(rle(tiny, 8, 0)), 1300);
+    EXPECT_GE(ReaderLimits::decodeMs(rle(tiny, 4, 20 * MB)) - ReaderLimits::decodeMs(rle(tiny, 4, 0)), 1300);
 }
 
 // The second look's lines: a line across is the mean of at least two rows,

@@ -38,6 +38,13 @@
 // "arithmetic-progressive-grey", "arithmetic-photo" (sequential colour:
 // the photo coded arithmetically),
 // "arithmetic-claim" (2 KB of noise coded arithmetically, claiming the size).
+//
+// Pictures whose decode works through bytes that draw nothing, CODE
+// giving how many KiB of them: "png-empty-stored", "png-empty-fixed",
+// "png-empty-dynamic" (8-bit grey, its zlib stream beginning with deflate
+// blocks that hold nothing); "bmp-rle8-empty-absolute", "-move", "-run"
+// and the same of "bmp-rle4" (16 x 16, WIDTH and HEIGHT ignored: its bottom
+// row drawn, then escapes at the row's end that draw nothing).
 #include <cstdlib>
 #include <cstdio>
 
@@ -140,6 +147,37 @@ bool writeCostly(const QByteArray& kind, QSize size, const QString& path, const 
     return false;
 }
 
+// Pictures of a little drawing behind much work that draws nothing; false
+// for another kind.
+bool writeEmptyWork(const QByteArray& kind, QSize size, const QString& path, qint64 bytes, bool& ok) {
+    using namespace costly_pictures;
+    const struct {
+        const char* suffix;
+        EmptyBlocks blocks;
+        EmptyEscapes escapes;
+    } kinds[] = {
+        {"stored", EmptyBlocks::Stored, EmptyEscapes::Absolute},
+        {"fixed", EmptyBlocks::Fixed, EmptyEscapes::Absolute},
+        {"dynamic", EmptyBlocks::Dynamic, EmptyEscapes::Absolute},
+        {"absolute", EmptyBlocks::Stored, EmptyEscapes::Absolute},
+        {"move", EmptyBlocks::Stored, EmptyEscapes::ZeroMove},
+        {"run", EmptyBlocks::Stored, EmptyEscapes::Run},
+    };
+    for (const auto& k : kinds) {
+        if (kind == QByteArray("png-empty-") + k.suffix) {
+            ok = writeFile(path, pngAfterEmptyBlocks(size, k.blocks, bytes));
+            return true;
+        }
+        for (int bits : {8, 4}) {
+            if (kind == QByteArray("bmp-rle") + QByteArray::number(bits) + "-empty-" + k.suffix) {
+                ok = writeFile(path, rleBmpAfterEmptyEscapes(bits, k.escapes, bytes));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +193,7 @@ int main(int argc, char** argv) {
     const int scanner = PhotoPage::kPhoneNoise / 4;
     bool ok = false;
     if (writePhoneShot(kind, size, path, ok)) return ok ? 0 : 1;
+    if (argc == 6 && writeEmptyWork(kind, size, path, std::atoll(argv[5]) * 1024, ok)) return ok ? 0 : 1;
     if (kind == "baseline" || kind == "progressive") {
         PhotoPage page(code, size, codeWidth);
         ok = writeJpeg(page, path, kind == "progressive");

@@ -1328,4 +1328,131 @@ inline bool writeArithmeticJpeg(Page& page, const QString& path, bool progressiv
     return std::fclose(out) == 0;
 }
 
+// Deflate blocks that hold nothing, which a zlib stream may carry any
+// number of before its data: stored ones (5 bytes each), fixed ones (10
+// bits) and dynamic ones, each with a complete code of every literal,
+// length and distance (30 bytes: the decoder builds its full tables for
+// each). Whole bytes holding a whole number of blocks.
+enum class EmptyBlocks { Stored, Fixed, Dynamic };
+inline QByteArray emptyDeflateBlocks(EmptyBlocks kind) {
+    if (kind == EmptyBlocks::Stored) return QByteArray("\x00\x00\x00\xff\xff", 5);
+    // Four blocks of 10 bits: not final, type 1, the end code (7 zero bits).
+    if (kind == EmptyBlocks::Fixed) return QByteArray("\x02\x08\x20\x80\x00", 5);
+    QByteArray out;
+    quint32 held = 0;
+    int count = 0;
+    const auto put = [&](quint32 value, int bits) {  // least significant bit first
+        for (int i = 0; i < bits; ++i) {
+            held |= ((value >> i) & 1u) << count;
+            if (++count == 8) {
+                out.append(char(held));
+                held = 0;
+                count = 0;
+            }
+        }
+    };
+    const auto code = [&](quint32 value, int bits) {  // a Huffman code: its first bit first
+        for (int i = bits - 1; i >= 0; --i) put((value >> i) & 1u, 1);
+    };
+    // The code lengths' own code: 16 (repeat the last length) "0", 4 "10",
+    // 8 "110", 5 "1110", 9 "1111".
+    const auto length = [&](int l) {
+        switch (l) {
+        case 4: code(0b10, 2); break;
+        case 5: code(0b1110, 4); break;
+        case 8: code(0b110, 3); break;
+        default: code(0b1111, 4); break;
+        }
+    };
+    // `n` lengths of `l`: the first written, the rest repeated 3 to 6 at a time.
+    const auto lengths = [&](int l, int n) {
+        length(l);
+        for (int left = n - 1; left > 0;) {
+            if (left < 3) {
+                length(l);
+                --left;
+                continue;
+            }
+            const int repeat = left >= 9 || left <= 6 ? std::min(left, 6) : left - 3;
+            code(0, 1);
+            put(quint32(repeat - 3), 2);
+            left -= repeat;
+        }
+    };
+    // Eight blocks: a whole number of bytes.
+    for (int block = 0; block < 8; ++block) {
+        put(0, 1);   // not the last
+        put(2, 2);   // dynamic
+        put(29, 5);  // 286 literal and length codes
+        put(29, 5);  // 30 distance codes
+        put(8, 4);   // 12 lengths of the code lengths' code, in its order:
+        for (int l : {1, 0, 0, 0, 3, 0, 4, 0, 0, 4, 0, 2}) put(quint32(l), 3);  // 16 17 18 0 8 7 9 6 10 5 11 4
+        lengths(8, 226);  // literals 0-225: 226 x 2^-8 + 60 x 2^-9 = 1
+        lengths(9, 60);
+        lengths(4, 2);  // distances: 2 x 2^-4 + 28 x 2^-5 = 1
+        lengths(5, 28);
+        // The end code, 256: the 31st of the 9-bit codes, which begin at
+        // (226 << 1).
+        code((226 << 1) + (256 - 226), 9);
+    }
+    return out;
+}
+
+// An 8-bit grey PNG of `size`, mid grey but for a dark band across its
+// middle, whose one zlib stream begins with `emptyBytes` (whole blocks, at
+// most that) of deflate blocks holding nothing, then its rows; the IDAT
+// chunks a MiB each.
+inline QByteArray pngAfterEmptyBlocks(QSize size, EmptyBlocks kind, qint64 emptyBytes) {
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y)
+        rows.append('\0').append(QByteArray(size.width(), y >= size.height() / 3 && y < size.height() * 2 / 3 ? '\x20' : '\x80'));
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return QByteArray();
+    QByteArray data(qsizetype(deflateBound(&z, uLong(rows.size())) + 64), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(rows.data());
+    z.avail_in = uInt(rows.size());
+    z.next_out = reinterpret_cast<Bytef*>(data.data());
+    z.avail_out = uInt(data.size());
+    const bool finished = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    data.truncate(data.size() - qsizetype(z.avail_out));
+    deflateEnd(&z);
+    if (!finished) return QByteArray();
+    const QByteArray unit = emptyDeflateBlocks(kind);
+    QByteArray stream("\x78\x01", 2);
+    stream += unit.repeated(qsizetype(emptyBytes / unit.size())) + data;
+    QByteArray adler(4, '\0');
+    qToBigEndian<quint32>(quint32(adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), uInt(rows.size()))),
+                          adler.data());
+    stream += adler;
+
+    // The signature and the header chunk of a blank one of the same kind.
+    QByteArray out = bill_pictures::blankPng(size, 8, 0).left(8 + 25);
+    for (qsizetype at = 0; at < stream.size(); at += 1 << 20)
+        out.append(bill_pictures::pngChunk("IDAT", stream.mid(at, 1 << 20)));
+    out.append(bill_pictures::pngChunk("IEND", QByteArray()));
+    return out;
+}
+
+// Run-length escapes that draw nothing once a row is drawn to its end:
+// an absolute run (cut to nothing at the row's end), a move of nothing,
+// and a run (past the row's end).
+enum class EmptyEscapes { Absolute, ZeroMove, Run };
+// A 16 x 16 BMP run-length coded in `bits` (8 or 4): its bottom row drawn
+// by a run of white, then `escapeBytes` (at most) of escapes that draw
+// nothing, then the rows above, each a run of black.
+inline QByteArray rleBmpAfterEmptyEscapes(int bits, EmptyEscapes kind, qint64 escapeBytes) {
+    QByteArray pixels("\x10\x11", 2);
+    const QByteArray unit = kind == EmptyEscapes::Absolute ? QByteArray("\x00\x04", 2)
+                            : kind == EmptyEscapes::ZeroMove ? QByteArray("\x00\x02\x00\x00", 4)
+                                                             : QByteArray("\x10\x00", 2);
+    pixels += unit.repeated(qsizetype(escapeBytes / unit.size()));
+    for (int y = 1; y < 16; ++y) pixels.append("\x00\x00\x10\x00", 4);  // the row's end, then a run
+    pixels.append(char(0)).append(char(1));
+    QByteArray out = bill_pictures::bmpFile(QSize(16, 16), bits, bits == 8 ? 1 : 2, pixels);
+    // Black for the first index, white for every other.
+    const qsizetype palette = out.size() - pixels.size() - (qsizetype(1) << bits) * 4;
+    for (int i = 1; i < (1 << bits); ++i) out.replace(palette + 4 * i, 3, QByteArray(3, '\xff'));
+    return out;
+}
+
 }  // namespace costly_pictures

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
 
 BmpLayout BmpLayout::read(QIODevice& in) {
     BmpLayout out;
+    const qint64 start = in.pos();
     // The file header (14 bytes), then the information header's size.
     const QByteArray head = in.read(18);
     if (head.size() != 18 || !head.startsWith("BM")) return out;
@@ -48,6 +50,7 @@ BmpLayout BmpLayout::read(QIODevice& in) {
     if (out.topDown && out.compression != 0 && out.compression != 3) return out;
     out.width = int(width);
     out.height = int(height);
+    out.dataBytes = std::max<qint64>(0, in.size() - start - 14 - infoSize);
     out.valid = true;
     return out;
 }

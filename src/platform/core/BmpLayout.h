@@ -25,6 +25,10 @@ struct BmpLayout {
     bool topDown = false;
     int bitCount = 0;
     int compression = 0;
+    // The bytes past the headers, to the file's end: at most what the
+    // decoder reads of the pixels' data. A run-length coded file's escapes
+    // may go on there long after they draw anything.
+    qint64 dataBytes = 0;
 
     // Reads `in` from its current position.
     static BmpLayout read(QIODevice& in);

@@ -92,6 +92,8 @@ PngLayout PngLayout::read(QIODevice& in) {
         if (type != "IDAT") {
             out.otherBytes += length;
             if (out.otherBytes > kMaxOtherBytes) return out;
+        } else {
+            out.streamBytes += length;
         }
         const bool needed = type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
         // libpng refuses a critical chunk it does not know.

@@ -39,6 +39,9 @@ struct PngLayout {
     int chunks = 0;
     // The data bytes of every chunk but IDAT, those not kept included.
     qint64 otherBytes = 0;
+    // The data bytes of the IDAT chunks: the compressed stream zlib works
+    // through, up to the last row at least, whatever its rows inflate to.
+    qint64 streamBytes = 0;
     // The chunks the decode needs, in order (offsets from where the walk began).
     QList<FileSpan> kept;
 

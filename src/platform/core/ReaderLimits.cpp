@@ -104,10 +104,10 @@ constexpr qint64 kMaxSecondLookPixels = qint64(1) << 28;
 // small, its start included: the start (0.05 to 0.2 s here, up to 0.5 s on
 // a loaded machine), the scan of a picture of the largest scan side (up to
 // 0.7 s on noise, every pixel an edge) and the preview, with room for a
-// machine two and a half times slower or busier. Anything the walks cannot
-// count (a PNG's stream inflating on past its rows, an arithmetic JPEG's
-// decoding past its coded bytes) gets only this, and ends within 3 s on a quiet core with the
-// app's own part. Under the sanitizers the walks run instrumented and a
+// machine two and a half times slower or busier. What the walks do not
+// count gets only this (what a PNG's stream inflates to past its rows; the
+// stream's bytes themselves are counted), and ends within 3 s on a quiet
+// core with the app's own part. Under the sanitizers the walks run instrumented and a
 // test machine of two busy cores stretches everything further: 6 s there.
 #if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
 constexpr int kCpuMs = 6000;
@@ -140,22 +140,48 @@ constexpr double kArithmeticNsPerCodedByte = 250;
 // one of noise (2.1 us a block measured: 2 KB of noise coded arithmetically
 // claiming 4096 x 4096 pixels take 1.4 s, 8192 x 8192 past 2.7 s).
 constexpr double kArithmeticNsPerScanBlock = 2500;
-// The most an arithmetic-coded JPEG's decode may cost, counted so: with the
-// start and the scan of the first look (0.8 s at most, on a picture of
-// noise) it ends within 3 s of one core, on a busy machine too (the largest
-// claim of noise admitted at 2 s took 2.0 s on a quiet core, 3.0 s with the
-// machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such a JPEG gets the
-// first look alone: a second decode, and the lines' scan, would pass that.
-// No camera or phone writes arithmetic coding; a larger file is told too
-// large.
+// The most the decode of a file that asks for work its picture does not
+// may cost, counted so: an arithmetic-coded JPEG, and a PNG or run-length
+// coded BMP holding more stream or data than any encoder writes for its
+// pixels (deflate blocks or escapes that draw nothing). With the start and the scan of the first look (0.8 s at most,
+// on a picture of noise) it ends within 3 s of one core, on a busy machine
+// too (the largest claim of noise admitted at 2 s took 2.0 s on a quiet
+// core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such
+// a JPEG gets the first look alone: a second decode, and the lines' scan,
+// would pass that. No camera or phone writes arithmetic coding, and no
+// encoder such a stream or escapes; a larger file is told too large.
 constexpr double kMaxArithmeticDecodeMs = 1500;
 // Each block a scan or the output pass goes over, whatever its data holds.
 constexpr double kNsPerBlockPass = 20;
 // libpng's inflating and unfiltering, and Qt's storing, counted as the
 // walk counts a PNG's work (inflated bytes and pixels).
 constexpr double kNsPerPngWork = 20;
+// zlib's inflating of a PNG's compressed stream, a byte of it, at its
+// worst: deflate blocks that hold nothing, each with a complete code of
+// every literal, length and distance, for which zlib builds its full tables
+// (30 bytes a block; up to 132 ns a byte measured on a busy machine, the
+// start included, where stored blocks take 6 and fixed ones 9, and a
+// stream of real rows a few). Every byte of the IDAT chunks is counted so,
+// whatever its rows inflate to (counted besides).
+constexpr double kNsPerPngStreamByte = 140;
 // A BMP's rows read from the file and stored.
 constexpr double kNsPerBmpByte = 2;
+// Qt's reading of a run-length coded BMP's data, a byte of it, at its
+// worst: escapes that draw nothing (a run or an absolute run past the
+// row's end, a move of nothing), a byte at a time through the reading's
+// device (up to 65 ns a byte measured, the program built unoptimised, on a
+// busy machine). Every byte past the headers is counted so.
+constexpr double kNsPerRleByte = 70;
+// The most bytes an encoder writes for a PNG's rows: deflate's fixed code
+// (9 bits for some bytes) or its stored blocks, a flush after every row,
+// and a little more; and for a run-length coded BMP's pixels: a run of
+// each pixel alone (2 bytes), the end of every row, and a little more. A
+// file that holds more is made to cost more than its picture.
+constexpr double kMostStreamBytesPerInflatedByte = 9.0 / 8;
+constexpr qint64 kMostStreamBytesPerRow = 16;
+constexpr qint64 kMostRleBytesPerPixel = 2;
+constexpr qint64 kMostRleBytesPerRow = 2;
+constexpr qint64 kMostEncoderSlackBytes = 64 * 1024;
 // Each row of a PNG or BMP, whatever its width: the decoder's read and
 // conversion of it, its narrowing and scaling, and the second look's pass
 // (45 to 80 ns a row measured on pictures a pixel wide and 4 to 18
@@ -312,16 +338,35 @@ double decodeNs(const PictureWalk& walk) {
     } else if (walk.format == "png") {
         const PngLayout& png = walk.png;
         ns = double(png.inflatedBytes() + qint64(png.width) * png.height) * kNsPerPngWork;
+        ns += double(png.streamBytes) * kNsPerPngStreamByte;
         ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
         ns += double(png.height) * kNsPerRow;
     } else if (walk.format == "bmp") {
         const BmpLayout& bmp = walk.bmp;
         const qint64 rowBytes = (qint64(bmp.width) * bmp.bitCount + 31) / 32 * 4;
         ns = double(rowBytes * bmp.height) * kNsPerBmpByte;
+        if (bmp.compression == 1 || bmp.compression == 2) ns += double(bmp.dataBytes) * kNsPerRleByte;
         ns += double(walk.decodeBytes(kMaxScanSide, kSecondLookPixels)) * kNsPerHeldByte;
         ns += double(bmp.height) * kNsPerRow;
     }
     return ns;
+}
+
+// Whether the file holds more for the decoder to work through than any
+// encoder writes for its picture: a PNG's stream, or a run-length coded
+// BMP's data, longer than its pixels need at most.
+bool holdsMoreThanItsPicture(const PictureWalk& walk) {
+    if (walk.format == "png") {
+        const PngLayout& png = walk.png;
+        return double(png.streamBytes) > double(png.inflatedBytes()) * kMostStreamBytesPerInflatedByte +
+                                             double(png.height) * kMostStreamBytesPerRow + kMostEncoderSlackBytes;
+    }
+    if (walk.format == "bmp" && (walk.bmp.compression == 1 || walk.bmp.compression == 2)) {
+        const BmpLayout& bmp = walk.bmp;
+        return double(bmp.dataBytes) > double(bmp.width) * bmp.height * kMostRleBytesPerPixel +
+                                           double(bmp.height) * kMostRleBytesPerRow + kMostEncoderSlackBytes;
+    }
+    return false;
 }
 
 }  // namespace
@@ -332,7 +377,8 @@ int ReaderLimits::decodeMs(const PictureWalk& walk) {
 
 bool ReaderLimits::withinPrice(const PictureWalk& walk) {
     const double ns = decodeNs(walk);
-    if (walk.format == "jpeg" && walk.jpeg.arithmetic) return ns <= kMaxArithmeticDecodeMs * 1e6;
+    if ((walk.format == "jpeg" && walk.jpeg.arithmetic) || holdsMoreThanItsPicture(walk))
+        return ns <= kMaxArithmeticDecodeMs * 1e6;
     return ns <= kMaxDecodeMs * 1e6;
 }
 
