@@ -139,13 +139,13 @@ def _font(path, px):
     return ImageFont.truetype(path, max(6, int(round(px))))
 
 
-def render(spec, k, codes=True):
+def render(sheet, k, codes=True):
     """The bill at k px/mm: the picture and where its codes go (for paint_codes)."""
-    rng = random.Random(spec.seed)
-    W, H = spec.size
-    img = Image.new('RGB', (int(round(W * k)), int(round(H * k))), spec.paper)
+    rng = random.Random(sheet.seed)
+    W, H = sheet.size
+    img = Image.new('RGB', (int(round(W * k)), int(round(H * k))), sheet.paper)
     d = ImageDraw.Draw(img)
-    ink, accent = spec.ink, spec.issuer[2]
+    ink, accent = sheet.ink, sheet.issuer[2]
     cache = {}
 
     def font(face, mm):
@@ -155,7 +155,7 @@ def render(spec, k, codes=True):
         return cache[key]
 
     def text(x, y, s, mm, bold=False, fill=ink, anchor='ra'):
-        face = spec.bold if bold else spec.dates if '/' in s else spec.regular
+        face = sheet.bold if bold else sheet.dates if '/' in s else sheet.regular
         d.text((x * k, y * k), s, font=font(face, mm), fill=fill, anchor=anchor, direction='rtl', language='fa')
 
     def rule(x0, y0, x1, y1, w=0.25, fill=ink):
@@ -172,11 +172,11 @@ def render(spec, k, codes=True):
     cx, cy, r = R - 9, m + 8, 6
     d.ellipse([(cx - r) * k, (cy - r) * k, (cx + r) * k, (cy + r) * k], fill=(250, 250, 250))
     d.ellipse([(cx - r * 0.55) * k, (cy - r * 0.55) * k, (cx + r * 0.55) * k, (cy + r * 0.55) * k], fill=accent)
-    text(R - 18, m + 3, spec.issuer[0], 5.2, True, (255, 255, 255))
+    text(R - 18, m + 3, sheet.issuer[0], 5.2, True, (255, 255, 255))
     y = m + 20
-    text(R, y, spec.issuer[1], 4.6, True)
+    text(R, y, sheet.issuer[1], 4.6, True)
     issued = 'تاریخ صدور: ' + fa('1405/%02d/%02d' % (rng.randint(1, 12), rng.randint(1, 29)))
-    if any(c[2] == 'top' for c in spec.codes):
+    if any(c[2] == 'top' for c in sheet.codes):
         y += 6  # a tracking code's room under the band, where the date would be
     else:
         text(m, y + 1, issued, 3, anchor='la')
@@ -223,50 +223,50 @@ def render(spec, k, codes=True):
     y += 13
     text(R, y, 'مهلت پرداخت: ' + fa('1405/%02d/%02d' % (rng.randint(1, 12), rng.randint(1, 29))), 3.2)
     y += 6
-    main = spec.main_code()
+    main = sheet.main_code()
     if main and main[0] == 'itf' and len(main[1]) == 26:
         text(R, y, 'شناسه قبض: ' + fa(main[1][:13].lstrip('0')), 3.4, True)
         text(half, y, 'شناسه پرداخت: ' + fa(main[1][13:].lstrip('0')), 3.4, True)
     y += 6.5
     place = []
-    for kind, txt, where in spec.codes:
-        widths = itf_widths(txt, spec.wide) if kind == 'itf' else code128_widths(txt)
-        mod = spec.module if kind == 'itf' else spec.module * rng.uniform(0.8, 1.0)
+    for kind, txt, where in sheet.codes:
+        widths = itf_widths(txt, sheet.wide) if kind == 'itf' else code128_widths(txt)
+        mod = sheet.module if kind == 'itf' else sheet.module * rng.uniform(0.8, 1.0)
         L = sum(widths) * mod
-        h = spec.bar_h if where == 'main' else spec.bar_h * 0.7
+        h = sheet.bar_h if where == 'main' else sheet.bar_h * 0.7
         if where == 'main':
-            x0 = m + 10 * mod + (R - m - 20 * mod - L) * spec.code_x
+            x0 = m + 10 * mod + (R - m - 20 * mod - L) * sheet.code_x
             y0 = min(y, H - h - 20)
         else:  # top left, beside the issue date: a mail or tracking code
             x0, y0 = m + 6, m + 20 + 1
             h = min(h, 8)
-        box(x0 - 10 * mod, y0 - 1, x0 + L + 10 * mod, y0 + h + 1, fill=spec.paper)
+        box(x0 - 10 * mod, y0 - 1, x0 + L + 10 * mod, y0 + h + 1, fill=sheet.paper)
         place.append(dict(x=x0, y=y0, h=h, mod=mod, widths=widths))
-        if spec.digits_under or kind == 'c128':
+        if sheet.digits_under or kind == 'c128':
             d.text(((x0 + L / 2) * k, (y0 + h + 0.8) * k), txt, font=_font(LATIN, 2.4 * k), fill=ink, anchor='ma')
-    if not spec.codes:
+    if not sheet.codes:
         # a bill paid by its ids alone: an empty panel where others print a code
-        box(m + 20, y, R - 20, y + spec.bar_h, outline=ink, w=0.25)
-        text(R - 24, y + spec.bar_h * 0.35, 'پرداخت با شناسه قبض و شناسه پرداخت', 3.2)
-    y = max([p['y'] + p['h'] for p in place if p['h'] == spec.bar_h] + [y + spec.bar_h]) + 6
+        box(m + 20, y, R - 20, y + sheet.bar_h, outline=ink, w=0.25)
+        text(R - 24, y + sheet.bar_h * 0.35, 'پرداخت با شناسه قبض و شناسه پرداخت', 3.2)
+    y = max([p['y'] + p['h'] for p in place if p['h'] == sheet.bar_h] + [y + sheet.bar_h]) + 6
     for line in rng.sample(FOOTER, 2):
         if y + 4 < H - 4:
             text(R, y, line, 2.8)
         y += 4.5
     if codes:
         arr = np.asarray(img).copy()
-        paint_codes(arr, spec, place, k, 0, 0)
+        paint_codes(arr, sheet, place, k, 0, 0)
         img = Image.fromarray(arr)
     return img, place
 
 
-def paint_codes(arr, spec, place, k, ox, oy, gain_px=None):
+def paint_codes(arr, sheet, place, k, ox, oy, gain_px=None):
     """Draws the bars into arr (H x W x 3) with the page's origin at (ox, oy) px."""
-    paper = np.array(spec.paper, np.float64)
-    ink = np.array(spec.ink, np.float64)
+    paper = np.array(sheet.paper, np.float64)
+    ink = np.array(sheet.ink, np.float64)
     for p in place:
         x0 = ox + p['x'] * k
-        gain = spec.gain * k if gain_px is None else gain_px
+        gain = sheet.gain * k if gain_px is None else gain_px
         cov = ink_profile(p['widths'], p['mod'] * k, x0, gain)
         ix = int(math.floor(x0)) - 1
         ya, yb = int(round(oy + p['y'] * k)), int(round(oy + (p['y'] + p['h']) * k))
@@ -380,14 +380,14 @@ def fit_long(img, long_side, resample=Image.BILINEAR):
 def forwarded(P, rng):
     """A phone photo, sent through a messenger and forwarded: scaled down and
     recompressed each time."""
-    spec = P['spec']
+    sheet = P['sheet']
     Lf, m = P['long'], P['module_px']
     portrait = P['portrait']
     Lc = P['camera_long']
     Wc, Hc = (Lc * 3 // 4, Lc) if portrait else (Lc, Lc * 3 // 4)
-    k = m * (Lc / Lf) / spec.module  # camera px per mm
+    k = m * (Lc / Lf) / sheet.module  # camera px per mm
     kp = min(k, 12.0)  # drawn at most this fine, enlarged by the camera's mapping
-    page, place = render(spec, kp)
+    page, place = render(sheet, kp)
     centre = code_centre(place, kp) if place else (page.size[0] / 2, page.size[1] * 0.8)
     target = (Wc * rng.uniform(0.4, 0.6), Hc * rng.uniform(0.45, 0.7))
     M = page_to_frame(centre, target, P['tilt'], P['persp'], Wc, Hc, scale=k / kp)
@@ -453,31 +453,31 @@ def browser_frame(rng, W, H, phone):
 def screenshot(P, rng):
     """The bill's web page as a browser shows it, saved by the screenshot key
     (PNG) or sent on (JPEG)."""
-    spec = P['spec']
+    sheet = P['sheet']
     W, H = P['size']
     phone = H > W
     shot, top, bottom = browser_frame(rng, W, H, phone)
     chrome = shot.copy()
     d = ImageDraw.Draw(shot)
     bar = int(min(W, H) * rng.uniform(0.05, 0.07))
-    k = P['module_px'] / spec.module
-    pw, ph = int(spec.size[0] * k), int(spec.size[1] * k)
+    k = P['module_px'] / sheet.module
+    pw, ph = int(sheet.size[0] * k), int(sheet.size[1] * k)
     px = int((W - pw) * rng.uniform(0.3, 0.7)) if pw < W else 0
     # scrolled so the code is on the screen
-    _, place = render(spec, 1.0, codes=False)
+    _, place = render(sheet, 1.0, codes=False)
     cy = code_centre(place, k)[1] if place else ph * 0.75
     py = int(min(top + bar + 20, (top + bottom) / 2 - cy + rng.uniform(-0.25, 0.25) * (bottom - top)))
     if P['how'] == 'subpixel':
-        page, place = render(spec, 3 * k, codes=False)
+        page, place = render(sheet, 3 * k, codes=False)
         page = subpixel_text(page)
         page = page.resize((pw, ph), Image.BILINEAR) if page.size != (pw, ph) else page
         arr = np.asarray(page).copy()
-        paint_codes(arr, spec, place, k, 0, 0, gain_px=0)
+        paint_codes(arr, sheet, place, k, 0, 0, gain_px=0)
         page = Image.fromarray(arr)
     elif P['how'] == 'image':
         # the code drawn by the site at whole pixels, then scaled by the page's zoom
         zoom = rng.choice([2, 3])
-        page, place = render(spec, k, codes=False)
+        page, place = render(sheet, k, codes=False)
         arr = np.asarray(page).copy()
         for p in place:
             widths = p['widths']
@@ -493,20 +493,20 @@ def screenshot(P, rng):
                 [Image.BILINEAR, Image.BICUBIC, Image.LANCZOS]))
             c = 1 - np.asarray(im, np.float32)[..., None] / 255
             xa, ya = int(round(p['x'] * k)), int(round(p['y'] * k))
-            ink, paper = np.array(spec.ink, np.float32), np.array(spec.paper, np.float32)
+            ink, paper = np.array(sheet.ink, np.float32), np.array(sheet.paper, np.float32)
             arr[ya:ya + c.shape[0], xa:xa + c.shape[1]] = np.clip(paper * (1 - c) + ink * c, 0, 255).astype(np.uint8)
         page = Image.fromarray(arr)
     else:  # drawn by the browser itself (an SVG or canvas), smoothed edges
-        page, place = render(spec, k, codes=False)
+        page, place = render(sheet, k, codes=False)
         arr = np.asarray(page).copy()
-        paint_codes(arr, spec, place, k, 0, 0, gain_px=0)
+        paint_codes(arr, sheet, place, k, 0, 0, gain_px=0)
         page = Image.fromarray(arr)
     # a card with a soft shadow
     d.rectangle([px - 3, py - 3, px + pw + 3, py + ph + 3], fill=(215, 215, 215))
     shot.paste(page, (px, py))
     # the site's own bar, kept at the top as the page scrolls under it
-    d.rectangle([0, top, W, top + bar], fill=spec.issuer[2])
-    d.text((W - 30, top + bar // 2), 'سامانه پرداخت قبوض', font=_font(spec.bold, bar * 0.45), fill=(255, 255, 255),
+    d.rectangle([0, top, W, top + bar], fill=sheet.issuer[2])
+    d.text((W - 30, top + bar // 2), 'سامانه پرداخت قبوض', font=_font(sheet.bold, bar * 0.45), fill=(255, 255, 255),
            anchor='rm', direction='rtl', language='fa')
     shot.paste(chrome.crop((0, 0, W, top)), (0, 0))
     shot.paste(chrome.crop((0, bottom, W, H)), (0, bottom))
@@ -517,11 +517,11 @@ def screenshot(P, rng):
 
 def noisy(P, rng):
     """A photo in dim light: the sensor's gain shows as strong noise."""
-    spec = P['spec']
+    sheet = P['sheet']
     W, H = P['size']
-    modules = sum(itf_widths('0' * 26, spec.wide))
-    k = P['frac'] * W / (modules * spec.module)
-    page, place = render(spec, k)
+    modules = sum(itf_widths('0' * 26, sheet.wide))
+    k = P['frac'] * W / (modules * sheet.module)
+    page, place = render(sheet, k)
     centre = code_centre(place, k) if place else (page.size[0] / 2, page.size[1] * 0.8)
     M = page_to_frame(centre, (W * rng.uniform(0.42, 0.58), H * rng.uniform(0.45, 0.62)), P['tilt'], P['persp'], W, H)
     photo = shoot(page, M, W, H, rng, blur=rng.uniform(0.5, 1.0), noise=P['noise'], light=P['light'],
@@ -562,15 +562,15 @@ def screen_photo(P, rng):
     screen's pixels (three stripes of colour, a dark matrix around them)
     resolved, the sensor's own grid beating with them, a slant, defocus,
     the room's light on the glass."""
-    spec = P['spec']
+    sheet = P['sheet']
     SW, SH = P['screen']
     W, H = P['frame']
     pitch, dark = P['pitch'], P['dark']
     # the screen: a document viewer, the page at the viewer's zoom
-    k = P['screen_module'] / spec.module
-    page, place = render(spec, k, codes=False)
+    k = P['screen_module'] / sheet.module
+    page, place = render(sheet, k, codes=False)
     arr = np.asarray(page).copy()
-    paint_codes(arr, spec, place, k, 0, 0, gain_px=0)
+    paint_codes(arr, sheet, place, k, 0, 0, gain_px=0)
     page = Image.fromarray(arr)
     scr = Image.new('RGB', (SW, SH), (82, 86, 89))
     ImageDraw.Draw(scr).rectangle([0, 0, SW, 40], fill=(50, 54, 57))
@@ -671,7 +671,7 @@ def plan(outdir, seed):
         valid, other, drawn = codes_for(variant)
         for c in valid:
             assert is_bill_code(c)
-        P['spec'] = BillSpec(rng, drawn)
+        P['sheet'] = BillSpec(rng, drawn)
         P['seed'] = rng.randint(0, 1 << 30)
         tag = {'bill': '', 'bill+c128': '-c128', 'c128': '-c128only', 'misprint': '-misprint', 'none': '-nocode'}
         name = 'r-%s-%02d-%s%s.%s' % (kind, sum(j[1] == 'r-' + kind for j in jobs) + 1, label, tag[variant], 'png' if P.get('png') else 'jpg')

@@ -13,7 +13,7 @@ them again; --before adds that run's app column beside this one's. Every
 process sees all the machine's processors (nothing is pinned); processor
 time is the child's own (all its threads), from wait4.
 """
-import argparse, concurrent.futures, os, re, shutil, subprocess, sys, time
+import argparse, concurrent.futures, os, re, shutil, subprocess, sys, threading, time
 
 
 def manifest(folder):
@@ -31,8 +31,13 @@ def manifest(folder):
 def run_timed(cmd):
     """Runs cmd; its output, exit status and processor time (user + system, ms)."""
     p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    # A reader that hangs is killed, so that it does not hold a worker for ever.
+    timer = threading.Timer(300, p.kill)
+    timer.start()
     out = p.stdout.read()
+    p.stdout.close()
     _, status, usage = os.wait4(p.pid, 0)
+    timer.cancel()
     p.returncode = os.waitstatus_to_exitcode(status)
     return out.decode('utf-8', 'replace'), p.returncode, (usage.ru_utime + usage.ru_stime) * 1000
 

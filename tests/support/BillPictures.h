@@ -1003,7 +1003,7 @@ inline QByteArray billCodeFor(quint32 seed) {
     };
     QByteArray billId;
     for (int i = 0; i < 10; ++i) billId.append(digit());
-    billId.append('0' + char(1 + seed % 9)).append(digit());  // the bill's type, its service code
+    billId.append('0' + char(1 + seed % 9)).append(digit());  // the service code's last digit, the bill's type
     billId.append(check(billId));
     QByteArray payment(1, char('1' + seed % 9));
     for (int i = 0; i < 10; ++i) payment.append(digit());

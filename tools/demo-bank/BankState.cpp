@@ -357,7 +357,7 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
 // other bank is writing one.
 void BankState::removeLeftovers() const {
     static const QRegularExpression temporary(
-        QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
+        QStringLiteral("^(%1|%2)\\.saving-[A-Za-z0-9]{6}$")
             .arg(QRegularExpression::escape(QLatin1String(kActivationsFile)),
                  QRegularExpression::escape(QLatin1String(kPasswordsFile))));
     const QDir dir(stateDir_);

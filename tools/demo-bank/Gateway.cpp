@@ -378,7 +378,7 @@ QString Gateway::expand(const QString& reply, const ReceivedRequest& seen, const
         else if (kind == QLatin1String("hex"))
             expanded += QString::number(value.toInt() & 0xF, 16).toUpper();
         else if (kind == QLatin1String("billType"))
-            expanded += value.rightJustified(13, QLatin1Char('0')).mid(11, 1);
+            expanded += value.rightJustified(2, QLatin1Char('0')).right(2).left(1);  // next to last
         else if (kind == QLatin1String("pad18"))
             expanded += value.isEmpty() ? value : value.rightJustified(18, QLatin1Char('0'));
         else if (kind == QLatin1String("limit"))

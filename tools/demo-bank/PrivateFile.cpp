@@ -48,7 +48,9 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!makePrivateFolder(info.absolutePath())) return false;
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    QByteArray temp = target + ".XXXXXX";
+    // A name of its own kind, so a start can tell a killed save's leftover
+    // from a file the user keeps beside it (a backup, an old copy).
+    QByteArray temp = target + ".saving-XXXXXX";
     // mkostemp makes the file 0600 (less the umask); fchmod puts back what a
     // umask took.
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);

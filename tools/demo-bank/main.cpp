@@ -1,5 +1,6 @@
 // The demo bank as a program: a loopback HTTPS gateway for walking the app's
 // roads by hand and for tests that want it as a separate process.
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
@@ -103,12 +104,24 @@ int main(int argc, char** argv) {
         const QString mobile = parser.value(setPasswordOpt);
         bool tooLong = false;
         const auto readPassword = [&]() {
-            if (::isatty(STDIN_FILENO))
+            // Typed at a terminal, the password is not echoed: it would stay
+            // on the screen and in its scrollback.
+            termios typed{};
+            const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &typed) == 0;
+            if (terminal) {
                 err << "demo-bank: the password for " << mobile << ", then Enter: " << Qt::flush;
+                termios hidden = typed;
+                hidden.c_lflag &= ~tcflag_t(ECHO);
+                ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+            }
             constexpr qint64 kLongest = 1024;
             QFile in;
             QByteArray line;
             if (in.open(stdin, QIODevice::ReadOnly)) line = in.readLine(kLongest);
+            if (terminal) {
+                ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &typed);
+                err << "\n" << Qt::flush;
+            }
             tooLong = line.size() >= kLongest - 1 && !line.endsWith('\n');
             if (line.endsWith('\n')) line.chop(1);
             if (line.endsWith('\r')) line.chop(1);

@@ -83,8 +83,9 @@ constexpr qint64 kMaxDecodeBytes = 192LL * 1024 * 1024;
 // 4 megapixels.
 constexpr qint64 kMaxPngWork = 72LL * 1024 * 1024;
 
-// The second look: where the scan of a picture larger than kMaxScanSide
-// finds no bill's code, the whole picture at full size becomes lines, each
+// The second look: where the first look's scan finds no bill's code, the
+// whole picture at full size (one no larger than kMaxScanSide: the first
+// look's own picture) becomes lines, each
 // the mean of a few rows (or columns), and zbar scans every line. A line
 // is the mean of one row for every kLineSide pixels of the picture's longer
 // side, at least two: a code spanning a twelfth of that side has a module
@@ -195,7 +196,7 @@ constexpr double kNsPerRow = 100;
 // picture whose structure claims more work still ends here.
 constexpr int kMaxDecodeMs = 7500;
 
-// The second look of a picture larger than kMaxScanSide, on top: every
+// The second look, on top: every
 // pixel passed once more (into the sums of both kinds of line, and for a
 // PNG or BMP its row turned grey first), and zbar's scan of the lines, at
 // its worst (every pixel an edge), with the same room; and for a JPEG, its
@@ -216,10 +217,10 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // tripled, and doubled with thin dark runs filled; every pixel passed
 // three times, the lines scanned at seven times their length in all.
 constexpr int kSmallLookPasses = 3;
+constexpr int kSmallLookStretches = 2 + 3 + 2;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
-constexpr int kSmallLookStretches = 2 + 3 + 2;
 // The most the second look is given on top of the rest: a 200-megapixel
 // photo's, with its room; a picture claiming more ends here. Its copy
 // scaled through a tent filter is counted within it: the largest picture

@@ -362,7 +362,7 @@ bool installFilter() {
 // every thread's is read, once the filter stands: from then on no thread can
 // change its own (the filter refuses the call) and none can start (it
 // refuses clone), so what is read then holds for the process's life. The
-// filter refuses every open, so the process's status (its count of threads)
+// filter refuses every open, so the process's stat line (its count of threads)
 // and each thread's personality are opened before it and read with pread
 // after; they stay open, within the bound on descriptors set after them.
 namespace {
@@ -378,7 +378,7 @@ bool holdThreadPersonalities() {
         if (task->d_name[0] != '.') tasks.emplace_back(task->d_name);
     // Closed before the others are opened, so that they leave no gap.
     ::closedir(listing);
-    gStatus = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    gStatus = ::open("/proc/self/stat", O_RDONLY | O_CLOEXEC);
     if (gStatus < 0) return false;
     for (const std::string& task : tasks) {
         const int fd = ::open(("/proc/self/task/" + task + "/personality").c_str(), O_RDONLY | O_CLOEXEC);
@@ -394,12 +394,17 @@ bool holdThreadPersonalities() {
 // when the count is what was held and every one held is still there to
 // read, no thread was started between the listing and the filter.
 bool everyThreadPlain() {
-    char status[4096];
-    const ssize_t n = ::pread(gStatus, status, sizeof status - 1, 0);
+    // The count is the stat line's 20th field, 18th after the name's closing
+    // parenthesis (a name may hold spaces and parentheses). The line is short
+    // whatever the user (unlike the status text, whose list of groups can
+    // run to kilobytes before its count of threads).
+    char stat[1024];
+    const ssize_t n = ::pread(gStatus, stat, sizeof stat - 1, 0);
     if (n <= 0) return false;
-    status[n] = '\0';
-    const char* threads = std::strstr(status, "\nThreads:");
-    if (!threads || std::strtol(threads + 9, nullptr, 10) != long(gPersonalities.size())) return false;
+    stat[n] = '\0';
+    const char* field = std::strrchr(stat, ')');
+    for (int i = 0; field && i < 18; ++i) field = std::strchr(field + 1, ' ');
+    if (!field || std::strtol(field + 1, nullptr, 10) != long(gPersonalities.size())) return false;
     for (const int fd : gPersonalities) {
         char text[32];
         const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);

@@ -9,8 +9,8 @@
 
 class QIODevice;
 
-// The reader's second look at a picture larger than its scan side, where
-// the first scan (at most that side) found no bill's code: a bill's code
+// The reader's second look at a picture, where the first scan (at most the
+// scan side) found no bill's code: a bill's code
 // that spans a tenth of a 50-megapixel frame has fewer than two pixels a
 // module once scaled to 2048, and zbar reads it only at full size.
 //
