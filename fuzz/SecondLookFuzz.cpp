@@ -71,13 +71,21 @@ QByteArray codeLine() {
 }
 
 // Whether the lines of `grey` (rows in order, as the reading sends them)
-// find a bill's code.
+// find a bill's code, in each shape a line is made in: doubled (and again
+// in black and white, as a large picture's are), doubled through a Lanczos
+// kernel, doubled in black and white.
 bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {
-    second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {});
-    for (int y = 0; y < grey.height(); ++y)
-        if (!scan.take(grey.constScanLine(y))) break;
-    const QStringList texts = scan.finish();
-    return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+    const second_look::LineShape shapes[] = {{2, false, false, false}, {2, false, true, false}, {2, false, false, true}};
+    for (const second_look::LineShape& shape : shapes) {
+        second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {}, shape);
+        if (!shape.sharp && !shape.binarised) scan.binarisedAlso();
+        for (int y = 0; y < grey.height(); ++y)
+            if (!scan.take(grey.constScanLine(y))) break;
+        const QStringList texts = scan.finish();
+        if (!std::any_of(texts.begin(), texts.end(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+            return false;
+    }
+    return true;
 }
 
 // `full` (a PNG or BMP as the first look held it, in its own format) with

@@ -91,7 +91,7 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     ASSERT_GT(ReaderLimits::maxCpuMs(), base);
 
     // What each gets over the base, at most: a 64 x 64 picture's decode is
-    // a fraction of a millisecond, its lines (every shape) 15 ms with room.
+    // a fraction of a millisecond, its lines (all five shapes) 35 ms with room.
     struct Small {
         const char* name;
         QByteArray bytes;
@@ -102,9 +102,9 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
         {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 10},
         {"arithmetic progressive, claiming 9152 x 9152",
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
-        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 20},
+        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 40},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 120},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 140},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);

@@ -53,16 +53,24 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
          forwardedPhoto(codeFor(1), QSize(960, 1280), 1.2, 42, 1)},
         {"forwarded twice, 1280 x 960, quality 45, 1.25 px a bar", 13,
          forwardedPhoto(codeFor(13), QSize(1280, 960), 1.25, 45, 13)},
+        {"forwarded twice, 960 x 1280, quality 42, 1.1 px a bar", 103,
+         forwardedPhoto(codeFor(103), QSize(960, 1280), 1.1, 42, 103)},
+        {"forwarded twice, 1024 x 768, quality 48, 1.1 px a bar", 106,
+         forwardedPhoto(codeFor(106), QSize(1024, 768), 1.1, 48, 106)},
         {"a web page's screenshot, 1440 x 900, 1.3 px a bar", 11,
          webScreenshot(codeFor(11), QSize(1440, 900), 1.3)},
         {"a web page's screenshot, 1366 x 768, 1.25 px a bar", 5,
          webScreenshot(codeFor(5), QSize(1366, 768), 1.25)},
         {"2048 x 1536, the code across 30 %, noise of 24 levels", 13,
          noisyPhoto(codeFor(13), QSize(2048, 1536), 0.3, 24, 13)},
+        {"2048 x 1536, the code across 20 %, noise of 34 levels", 121,
+         noisyPhoto(codeFor(121), QSize(2048, 1536), 0.2, 34, 121)},
         {"a screen's grid, a dark line every 5 px over bars of 4", 22,
          screenGridPhoto(codeFor(22), QSize(1600, 1200), 4, 5, 0.25, 0.22, 22)},
         {"the same upright, 1200 x 1600", 23,
          screenGridPhoto(codeFor(23), QSize(1200, 1600), 4, 5, 0.2, 0.22, 23)},
+        {"a darker grid, every 4.5 px over bars of 6", 134,
+         screenGridPhoto(codeFor(134), QSize(1600, 1200), 6, 4.5, 0.3, 0.35, 134)},
     };
     Plain plain;
     for (const Row& row : rows) {
@@ -80,21 +88,27 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
 // screen), made by the optimised generator: the code's narrow bar two of
 // the screen's pixels, read by the first look; one, which the first look's
 // copy, scaled by its decoder, shows under moire and the lines at full
-// size do not read: read from the copy scaled through a tent filter.
+// size do not read: read from the copy scaled through a tent filter; one
+// of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel of
+// the screen) is darker, which no copy reads: read from the lines in black
+// and white.
 TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     TempDataDir dir;
     struct Row {
         const char* kind;  // picture_writer's
         quint32 seed;
+        QSize size;
     };
-    const Row rows[] = {{"laptop-screen", 21}, {"laptop-screen-fine", 41}};
+    const Row rows[] = {{"laptop-screen", 21, QSize(4000, 3000)},
+                        {"laptop-screen-fine", 41, QSize(4000, 3000)},
+                        {"laptop-screen-dark", 144, QSize(3264, 2448)}};
     Plain plain;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         const QString path = dir.file(QStringLiteral("laptop.jpg"));
         QProcess writer;
-        writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(row.kind), QStringLiteral("4000"),
-                                                      QStringLiteral("3000"), path});
+        writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(row.kind), QString::number(row.size.width()),
+                                                      QString::number(row.size.height()), path});
         ASSERT_TRUE(writer.waitForFinished(-1));
         ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();

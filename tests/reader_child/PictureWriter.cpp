@@ -20,7 +20,10 @@
 // as a phone's in daylight: zbar reads no single row of it);
 // "laptop-screen", a photo of a laptop's screen showing the bill of
 // billCodeFor(21), the screen's pixel grid in it; "laptop-screen-fine", the
-// bill of billCodeFor(41), its code's narrow bar one of the screen's pixels.
+// bill of billCodeFor(41), its code's narrow bar one of the screen's pixels;
+// "laptop-screen-dark", the bill of billCodeFor(144), the screen's pixels
+// 3.7 of the photo's and its grid darker, which neither look's grey nor
+// any scaled copy of it reads.
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
@@ -102,6 +105,11 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
         const quint32 seed = fine ? 41 : 21;
         ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(seed)), size, 2.7,
                                                fine ? 1 : 2, fine ? 0.3 : 0.25, 0.3, seed));
+        return true;
+    }
+    if (kind == "laptop-screen-dark") {
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(144)), size, 3.7, 2, 0.3,
+                                               0.35, 144));
         return true;
     }
     if (kind == "tilted") {

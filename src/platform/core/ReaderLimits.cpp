@@ -213,11 +213,12 @@ constexpr double kSecondLookNsPerPixel = 8;
 // length): a picture of noise, every pixel an edge, takes 140 here.
 constexpr double kSecondLookNsPerScannedPixel = 200;
 // A picture no larger than kMaxScanSide, which the first look saw whole,
-// gets its lines in three shapes in turn (SecondLook.cpp): doubled,
-// tripled, and doubled with thin dark runs filled; every pixel passed
-// three times, the lines scanned at seven times their length in all.
-constexpr int kSmallLookPasses = 3;
-constexpr int kSmallLookStretches = 2 + 3 + 2;
+// gets its lines in five shapes in turn (SecondLook.cpp): doubled,
+// tripled, doubled with thin dark runs filled, doubled through a Lanczos
+// kernel, and doubled in black and white; every pixel passed five times,
+// the lines scanned at eleven times their length in all.
+constexpr int kSmallLookPasses = 5;
+constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
@@ -408,10 +409,11 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and
-            // down.
+            // down; and every line scanned once more in black and white.
             const double step = double(std::max(w, h)) / kMaxScanSide;
             const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
-            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel;
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel +
+                      double(scanned) * kSecondLookNsPerScannedPixel;
         }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }

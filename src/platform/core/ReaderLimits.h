@@ -38,7 +38,8 @@ SecondLookLines secondLookLines(QSize size, qint64 heldPixels);
 // larger than the scan side gets it too, on the first look's own picture.
 bool secondLook(const PictureWalk& walk);
 // Whether the second look of a picture of `size` pixels (as its file stores
-// them) also scans a copy of it scaled through a tent filter: larger than
+// them) also scans a copy of it scaled through a tent filter, and its lines
+// once more in black and white: larger than
 // the scan side, at most four times it on the longer side (a phone's photo
 // of 50 megapixels and less; past that a grid fine enough to beat against
 // the copy is no screen's).

@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/core/BillCode.h"
 #include "platform/core/FileSpanDevice.h"
@@ -27,8 +28,74 @@ constexpr qint64 kBatchPixels = 1 << 20;
 // The lines of a picture no larger than the scan side, made in turn until
 // a bill's code is read: doubled; tripled (a code of about a pixel and a
 // fifth a module, a forwarded photo's or a screenshot's); doubled with the
-// thin dark runs filled (a photo of a screen, its pixel grid over the code).
-constexpr LineShape kSmallPictureShapes[] = {{2, false}, {3, false}, {2, true}};
+// thin dark runs filled (a photo of a screen, its pixel grid over the code);
+// doubled through a Lanczos kernel (a forwarded photo's code, its edges
+// blurred by the messenger's scaling and JPEG); doubled in black and white
+// (noise, shading, a grid's moire).
+constexpr LineShape kSmallPictureShapes[] = {
+    {2, false, false, false}, {3, false, false, false}, {2, true, false, false},
+    {2, false, true, false},  {2, false, false, true},
+};
+
+// A black-and-white line's pixel is set against the darkest and lightest
+// pixels this near it (a window of twice as many: many modules of any code
+// a picture holds readably, and less than a code's width), and is white
+// where those differ by less than kBinariseContrast levels.
+constexpr int kBinariseReach = 64;
+constexpr int kBinariseContrast = 24;
+
+// Lanczos's kernel of three lobes at `u`.
+double lanczos3(double u) {
+    if (u == 0) return 1;
+    if (std::abs(u) >= 3) return 0;
+    const double pu = M_PI * u;
+    return 3 * std::sin(pu) * std::sin(pu / 3) / (pu * pu);
+}
+
+// The darkest and lightest of every window of 2 * kBinariseReach pixels of
+// a line, each found in three passes whatever the window (van Herk's and
+// Gil and Werman's way: running extremes forward and back within blocks of
+// the window's length, a window then spanning the end of one block and the
+// start of the next).
+class Binariser {
+public:
+    void run(const uchar* line, int length, uchar* out) {
+        constexpr int window = 2 * kBinariseReach;
+        const int padded = (length + window - 1 + window - 1) / window * window;
+        edge_.resize(size_t(padded));
+        for (int i = 0; i < padded; ++i) edge_[size_t(i)] = line[std::clamp(i - kBinariseReach, 0, length - 1)];
+        forwardMin_.resize(size_t(padded));
+        forwardMax_.resize(size_t(padded));
+        backMin_.resize(size_t(padded));
+        backMax_.resize(size_t(padded));
+        for (int start = 0; start < padded; start += window) {
+            uchar lo = 255, hi = 0;
+            for (int i = start; i < start + window; ++i) {
+                lo = std::min(lo, edge_[size_t(i)]);
+                hi = std::max(hi, edge_[size_t(i)]);
+                forwardMin_[size_t(i)] = lo;
+                forwardMax_[size_t(i)] = hi;
+            }
+            lo = 255, hi = 0;
+            for (int i = start + window - 1; i >= start; --i) {
+                lo = std::min(lo, edge_[size_t(i)]);
+                hi = std::max(hi, edge_[size_t(i)]);
+                backMin_[size_t(i)] = lo;
+                backMax_[size_t(i)] = hi;
+            }
+        }
+        // Pixel x's window is the padded line's [x, x + window - 1].
+        for (int x = 0; x < length; ++x) {
+            const size_t a = size_t(x), b = size_t(x + window - 1);
+            const int lo = std::min(backMin_[a], forwardMin_[b]);
+            const int hi = std::max(backMax_[a], forwardMax_[b]);
+            out[x] = hi - lo < kBinariseContrast || 2 * int(line[x]) > lo + hi ? 255 : 0;
+        }
+    }
+
+private:
+    std::vector<uchar> edge_, forwardMin_, forwardMax_, backMin_, backMax_;
+};
 
 
 struct JpegErrors {
@@ -279,6 +346,15 @@ void LineScan::scanAcross() {
 }
 
 void LineScan::scanLines(const uchar* lines, int length, int count) {
+    scanLinesAs(shape_, lines, length, count);
+    if (binarisedAlso_ && !done_ && !shape_.binarised) {
+        LineShape binarised = shape_;
+        binarised.binarised = true;
+        scanLinesAs(binarised, lines, length, count);
+    }
+}
+
+void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int length, int count) {
     if (count <= 0) return;
     // Each line stretched (twice as long, unless asked), the pixels between
     // every two stepping evenly from one to the next: zbar measures a bar
@@ -286,7 +362,7 @@ void LineScan::scanLines(const uchar* lines, int length, int count) {
     // averaged away, is measured the same wrong way on every line; halves
     // of pixels let it tell narrow from wide (thirds, a code of about a
     // pixel and a fifth).
-    const int k = shape_.stretch;
+    const int k = shape.stretch;
     const qint64 stretched = qint64(k) * length;
     const int batch = int(std::clamp<qint64>(kBatchPixels / stretched, 1, count));
     QByteArray longer(qsizetype(batch) * stretched, Qt::Uninitialized);
@@ -294,13 +370,28 @@ void LineScan::scanLines(const uchar* lines, int length, int count) {
     // own and its right neighbour (a dark run of one pixel gone, a wider
     // one a pixel narrower), then the darker of that and its left
     // neighbour's (the wider run back to its width).
-    QByteArray lighter(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
-    QByteArray filled(shape_.fillThinDark ? length : 0, Qt::Uninitialized);
+    // The sharp shape's weights, in 1024ths, of the six pixels around each
+    // point between two: x - 2 to x + 3 for the point j / k past x.
+    int taps[4][6] = {};
+    if (shape.sharp) {
+        for (int j = 1; j < k; ++j) {
+            const double t = double(j) / k;
+            double w[6], total = 0;
+            for (int i = 0; i < 6; ++i) total += (w[i] = lanczos3(t - (i - 2)));
+            int given = 0;
+            for (int i = 0; i < 6; ++i) given += (taps[j][i] = int(std::lround(1024 * w[i] / total)));
+            taps[j][2] += 1024 - given;  // rounding, to the nearer pixel
+        }
+    }
+    Binariser binariser;
+    QByteArray blackWhite(shape.binarised ? length : 0, Qt::Uninitialized);
+    QByteArray lighter(shape.fillThinDark ? length : 0, Qt::Uninitialized);
+    QByteArray filled(shape.fillThinDark ? length : 0, Qt::Uninitialized);
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
             const uchar* in = lines + qsizetype(first + i) * length;
-            if (shape_.fillThinDark) {
+            if (shape.fillThinDark) {
                 uchar* light = reinterpret_cast<uchar*>(lighter.data());
                 uchar* fill = reinterpret_cast<uchar*>(filled.data());
                 for (int x = 0; x + 1 < length; ++x) light[x] = std::max(in[x], in[x + 1]);
@@ -309,7 +400,23 @@ void LineScan::scanLines(const uchar* lines, int length, int count) {
                 for (int x = 1; x < length; ++x) fill[x] = std::min(light[x - 1], light[x]);
                 in = fill;
             }
+            if (shape.binarised) {
+                uchar* bw = reinterpret_cast<uchar*>(blackWhite.data());
+                binariser.run(in, length, bw);
+                in = bw;
+            }
             uchar* out = reinterpret_cast<uchar*>(longer.data()) + qsizetype(i) * stretched;
+            if (shape.sharp) {
+                for (int x = 0; x < length; ++x) {
+                    out[qsizetype(k) * x] = in[x];
+                    for (int j = 1; j < k; ++j) {
+                        int sum = 0;
+                        for (int t = 0; t < 6; ++t) sum += taps[j][t] * in[std::clamp(x - 2 + t, 0, length - 1)];
+                        out[qsizetype(k) * x + j] = uchar(std::clamp((sum + 512) >> 10, 0, 255));
+                    }
+                }
+                continue;
+            }
             for (int x = 0; x + 1 < length; ++x) {
                 const int a = in[x], b = in[x + 1];
                 for (int j = 0; j < k; ++j) out[k * x + j] = uchar((a * (k - j) + b * j + k / 2) / k);
@@ -414,7 +521,10 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
     if (size.isEmpty()) return {};
     LineScan scan(size.width(), size.height(), bounds.secondLookPixels, settings);
-    if (ReaderLimits::secondLookCopy(size)) scan.scaledAlso(bounds.maxSide, settings);
+    if (ReaderLimits::secondLookCopy(size)) {
+        scan.scaledAlso(bounds.maxSide, settings);
+        scan.binarisedAlso();
+    }
     if (jpeg) {
         // A decode that fails part way (a damaged file) still had its lines
         // up to there scanned.

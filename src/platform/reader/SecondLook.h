@@ -44,6 +44,18 @@ struct LineShape {
     // grid, photographed, fall between the bars of a code on it and break
     // its spaces; bars of two pixels or more keep their width.
     bool fillThinDark = false;
+    // The pixels between every two drawn through a Lanczos kernel of three
+    // lobes instead of stepping evenly: the edges of a code of about a
+    // pixel and a fifth a module, blurred by a messenger's scaling and its
+    // JPEG, come back steep enough for zbar to tell narrow from wide.
+    bool sharp = false;
+    // Each line made black and white first, every pixel against the middle
+    // of the darkest and lightest within 64 of it (white where those differ
+    // by little: paper, or a flat dark): a screen's pixel grid, moire, a
+    // photo's noise or shading bend the grey of a code's spaces and bars
+    // apart unevenly, which zbar's edges follow; their order of light and
+    // dark is what holds.
+    bool binarised = false;
 };
 
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
@@ -69,6 +81,9 @@ public:
     // than the copy's pixels, through as moire over the code; the tent
     // filter averages it away.
     void scaledAlso(int side, const QList<ZBarSetting>& settings);
+    // Also scans every batch of lines, where it found no bill's code, once
+    // more in black and white (LineShape::binarised).
+    void binarisedAlso() { binarisedAlso_ = true; }
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
     const QList<ZBarSetting>& settings() const { return settings_; }
@@ -76,6 +91,7 @@ public:
 private:
     void scanAcross();
     void scanLines(const uchar* lines, int length, int count);
+    void scanLinesAs(const LineShape& shape, const uchar* lines, int length, int count);
     void add(const QStringList& texts);
     int width_, height_;
     LineShape shape_;
@@ -91,6 +107,7 @@ private:
     QByteArray down_;
     QStringList found_;
     bool done_ = false;
+    bool binarisedAlso_ = false;
     // The tent-filtered copy: each output pixel's span and weights across
     // (in 256ths), the rows being summed (a few at a time), the copy.
     struct Scaled {
