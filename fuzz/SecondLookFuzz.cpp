@@ -72,10 +72,13 @@ QByteArray codeLine() {
 
 // Whether the lines of `grey` (rows in order, as the reading sends them)
 // find a bill's code, in each shape a line is made in: doubled (and again
-// in black and white, as a large picture's are), doubled through a Lanczos
-// kernel, doubled in black and white.
+// in black and white, as a large picture's are), tripled, doubled with thin
+// dark runs filled, doubled through a Lanczos kernel, doubled in black and
+// white.
 bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {
-    const second_look::LineShape shapes[] = {{2, false, false, false}, {2, false, true, false}, {2, false, false, true}};
+    const second_look::LineShape shapes[] = {{2, false, false, false}, {3, false, false, false},
+                                             {2, true, false, false},  {2, false, true, false},
+                                             {2, false, false, true}};
     for (const second_look::LineShape& shape : shapes) {
         second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {}, shape);
         if (!shape.sharp && !shape.binarised) scan.binarisedAlso();
