@@ -11,6 +11,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "platform/core/BillCode.h"
@@ -48,7 +49,7 @@ constexpr int kBinariseContrast = 24;
 double lanczos3(double u) {
     if (u == 0) return 1;
     if (std::abs(u) >= 3) return 0;
-    const double pu = M_PI * u;
+    const double pu = std::numbers::pi * u;
     return 3 * std::sin(pu) * std::sin(pu / 3) / (pu * pu);
 }
 
@@ -366,10 +367,6 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
     const qint64 stretched = qint64(k) * length;
     const int batch = int(std::clamp<qint64>(kBatchPixels / stretched, 1, count));
     QByteArray longer(qsizetype(batch) * stretched, Qt::Uninitialized);
-    // A line with its thin dark runs filled: each pixel the lighter of its
-    // own and its right neighbour (a dark run of one pixel gone, a wider
-    // one a pixel narrower), then the darker of that and its left
-    // neighbour's (the wider run back to its width).
     // The sharp shape's weights, in 1024ths, of the six pixels around each
     // point between two: x - 2 to x + 3 for the point j / k past x.
     int taps[4][6] = {};
@@ -380,13 +377,17 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
             for (int i = 0; i < 6; ++i) total += (w[i] = lanczos3(t - (i - 2)));
             int given = 0;
             for (int i = 0; i < 6; ++i) given += (taps[j][i] = int(std::lround(1024 * w[i] / total)));
-            taps[j][2] += 1024 - given;  // rounding, to the nearer pixel
+            taps[j][2] += 1024 - given;  // what rounding left, to pixel x
         }
     }
-    Binariser binariser;
-    QByteArray blackWhite(shape.binarised ? length : 0, Qt::Uninitialized);
+    // A line with its thin dark runs filled: each pixel the lighter of its
+    // own and its right neighbour (a dark run of one pixel gone, a wider
+    // one a pixel narrower), then the darker of that and its left
+    // neighbour's (the wider run back to its width).
     QByteArray lighter(shape.fillThinDark ? length : 0, Qt::Uninitialized);
     QByteArray filled(shape.fillThinDark ? length : 0, Qt::Uninitialized);
+    Binariser binariser;
+    QByteArray blackWhite(shape.binarised ? length : 0, Qt::Uninitialized);
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
