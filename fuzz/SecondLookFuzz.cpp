@@ -71,8 +71,9 @@ QByteArray codeLine() {
 }
 
 // Whether the lines of `grey` (rows in order, as the reading sends them)
-// find a bill's code, in each shape a line is made in: doubled (and again
-// in black and white, as a large picture's are), tripled, doubled with thin
+// find a bill's code, in each shape a line is made in: doubled (its black-
+// and-white rescan on, as a large picture's is: the grey lines read the code
+// first), tripled, doubled with thin
 // dark runs filled, doubled through a Lanczos kernel, doubled in black and
 // white.
 bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {

@@ -223,10 +223,13 @@ constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
 // The most the second look is given on top of the rest: a 200-megapixel
-// photo's, with its room; a picture claiming more ends here. Its copy
-// scaled through a tent filter is counted within it: the largest picture
-// of noise a file's bound admits (12 megapixels, every pixel an edge) takes
-// 3.7 s in all, both looks and the copy, of the 11.3 s it is given.
+// photo's, with its room; a picture claiming more ends here, and past a
+// few megapixels every picture does: this bound, not the count, is what
+// such a picture gets. Its copy scaled through a tent filter and its lines
+// in black and white are counted within it: the largest picture of noise a
+// file's bound admits (12 megapixels, every pixel an edge) takes 2.5 to
+// 2.8 s in all, both looks, the copy and the lines twice, of the 10.9 s it
+// is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it

@@ -54,7 +54,7 @@ double lanczos3(double u) {
 }
 
 // The darkest and lightest of every window of 2 * kBinariseReach pixels of
-// a line, each found in three passes whatever the window (van Herk's and
+// a line, found in a few passes whatever the window (van Herk's and
 // Gil and Werman's way: running extremes forward and back within blocks of
 // the window's length, a window then spanning the end of one block and the
 // start of the next).
@@ -358,7 +358,8 @@ void LineScan::scanLines(const uchar* lines, int length, int count) {
 void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int length, int count) {
     if (count <= 0) return;
     // Each line stretched (twice as long, unless asked), the pixels between
-    // every two stepping evenly from one to the next: zbar measures a bar
+    // every two stepping evenly from one to the next (or, sharp, drawn
+    // through the Lanczos kernel): zbar measures a bar
     // to the pixel, and a code of two pixels a module or less, its noise
     // averaged away, is measured the same wrong way on every line; halves
     // of pixels let it tell narrow from wide (thirds, a code of about a

@@ -37,7 +37,8 @@ namespace second_look {
 // How each line is made before zbar scans it.
 struct LineShape {
     // The line scanned this many times its length (1 to 4), the pixels
-    // between every two stepping evenly from one to the next.
+    // between every two stepping evenly from one to the next (unless
+    // `sharp`).
     int stretch = 2;
     // Dark runs of about a pixel filled in with the light beside them
     // first (a closing of two pixels): the dark lines of a screen's pixel
