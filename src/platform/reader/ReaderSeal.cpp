@@ -359,12 +359,20 @@ bool installFilter() {
 // starter's: code run before the seal could set READ_IMPLIES_EXEC on a
 // thread of its own, or on the main thread while the pool's threads start
 // (each taking it) and clear it again before the main thread's check. So
-// every thread's is read, once the filter stands: from then on no thread can
-// change its own (the filter refuses the call) and none can start (it
-// refuses clone), so what is read then holds for the process's life. The
-// filter refuses every open, so the process's stat line (its count of threads)
-// and each thread's personality are opened before it and read with pread
-// after; they stay open, within the bound on descriptors set after them.
+// every thread's is read, once the filter stands: from then on none of the
+// process's threads can change its own (the filter refuses the call) and
+// none can start another (it refuses clone). That is all the check holds: a
+// flag read on the process's own threads. Code run before the seal (a
+// preloaded library's constructor) could as well keep an executable page
+// mapped, or clone a task that shares this memory without being one of the
+// process's threads (not listed, not counted, outliving it, under no filter),
+// and run code written after the seal; nothing checked from inside sees
+// that. Only the app's clean start rules it out: the process gets its own
+// environment, no preload (ReaderEnvironment). The filter refuses every
+// open, so the process's stat line (its count of threads) and each thread's
+// personality are opened before it and read with pread after; they stay
+// open, within the bound on descriptors set after them. Without /proc they
+// cannot be opened, and the process reads nothing.
 namespace {
 int gStatus = -1;
 std::vector<int> gPersonalities;
