@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include <QToolTip>
 #include <QTreeView>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -750,6 +753,179 @@ TEST_F(FileDialogFolderTest, AFileNameReadsOneWayInTheListAndTheNameField) {
         << drawnTip.describe().toStdString();
     tip->grab().save(QFileInfo(shown).absolutePath() + QStringLiteral("/file_dialog_long_name_tip.png"));
 
+    ASSERT_TRUE(driver.answerFileDialog(QString()));
+    EXPECT_EQ(driver.fileDialog(), nullptr);
+}
+
+namespace {
+
+// A row's picture as ink: each pixel further from the row's background (its
+// commonest colour) than half the farthest any pixel of the row stands, so
+// that dark text on a light row and light text on a highlighted one read
+// alike.
+struct Ink {
+    int width = 0, height = 0;
+    QList<bool> at;
+    bool ink(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && at[y * width + x]; }
+};
+
+Ink inkOf(const QImage& picture) {
+    const QImage row = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x) ++counts[row.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), background = it.key();
+    const auto distance = [&](QRgb c) {
+        return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+               std::abs(qBlue(c) - qBlue(background));
+    };
+    int farthest = 1;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x) farthest = std::max(farthest, distance(row.pixel(x, y)));
+    Ink out{row.width(), row.height(), QList<bool>(row.width() * row.height())};
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x) out.at[y * row.width() + x] = 2 * distance(row.pixel(x, y)) > farthest;
+    return out;
+}
+
+// Where `text`, drawn alone in `font`, best matches a row's ink: its left
+// and right edges, and the share of its ink pixels the match misses or
+// adds (0 is the same picture).
+struct Found {
+    int left = -1, right = -1;
+    double mismatch = 1.0;
+};
+
+// `text` drawn alone in `font`, `shift` of a pixel right of whole pixels
+// (a layout places glyphs between pixels), as ink.
+Ink drawnAlone(const QString& text, const QFont& font, double shift) {
+    const QFontMetrics metrics(font);
+    QImage drawn(metrics.horizontalAdvance(text) + 6, metrics.height() + 4, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2 + shift, 2 + metrics.ascent()), text);
+    painter.end();
+    return inkOf(drawn);
+}
+
+Found find(const Ink& row, const QString& text, const QFont& font) {
+    Found best;
+    for (const double shift : {0.0, 0.25, 0.5, 0.75}) {
+        const Ink glyphs = drawnAlone(text, font, shift);
+        int left = glyphs.width, right = -1, top = glyphs.height, bottom = -1, inked = 0;
+        for (int y = 0; y < glyphs.height; ++y)
+            for (int x = 0; x < glyphs.width; ++x)
+                if (glyphs.ink(x, y)) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y), ++inked;
+                }
+        if (inked == 0) continue;
+        const int w = right - left + 1, h = bottom - top + 1;
+        for (int oy = 0; oy + h <= row.height; ++oy)
+            for (int ox = 0; ox + w <= row.width; ++ox) {
+                int wrong = 0;
+                for (int y = 0; y < h && wrong < inked; ++y)
+                    for (int x = 0; x < w; ++x) wrong += glyphs.ink(left + x, top + y) != row.ink(ox + x, oy + y);
+                if (double(wrong) / inked < best.mismatch) best = {ox, ox + w - 1, double(wrong) / inked};
+            }
+    }
+    return best;
+}
+
+// Ink in the columns [from, to] of a row.
+bool inkIn(const Ink& row, int from, int to) {
+    for (int x = std::max(0, from); x <= std::min(row.width - 1, to); ++x)
+        for (int y = 0; y < row.height; ++y)
+            if (row.ink(x, y)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The completion list Qt opens under the name field while a name is typed
+// draws each name as the dialog's list does: a Persian name left to right,
+// its suffix at its right end (its dot just before it, nothing just after
+// it), not right to left with `jpg` at its left end; a name too long for
+// the field's width (the list's width) cut in its middle, its suffix kept.
+// Asserted on the pixels each draws, the name typed key by key into the
+// field.
+TEST_F(FileDialogFolderTest, TheCompletionListDrawsANameAsTheListDoes) {
+    const QString home = makeHome(QStringLiteral("home"), {QStringLiteral("Pictures")}, "");
+    const QString pictures = QDir(home).filePath(QStringLiteral("Pictures"));
+    const QStringList names = {QStringLiteral("قبض مالیات.jpg"), QStringLiteral("قبض برق.jpg")};
+    for (const QString& file : names)
+        ASSERT_TRUE(bill_pictures::writeFile(QDir(pictures).filePath(file),
+                                             bill_pictures::blankPng(QSize(64, 64), 8, 0)));
+    ScreenDriver& driver = this->driver();
+    QPointer<QFileDialog> dialog = openPictureDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(name && tree && name->completer());
+    auto* files = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(driver.waitFor([&] { return files->rowCount(tree->rootIndex()) == 2; }, 15000));
+    driver.settle();
+    EXPECT_EQ(QApplication::focusWidget(), name);
+
+    // The names' first word, typed: the list opens with both.
+    ASSERT_TRUE(driver.typeInFileDialog(QStringLiteral("قبض")));
+    QAbstractItemView* completions = name->completer()->popup();
+    ASSERT_NE(completions, nullptr);
+    ASSERT_TRUE(driver.waitFor(
+        [&] { return completions->isVisible() && completions->model()->rowCount() == names.size(); }, 15000));
+    driver.settle();
+    const QString shown = driver.savePng(QStringLiteral("file_dialog_completions_under"));
+    const QString folder = QFileInfo(shown).absolutePath();
+    completions->grab().save(folder + QStringLiteral("/file_dialog_completions.png"));
+    dialog->grab().save(folder + QStringLiteral("/file_dialog_completions_dialog.png"));
+
+    for (const QString& file : names) {
+        SCOPED_TRACE(file.toStdString());
+        QModelIndex offered;
+        for (int row = 0; row < completions->model()->rowCount(); ++row) {
+            const QModelIndex index = completions->model()->index(row, 0);
+            if (index.data().toString() == file) offered = index;
+        }
+        ASSERT_TRUE(offered.isValid());
+        const QRect listed = tree->visualRect(files->index(QDir(pictures).filePath(file)));
+        ASSERT_TRUE(listed.isValid());
+        const struct {
+            const char* where;
+            QImage row;
+            QFont font;
+        } rows[] = {
+            {"the list", tree->viewport()->grab(listed).toImage(), tree->font()},
+            {"the completion list", completions->viewport()->grab(completions->visualRect(offered)).toImage(),
+             completions->font()},
+        };
+        for (const auto& [where, picture, font] : rows) {
+            SCOPED_TRACE(where);
+            const Ink row = inkOf(picture);
+            const Found suffix = find(row, QStringLiteral("jpg"), font);
+            const QString saved = folder + QStringLiteral("/file_dialog_completions_row_%1_%2.png")
+                                               .arg(QString::fromLatin1(where).replace(QLatin1Char(' '), QLatin1Char('_')))
+                                               .arg(names.indexOf(file));
+            picture.save(saved);
+            ASSERT_LT(suffix.mismatch, 0.25) << "no jpg drawn in " << saved.toStdString() << ": " << suffix.mismatch;
+            // Its dot just before it and the name's words left of that;
+            // nothing just after it.
+            EXPECT_TRUE(inkIn(row, suffix.left - 4, suffix.left - 1)) << saved.toStdString();
+            EXPECT_TRUE(inkIn(row, suffix.left - 40, suffix.left - 8)) << saved.toStdString();
+            EXPECT_FALSE(inkIn(row, suffix.right + 1, suffix.right + 4)) << saved.toStdString();
+        }
+    }
+
+    // Escape closes the list, the name typed left in the field.
+    QTest::sendKeyEvent(QTest::Click, completions->windowHandle(), Qt::Key_Escape, QString(), Qt::NoModifier);
+    driver.settle();
+    EXPECT_FALSE(completions->isVisible());
+    EXPECT_EQ(name->text(), QStringLiteral("قبض"));
     ASSERT_TRUE(driver.answerFileDialog(QString()));
     EXPECT_EQ(driver.fileDialog(), nullptr);
 }

@@ -160,6 +160,14 @@ public:
         name->installEventFilter(this);
         if (QCompleter* completer = name->completer(); completer && completer->popup()) {
             list_ = completer->popup();
+            // A window of its own, it takes the app's direction: its rows
+            // would draw a Persian name right to left, its suffix at its
+            // left end. Left to right as the field it completes, every name
+            // reads as the field and the dialog's list show it; one too long
+            // for the field's width is cut in its middle, as the list cuts
+            // it, so that its suffix stays.
+            list_->setLayoutDirection(Qt::LeftToRight);
+            completer->popup()->setTextElideMode(Qt::ElideMiddle);
             list_->installEventFilter(this);
             // Enter reaches the field through the list while it is open,
             // past the field's own event filters.
