@@ -21,8 +21,10 @@ namespace {
 // its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
 // bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
 // (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// within 310 MiB of address space with the pool at its most (bench/README.md,
-// "The pool and the address space"), and within the processor time its walk
+// within 326 MiB of address space with the pool at its most, as measured (a
+// progressive JPEG claiming 7472 x 7472 of colour; 323 MiB a 16-bit BMP of
+// 6482 x 6482 holding noise, 8 threads: bench/README.md, "The bill reader's
+// worst shapes against its limits"), and within the processor time its walk
 // gives it (cpuMs(walk), below).
 constexpr int kMaxScanSide = 2048;
 
@@ -122,11 +124,11 @@ constexpr double kRoom = 2.5;
 
 // What a decode costs, by what its walk counted: the most seen on one core
 // of this machine with transparent huge pages off and other work beside it
-// (bench/README.md, "Room for every real photo"). A first touch of memory is
-// dear there, 3 to 11 ns a byte, the more the busier the machine (each 4 KiB
-// page faulted in, and a virtual machine's page tables filled): it is the
-// larger part of a progressive photo's decode without huge pages, and of a
-// large PNG's or BMP's.
+// (`git show 1ffd2bf:bench/README.md`, "Room for every real photo"). A
+// first touch of memory is dear there, 3 to 11 ns a byte, the more the
+// busier the machine (each 4 KiB page faulted in, and a virtual machine's
+// page tables filled): it is the larger part of a progressive photo's
+// decode without huge pages, and of a large PNG's or BMP's.
 constexpr double kNsPerHeldByte = 12;
 // libjpeg's Huffman decoding of a scan's data: a sequential (baseline)
 // photo's, a few rows at a time; a progressive one's, whose refining scans
@@ -242,8 +244,9 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 // reserved each, up to 8), and the largest decode the walks admit (a
 // progressive photo of 160 MiB of coefficients, then the scaled picture
 // and its copies; PNG and BMP within their 192 MiB budget). The largest
-// picture of each kind peaks at 310 MiB with the pool at 8 threads
-// (bench/README.md).
+// picture of each kind peaks at 326 MiB with the pool at 8 threads, as
+// measured (a progressive JPEG claiming 7472 x 7472 of colour; a 16-bit BMP
+// of 6482 x 6482 holding noise, 323 MiB; bench/README.md).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
