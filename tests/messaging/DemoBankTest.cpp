@@ -550,8 +550,8 @@ TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
 // One phone on two lines of a state file, however each names it, stops the
 // bank naming both lines: which of the two is meant only the user knows.
 TEST_F(DemoBankProgramTest, OnePhoneOnTwoLinesInAnyFormStopsTheBank) {
-    const char* const forms[] = {"09121234567",         "+989121234567", "00989121234567", "989121234567",
-                                 "۰۹۱۲۱۲۳۴۵۶۷", "+٩٨٩١٢١٢٣٤٥٦٧"};
+    const char* const forms[] = {"09121234567",  "+989121234567", "00989121234567",
+                                 "989121234567", "۰۹۱۲۱۲۳۴۵۶۷",   "+٩٨٩١٢١٢٣٤٥٦٧"};
     const QByteArray code = "0123456789abcdef0123456789abcdef0123456789abcdef";
     for (const char* file : {"passwords.tsv", "activations.tsv"}) {
         for (const char* form : forms) {
@@ -562,12 +562,13 @@ TEST_F(DemoBankProgramTest, OnePhoneOnTwoLinesInAnyFormStopsTheBank) {
             const QByteArray value = file == std::string_view("passwords.tsv") ? QByteArray("54321") : code;
             ASSERT_TRUE(QDir().mkpath(state));
             ASSERT_TRUE(writeFile(path, "9121234567\t" + value + "\n" + form + "\t" + value + "\n"));
-            const Ended bank = runToEnd(
-                QStringLiteral(DEMO_BANK_PROGRAM),
-                {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+            const Ended bank = runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                                        {u"--port"_s, u"0"_s, u"--ca-out"_s,
+                                         QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
             EXPECT_EQ(bank.status, 1);
-            EXPECT_EQ(bank.said, u"demo-bank: the state file %1 names the phone 09121234567 on lines 1 and 2; "
-                                 u"remove the line that is not to be kept"_s.arg(path));
+            EXPECT_EQ(bank.said,
+                      u"demo-bank: the state file %1 names the phone 09121234567 on lines 1 and 2; "
+                      u"remove the line that is not to be kept"_s.arg(path));
         }
     }
 }
@@ -760,8 +761,8 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         ASSERT_TRUE(program_.start(folder));
         ASSERT_TRUE(activate());
         if (c.changedTo) {
-            ASSERT_TRUE(
-                GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), *c.changedTo), 14));
+            ASSERT_TRUE(GPRS().Req(
+                GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), *c.changedTo), 14));
         }
         const QString loggedInWith = *UserInfoDTO::getUserPass();
         stopBank();
@@ -771,9 +772,9 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
             ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
         }
 
-        const Ended refused =
-            runToEnd(QStringLiteral(DEMO_BANK_PROGRAM), {u"--port"_s, u"0"_s, u"--ca-out"_s,
-                                                         QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+        const Ended refused = runToEnd(
+            QStringLiteral(DEMO_BANK_PROGRAM),
+            {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
         EXPECT_EQ(refused.status, 1);
         const QRegularExpressionMatch m = said.match(refused.said);
         ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
@@ -781,9 +782,8 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         // The password the advice names, as a user reads it.
         QString password;
         if (c.changedTo) {
-            EXPECT_EQ(m.captured(2),
-                      u"password kept for it in %1 (the one the app logged in with)"_s.arg(
-                          QDir(state).filePath(u"passwords.tsv"_s)));
+            EXPECT_EQ(m.captured(2), u"password kept for it in %1 (the one the app logged in with)"_s.arg(
+                                         QDir(state).filePath(u"passwords.tsv"_s)));
             EXPECT_FALSE(refused.said.contains(*c.changedTo));
             password = loggedInWith;
         } else {
@@ -843,7 +843,8 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
          u"demo-bank: +98935111223 is no customer of this bank (name it with --customer, as the bank is "
          u"started)"_s,
          "<none>"},
-        {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s, "<none>"},
+        {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s,
+         "<none>"},
         {"an empty line", u"09121234567"_s, "\n", 1, u"demo-bank: the password is empty"_s, "<none>"},
         {"spaces alone", u"09121234567"_s, " \t \n", 1, u"demo-bank: the password is empty"_s, "<none>"},
         {"letters", u"09121234567"_s, "abcd\n", 1, notDigits, "<none>"},
@@ -852,8 +853,11 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
         {"nine digits", u"09121234567"_s, "123456789\n", 1, digits.arg(9), "<none>"},
         {"a second line", u"09121234567"_s, "54321\n99999\n", 1, secondLine, "<none>"},
         {"an empty second line", u"09121234567"_s, "54321\n\n", 1, secondLine, "<none>"},
-        {"a NUL", u"09121234567"_s, QByteArray("5432\0" "1\n", 7), 1, u"demo-bank: the password holds a NUL byte"_s,
-         "<none>"},
+        {"a NUL", u"09121234567"_s,
+         QByteArray("5432\0"
+                    "1\n",
+                    7),
+         1, u"demo-bank: the password holds a NUL byte"_s, "<none>"},
         {"more than a kibibyte", u"09121234567"_s, QByteArray(2000, '1'), 1,
          u"demo-bank: the password is too long"_s, "<none>"},
         {"Latin digits, a Windows line break", u"09121234567"_s, "54321\r\n", 0, set.arg(u"09121234567"_s),
@@ -944,7 +948,9 @@ public:
     }
 
     // Types `bytes` at the terminal.
-    bool type(const QByteArray& bytes) { return ::write(master_, bytes.constData(), bytes.size()) == bytes.size(); }
+    bool type(const QByteArray& bytes) {
+        return ::write(master_, bytes.constData(), bytes.size()) == bytes.size();
+    }
 
     // Waits for the program's end: its wait status; all it showed is then in shown().
     int wait() {
@@ -1005,13 +1011,14 @@ TEST_F(DemoBankProgramTest, SetPasswordAtATerminal) {
     const struct {
         const char* name;
         QByteArray typed;
-        bool bankMeanwhile;   // a bank started on the folder while the prompt waits
-        bool interrupted;     // the typing ends with Ctrl+C
-        QByteArray said;      // after the prompt and the line break that ends the typing
+        bool bankMeanwhile;  // a bank started on the folder while the prompt waits
+        bool interrupted;    // the typing ends with Ctrl+C
+        QByteArray said;     // after the prompt and the line break that ends the typing
         QByteArray keptAfter;
     } cases[] = {
         {"Persian digits", "۸۶۴۲۰\n", false, false,
-         "demo-bank: the password of 09121234567 is set; start the bank as before\r\n", "9121234567\t86420\n"},
+         "demo-bank: the password of 09121234567 is set; start the bank as before\r\n",
+         "9121234567\t86420\n"},
         {"Latin digits, a bank started meanwhile", "5757\n", true, false,
          "demo-bank: another demo bank runs on the state folder " + state.toUtf8() + "\r\n",
          "9121234567\t86420\n"},
@@ -1067,8 +1074,8 @@ TEST_F(DemoBankProgramTest, ASaveKilledAfterItsRenameLeavesWhatTheBankThenServes
          [this](const QString& folder) {
              ASSERT_TRUE(program_.start(folder, {u"--fault"_s, u"kill-after-rename"_s}));
              // The bank ends before it answers: the app is told of no change.
-             EXPECT_FALSE(
-                 GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
+             EXPECT_FALSE(GPRS().Req(
+                 GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
              stopBank();
              EXPECT_FALSE(program_.output().contains(u"54321"_s));
          }},

@@ -348,10 +348,11 @@ QString BankState::recoveryAdvice(const QString& name, const QHash<QString, QStr
     phones.sort();
     QStringList which;
     for (const QString& phone : phones) {
-        which += passwords.contains(phone)
-                     ? QStringLiteral("0%1 with the password kept for it in %2 (the one the app logged in with)")
-                           .arg(phone, QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kPasswordsFile)))
-                     : QStringLiteral("0%1 with the password %2").arg(phone, customers_.value(phone).password);
+        which +=
+            passwords.contains(phone)
+                ? QStringLiteral("0%1 with the password kept for it in %2 (the one the app logged in with)")
+                      .arg(phone, QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kPasswordsFile)))
+                : QStringLiteral("0%1 with the password %2").arg(phone, customers_.value(phone).password);
     }
     return QStringLiteral(
                "remove it, then register the app again on each phone that was activated: start the app with "
@@ -370,7 +371,8 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
         case ReadOutcome::Missing:
             return true;
         case ReadOutcome::NotFile:
-            *error = QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name, passwords));
+            *error =
+                QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name, passwords));
             return false;
         case ReadOutcome::Failed:
             *error = QStringLiteral("cannot read the state file %1: %2").arg(path, why);

@@ -140,9 +140,9 @@ bool DemoBank::setPassword(const QString& mobile, const std::function<QByteArray
         return false;
     }
     if (!d_->state.customer(mobile)) {
-        *error = QStringLiteral(
-                     "%1 is no customer of this bank (name it with --customer, as the bank is started)")
-                     .arg(mobile);
+        *error =
+            QStringLiteral("%1 is no customer of this bank (name it with --customer, as the bank is started)")
+                .arg(mobile);
         return false;
     }
     const std::optional<QString> password = passwordFromTyped(readTyped(), error);
@@ -171,8 +171,9 @@ std::optional<QString> DemoBank::passwordFromTyped(const QByteArray& typed, QStr
     const qsizetype end = line.indexOf('\n');
     if (end >= 0) {
         if (end + 1 < line.size())
-            return refuse(QStringLiteral("a second line follows the password: give the password alone, "
-                                         "on one line"));
+            return refuse(
+                QStringLiteral("a second line follows the password: give the password alone, "
+                               "on one line"));
         line.chop(1);
         if (line.endsWith('\r')) line.chop(1);
     }

@@ -5,12 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
+#include <cerrno>
 
 #include "DemoBank.h"
 
