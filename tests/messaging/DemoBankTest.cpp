@@ -2,17 +2,28 @@
 // implementations), its reply table and fault switch read as documented, and
 // the `demo-bank` program serves the road, keeps activations and changed
 // passwords in its folder and logs what it received.
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "MessagingTestSupport.h"
 #include "demo-bank/BankCipher.h"
@@ -23,6 +34,7 @@
 #include "util/Utility.h"
 
 using demobank::BankCipher;
+using demobank::BankState;
 using demobank::Fault;
 using demobank::FaultSetting;
 using demobank::ReplyTable;
@@ -118,6 +130,7 @@ TEST(DemoBankFaults, SwitchTexts) {
         {"garbage", Fault::Garbage, 500, 35000, {}},
         {"wrong-key", Fault::WrongKey, 500, 35000, {}},
         {"untrusted", Fault::UntrustedCert, 500, 35000, {}},
+        {"kill-after-rename", Fault::KillAfterRename, 500, 35000, {}},
         {"status:99", std::nullopt, 0, 0, {}},
         {"delay:soon", std::nullopt, 0, 0, {}},
         {"explode", std::nullopt, 0, 0, {}},
@@ -131,6 +144,39 @@ TEST(DemoBankFaults, SwitchTexts) {
         EXPECT_EQ(parsed->status, c.status);
         EXPECT_EQ(parsed->delayMs, c.delayMs);
         EXPECT_EQ(parsed->body, c.body);
+    }
+}
+
+// The bank reads the digits a Persian or an Arabic keyboard types as the app
+// sends them, Latin, and a phone in every way it is written; what is no phone
+// is told apart by its length, so no form is read as another.
+TEST(DemoBankPhones, DigitsAndPhonesAsTheBankReadsThem) {
+    EXPECT_EQ(BankState::latinDigits(u"۰۱۲۳۴۵۶۷۸۹ ٠١٢٣٤٥٦٧٨٩ 0123456789 abc ٫"_s),
+              u"0123456789 0123456789 0123456789 abc ٫"_s);
+    const struct {
+        QString written;
+        std::optional<QString> phone;
+    } cases[] = {
+        {u"9121234567"_s, u"9121234567"_s},
+        {u"09121234567"_s, u"9121234567"_s},
+        {u"+989121234567"_s, u"9121234567"_s},
+        {u"00989121234567"_s, u"9121234567"_s},
+        {u"989121234567"_s, u"9121234567"_s},
+        {u"۰۹۱۲۱۲۳۴۵۶۷"_s, u"9121234567"_s},
+        {u"+٩٨٩١٢١٢٣٤٥٦٧"_s, u"9121234567"_s},
+        {u"9812345678"_s, u"9812345678"_s},  // ten digits that begin with 98: a phone as the bank writes it
+        {u"912123456"_s, std::nullopt},
+        {u"98912123456"_s, std::nullopt},
+        {u"+09121234567"_s, std::nullopt},
+        {u"+9121234567"_s, std::nullopt},
+        {u"0912 1234567"_s, std::nullopt},
+        {u"0912123456a"_s, std::nullopt},
+        {u"+"_s, std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(BankState::phoneDigits(c.written), c.phone);
     }
 }
 
@@ -400,7 +446,8 @@ QString advice(const QString& file, const QString& state) {
                u"--set-password 09121234567 (it reads the password from standard input)"_s.arg(
                    QFileInfo(QStringLiteral(DEMO_BANK_PROGRAM)).canonicalFilePath(), state);
     return u"remove it, then register the app again on each phone that was activated: start the app with a "
-           u"new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh)"_s;
+           u"new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh); "
+           u"register 09121234567 with the password 1234"_s;
 }
 
 int fileType(const QString& path) {
@@ -444,6 +491,13 @@ TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
          true},
         {"an activation key cut short", "activations.tsv", text("9121234567\tabcdef0123\n"),
          u"is damaged at line 1"_s, true},
+        {"a phone a digit short", "passwords.tsv", text("9121234567\t54321\n912123456\t1234\n"),
+         u"is damaged at line 2, whose first column is no phone number"_s, true},
+        {"a country code before a phone a digit short", "activations.tsv",
+         text("98912123456\t0123456789abcdef0123456789abcdef0123456789abcdef\n"),
+         u"is damaged at line 1, whose first column is no phone number"_s, true},
+        {"a plus before the leading 0", "passwords.tsv", text("+09121234567\t54321\n"),
+         u"is damaged at line 1, whose first column is no phone number"_s, true},
         {"one phone on two lines, as the banner prints it and as the bank writes it", "passwords.tsv",
          text("09121234567\t54321\n9121234567\t1234\n"),
          u"names the phone 09121234567 on lines 1 and 2; remove the line that is not to be kept"_s, false},
@@ -493,8 +547,35 @@ TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
     }
 }
 
+// One phone on two lines of a state file, however each names it, stops the
+// bank naming both lines: which of the two is meant only the user knows.
+TEST_F(DemoBankProgramTest, OnePhoneOnTwoLinesInAnyFormStopsTheBank) {
+    const char* const forms[] = {"09121234567",  "+989121234567", "00989121234567",
+                                 "989121234567", "۰۹۱۲۱۲۳۴۵۶۷",   "+٩٨٩١٢١٢٣٤٥٦٧"};
+    const QByteArray code = "0123456789abcdef0123456789abcdef0123456789abcdef";
+    for (const char* file : {"passwords.tsv", "activations.tsv"}) {
+        for (const char* form : forms) {
+            SCOPED_TRACE(std::string(file) + " " + form);
+            const QString folder = dir_.file(QString::fromUtf8(form) + QString::fromLatin1(file));
+            const QString state = QDir(folder).filePath(u"bank-state"_s);
+            const QString path = QDir(state).filePath(QString::fromLatin1(file));
+            const QByteArray value = file == std::string_view("passwords.tsv") ? QByteArray("54321") : code;
+            ASSERT_TRUE(QDir().mkpath(state));
+            ASSERT_TRUE(writeFile(path, "9121234567\t" + value + "\n" + form + "\t" + value + "\n"));
+            const Ended bank = runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                                        {u"--port"_s, u"0"_s, u"--ca-out"_s,
+                                         QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+            EXPECT_EQ(bank.status, 1);
+            EXPECT_EQ(bank.said,
+                      u"demo-bank: the state file %1 names the phone 09121234567 on lines 1 and 2; "
+                      u"remove the line that is not to be kept"_s.arg(path));
+        }
+    }
+}
+
 // What the bank keeps is applied however its lines name the phone: as the
-// bank writes it, as its banner prints it (09...) or with the country code.
+// bank writes it, as its banner prints it (09...) or with the country code
+// (+98, 0098, 98), in Latin, Persian or Arabic-Indic digits.
 // A save the bank could not end (killed between writing its new file and
 // giving it the file's name) leaves that file, a copy of the keys or the
 // passwords, under a temporary name: the next start removes it, and nothing
@@ -518,6 +599,26 @@ TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
          u"54321"_s,
          false,
          {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"a password keyed with the country code after 00",
+         {{u"passwords.tsv"_s, "00989121234567\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"a password keyed with the country code without its plus",
+         {{u"passwords.tsv"_s, "989121234567\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"a password keyed in Persian digits",
+         {{u"passwords.tsv"_s, "۰۹۱۲۱۲۳۴۵۶۷\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+        {"a password keyed in Arabic-Indic digits with the country code",
+         {{u"passwords.tsv"_s, "+٩٨٩١٢١٢٣٤٥٦٧\t54321\n"}},
+         u"54321"_s,
+         false,
+         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"the leftovers of two interrupted saves beside other files",
          {{u"passwords.tsv"_s, "9121234567\t54321\n"},
           {u"passwords.tsv.saving-Ab12Cd"_s, "9121234567\t99999\n"},
@@ -534,6 +635,11 @@ TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
          u"1234"_s,
          true,
          {u"activations.tsv"_s, u"demo-bank.lock"_s}},
+        {"an activation keyed with the country code without its plus",
+         {{u"activations.tsv"_s, "989121234567\t" + code + "\n"}},
+         u"1234"_s,
+         true,
+         {u"activations.tsv"_s, u"demo-bank.lock"_s}},
     };
     registerTestUser();
     for (const auto& c : cases) {
@@ -541,6 +647,7 @@ TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
         const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
         const QString state = QDir(folder).filePath(u"bank-state"_s);
         ASSERT_TRUE(QDir().mkpath(state));
+        UserInfoDTO::setVerificationCode(std::nullopt);
         for (const auto& [name, bytes] : c.files) ASSERT_TRUE(writeFile(QDir(state).filePath(name), bytes));
         UserInfoDTO::setUserPass(c.password);
         if (c.activated) UserInfoDTO::setVerificationCode(QString::fromLatin1(code));
@@ -617,8 +724,11 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
 
 // An activated app holds the key its activation issued, which the bank
 // forgets with its activations file: the advice for it, followed (the file
-// removed, the app registered again on a new data folder with the password it
-// logged in with, the bank restarted), lets the app in again.
+// removed, the app registered again on a new data folder with the password
+// the advice names, the bank restarted), lets the app in again. The bank
+// never sees the password a registration is made with, so the advice names
+// it: the one kept for the phone when it was changed, else the one it is set
+// up with.
 TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
     const auto activate = [] {
         EXPECT_EQ(GPRS().sendVerification(QString::fromLatin1(kMobile)).outcome,
@@ -629,83 +739,375 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         if (activated) UserInfoDTO::setVerificationCode(answer->mid(15, 32) + answer->mid(15, 16));
         return activated;
     };
-    const QString state = dir_.file(u"bank-state"_s);
-    registerTestUser();
-    ASSERT_TRUE(startBank());
-    ASSERT_TRUE(activate());
-    ASSERT_TRUE(
-        GPRS().Req(GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
-    stopBank();
-    {
-        QFile f(QDir(state).filePath(u"activations.tsv"_s));
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
-    }
-
-    const Ended refused =
-        runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
-                 {u"--port"_s, u"0"_s, u"--ca-out"_s, dir_.file(u"ca.pem"_s), u"--state"_s, state});
-    EXPECT_EQ(refused.status, 1);
     static const QRegularExpression said(
         u"^demo-bank: the state file (\\S+) [^;]*; remove it, then register the app again on each phone that "
-        u"was activated: start the app with a new --data-dir, or remove its data folder first"_s);
-    const QRegularExpressionMatch m = said.match(refused.said);
-    ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
-    ASSERT_TRUE(QFile::remove(m.captured(1)));
+        u"was activated: start the app with a new --data-dir, or remove its data folder first \\(by default "
+        u"~/.local/share/Tavesh/Tavesh\\); register 09121234567 with the (.*)$"_s);
+    const struct {
+        const char* name;
+        std::optional<QString> changedTo;  // the password changed through the app before the loss
+    } cases[] = {
+        {"the password changed through the app", u"54321"_s},
+        {"the demo's password", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        TempDataDir appFolder;
+        resetAppState();
+        DatabaseSqlHelper::createDatabase();
+        registerTestUser();
+        ASSERT_TRUE(program_.start(folder));
+        ASSERT_TRUE(activate());
+        if (c.changedTo) {
+            ASSERT_TRUE(GPRS().Req(
+                GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), *c.changedTo), 14));
+        }
+        const QString loggedInWith = *UserInfoDTO::getUserPass();
+        stopBank();
+        {
+            QFile f(QDir(state).filePath(u"activations.tsv"_s));
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
+        }
 
-    const QString password = *UserInfoDTO::getUserPass();
-    TempDataDir newDataFolder;
-    resetAppState();
-    DatabaseSqlHelper::createDatabase();
-    registerTestUser({QString::fromLatin1(kMobile), password, u"abcd1234efgh5678"_s});
-    ASSERT_TRUE(startBank());
-    ASSERT_TRUE(activate());
-    EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, password, 1), 2))
-        << Globals::pendingMessage().toStdString();
-    EXPECT_EQ(newestReply().commandType, 3);
-    stopBank();
-    resetAppState();
+        const Ended refused = runToEnd(
+            QStringLiteral(DEMO_BANK_PROGRAM),
+            {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+        EXPECT_EQ(refused.status, 1);
+        const QRegularExpressionMatch m = said.match(refused.said);
+        ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+        ASSERT_TRUE(QFile::remove(m.captured(1)));
+        // The password the advice names, as a user reads it.
+        QString password;
+        if (c.changedTo) {
+            EXPECT_EQ(m.captured(2), u"password kept for it in %1 (the one the app logged in with)"_s.arg(
+                                         QDir(state).filePath(u"passwords.tsv"_s)));
+            EXPECT_FALSE(refused.said.contains(*c.changedTo));
+            password = loggedInWith;
+        } else {
+            static const QRegularExpression named(u"^password (\\d+)$"_s);
+            const QRegularExpressionMatch p = named.match(m.captured(2));
+            ASSERT_TRUE(p.hasMatch()) << m.captured(2).toStdString();
+            password = p.captured(1);
+        }
+
+        TempDataDir newDataFolder;
+        resetAppState();
+        DatabaseSqlHelper::createDatabase();
+        registerTestUser({QString::fromLatin1(kMobile), password, u"abcd1234efgh5678"_s});
+        ASSERT_TRUE(program_.start(folder));
+        ASSERT_TRUE(activate());
+        EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, password, 1), 2))
+            << Globals::pendingMessage().toStdString();
+        EXPECT_EQ(newestReply().commandType, 3);
+        stopBank();
+        resetAppState();
+    }
 }
 
-// The bank's own way to give a phone a password: only to a customer, only
-// with a password, only when no bank runs on the folder; the password never
-// on the command line, never printed.
-TEST_F(DemoBankProgramTest, SetPasswordRefusesWhatItCannotKeep) {
+// The bank's own way to give a phone a password takes it as the app sends
+// it: one line, the spaces around it trimmed, Persian and Arabic-Indic digits
+// as Latin ones; it refuses, saying why and writing nothing, what no login of
+// the app can match, a phone that is no customer (named as typed), and a
+// folder a bank runs on. The password never on the command line, never
+// printed; the app then logs in with the Latin digits it sends.
+TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
     const QString state = dir_.file(u"bank-state"_s);
+    const QString kept = QDir(state).filePath(u"passwords.tsv"_s);
     const QString program = QStringLiteral(DEMO_BANK_PROGRAM);
+    const auto keptText = [&kept] {
+        QFile f(kept);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const QString set = u"demo-bank: the password of %1 is set; start the bank as before"_s;
+    const QString digits = u"demo-bank: the password has %1 digits; the app's passwords are 4 to 8 digits"_s;
+    const QString notDigits =
+        u"demo-bank: the password holds a character that is no digit; the app's passwords are 4 to 8 digits"_s;
+    const QString secondLine =
+        u"demo-bank: a second line follows the password: give the password alone, on one line"_s;
     const struct {
         const char* name;
         QString mobile;
         QByteArray input;
         int status;
         QString said;
+        QByteArray keptAfter;  // passwords.tsv once the command ended
     } cases[] = {
         {"a phone that is no customer", u"09351112233"_s, "54321\n", 1,
          u"demo-bank: 09351112233 is no customer of this bank (name it with --customer, as the bank is "
-         u"started)"_s},
-        {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s},
-        {"the demo customer", u"09121234567"_s, "54321\r\n", 0,
-         u"demo-bank: the password of 09121234567 is set; start the bank as before"_s},
+         u"started)"_s,
+         "<none>"},
+        {"a phone that is no customer, named as typed", u"+98935111223"_s, "54321\n", 1,
+         u"demo-bank: +98935111223 is no customer of this bank (name it with --customer, as the bank is "
+         u"started)"_s,
+         "<none>"},
+        {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s,
+         "<none>"},
+        {"an empty line", u"09121234567"_s, "\n", 1, u"demo-bank: the password is empty"_s, "<none>"},
+        {"spaces alone", u"09121234567"_s, " \t \n", 1, u"demo-bank: the password is empty"_s, "<none>"},
+        {"letters", u"09121234567"_s, "abcd\n", 1, notDigits, "<none>"},
+        {"digits with a letter among them", u"09121234567"_s, "12a45\n", 1, notDigits, "<none>"},
+        {"three digits", u"09121234567"_s, "123\n", 1, digits.arg(3), "<none>"},
+        {"nine digits", u"09121234567"_s, "123456789\n", 1, digits.arg(9), "<none>"},
+        {"a second line", u"09121234567"_s, "54321\n99999\n", 1, secondLine, "<none>"},
+        {"an empty second line", u"09121234567"_s, "54321\n\n", 1, secondLine, "<none>"},
+        {"a NUL", u"09121234567"_s,
+         QByteArray("5432\0"
+                    "1\n",
+                    7),
+         1, u"demo-bank: the password holds a NUL byte"_s, "<none>"},
+        {"more than a kibibyte", u"09121234567"_s, QByteArray(2000, '1'), 1,
+         u"demo-bank: the password is too long"_s, "<none>"},
+        {"Latin digits, a Windows line break", u"09121234567"_s, "54321\r\n", 0, set.arg(u"09121234567"_s),
+         "9121234567\t54321\n"},
+        {"Arabic-Indic digits, no line break, a phone in Persian digits", u"۰۹۱۲۱۲۳۴۵۶۷"_s, "٥٧٥٧", 0,
+         set.arg(u"۰۹۱۲۱۲۳۴۵۶۷"_s), "9121234567\t5757\n"},
+        {"Persian digits with spaces around", u"09121234567"_s, "  ۸۶۴۲۰ \n", 0, set.arg(u"09121234567"_s),
+         "9121234567\t86420\n"},
+        {"a refusal leaves the kept password", u"09121234567"_s, "۸۶۴\n", 1, digits.arg(3),
+         "9121234567\t86420\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Ended set = runToEnd(program, {u"--state"_s, state, u"--set-password"_s, c.mobile}, c.input);
-        EXPECT_EQ(set.status, c.status);
-        EXPECT_EQ(set.said, c.said);
+        const Ended ended = runToEnd(program, {u"--state"_s, state, u"--set-password"_s, c.mobile}, c.input);
+        EXPECT_EQ(ended.status, c.status);
+        EXPECT_EQ(ended.said, c.said);
+        EXPECT_EQ(keptText(), c.keptAfter);
     }
-    QFile kept(QDir(state).filePath(u"passwords.tsv"_s));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("9121234567\t54321\n"));
 
-    // With a bank on the folder nothing is asked nor written.
-    registerTestUser();
+    // The app, which sends its password in Latin digits, logs in with it.
+    registerTestUser({QString::fromLatin1(kMobile), u"86420"_s, u"abcd1234efgh5678"_s});
     ASSERT_TRUE(startBank());
+    EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, u"86420"_s, 1), 2))
+        << Globals::pendingMessage().toStdString();
+    EXPECT_EQ(newestReply().commandType, 3);
+    const int archived = archiveCount();
+    EXPECT_FALSE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, u"1234"_s, 1), 2));
+    EXPECT_EQ(archiveCount(), archived);
+
+    // With a bank on the folder the password is read, and nothing written.
     const Ended busy =
-        runToEnd(program, {u"--state"_s, state, u"--set-password"_s, u"09121234567"_s}, "777\n");
+        runToEnd(program, {u"--state"_s, state, u"--set-password"_s, u"09121234567"_s}, "7777\n");
     EXPECT_EQ(busy.status, 1);
     EXPECT_EQ(busy.said, u"demo-bank: another demo bank runs on the state folder "_s + state);
-    kept.seek(0);
-    EXPECT_EQ(kept.readAll(), QByteArray("9121234567\t54321\n"));
+    EXPECT_EQ(keptText(), QByteArray("9121234567\t86420\n"));
+}
+
+namespace {
+
+// A program run on a pseudo-terminal of its own, which is its controlling
+// terminal and its standard input, output and error, as a user's shell
+// runs it.
+class OnTerminal {
+public:
+    ~OnTerminal() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) ::close(master_);
+        if (slave_ >= 0) ::close(slave_);
+    }
+
+    bool start(const QString& program, const QStringList& arguments) {
+        std::vector<QByteArray> words{QFile::encodeName(program)};
+        for (const QString& a : arguments) words.push_back(a.toLocal8Bit());
+        std::vector<char*> argv;
+        for (QByteArray& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return false;
+        pid_ = ::fork();
+        if (pid_ < 0) return false;
+        if (pid_ == 0) {
+            // Only what is safe between fork and exec.
+            ::setsid();
+            ::ioctl(slave_, TIOCSCTTY, 0);
+            ::dup2(slave_, STDIN_FILENO);
+            ::dup2(slave_, STDOUT_FILENO);
+            ::dup2(slave_, STDERR_FILENO);
+            ::close(master_);
+            if (slave_ > STDERR_FILENO) ::close(slave_);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        // The terminal stays open on this side too, so its settings can be
+        // read once the program has ended.
+        return true;
+    }
+
+    // What the terminal shows, read until it holds `text` or the program has
+    // ended. Waits as long as a loaded machine may take to start the program.
+    QByteArray readUntil(const QByteArray& text) {
+        QDeadlineTimer deadline(std::chrono::minutes(3));
+        while (!shown_.contains(text) && !deadline.hasExpired()) {
+            if (!readSome(1000) && ended()) break;
+        }
+        return shown_;
+    }
+
+    // Types `bytes` at the terminal.
+    bool type(const QByteArray& bytes) {
+        return ::write(master_, bytes.constData(), bytes.size()) == bytes.size();
+    }
+
+    // Waits for the program's end: its wait status; all it showed is then in shown().
+    int wait() {
+        QDeadlineTimer deadline(std::chrono::minutes(3));
+        while (!ended() && !deadline.hasExpired()) readSome(1000);
+        while (readSome(0)) {
+        }
+        return status_;
+    }
+
+    QByteArray shown() const { return shown_; }
+    // The terminal's settings as the program left them.
+    std::optional<termios> settings() const {
+        termios t{};
+        if (::tcgetattr(slave_, &t) != 0) return std::nullopt;
+        return t;
+    }
+
+private:
+    bool ended() {
+        if (pid_ <= 0) return true;
+        if (::waitpid(pid_, &status_, WNOHANG) != pid_) return false;
+        pid_ = -1;
+        return true;
+    }
+    bool readSome(int waitMs) {
+        pollfd fd{master_, POLLIN, 0};
+        if (::poll(&fd, 1, waitMs) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        shown_.append(buffer, n);
+        return true;
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t pid_ = -1;
+    int status_ = -1;
+    QByteArray shown_;
+};
+
+}  // namespace
+
+// Typed at a terminal, the password is not echoed, nor left on the screen;
+// the folder is taken only once it is read, so a bank started while the
+// command waits for the typing serves, and the command then writes nothing;
+// a Ctrl+C while it waits leaves the terminal echoing again.
+TEST_F(DemoBankProgramTest, SetPasswordAtATerminal) {
+    const QString state = dir_.file(u"bank-state"_s);
+    const QString kept = QDir(state).filePath(u"passwords.tsv"_s);
+    const QByteArray prompt = "demo-bank: the password for 09121234567, then Enter: ";
+    const QStringList arguments{u"--state"_s, state, u"--set-password"_s, u"09121234567"_s};
+    const auto keptText = [&kept] {
+        QFile f(kept);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const struct {
+        const char* name;
+        QByteArray typed;
+        bool bankMeanwhile;  // a bank started on the folder while the prompt waits
+        bool interrupted;    // the typing ends with Ctrl+C
+        QByteArray said;     // after the prompt and the line break that ends the typing
+        QByteArray keptAfter;
+    } cases[] = {
+        {"Persian digits", "۸۶۴۲۰\n", false, false,
+         "demo-bank: the password of 09121234567 is set; start the bank as before\r\n",
+         "9121234567\t86420\n"},
+        {"Latin digits, a bank started meanwhile", "5757\n", true, false,
+         "demo-bank: another demo bank runs on the state folder " + state.toUtf8() + "\r\n",
+         "9121234567\t86420\n"},
+        {"Ctrl+C", "4646\x03", false, true, "", "9121234567\t86420\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnTerminal terminal;
+        ASSERT_TRUE(terminal.start(QStringLiteral(DEMO_BANK_PROGRAM), arguments));
+        ASSERT_TRUE(terminal.readUntil(prompt).endsWith(prompt)) << terminal.shown().toStdString();
+        if (c.bankMeanwhile) {
+            ASSERT_TRUE(startBank());
+        }
+        ASSERT_TRUE(terminal.type(c.typed));
+        const int status = terminal.wait();
+        if (c.bankMeanwhile) stopBank();
+        const QByteArray after = terminal.shown().mid(terminal.shown().indexOf(prompt) + prompt.size());
+        // The password does not show, neither echoed nor printed: the
+        // terminal shows the line break that ends the typing, then what the
+        // command says. Persian digits show nowhere else, so not one of them.
+        EXPECT_FALSE(after.contains(c.typed.left(c.typed.size() - 1)));
+        for (QChar character : QString::fromUtf8(c.typed)) {
+            if (character.unicode() > 0x7f) {
+                EXPECT_FALSE(QString::fromUtf8(after).contains(character));
+            }
+        }
+        if (c.interrupted) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+            EXPECT_EQ(after, QByteArray());
+        } else {
+            EXPECT_EQ(after, "\r\n" + c.said);
+            EXPECT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), c.said.contains("is set") ? 0 : 1);
+        }
+        const std::optional<termios> left = terminal.settings();
+        ASSERT_TRUE(left.has_value());
+        EXPECT_TRUE(left->c_lflag & ECHO) << "the terminal is left without its echo";
+        EXPECT_EQ(keptText(), c.keptAfter);
+    }
+}
+
+// A save ended right after its new file took the file's name (killed before
+// the folder is synced, as a power cut that kept the rename would leave it)
+// leaves the new file in place, not under a temporary name that the next
+// start would remove: the bank then serves what was saved, whether the bank
+// saved it for a password change through the app or for --set-password.
+TEST_F(DemoBankProgramTest, ASaveKilledAfterItsRenameLeavesWhatTheBankThenServes) {
+    const struct {
+        const char* name;
+        std::function<void(const QString& folder)> save;  // with the bank's fault switch on
+    } cases[] = {
+        {"the password changed through the app",
+         [this](const QString& folder) {
+             ASSERT_TRUE(program_.start(folder, {u"--fault"_s, u"kill-after-rename"_s}));
+             // The bank ends before it answers: the app is told of no change.
+             EXPECT_FALSE(GPRS().Req(
+                 GenerateMessage::getChangePassword(QString::fromLatin1(kPassword), u"54321"_s), 14));
+             stopBank();
+             EXPECT_FALSE(program_.output().contains(u"54321"_s));
+         }},
+        {"the password given with --set-password",
+         [](const QString& folder) {
+             const Ended set = runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                                        {u"--state"_s, QDir(folder).filePath(u"bank-state"_s), u"--fault"_s,
+                                         u"kill-after-rename"_s, u"--set-password"_s, u"09121234567"_s},
+                                        "54321\n");
+             EXPECT_EQ(set.status, -1) << set.said.toStdString();  // killed, not ended
+         }},
+    };
+    const auto balance = [](const QString& pin) {
+        return GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, pin, 1), 2);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        registerTestUser();
+        c.save(folder);
+        EXPECT_EQ(QDir(state).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (QStringList{u"demo-bank.lock"_s, u"passwords.tsv"_s}));
+
+        ASSERT_TRUE(program_.start(folder));
+        EXPECT_TRUE(balance(u"54321"_s)) << Globals::pendingMessage().toStdString();
+        EXPECT_EQ(newestReply().commandType, 3);
+        const int archived = archiveCount();
+        EXPECT_FALSE(balance(QString::fromLatin1(kPassword)));
+        EXPECT_EQ(archiveCount(), archived);
+        stopBank();
+    }
 }
 
 // The bill payment's receipt names the type the bill id paid carries (its

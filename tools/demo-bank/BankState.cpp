@@ -1,5 +1,6 @@
 #include "BankState.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,16 +19,9 @@ constexpr char kPasswordsFile[] = "passwords.tsv";
 // some sixty bytes); a file past it is none of the bank's.
 constexpr qint64 kStateFileLimit = 1 << 20;
 
-bool validPhone(const QString& mobile) {
-    if (mobile.isEmpty()) return false;
-    for (QChar c : mobile)
-        if (c.isSpace()) return false;
-    return true;
-}
-
 // A phone and its 48-hex-digit verification code.
 bool validActivation(const QString& mobile, const QString& code) {
-    if (!validPhone(mobile) || code.size() != 48) return false;
+    if (mobile.isEmpty() || code.size() != 48) return false;
     for (QChar c : code)
         if (c.unicode() > 0x7f || !std::isxdigit(c.unicode())) return false;
     return true;
@@ -35,7 +29,7 @@ bool validActivation(const QString& mobile, const QString& code) {
 
 // A phone and a password, percent-encoded: letters, digits, "-._~" and "%".
 bool validPassword(const QString& mobile, const QString& encoded) {
-    if (!validPhone(mobile) || encoded.isEmpty()) return false;
+    if (mobile.isEmpty() || encoded.isEmpty()) return false;
     for (QChar c : encoded) {
         const char16_t u = c.unicode();
         if (u > 0x7f || !(std::isalnum(u) || u == u'-' || u == u'.' || u == u'_' || u == u'~' || u == u'%'))
@@ -73,6 +67,8 @@ std::optional<FaultSetting> FaultSetting::parse(const QString& text) {
         f.fault = Fault::WrongKey;
     } else if (name == QLatin1String("untrusted")) {
         f.fault = Fault::UntrustedCert;
+    } else if (name == QLatin1String("kill-after-rename")) {
+        f.fault = Fault::KillAfterRename;
     } else if (name == QLatin1String("truncate")) {
         // truncate:OP:LEN, both required.
         f.fault = Fault::Truncate;
@@ -115,10 +111,12 @@ bool BankState::openState(QString* error) {
     // A damaged file stops the bank rather than being passed over: a phone
     // whose key or password were dropped would be refused with 401 and no
     // word of why.
+    // The passwords first: the advice for a damaged activations file names
+    // the password each phone is to register with again.
     QHash<QString, QString> activations;
     QHash<QString, QString> passwords;
-    if (!loadRecords(QString::fromLatin1(kActivationsFile), validActivation, activations, &why) ||
-        !loadRecords(QString::fromLatin1(kPasswordsFile), validPassword, passwords, &why)) {
+    if (!loadRecords(QString::fromLatin1(kPasswordsFile), validPassword, {}, passwords, &why) ||
+        !loadRecords(QString::fromLatin1(kActivationsFile), validActivation, passwords, activations, &why)) {
         ::close(stateLock_);
         stateLock_ = -1;
         if (error) *error = why;
@@ -137,12 +135,40 @@ bool BankState::openState(QString* error) {
     return true;
 }
 
+QString BankState::latinDigits(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u >= u'\u06F0' && u <= u'\u06F9') c = QChar(char16_t(u'0' + (u - u'\u06F0')));
+        if (u >= u'\u0660' && u <= u'\u0669') c = QChar(char16_t(u'0' + (u - u'\u0660')));
+    }
+    return out;
+}
+
+std::optional<QString> BankState::phoneDigits(const QString& written) {
+    QString text = latinDigits(written);
+    const bool plus = text.startsWith(QLatin1Char('+'));
+    if (plus) text.remove(0, 1);
+    if (text.isEmpty()) return std::nullopt;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    // The forms differ in length, so none is read as another: a phone of
+    // ten digits that begin with 98 is not taken for the country code.
+    constexpr qsizetype kDigits = 10;
+    if (plus) {
+        if (text.size() == kDigits + 2 && text.startsWith(QLatin1String("98"))) return text.right(kDigits);
+        return std::nullopt;
+    }
+    if (text.size() == kDigits) return text;
+    if (text.size() == kDigits + 1 && text.startsWith(QLatin1Char('0'))) return text.right(kDigits);
+    if (text.size() == kDigits + 2 && text.startsWith(QLatin1String("98"))) return text.right(kDigits);
+    if (text.size() == kDigits + 4 && text.startsWith(QLatin1String("0098"))) return text.right(kDigits);
+    return std::nullopt;
+}
+
 QString BankState::normaliseMobile(const QString& mobile) {
-    QString m = mobile.trimmed();
-    if (m.startsWith(QLatin1String("+98"))) m = m.mid(3);
-    if (m.startsWith(QLatin1String("0098"))) m = m.mid(4);
-    if (m.startsWith(QLatin1Char('0'))) m = m.mid(1);
-    return m;
+    const QString m = mobile.trimmed();
+    return phoneDigits(m).value_or(m);
 }
 
 void BankState::setPasswordCommand(const QString& command) {
@@ -281,7 +307,8 @@ bool BankState::saveActivations() const {
     QByteArray text;
     for (auto it = activations_.constBegin(); it != activations_.constEnd(); ++it)
         text += (it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8();
-    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kActivationsFile)), text);
+    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kActivationsFile)), text,
+                            afterRename());
 }
 
 bool BankState::savePasswords(const QHash<QString, QString>& passwords) const {
@@ -289,26 +316,54 @@ bool BankState::savePasswords(const QHash<QString, QString>& passwords) const {
     QByteArray text;
     for (auto it = passwords.constBegin(); it != passwords.constEnd(); ++it)
         text += it.key().toUtf8() + '\t' + it.value().toUtf8().toPercentEncoding() + '\n';
-    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text);
+    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text,
+                            afterRename());
+}
+
+std::function<void()> BankState::afterRename() const {
+    if (fault_.fault != Fault::KillAfterRename) return {};
+    return [] { ::kill(::getpid(), SIGKILL); };
 }
 
 // What brings the bank back in step with the app once the state file `name`
 // is gone: the app holds what it last took (a changed password, the key its
 // activation issued) and offers no way to register its folder again, so
 // removing the file alone would answer its every request with 401.
-QString BankState::recoveryAdvice(const QString& name) const {
+//
+// The bank never sees the password a registration is made with (neither the
+// verification nor the activation carries it): registered with another than
+// the bank's, the app is activated and then refused on every request. So
+// the advice names, for each phone, the password to register with: the one
+// kept for it (the password the app last logged in with), else the one it
+// is set up with, which is no secret of the customer's (the demo's, or given
+// on the bank's command line).
+QString BankState::recoveryAdvice(const QString& name, const QHash<QString, QString>& passwords) const {
     if (name == QLatin1String(kPasswordsFile))
         return QStringLiteral(
                    "remove it, then give the phone the password you log in to the app with: %1 "
                    "(it reads the password from standard input)")
             .arg(setPasswordCommand_);
+    QMutexLocker lock(&mutex_);
+    QStringList phones = customers_.keys();
+    phones.sort();
+    QStringList which;
+    for (const QString& phone : phones) {
+        which +=
+            passwords.contains(phone)
+                ? QStringLiteral("0%1 with the password kept for it in %2 (the one the app logged in with)")
+                      .arg(phone, QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kPasswordsFile)))
+                : QStringLiteral("0%1 with the password %2").arg(phone, customers_.value(phone).password);
+    }
     return QStringLiteral(
-        "remove it, then register the app again on each phone that was activated: start the app with "
-        "a new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh)");
+               "remove it, then register the app again on each phone that was activated: start the app with "
+               "a new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh); "
+               "register %1")
+        .arg(which.join(QStringLiteral(", ")));
 }
 
 bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, const QString&),
-                            QHash<QString, QString>& records, QString* error) const {
+                            const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
+                            QString* error) const {
     const QString path = QDir(stateDir_).filePath(name);
     QByteArray bytes;
     QString why;
@@ -316,7 +371,8 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
         case ReadOutcome::Missing:
             return true;
         case ReadOutcome::NotFile:
-            *error = QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name));
+            *error =
+                QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name, passwords));
             return false;
         case ReadOutcome::Failed:
             *error = QStringLiteral("cannot read the state file %1: %2").arg(path, why);
@@ -330,12 +386,18 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
         // The last line ends with its line break, which leaves nothing after.
         if (i == lines.size() - 1 && lines[i].isEmpty()) break;
         const QStringList cols = QString::fromUtf8(lines[i]).split(QLatin1Char('\t'));
-        // Keyed as the bank writes it or as its banner prints the phone: one
-        // customer either way.
-        const QString mobile = cols.size() == 2 ? normaliseMobile(cols[0]) : QString();
-        if (cols.size() != 2 || !validPhone(cols[0]) || !valid(mobile, cols[1])) {
-            *error = QStringLiteral("the state file %1 is damaged at line %2; %3")
-                         .arg(path, QString::number(i + 1), recoveryAdvice(name));
+        // Keyed as the bank writes it, as its banner prints the phone or with
+        // the country code, in any of the digits a keyboard types: one
+        // customer however written. A key that is no phone would be kept and
+        // never applied.
+        const std::optional<QString> phone = cols.size() == 2 ? phoneDigits(cols[0]) : std::nullopt;
+        const QString mobile = phone.value_or(QString());
+        if (cols.size() != 2 || !phone || !valid(mobile, cols[1])) {
+            const bool noPhone = cols.size() == 2 && !phone;
+            *error = QStringLiteral("the state file %1 is damaged at line %2%3; %4")
+                         .arg(path, QString::number(i + 1),
+                              noPhone ? QStringLiteral(", whose first column is no phone number") : QString(),
+                              recoveryAdvice(name, passwords));
             return false;
         }
         if (const auto seen = lineOf.constFind(mobile); seen != lineOf.constEnd()) {

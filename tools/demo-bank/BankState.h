@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,10 @@ enum class Fault {
     UntrustedCert,  // present a certificate from a CA nobody trusts
     Truncate,       // cut the reply to one operation short (other operations answered normally)
     Cut,            // answer, but close the connection halfway through the body
+    // End the bank by SIGKILL as a save of the state folder's files has
+    // renamed its new file, before the folder is synced: what a kill (or a
+    // power cut that kept the rename) leaves.
+    KillAfterRename,
 };
 
 struct FaultSetting {
@@ -127,17 +132,35 @@ public:
     void connectionClosed();
     int openConnections() const;
 
-    // "09121234567", "9121234567" and "+989121234567" name the same phone.
+    // The text with its Persian (U+06F0..U+06F9) and Arabic-Indic
+    // (U+0660..U+0669) digits written as Latin ones, the rest as it is: what a
+    // Persian or an Arabic keyboard types stands for the digits the app sends.
+    static QString latinDigits(const QString& text);
+    // The ten digits of the phone `written` names, however it is written:
+    // "9121234567" (as the bank writes it), "09121234567" (as its banner
+    // prints it), "+989121234567", "00989121234567" or "989121234567" (with
+    // the country code), in Latin, Persian or Arabic-Indic digits. No value
+    // when it is none of these.
+    static std::optional<QString> phoneDigits(const QString& written);
+    // The phone's ten digits when `mobile` is written as phoneDigits reads
+    // it, else the text with its spaces around trimmed, which names no
+    // customer the bank set up.
     static QString normaliseMobile(const QString& mobile);
 
 private:
     bool saveActivations() const;
     bool savePasswords(const QHash<QString, QString>& passwords) const;
+    // What a save does once its new file took the file's name (the fault
+    // switch's kill); called with the lock held.
+    std::function<void()> afterRename() const;
     // Reads the records of the state file `name` into `records`; see openState.
+    // `passwords` are those already read from the folder, for the advice.
     bool loadRecords(const QString& name, bool (*valid)(const QString& key, const QString& value),
-                     QHash<QString, QString>& records, QString* error) const;
-    // What to do when the state file `name` cannot be taken in.
-    QString recoveryAdvice(const QString& name) const;
+                     const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
+                     QString* error) const;
+    // What to do when the state file `name` cannot be taken in, the folder
+    // keeping `passwords`.
+    QString recoveryAdvice(const QString& name, const QHash<QString, QString>& passwords) const;
     // Removes the temporary files an interrupted save left in the folder.
     void removeLeftovers() const;
 

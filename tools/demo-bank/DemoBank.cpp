@@ -133,28 +133,60 @@ bool DemoBank::start(QString* error) {
     return true;
 }
 
-bool DemoBank::setPassword(const QString& mobile, const std::function<QString()>& readPassword,
+bool DemoBank::setPassword(const QString& mobile, const std::function<QByteArray()>& readTyped,
                            QString* error) {
     if (d_->options.stateDir.isEmpty()) {
         *error = QStringLiteral("--set-password needs the --state folder the bank runs on");
         return false;
     }
-    if (!d_->state.openState(error)) return false;
     if (!d_->state.customer(mobile)) {
-        *error = QStringLiteral(
-                     "0%1 is no customer of this bank (name it with --customer, as the bank is started)")
-                     .arg(BankState::normaliseMobile(mobile));
+        *error =
+            QStringLiteral("%1 is no customer of this bank (name it with --customer, as the bank is started)")
+                .arg(mobile);
         return false;
     }
-    const QString password = readPassword();
-    if (password.isEmpty() || !d_->state.setPassword(mobile, password)) {
-        *error = password.isEmpty()
-                     ? QStringLiteral("the password is empty")
-                     : QStringLiteral("cannot write the state file %1")
-                           .arg(QDir(d_->options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")));
+    const std::optional<QString> password = passwordFromTyped(readTyped(), error);
+    if (!password) return false;
+    if (!d_->state.openState(error)) return false;
+    if (!d_->state.setPassword(mobile, *password)) {
+        *error = QStringLiteral("cannot write the state file %1")
+                     .arg(QDir(d_->options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")));
         return false;
     }
     return true;
+}
+
+// The app's password fields take digits alone, 4 to 8 of them, and send
+// them in Latin form: a password the bank keeps otherwise answers every
+// request of the app with 401. Nothing typed is dropped unseen: a second
+// line may be the password meant, and a NUL ends the text as C reads it.
+std::optional<QString> DemoBank::passwordFromTyped(const QByteArray& typed, QString* why) {
+    const auto refuse = [why](const QString& because) {
+        *why = because;
+        return std::nullopt;
+    };
+    if (typed.size() > kLongestTyped) return refuse(QStringLiteral("the password is too long"));
+    if (typed.contains('\0')) return refuse(QStringLiteral("the password holds a NUL byte"));
+    QByteArray line = typed;
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0) {
+        if (end + 1 < line.size())
+            return refuse(
+                QStringLiteral("a second line follows the password: give the password alone, "
+                               "on one line"));
+        line.chop(1);
+        if (line.endsWith('\r')) line.chop(1);
+    }
+    const QString password = BankState::latinDigits(QString::fromUtf8(line).trimmed());
+    if (password.isEmpty()) return refuse(QStringLiteral("the password is empty"));
+    for (QChar c : password)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuse(QStringLiteral(
+                "the password holds a character that is no digit; the app's passwords are 4 to 8 digits"));
+    if (password.size() < 4 || password.size() > 8)
+        return refuse(QStringLiteral("the password has %1 digits; the app's passwords are 4 to 8 digits")
+                          .arg(password.size()));
+    return password;
 }
 
 void DemoBank::stop() {

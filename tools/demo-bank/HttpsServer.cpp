@@ -278,6 +278,7 @@ void HttpsServer::incomingConnection(qintptr socketDescriptor) {
             }
             case Fault::None:
             case Fault::UntrustedCert:
+            case Fault::KillAfterRename:  // acts when the state folder is written
             case Fault::Truncate:  // cut inside the gateway, for one operation only
                 send(gateway_->handle(request, false));
                 return;

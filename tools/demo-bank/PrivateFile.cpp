@@ -44,7 +44,7 @@ bool makePrivateFolder(const QString& dir) {
     return QFileInfo(QFile::decodeName(path)).isDir();
 }
 
-bool writePrivateFile(const QString& path, const QByteArray& bytes) {
+bool writePrivateFile(const QString& path, const QByteArray& bytes, const std::function<void()>& renamed) {
     const QFileInfo info(path);
     if (!makePrivateFolder(info.absolutePath())) return false;
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
@@ -67,6 +67,18 @@ bool writePrivateFile(const QString& path, const QByteArray& bytes) {
     if (!ok || ::rename(temp.constData(), target.constData()) != 0) {
         ::unlink(temp.constData());
         return false;
+    }
+    if (renamed) renamed();
+    // The rename is an entry of the folder: until the folder is synced a
+    // power cut may lose it while the file's synced bytes survive under the
+    // temporary name, which the next start removes. Every reader sees the
+    // new file from the rename on, so a folder the file system cannot sync
+    // leaves the save made, as it was before this step.
+    const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace demobank {
 
@@ -13,10 +14,13 @@ namespace demobank {
 // exist keep their mode. True when the folder is there.
 bool makePrivateFolder(const QString& dir);
 
-// Writes the file whole: the bytes go into a new 0600 file beside it, which
-// then takes its name, so a reader never sees half of it and an older file's
-// mode goes with it.
-bool writePrivateFile(const QString& path, const QByteArray& bytes);
+// Writes the file whole: the bytes go into a new 0600 file beside it, synced,
+// which then takes its name, so a reader never sees half of it and an older
+// file's mode goes with it; the folder is synced after, so a power cut cannot
+// keep the new file under its temporary name while losing the rename.
+// `renamed`, when given, is called between the rename and the folder's sync.
+bool writePrivateFile(const QString& path, const QByteArray& bytes,
+                      const std::function<void()>& renamed = {});
 
 // Reads the file at `path` whole, and only as a regular file of at most
 // `limit` bytes: never through a link, and anything else (a FIFO, a folder, a

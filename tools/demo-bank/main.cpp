@@ -1,17 +1,73 @@
 // The demo bank as a program: a loopback HTTPS gateway for walking the app's
 // roads by hand and for tests that want it as a separate process.
+#include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTextStream>
+#include <cerrno>
 
 #include "DemoBank.h"
 
 using namespace demobank;
+
+namespace {
+
+// The terminal's settings as they were before the echo went off.
+termios typedAt{};
+volatile sig_atomic_t typingHidden = 0;
+
+// The terminal's echo comes back however the command ends while the password
+// is typed: Ctrl+C, the quit key, a hang-up or a kill that can be caught
+// would otherwise leave the user's shell typing blind.
+void restoreAndEnd(int signal) {
+    if (typingHidden) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &typedAt);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+void hideTyping() {
+    for (int signal : kEndingSignals) ::signal(signal, restoreAndEnd);
+    termios hidden = typedAt;
+    hidden.c_lflag &= ~tcflag_t(ECHO);
+    typingHidden = 1;
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+}
+
+void showTyping() {
+    // Flushed: a line typed after the one read goes nowhere, not to the shell.
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &typedAt);
+    typingHidden = 0;
+    for (int signal : kEndingSignals) ::signal(signal, SIG_DFL);
+}
+
+// What standard input gives for the password, at most one byte past
+// DemoBank::kLongestTyped: from a pipe or a file all it holds, from a
+// terminal the line typed and whatever else came with it (a second line
+// pasted with the first), so none of it is dropped unseen.
+QByteArray readStandardInput(bool terminal) {
+    QByteArray typed;
+    char buffer[512];
+    while (typed.size() <= DemoBank::kLongestTyped) {
+        if (terminal && typed.endsWith('\n')) {
+            pollfd more{STDIN_FILENO, POLLIN, 0};
+            if (::poll(&more, 1, 0) <= 0) break;
+        }
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        typed.append(buffer, n);
+    }
+    return typed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -56,8 +112,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption setPasswordOpt(
         QStringLiteral("set-password"),
         QStringLiteral(
-            "Give the phone the password read from standard input (one line), kept in the --state "
-            "folder as a change through the app would keep it, and end; the bank must not run there."),
+            "Give the phone the password read from standard input (one line of 4 to 8 digits, "
+            "Latin, Persian or Arabic-Indic), kept in the --state folder as a change through the app "
+            "would keep it, and end; the bank must not run there."),
         QStringLiteral("mobile"));
     parser.addOptions({portOpt, caOpt, stateOpt, repliesOpt, smsOpt, customerOpt, faultOpt, passwordOpt,
                        logOpt, setPasswordOpt});
@@ -102,33 +159,24 @@ int main(int argc, char** argv) {
     QString why;
     if (parser.isSet(setPasswordOpt)) {
         const QString mobile = parser.value(setPasswordOpt);
-        bool tooLong = false;
-        const auto readPassword = [&]() {
+        const auto readTyped = [&]() {
             // Typed at a terminal, the password is not echoed: it would stay
-            // on the screen and in its scrollback.
-            termios typed{};
-            const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &typed) == 0;
+            // on the screen and in its scrollback. The echo goes before the
+            // prompt shows, so nothing typed after the prompt is echoed.
+            const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &typedAt) == 0;
             if (terminal) {
+                hideTyping();
                 err << "demo-bank: the password for " << mobile << ", then Enter: " << Qt::flush;
-                termios hidden = typed;
-                hidden.c_lflag &= ~tcflag_t(ECHO);
-                ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
             }
-            constexpr qint64 kLongest = 1024;
-            QFile in;
-            QByteArray line;
-            if (in.open(stdin, QIODevice::ReadOnly)) line = in.readLine(kLongest);
+            const QByteArray typed = readStandardInput(terminal);
             if (terminal) {
-                ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &typed);
+                showTyping();
                 err << "\n" << Qt::flush;
             }
-            tooLong = line.size() >= kLongest - 1 && !line.endsWith('\n');
-            if (line.endsWith('\n')) line.chop(1);
-            if (line.endsWith('\r')) line.chop(1);
-            return tooLong ? QString() : QString::fromUtf8(line);
+            return typed;
         };
-        if (!bank.setPassword(mobile, readPassword, &why)) {
-            err << "demo-bank: " << (tooLong ? QStringLiteral("the password is too long") : why) << Qt::endl;
+        if (!bank.setPassword(mobile, readTyped, &why)) {
+            err << "demo-bank: " << why << Qt::endl;
             return 1;
         }
         out << "demo-bank: the password of " << mobile << " is set; start the bank as before" << Qt::endl;
