@@ -203,6 +203,25 @@ bool flat(const QImage& picture) {
 
 }  // namespace
 
+QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings) {
+    QList<ZBarSetting> out = settings;
+    out.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_SQCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1});
+    for (const ZBarSetting& s : settings)
+        if (s.symbology == zbar::ZBAR_I25) out.append(s);
+    return out;
+}
+
+QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings) {
+    QByteArray grey = scanGrey(picture);
+    if (grey.isEmpty()) return {};
+    uchar* pixel = reinterpret_cast<uchar*>(grey.data());
+    for (qsizetype i = 0; i < grey.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+    return zbarScanGrey(pixel, picture.width(), picture.height(), invertedSettings(settings));
+}
+
 LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), shape_(shape), settings_(settings) {
     shape_.stretch = std::clamp(shape_.stretch, 1, 4);
@@ -221,6 +240,7 @@ LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSet
     // 7 to 15 s of processor time in it, where the rest of the reading took 1 s).
     settings_.append({zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 0});
     settings_.append({zbar::ZBAR_SQCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    invertedSettings_ = invertedSettings(settings_);
     sum_.resize(width_);
     across_.resize(qsizetype(batchLines_) * width_);
     down_.resize(qsizetype(downLines_) * height_);
@@ -341,7 +361,16 @@ void LineScan::flushScaled(int below) {
     }
 }
 
+void LineScan::invertedAlso() {
+    invertedAlso_ = true;
+    kept_.reserve(qsizetype((height_ + rowsPerLine_ - 1) / rowsPerLine_) * width_);
+}
+
 void LineScan::scanAcross() {
+    if (invertedAlso_) {
+        kept_.append(across_.constData(), qsizetype(acrossLines_) * width_);
+        keptLines_ += acrossLines_;
+    }
     scanLines(reinterpret_cast<const uchar*>(across_.constData()), width_, acrossLines_);
     acrossLines_ = 0;
 }
@@ -389,10 +418,17 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
     QByteArray filled(shape.fillThinDark ? length : 0, Qt::Uninitialized);
     Binariser binariser;
     QByteArray blackWhite(shape.binarised ? length : 0, Qt::Uninitialized);
+    QByteArray flipped(shape.inverted ? length : 0, Qt::Uninitialized);
+    const QList<ZBarSetting>& settings = shape.inverted ? invertedSettings_ : settings_;
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
             const uchar* in = lines + qsizetype(first + i) * length;
+            if (shape.inverted) {
+                uchar* light = reinterpret_cast<uchar*>(flipped.data());
+                for (int x = 0; x < length; ++x) light[x] = uchar(255 - in[x]);
+                in = light;
+            }
             if (shape.fillThinDark) {
                 uchar* light = reinterpret_cast<uchar*>(lighter.data());
                 uchar* fill = reinterpret_cast<uchar*>(filled.data());
@@ -425,7 +461,7 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
             }
             std::memset(out + qsizetype(k) * (length - 1), in[length - 1], size_t(k));
         }
-        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings_));
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings));
     }
 }
 
@@ -447,6 +483,23 @@ QStringList LineScan::finish() {
         flushScaled(scaled_->height);
         add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
                          scaled_->height, scaled_->settings));
+    }
+    // The copy is kept, made, for finishInverted().
+    if (!invertedAlso_ || done_ || y_ < height_) scaled_.reset();
+    return found_;
+}
+
+QStringList LineScan::finishInverted() {
+    if (done_ || !invertedAlso_) return found_;
+    shape_.inverted = true;
+    scanLines(reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+    kept_ = QByteArray();
+    keptLines_ = 0;
+    if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
+    if (!done_ && scaled_) {
+        uchar* copy = reinterpret_cast<uchar*>(scaled_->picture.data());
+        for (qsizetype i = 0; i < scaled_->picture.size(); ++i) copy[i] = uchar(255 - copy[i]);
+        add(zbarScanGrey(copy, scaled_->width, scaled_->height, invertedSettings(scaled_->settings)));
     }
     scaled_.reset();
     return found_;
@@ -503,21 +556,30 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
     const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
         QStringList found;
-        for (const LineShape shape : kSmallPictureShapes) {
-            LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
-            if (!scanHeld(scanned, scan)) break;
-            for (const QString& text : scan.finish())
+        // Each shape in turn, then the picture made light for dark: once
+        // whole, then each shape again.
+        const auto took = [&found](const QStringList& texts) {
+            for (const QString& text : texts)
                 if (!found.contains(text)) found.append(text);
-            if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
-                break;
+            return std::any_of(found.cbegin(), found.cend(),
+                               [](const QString& t) { return BillCode::isValidBarcode(t); });
+        };
+        for (const bool inverted : {false, true}) {
+            if (inverted && took(scanInverted(scanned, settings))) break;
+            for (LineShape shape : kSmallPictureShapes) {
+                shape.inverted = inverted;
+                LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+                if (!scanHeld(scanned, scan)) return found;
+                if (took(scan.finish())) return found;
+            }
         }
         return found;
     }
-    return scanWhole(file, walk, full, bounds, settings);
+    return scanWhole(file, walk, full, bounds, settings, scanned);
 }
 
 QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
-                      const QList<ZBarSetting>& settings) {
+                      const QList<ZBarSetting>& settings, const QImage& scanned) {
     if (!walk.valid) return {};
     const bool jpeg = walk.format == "jpeg";
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
@@ -527,14 +589,25 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         scan.scaledAlso(bounds.maxSide, settings);
         scan.binarisedAlso();
     }
-    if (jpeg) {
-        // A decode that fails part way (a damaged file) still had its lines
-        // up to there scanned.
+    scan.invertedAlso();
+    // A JPEG's decode that fails part way (a damaged file) still had its
+    // lines up to there scanned.
+    if (jpeg)
         (void)scanJpeg(file, walk, scan);
-        return scan.finish();
-    }
-    if (!scanHeld(full, scan)) return {};
-    return scan.finish();
+    else if (!scanHeld(full, scan))
+        return {};
+    QStringList found = scan.finish();
+    const auto bill = [&found] {
+        return std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+    };
+    if (bill()) return found;
+    // Light for dark: the first look's picture, then the same lines.
+    for (const QString& text : scanInverted(scanned, settings))
+        if (!found.contains(text)) found.append(text);
+    if (bill()) return found;
+    for (const QString& text : scan.finishInverted())
+        if (!found.contains(text)) found.append(text);
+    return found;
 }
 
 bool scanHeld(const QImage& full, LineScan& scan) {
