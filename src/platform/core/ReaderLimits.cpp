@@ -219,6 +219,13 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // the lines scanned at eleven times their length in all.
 constexpr int kSmallLookPasses = 5;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
+// The look at the picture made light for dark, where nothing else found a
+// bill's code: zbar's scan for Interleaved 2 of 5 alone, a pixel of it, at
+// its worst (28 to 30 ns on lines of black and white noise here, where
+// every decoder takes 100), with the same margin as the rest; the first
+// look's picture scanned across and down, then the lines again (a small
+// picture's in every shape, its pixels passed again for each).
+constexpr double kInvertedNsPerScannedPixel = 60;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
@@ -409,6 +416,13 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        // Light for dark: the first look's picture (at most the scan side)
+        // made so and scanned across and down, then the lines.
+        const double scale = std::max(1.0, double(std::max(w, h)) / kMaxScanSide);
+        const double first = std::max(1.0, w / scale) * std::max(1.0, h / scale);
+        lookNs += first * kSecondLookNsPerPixel + 2 * first * kInvertedNsPerScannedPixel +
+                  (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
+                  double(scanned) * kInvertedNsPerScannedPixel;
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and

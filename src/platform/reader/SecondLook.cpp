@@ -484,24 +484,22 @@ QStringList LineScan::finish() {
         add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
                          scaled_->height, scaled_->settings));
     }
-    // The copy is kept, made, for finishInverted().
-    if (!invertedAlso_ || done_ || y_ < height_) scaled_.reset();
+    scaled_.reset();
     return found_;
 }
 
 QStringList LineScan::finishInverted() {
     if (done_ || !invertedAlso_) return found_;
-    shape_.inverted = true;
-    scanLines(reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+    // In the lines' own shape alone: the copy's scale is the first look's,
+    // whose picture is looked at light for dark, and black and white would
+    // scan every line twice more.
+    LineShape inverted = shape_;
+    inverted.inverted = true;
+    scanLinesAs(inverted, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
     kept_ = QByteArray();
     keptLines_ = 0;
-    if (!done_ && y_ == height_) scanLines(reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
-    if (!done_ && scaled_) {
-        uchar* copy = reinterpret_cast<uchar*>(scaled_->picture.data());
-        for (qsizetype i = 0; i < scaled_->picture.size(); ++i) copy[i] = uchar(255 - copy[i]);
-        add(zbarScanGrey(copy, scaled_->width, scaled_->height, invertedSettings(scaled_->settings)));
-    }
-    scaled_.reset();
+    if (!done_ && y_ == height_)
+        scanLinesAs(inverted, reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
     return found_;
 }
 

@@ -102,9 +102,8 @@ public:
     // Also keeps every line across as it is made, for finishInverted().
     void invertedAlso();
     // Once finish() found no bill's code: every line (those across kept by
-    // invertedAlso()), in black and white too where binarisedAlso(), and
-    // the scaled copy, made light for dark (LineShape::inverted); every
-    // text found, each once, in the order found.
+    // invertedAlso()) made light for dark (LineShape::inverted), in its own
+    // shape alone; every text found, each once, in the order found.
     QStringList finishInverted();
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
@@ -165,7 +164,7 @@ private:
 // few coded bytes for its size; one grey everywhere once scaled). Where
 // none of it found a bill's code, the picture made light for dark: the
 // first look's picture, then the same lines (a larger picture's kept as
-// they were made, not decoded again) and copy.
+// they were made, not decoded again).
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
 
