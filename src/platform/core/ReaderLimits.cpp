@@ -223,8 +223,9 @@ constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // bill's code: zbar's scan for Interleaved 2 of 5 alone, a pixel of it, at
 // its worst (28 to 30 ns on lines of black and white noise here, where
 // every decoder takes 100), with the same margin as the rest; the first
-// look's picture scanned across and down, then the lines again (a small
-// picture's in every shape, its pixels passed again for each).
+// look's picture scanned along every second row and column, then the lines
+// again (a small picture's in every shape, its pixels passed again for
+// each).
 constexpr double kInvertedNsPerScannedPixel = 60;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
@@ -417,10 +418,10 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
         // Light for dark: the first look's picture (at most the scan side)
-        // made so and scanned across and down, then the lines.
+        // made so and scanned along every second row and column, then the lines.
         const double scale = std::max(1.0, double(std::max(w, h)) / kMaxScanSide);
         const double first = std::max(1.0, w / scale) * std::max(1.0, h / scale);
-        lookNs += first * kSecondLookNsPerPixel + 2 * first * kInvertedNsPerScannedPixel +
+        lookNs += first * kSecondLookNsPerPixel + first * kInvertedNsPerScannedPixel +
                   (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
                   double(scanned) * kInvertedNsPerScannedPixel;
         if (secondLookCopy(size)) {

@@ -219,7 +219,12 @@ QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settin
     if (grey.isEmpty()) return {};
     uchar* pixel = reinterpret_cast<uchar*>(grey.data());
     for (qsizetype i = 0; i < grey.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
-    return zbarScanGrey(pixel, picture.width(), picture.height(), invertedSettings(settings));
+    // Every second row and column: a code's bars are many pixels long, and
+    // the lines after it see every pixel.
+    QList<ZBarSetting> sparse = invertedSettings(settings);
+    sparse.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 2});
+    sparse.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 2});
+    return zbarScanGrey(pixel, picture.width(), picture.height(), sparse);
 }
 
 LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape)

@@ -70,7 +70,8 @@ struct LineShape {
 QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings);
 
 // The texts zbar finds in `picture` made light for dark (scanGrey's grey,
-// each pixel 255 less it), with invertedSettings(`settings`).
+// each pixel 255 less it), with invertedSettings(`settings`), along every
+// second row and column.
 QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings);
 
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
