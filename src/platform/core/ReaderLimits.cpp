@@ -147,7 +147,8 @@ constexpr double kArithmeticNsPerScanBlock = 2500;
 // pixels (deflate blocks or escapes that draw nothing). With the start and the scan of the first look (0.8 s at most,
 // on a picture of noise) it ends within 3 s of one core, on a busy machine
 // too (the largest claim of noise admitted at 2 s took 2.0 s on a quiet
-// core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such
+// core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded, and
+// 2.7 to 3.9 s with the pool's 8 threads on two busy cores). Such
 // a JPEG gets the first look alone: a second decode, and the lines' scan,
 // would pass that. No camera or phone writes arithmetic coding, and no
 // encoder such a stream or escapes; a larger file is told too large.
