@@ -546,6 +546,39 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
     return decodeJpeg(file, walk, scan);
 }
 
+namespace {
+
+// `texts` added to `found`, each once; whether a bill's code is among them.
+bool took(QStringList& found, const QStringList& texts) {
+    for (const QString& text : texts)
+        if (!found.contains(text)) found.append(text);
+    return std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+}
+
+// A picture no larger than the scan side, made light for dark: whole
+// (scanInverted), then its lines in each shape in turn, until a bill's code
+// is among `found`.
+void lookInverted(const QImage& scanned, const PictureBounds& bounds, const QList<ZBarSetting>& settings,
+                  QStringList& found) {
+    if (took(found, scanInverted(scanned, settings))) return;
+    for (LineShape shape : kSmallPictureShapes) {
+        shape.inverted = true;
+        LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+        if (!scanHeld(scanned, scan) || took(found, scan.finish())) return;
+    }
+}
+
+// What `scan` found; where that is no bill's code, then `scanned` (the
+// first look's picture) and the lines made light for dark.
+QStringList finishWhole(LineScan& scan, const QImage& scanned, const QList<ZBarSetting>& settings) {
+    QStringList found = scan.finish();
+    if (took(found, {}) || took(found, scanInverted(scanned, settings))) return found;
+    took(found, scan.finishInverted());
+    return found;
+}
+
+}  // namespace
+
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
@@ -559,23 +592,16 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
     const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
         QStringList found;
-        // Each shape in turn, then the picture made light for dark: once
-        // whole, then each shape again.
-        const auto took = [&found](const QStringList& texts) {
-            for (const QString& text : texts)
+        for (const LineShape shape : kSmallPictureShapes) {
+            LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+            if (!scanHeld(scanned, scan)) break;
+            for (const QString& text : scan.finish())
                 if (!found.contains(text)) found.append(text);
-            return std::any_of(found.cbegin(), found.cend(),
-                               [](const QString& t) { return BillCode::isValidBarcode(t); });
-        };
-        for (const bool inverted : {false, true}) {
-            if (inverted && took(scanInverted(scanned, settings))) break;
-            for (LineShape shape : kSmallPictureShapes) {
-                shape.inverted = inverted;
-                LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
-                if (!scanHeld(scanned, scan)) return found;
-                if (took(scan.finish())) return found;
-            }
+            if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+                break;
         }
+        if (std::none_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+            lookInverted(scanned, bounds, settings, found);
         return found;
     }
     return scanWhole(file, walk, full, bounds, settings, scanned);
@@ -593,24 +619,14 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         scan.binarisedAlso();
     }
     scan.invertedAlso();
-    // A JPEG's decode that fails part way (a damaged file) still had its
-    // lines up to there scanned.
-    if (jpeg)
+    if (jpeg) {
+        // A decode that fails part way (a damaged file) still had its lines
+        // up to there scanned.
         (void)scanJpeg(file, walk, scan);
-    else if (!scanHeld(full, scan))
-        return {};
-    QStringList found = scan.finish();
-    const auto bill = [&found] {
-        return std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); });
-    };
-    if (bill()) return found;
-    // Light for dark: the first look's picture, then the same lines.
-    for (const QString& text : scanInverted(scanned, settings))
-        if (!found.contains(text)) found.append(text);
-    if (bill()) return found;
-    for (const QString& text : scan.finishInverted())
-        if (!found.contains(text)) found.append(text);
-    return found;
+        return finishWhole(scan, scanned, settings);
+    }
+    if (!scanHeld(full, scan)) return {};
+    return finishWhole(scan, scanned, settings);
 }
 
 bool scanHeld(const QImage& full, LineScan& scan) {
