@@ -1270,7 +1270,12 @@ TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRea
 // where the app walks it), never a signal or a kill; an admitted one gets
 // a limit over the base; and the reading itself (the program's own
 // processor time, all its threads, as the kernel counts it for this
-// process once reaped) ends within 3 s.
+// process once reaped) ends within 3 s, or, for the largest arithmetic-
+// coded claim admitted (its decode priced at the bound of 1.5 s), within
+// 6 s: it took up to 2.6 s with the machine loaded and 3.9 s with the
+// pool's 8 threads on two busy cores, where the other rows took at most
+// 1.4 s loaded: 6 s leaves it their room over 3 s, and stays under the
+// limit it runs under (6.4 s), which would end a decode past its price.
 TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
     enum Verdict { Read, TooLarge };
     struct Shape {
@@ -1278,6 +1283,7 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         const char* kind;  // picture_writer's
         QSize size;
         Verdict verdict;
+        double mostSeconds = 3.0;
     };
     const Shape shapes[] = {
         {"24-bit BMP, 1 x 4,000,000", "bmp24-bands", QSize(1, 4000000), Read},
@@ -1292,7 +1298,7 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         {"16-bit BMP, 48,000,000 x 1", "bmp16-bands", QSize(48000000, 1), TooLarge},
         {"flat grey JPEG, 65500 x 16000, a 64-pixel square", "jpeg-flat", QSize(65500, 16000), Read},
         {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},
-        {"arithmetic-coded noise claiming 6144 x 6144", "arithmetic-claim", QSize(6144, 6144), Read},
+        {"arithmetic-coded noise claiming 6144 x 6144", "arithmetic-claim", QSize(6144, 6144), Read, 6.0},
         {"arithmetic-coded noise claiming 8192 x 8192", "arithmetic-claim", QSize(8192, 8192), TooLarge},
         {"arithmetic-coded progressive grey photo, 9152 x 9152", "arithmetic-progressive-grey", QSize(9152, 9152),
          TooLarge},
@@ -1324,7 +1330,7 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         // The reading program walks it again itself: what the app's walk
         // refused is not read there either, and what it admitted is read.
         const TimedReading reading = readTimed(path);
-        EXPECT_LE(reading.cpuSeconds, 3.0);
+        EXPECT_LE(reading.cpuSeconds, s.mostSeconds);
         EXPECT_TRUE(reading.answer.has_value()) << "killed, crashed or no answer";
         if (reading.answer) {
             EXPECT_EQ(reading.answer->read, s.verdict == Read);

@@ -91,7 +91,8 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     ASSERT_GT(ReaderLimits::maxCpuMs(), base);
 
     // What each gets over the base, at most: a 64 x 64 picture's decode is
-    // a fraction of a millisecond, its lines (all five shapes) 35 ms with room.
+    // a fraction of a millisecond, its lines (all five shapes, and again
+    // light for dark) 45 ms with room.
     struct Small {
         const char* name;
         QByteArray bytes;
@@ -102,9 +103,9 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
         {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 10},
         {"arithmetic progressive, claiming 9152 x 9152",
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
-        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 40},
+        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 50},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 140},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 150},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);
@@ -184,17 +185,17 @@ TEST(ReaderLimits, EveryRealPictureHasRoomForBothLooks) {
         {"3 MP arithmetic progressive photo", arithmetic(2048, 1536, 1139272, 73728, 393216, true), 930},
         // Read by the lines of the whole picture: a page of print without
         // a code, baseline and progressive; a page of noise, every pixel an
-        // edge for zbar.
+        // edge for zbar (the pages of noise read again light for dark).
         {"50 MP page of print, no code", jpeg(8160, 6120, 14939054, 1171980, 1171980, false), 1820},
         {"50 MP progressive page of print, no code", jpeg(8160, 6120, 13938972, 1171980, 6246480, true), 3230},
-        {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3240},
+        {"12 MP page of noise", jpeg(4000, 3000, 10851990, 282000, 282000, false), 3470},
         // The same in black and white, the lines and the copy scaled
         // through a tent filter scanned whole (nothing ends them early).
-        {"12 MP page of black and white noise", jpeg(4000, 3000, 13585377, 187500, 187500, false), 3660},
+        {"12 MP page of black and white noise", jpeg(4000, 3000, 13585377, 187500, 187500, false), 3830},
         // No larger than the scan side: the first look, then the lines of
         // its own picture in every shape (nothing ends them early).
-        {"2048 x 2048 page of noise, grey JPEG", jpeg(2048, 2048, 4729819, 65536, 65536, false), 2250},
-        {"2048 x 2048 page of noise, grey PNG", png(2048, 2048, 8, 0), 2180},
+        {"2048 x 2048 page of noise, grey JPEG", jpeg(2048, 2048, 4729819, 65536, 65536, false), 2560},
+        {"2048 x 2048 page of noise, grey PNG", png(2048, 2048, 8, 0), 2750},
         {"A4 scan at 600 dpi, grey PNG", png(4960, 7016, 8, 0), 1500},
         {"A4 scan at 600 dpi, 24-bit BMP", bmp(4960, 7016, 24), 2640},
         // Pages in inks, each ink at full resolution (YCCK's black and

@@ -115,3 +115,74 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
         expectReadAs(path, billCodeFor(row.seed));
     }
 }
+
+// Codes drawn light on dark, as a viewer's dark mode shows a bill's page
+// and a negative holds it, each read where every look at it as it is finds
+// nothing: a dark-mode screenshot larger than the scan side, its code's
+// narrow bar 1.4 pixels (the first look sees it smaller than a pixel a
+// bar: read from its lines made light for dark); a negative scan of an A4
+// page; the bill's code alone, white on black (the first look's picture
+// made so reads it); a small dark photo under strong noise and a forwarded
+// one light on dark, which neither the first look's picture nor the lines
+// as they are read: the lines of the picture made light for dark do.
+TEST(SmallPictures, CodesLightOnDarkAreRead) {
+    TempDataDir dir;
+    const auto negativeOf = [](const QByteArray& bytes) { return negative(QImage::fromData(bytes)); };
+    struct Row {
+        const char* name;
+        quint32 seed;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"a dark-mode viewer's page, 2560 x 1440, 1.4 px a bar, PNG", 31,
+         pngOf(negativeOf(webScreenshot(codeFor(31), QSize(2560, 1440), 1.4)))},
+        {"a negative scan, 2480 x 3508, 3 px a bar, JPEG", 32,
+         jpegAt(negative(receivedPage(QSize(2480, 3508), codeWithBar(codeFor(32), 3), QPoint(1240, 2600))), 85)},
+        {"the bill's code alone, white on black", 33,
+         pngOf(inColours(codeFor(33), qRgb(255, 255, 255), qRgb(0, 0, 0)))},
+        {"a dark photo, 2048 x 1536, the code across 20 %, noise of 34 levels", 35,
+         jpegAt(negativeOf(noisyPhoto(codeFor(35), QSize(2048, 1536), 0.2, 34, 35)), 90)},
+        {"a photo forwarded twice, light on dark, 960 x 1280, 1.2 px a bar", 37,
+         jpegAt(negativeOf(forwardedPhoto(codeFor(37), QSize(960, 1280), 1.2, 42, 37)), 90)},
+    };
+    Plain plain;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.file(QStringLiteral("picture"));
+        ASSERT_TRUE(writeFile(path, row.bytes));
+        expectReadAs(path, billCodeFor(row.seed));
+    }
+}
+
+// A dark picture without a bill's code answers none once looked at light
+// for dark: a dark page of print under strong noise, and a code light on
+// dark that is no bill's (an Interleaved 2 of 5 of 14 digits, which the
+// look made light for dark reads and which the form would pass over).
+TEST(SmallPictures, ADarkPictureWithoutABillsCodeAnswersNone) {
+    TempDataDir dir;
+    const QImage blank(1, 1, QImage::Format_Grayscale8);
+    QImage white = blank;
+    white.fill(255);
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"a dark page of print under noise of 40 levels, 2048 x 1536",
+         jpegAt(withNoise(negative(receivedPage(QSize(2048, 1536), white, QPoint(1024, 768), 235, 40)), 40, 7), 90)},
+        {"a dark page of print under noise of 40 levels, 4000 x 3000",
+         jpegAt(withNoise(negative(receivedPage(QSize(4000, 3000), white, QPoint(2000, 1500), 235, 40)), 40, 8), 90)},
+        {"an Interleaved 2 of 5 of 14 digits, white on black",
+         pngOf(inColours(drawBarcode(BARCODE_C25INTER, "12345678901231"), qRgb(255, 255, 255), qRgb(0, 0, 0)))},
+    };
+    Plain plain;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.file(QStringLiteral("picture"));
+        ASSERT_TRUE(writeFile(path, row.bytes));
+        const std::optional<ReaderAnswer> answer = readThroughProgram(path);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->read);
+        EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), std::string());
+    }
+}

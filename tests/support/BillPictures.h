@@ -972,6 +972,14 @@ inline QImage inColours(const QImage& code, QRgb bars, QRgb spaces) {
     return out;
 }
 
+// `picture` light for dark, as a viewer's dark mode shows a page or a
+// negative holds it: each colour 255 less it.
+inline QImage negative(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_RGB888);
+    out.invertPixels();
+    return out;
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();

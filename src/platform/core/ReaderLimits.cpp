@@ -149,7 +149,8 @@ constexpr double kArithmeticNsPerScanBlock = 2500;
 // pixels (deflate blocks or escapes that draw nothing). With the start and the scan of the first look (0.8 s at most,
 // on a picture of noise) it ends within 3 s of one core, on a busy machine
 // too (the largest claim of noise admitted at 2 s took 2.0 s on a quiet
-// core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded). Such
+// core, 3.0 s with the machine loaded; at 1.5 s, 1.6 to 2.5 s loaded, and
+// 2.7 to 3.9 s with the pool's 8 threads on two busy cores). Such
 // a JPEG gets the first look alone: a second decode, and the lines' scan,
 // would pass that. No camera or phone writes arithmetic coding, and no
 // encoder such a stream or escapes; a larger file is told too large.
@@ -221,6 +222,14 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // the lines scanned at eleven times their length in all.
 constexpr int kSmallLookPasses = 5;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
+// The look at the picture made light for dark, where nothing else found a
+// bill's code: zbar's scan for Interleaved 2 of 5 alone, a pixel of it, at
+// its worst (28 to 30 ns on lines of black and white noise here, where
+// every decoder takes 100), with the same margin as the rest; the first
+// look's picture scanned along every second row and column, then the lines
+// again (a small picture's in every shape, its pixels passed again for
+// each).
+constexpr double kInvertedNsPerScannedPixel = 60;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
@@ -412,6 +421,13 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        // Light for dark: the first look's picture (at most the scan side)
+        // made so and scanned along every second row and column, then the lines.
+        const double scale = std::max(1.0, double(std::max(w, h)) / kMaxScanSide);
+        const double first = std::max(1.0, w / scale) * std::max(1.0, h / scale);
+        lookNs += first * kSecondLookNsPerPixel + first * kInvertedNsPerScannedPixel +
+                  (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
+                  double(scanned) * kInvertedNsPerScannedPixel;
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and

@@ -203,6 +203,30 @@ bool flat(const QImage& picture) {
 
 }  // namespace
 
+QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings) {
+    QList<ZBarSetting> out = settings;
+    out.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_SQCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    out.append({zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1});
+    for (const ZBarSetting& s : settings)
+        if (s.symbology == zbar::ZBAR_I25) out.append(s);
+    return out;
+}
+
+QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings) {
+    QByteArray grey = scanGrey(picture);
+    if (grey.isEmpty()) return {};
+    uchar* pixel = reinterpret_cast<uchar*>(grey.data());
+    for (qsizetype i = 0; i < grey.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+    // Every second row and column: a code's bars are many pixels long, and
+    // the lines after it see every pixel.
+    QList<ZBarSetting> sparse = invertedSettings(settings);
+    sparse.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, 2});
+    sparse.append({zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, 2});
+    return zbarScanGrey(pixel, picture.width(), picture.height(), sparse);
+}
+
 LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSetting>& settings, LineShape shape)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), shape_(shape), settings_(settings) {
     shape_.stretch = std::clamp(shape_.stretch, 1, 4);
@@ -221,6 +245,7 @@ LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSet
     // 7 to 15 s of processor time in it, where the rest of the reading took 1 s).
     settings_.append({zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 0});
     settings_.append({zbar::ZBAR_SQCODE, zbar::ZBAR_CFG_ENABLE, 0});
+    invertedSettings_ = invertedSettings(settings_);
     sum_.resize(width_);
     across_.resize(qsizetype(batchLines_) * width_);
     down_.resize(qsizetype(downLines_) * height_);
@@ -341,7 +366,16 @@ void LineScan::flushScaled(int below) {
     }
 }
 
+void LineScan::invertedAlso() {
+    invertedAlso_ = true;
+    kept_.reserve(qsizetype((height_ + rowsPerLine_ - 1) / rowsPerLine_) * width_);
+}
+
 void LineScan::scanAcross() {
+    if (invertedAlso_) {
+        kept_.append(across_.constData(), qsizetype(acrossLines_) * width_);
+        keptLines_ += acrossLines_;
+    }
     scanLines(reinterpret_cast<const uchar*>(across_.constData()), width_, acrossLines_);
     acrossLines_ = 0;
 }
@@ -389,10 +423,17 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
     QByteArray filled(shape.fillThinDark ? length : 0, Qt::Uninitialized);
     Binariser binariser;
     QByteArray blackWhite(shape.binarised ? length : 0, Qt::Uninitialized);
+    QByteArray flipped(shape.inverted ? length : 0, Qt::Uninitialized);
+    const QList<ZBarSetting>& settings = shape.inverted ? invertedSettings_ : settings_;
     for (int first = 0; first < count && !done_; first += batch) {
         const int n = std::min(batch, count - first);
         for (int i = 0; i < n; ++i) {
             const uchar* in = lines + qsizetype(first + i) * length;
+            if (shape.inverted) {
+                uchar* light = reinterpret_cast<uchar*>(flipped.data());
+                for (int x = 0; x < length; ++x) light[x] = uchar(255 - in[x]);
+                in = light;
+            }
             if (shape.fillThinDark) {
                 uchar* light = reinterpret_cast<uchar*>(lighter.data());
                 uchar* fill = reinterpret_cast<uchar*>(filled.data());
@@ -425,7 +466,7 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
             }
             std::memset(out + qsizetype(k) * (length - 1), in[length - 1], size_t(k));
         }
-        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings_));
+        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings));
     }
 }
 
@@ -449,6 +490,21 @@ QStringList LineScan::finish() {
                          scaled_->height, scaled_->settings));
     }
     scaled_.reset();
+    return found_;
+}
+
+QStringList LineScan::finishInverted() {
+    if (done_ || !invertedAlso_) return found_;
+    // In the lines' own shape alone: the copy's scale is the first look's,
+    // whose picture is looked at light for dark, and black and white would
+    // scan every line twice more.
+    LineShape inverted = shape_;
+    inverted.inverted = true;
+    scanLinesAs(inverted, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+    kept_ = QByteArray();
+    keptLines_ = 0;
+    if (!done_ && y_ == height_)
+        scanLinesAs(inverted, reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
     return found_;
 }
 
@@ -490,6 +546,39 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
     return decodeJpeg(file, walk, scan);
 }
 
+namespace {
+
+// `texts` added to `found`, each once; whether a bill's code is among them.
+bool took(QStringList& found, const QStringList& texts) {
+    for (const QString& text : texts)
+        if (!found.contains(text)) found.append(text);
+    return std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+}
+
+// A picture no larger than the scan side, made light for dark: whole
+// (scanInverted), then its lines in each shape in turn, until a bill's code
+// is among `found`.
+void lookInverted(const QImage& scanned, const PictureBounds& bounds, const QList<ZBarSetting>& settings,
+                  QStringList& found) {
+    if (took(found, scanInverted(scanned, settings))) return;
+    for (LineShape shape : kSmallPictureShapes) {
+        shape.inverted = true;
+        LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
+        if (!scanHeld(scanned, scan) || took(found, scan.finish())) return;
+    }
+}
+
+// What `scan` found; where that is no bill's code, then `scanned` (the
+// first look's picture) and the lines made light for dark.
+QStringList finishWhole(LineScan& scan, const QImage& scanned, const QList<ZBarSetting>& settings) {
+    QStringList found = scan.finish();
+    if (took(found, {}) || took(found, scanInverted(scanned, settings))) return found;
+    took(found, scan.finishInverted());
+    return found;
+}
+
+}  // namespace
+
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
@@ -511,13 +600,15 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
             if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
                 break;
         }
+        if (std::none_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
+            lookInverted(scanned, bounds, settings, found);
         return found;
     }
-    return scanWhole(file, walk, full, bounds, settings);
+    return scanWhole(file, walk, full, bounds, settings, scanned);
 }
 
 QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
-                      const QList<ZBarSetting>& settings) {
+                      const QList<ZBarSetting>& settings, const QImage& scanned) {
     if (!walk.valid) return {};
     const bool jpeg = walk.format == "jpeg";
     const QSize size = jpeg ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
@@ -527,14 +618,15 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
         scan.scaledAlso(bounds.maxSide, settings);
         scan.binarisedAlso();
     }
+    scan.invertedAlso();
     if (jpeg) {
         // A decode that fails part way (a damaged file) still had its lines
         // up to there scanned.
         (void)scanJpeg(file, walk, scan);
-        return scan.finish();
+        return finishWhole(scan, scanned, settings);
     }
     if (!scanHeld(full, scan)) return {};
-    return scan.finish();
+    return finishWhole(scan, scanned, settings);
 }
 
 bool scanHeld(const QImage& full, LineScan& scan) {

@@ -57,7 +57,22 @@ struct LineShape {
     // apart unevenly, which zbar's edges follow; their order of light and
     // dark is what holds.
     bool binarised = false;
+    // Each line made light for dark first (255 less each pixel): a code
+    // drawn light on dark (a dark-mode viewer's page, a negative scan).
+    // Scanned for Interleaved 2 of 5 alone (invertedSettings()).
+    bool inverted = false;
 };
+
+// The settings a look at a picture made light for dark is scanned with:
+// `settings`, then every symbology off but Interleaved 2 of 5 (a bill's
+// code; the look is for the bill's code alone, its other texts are never
+// answered), then `settings`' own for it. zbar scans a third as long so.
+QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings);
+
+// The texts zbar finds in `picture` made light for dark (scanGrey's grey,
+// each pixel 255 less it), with invertedSettings(`settings`), along every
+// second row and column.
+QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings);
 
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
 // 8-bit grey at a time: the lines across are scanned as each batch of them
@@ -85,6 +100,12 @@ public:
     // Also scans every batch of lines, where it found no bill's code, once
     // more in black and white (LineShape::binarised).
     void binarisedAlso() { binarisedAlso_ = true; }
+    // Also keeps every line across as it is made, for finishInverted().
+    void invertedAlso();
+    // Once finish() found no bill's code: every line (those across kept by
+    // invertedAlso()) made light for dark (LineShape::inverted), in its own
+    // shape alone; every text found, each once, in the order found.
+    QStringList finishInverted();
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
     const QList<ZBarSetting>& settings() const { return settings_; }
@@ -109,6 +130,10 @@ private:
     QStringList found_;
     bool done_ = false;
     bool binarisedAlso_ = false;
+    bool invertedAlso_ = false;
+    QList<ZBarSetting> invertedSettings_;
+    QByteArray kept_;
+    int keptLines_ = 0;
     // The tent-filtered copy: each output pixel's span and weights across
     // (in 256ths), the rows being summed (a few at a time), the copy.
     struct Scaled {
@@ -137,14 +162,19 @@ private:
 // look saw every pixel, one pixel a pixel) from `scanned` itself. Every
 // text found, each once (from a decode that fails part way, what its rows
 // so far held); empty when the picture gets no second look (a JPEG of too
-// few coded bytes for its size; one grey everywhere once scaled).
+// few coded bytes for its size; one grey everywhere once scaled). Where
+// none of it found a bill's code, the picture made light for dark: the
+// first look's picture, then the same lines (a larger picture's kept as
+// they were made, not decoded again).
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings);
 
 // The same without asking whether the picture gets a second look: every
-// pixel of it, through a LineScan.
+// pixel of it, through a LineScan; where that found no bill's code,
+// `scanned` (the first look's picture, when given) and the lines made light
+// for dark.
 QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& full, const PictureBounds& bounds,
-                      const QList<ZBarSetting>& settings);
+                      const QList<ZBarSetting>& settings, const QImage& scanned = QImage());
 
 // The rows of `picture`, held whole, through `scan` in the first look's
 // grey; false when a block of them could not be made grey.
