@@ -490,6 +490,10 @@ bool scanJpeg(QIODevice& file, const PictureWalk& walk, LineScan& scan) {
     return decodeJpeg(file, walk, scan);
 }
 
+QList<LineShape> smallPictureShapes() {
+    return QList<LineShape>(std::begin(kSmallPictureShapes), std::end(kSmallPictureShapes));
+}
+
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
@@ -503,7 +507,7 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
     const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
         QStringList found;
-        for (const LineShape shape : kSmallPictureShapes) {
+        for (const LineShape& shape : smallPictureShapes()) {
             LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
             if (!scanHeld(scanned, scan)) break;
             for (const QString& text : scan.finish())

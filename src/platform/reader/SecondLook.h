@@ -59,6 +59,10 @@ struct LineShape {
     bool binarised = false;
 };
 
+// The shapes the lines of a picture no larger than the scan side are made
+// in, in the order look() tries them, each until a bill's code is read.
+QList<LineShape> smallPictureShapes();
+
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
 // 8-bit grey at a time: the lines across are scanned as each batch of them
 // is made, the lines down (held, at most `heldPixels` of them) once the
