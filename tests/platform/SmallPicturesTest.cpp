@@ -115,3 +115,30 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
         expectReadAs(path, billCodeFor(row.seed));
     }
 }
+
+// A phone's 12-megapixel photo in dim light, its code tilted by 12 degrees
+// across 11 % of the width: the first look, which sees it at half its
+// size, does not read it; the lines at full size do. Stored in each of the
+// eight EXIF orientations (mirrored as a selfie camera stores it, turned a
+// quarter as a phone held upright stores it), with the tag that shows it
+// upright and without (it shows as stored), it is read alike: the lines
+// down the picture, which cross its bars where it lies across, are made as
+// the lines across are.
+TEST(SmallPictures, APhotoIsReadInEveryStoredOrientation) {
+    TempDataDir dir;
+    Plain plain;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        for (const bool tagged : {false, true}) {
+            if (orientation == 1 && tagged) continue;
+            const QString kind = QStringLiteral("stored-o%1%2").arg(orientation).arg(tagged ? "-tag" : "");
+            SCOPED_TRACE(kind.toStdString());
+            const QString path = dir.file(QStringLiteral("stored.jpg"));
+            QProcess writer;
+            writer.start(QStringLiteral(PICTURE_WRITER), {kind, QStringLiteral("3024"), QStringLiteral("4032"), path});
+            ASSERT_TRUE(writer.waitForFinished(-1));
+            ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+            expectReadAs(path, QByteArray(kBillCode));
+        }
+    }
+}

@@ -472,6 +472,24 @@ inline QByteArray sidewaysJpeg(const QImage& upright) {
     return withSegments(jpegOf(stored), jpegSegment(0xe1, exifOrientation(6)));
 }
 
+// `upright` as a camera stores a picture that EXIF orientation
+// `orientation` (1 to 8) shows upright: 2 mirrored, 3 turned half a turn,
+// 4 flipped top to bottom, 5 transposed (mirrored, then turned a quarter
+// anticlockwise), 6 turned a quarter anticlockwise, 7 transposed the other
+// way, 8 turned a quarter clockwise. Pixel for pixel.
+inline QImage storedAs(const QImage& upright, int orientation) {
+    switch (orientation) {
+    case 2: return upright.mirrored(true, false);
+    case 3: return upright.transformed(QTransform().rotate(180));
+    case 4: return upright.mirrored(false, true);
+    case 5: return upright.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    case 6: return upright.transformed(QTransform().rotate(270));
+    case 7: return upright.transformed(QTransform(0, -1, -1, 0, 0, 0));
+    case 8: return upright.transformed(QTransform().rotate(90));
+    default: return upright;
+    }
+}
+
 // A PNG chunk: length, type, data and CRC.
 inline QByteArray pngChunk(const char* type, const QByteArray& data) {
     QByteArray head(8, '\0');
