@@ -222,7 +222,8 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // gets its lines in five shapes in turn (SecondLook.cpp): doubled,
 // tripled, doubled with thin dark runs filled, doubled through a Lanczos
 // kernel, and doubled in black and white; every pixel passed five times,
-// the lines scanned at eleven times their length in all.
+// the lines scanned at eleven times their length in all; then its copy
+// smoothed through a tent, scanned whole.
 constexpr int kSmallLookPasses = 5;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // The second look's copy through a tent filter is made where the picture
@@ -415,6 +416,12 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        if (small) {
+            // Where no line reads a bill's code, the picture smoothed
+            // through a tent: every pixel passed once more, and the copy
+            // scanned whole, across and down.
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kSecondLookNsPerScannedPixel;
+        }
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and
