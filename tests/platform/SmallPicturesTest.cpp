@@ -88,10 +88,11 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
 // screen), made by the optimised generator: the code's narrow bar two of
 // the screen's pixels, read by the first look; one, which the first look's
 // copy, scaled by its decoder, shows under moire and the lines at full
-// size do not read: read from the copy scaled through a tent filter; one
-// of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel of
-// the screen) is darker, which no copy reads: read from the lines in black
-// and white.
+// size in grey do not read: read from the copy scaled through a tent
+// filter and from the lines in black and white, either without the other;
+// one of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel
+// of the screen) is darker, which no copy reads: read from the lines in
+// black and white.
 TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     TempDataDir dir;
     struct Row {
