@@ -65,6 +65,10 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
          noisyPhoto(codeFor(13), QSize(2048, 1536), 0.3, 24, 13)},
         {"2048 x 1536, the code across 20 %, noise of 34 levels", 121,
          noisyPhoto(codeFor(121), QSize(2048, 1536), 0.2, 34, 121)},
+        // Read only from the picture smoothed through a tent: its lines in
+        // every shape miss it.
+        {"dark, 2048 x 1536, the code across 30 %, noise of 36 levels", 217,
+         noisyPhoto(codeFor(217), QSize(2048, 1536), 0.3, 36, 217, 90)},
         {"a screen's grid, a dark line every 5 px over bars of 4", 22,
          screenGridPhoto(codeFor(22), QSize(1600, 1200), 4, 5, 0.25, 0.22, 22)},
         {"the same upright, 1200 x 1600", 23,

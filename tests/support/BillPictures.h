@@ -1129,11 +1129,12 @@ inline QByteArray webScreenshot(const QImage& code, QSize size, double narrow) {
 
 // A photo, `size`, of a bill whose code spans `share` of its width, under
 // strong sensor noise (every pixel off by up to `noise` levels), JPEG
-// quality 90.
-inline QByteArray noisyPhoto(const QImage& code, QSize size, double share, int noise, quint32 seed) {
+// quality 90; its paper `paper` (darker in dim light).
+inline QByteArray noisyPhoto(const QImage& code, QSize size, double share, int noise, quint32 seed,
+                             int paper = 215) {
     const double narrow = share * size.width() / (double(code.width()) / narrowBarOf(code));
     const QImage bars = codeWithBar(code, narrow);
-    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), 215, 30);
+    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), paper, 30);
     return jpegAt(withNoise(page, noise, seed), 90);
 }
 
