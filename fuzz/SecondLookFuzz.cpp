@@ -1,9 +1,13 @@
-// The reader's second look on any picture file: the walk (with bounds small
-// enough for a quick run), the first look's read holding a PNG or BMP whole,
-// then every pixel through the lines: a JPEG decoded again by libjpeg in
-// grey, a row at a time, whatever it is (progressive, arithmetic coded,
-// truncated, damaged, turned by any EXIF orientation). What the reader
-// relies on:
+// The reader's second look on any picture file, entered as the reading
+// enters it: the walk (with bounds small enough for a quick run), the first
+// look's read (holding a PNG or BMP larger than the scan side whole), then
+// look(): a picture larger than the scan side, every pixel through the
+// lines (a JPEG decoded again by libjpeg in grey, a row at a time, whatever
+// it is: progressive, arithmetic coded, truncated, damaged, turned by any
+// EXIF orientation); one no larger, the lines of the first look's own
+// picture in each shape the reader makes them in (each picture of at most
+// 1024 a side is read so a second time, that its scan side). What the
+// reader relies on:
 //  - libjpeg's errors end its decode where it jumps out, past no C++
 //    object (the sanitizers see no leak and no use of a dead object);
 //  - the lines down held never pass their bound;
@@ -16,7 +20,8 @@
 //    (so that only a look at full size could read it, here, where the scan
 //    side is 64), and the rows of each through the lines must find a bill's
 //    code, whatever the input left around the band; a JPEG's picture is the
-//    one the second look decodes itself;
+//    one the second look decodes itself; and a picture seen whole by the
+//    first look, drawn so, is read through look();
 //  - a JPEG without colours of its own (grey, or inks: CMYK, YCCK) is seen
 //    by the second look as the first look sees it: each row it decodes is
 //    the grey of that row in Qt's decode of the walked bytes at full size,
@@ -71,16 +76,12 @@ QByteArray codeLine() {
 }
 
 // Whether the lines of `grey` (rows in order, as the reading sends them)
-// find a bill's code, in each shape a line is made in: doubled (its black-
-// and-white rescan on, as a large picture's is: the grey lines read the code
-// first), tripled, doubled with thin
-// dark runs filled, doubled through a Lanczos kernel, doubled in black and
-// white.
+// find a bill's code, in each shape the reader makes a small picture's
+// lines in (second_look::smallPictureShapes()), those in grey with their
+// black-and-white rescan on, as a large picture's are (the grey lines read
+// the code first).
 bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {
-    const second_look::LineShape shapes[] = {{2, false, false, false}, {3, false, false, false},
-                                             {2, true, false, false},  {2, false, true, false},
-                                             {2, false, false, true}};
-    for (const second_look::LineShape& shape : shapes) {
+    for (const second_look::LineShape& shape : second_look::smallPictureShapes()) {
         second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {}, shape);
         if (!shape.sharp && !shape.binarised) scan.binarisedAlso();
         for (int y = 0; y < grey.height(); ++y)
@@ -218,6 +219,64 @@ void checkDecodeSeesWhatTheFirstLookSees(QIODevice& file, const PictureWalk& wal
                                  size_t(grey.width())) == 0);
 }
 
+// What a second look answers: every text once, a bill's code the last.
+void checkAnswered(const QStringList& texts) {
+    QStringList once = texts;
+    FUZZ_REQUIRE(once.removeDuplicates() == 0);
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i) FUZZ_REQUIRE(!BillCode::isValidBarcode(texts[i]));
+}
+
+// A picture no larger than `side` a side, which a first look at that scan
+// side sees whole, through look()'s own way for it (the lines of the first
+// look's picture, in each of the reader's shapes): what it answers, and the
+// bill's code drawn over a band of it, across and down, read.
+void checkSmallPictureLook(QIODevice& file, const QByteArray& bytes, const PictureBounds& large, int side) {
+    PictureBounds bounds = large;
+    bounds.maxSide = side;
+    if (!file.seek(0)) return;
+    const PictureWalk walk = PictureFile::walk(file, bounds);
+    if (!walk.valid) return;
+    const QSize upright = walk.uprightSize();
+    if (upright.width() > side || upright.height() > side) return;
+    QImage full;
+    const QImage scanned = PictureFile::read(file, walk, bounds, nullptr, &full);
+    if (scanned.isNull() || !full.isNull()) return;
+    checkAnswered(second_look::look(scanned, file, walk, full, bounds, {}));
+    if (!ReaderLimits::secondLook(walk)) return;
+    const QImage grey = scanned.convertToFormat(QImage::Format_Grayscale8);
+    const QByteArray code = codeLine();
+    const int w = grey.width(), h = grey.height(), length = int(code.size());
+    const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(grey.size(), bounds.secondLookPixels);
+    const size_t seed = qHash(bytes);
+    const auto readsThrough = [&](const QImage& drawn) {
+        const QStringList texts = second_look::look(drawn, file, walk, QImage(), bounds, {});
+        checkAnswered(texts);
+        return std::any_of(texts.begin(), texts.end(), [](const QString& t) { return BillCode::isValidBarcode(t); });
+    };
+    if (w >= length && h >= 4 * lines.rows) {
+        QImage drawn = grey;
+        const int rows = 4 * lines.rows;
+        const int top = int(seed % size_t(h - rows + 1)), left = int((seed >> 16) % size_t(w - length + 1));
+        for (int y = top; y < top + rows; ++y) {
+            uchar* row = drawn.scanLine(y);
+            std::fill(row, row + w, uchar(255));
+            std::copy(code.begin(), code.end(), row + left);
+        }
+        FUZZ_REQUIRE(readsThrough(drawn));
+    }
+    if (h >= length && w >= 3 * lines.columns) {
+        QImage drawn = grey;
+        const int columns = 3 * lines.columns;
+        const int left = int(seed % size_t(w - columns + 1)), top = int((seed >> 16) % size_t(h - length + 1));
+        for (int y = 0; y < h; ++y) {
+            const uchar ink = y >= top && y < top + length ? uchar(code[y - top]) : uchar(255);
+            uchar* row = drawn.scanLine(y);
+            std::fill(row + left, row + left + columns, ink);
+        }
+        FUZZ_REQUIRE(readsThrough(drawn));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -226,7 +285,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!file.open(QIODevice::ReadOnly)) return 0;
     PictureBounds bounds = ReaderLimits::pictureBounds();
     // Pictures of up to about two megapixels; the first look's picture at
-    // most 64 a side, so that a PNG or BMP is held whole for the second.
+    // most 64 a side, so that most pictures get the second look of a large
+    // one (a PNG or BMP held whole for it, a JPEG decoded again).
     bounds.maxFileBytes = bounds.maxBmpFileBytes = 4 << 20;
     bounds.maxJpegBlockPasses = 1 << 16;
     bounds.maxJpegCoefficientBytes = 8 << 20;
@@ -237,28 +297,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bounds.secondLookPixels = 1 << 16;
     const PictureWalk walk = PictureFile::walk(file, bounds);
     if (!walk.valid) return 0;
+    // The reading's own way in: the first look's read (a PNG or BMP larger
+    // than the scan side held whole), then look(), which takes a picture
+    // no larger than the scan side from the first look's picture and
+    // every other through scanWhole.
     QImage full;
-    if (walk.format != "jpeg") {
-        if (PictureFile::read(file, walk, bounds, nullptr, &full).isNull() || full.isNull()) return 0;
+    const QImage scanned = PictureFile::read(file, walk, bounds, nullptr, &full);
+    if (scanned.isNull()) return 0;
+    if (walk.format != "jpeg" && full.isNull()) {
+        // Seen whole by the first look: only look()'s small pictures' way.
+        checkAnswered(second_look::look(scanned, file, walk, full, bounds, {}));
+        checkSmallPictureLook(file, bytes, bounds, 1024);
+        return 0;
     }
     const QSize stored = walk.format == "jpeg" ? QSize(walk.jpeg.width, walk.jpeg.height) : full.size();
     const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(stored, bounds.secondLookPixels);
     FUZZ_REQUIRE(lines.rows >= 2 && lines.columns >= lines.rows);
     const qint64 down = (qint64(stored.width()) + lines.columns - 1) / lines.columns;
     FUZZ_REQUIRE(down * stored.height() <= std::max<qint64>(bounds.secondLookPixels, stored.height()));
-    const QStringList texts = second_look::scanWhole(file, walk, full, bounds, {});
-    QStringList once = texts;
-    FUZZ_REQUIRE(once.removeDuplicates() == 0);
-    for (qsizetype i = 0; i + 1 < texts.size(); ++i) FUZZ_REQUIRE(!BillCode::isValidBarcode(texts[i]));
+    checkAnswered(second_look::look(scanned, file, walk, full, bounds, {}));
+    // Every pixel through the lines, whether or not look() gives the
+    // picture a second look (one grey everywhere, a JPEG too flat).
+    checkAnswered(second_look::scanWhole(file, walk, full, bounds, {}));
     // A JPEG's own pixels as the second look decodes them; a PNG or BMP's
     // as the first look held them.
     if (walk.format != "jpeg") {
         checkDrawnCodeIsRead(full, bytes, walk, bounds);
+        checkSmallPictureLook(file, bytes, bounds, 1024);
         return 0;
     }
     bool complete = false;
     const QImage grey = second_look::decodedGrey(file, walk, &complete);
     checkDecodeSeesWhatTheFirstLookSees(file, walk, grey, complete);
     if (!grey.isNull()) checkDrawnCodeIsRead(grey, bytes, walk, bounds);
+    checkSmallPictureLook(file, bytes, bounds, 1024);
     return 0;
 }

@@ -65,6 +65,10 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
          noisyPhoto(codeFor(13), QSize(2048, 1536), 0.3, 24, 13)},
         {"2048 x 1536, the code across 20 %, noise of 34 levels", 121,
          noisyPhoto(codeFor(121), QSize(2048, 1536), 0.2, 34, 121)},
+        // Read only from the picture smoothed through a tent: its lines in
+        // every shape miss it.
+        {"dark, 2048 x 1536, the code across 30 %, noise of 36 levels", 217,
+         noisyPhoto(codeFor(217), QSize(2048, 1536), 0.3, 36, 217, 90)},
         {"a screen's grid, a dark line every 5 px over bars of 4", 22,
          screenGridPhoto(codeFor(22), QSize(1600, 1200), 4, 5, 0.25, 0.22, 22)},
         {"the same upright, 1200 x 1600", 23,
@@ -88,10 +92,11 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
 // screen), made by the optimised generator: the code's narrow bar two of
 // the screen's pixels, read by the first look; one, which the first look's
 // copy, scaled by its decoder, shows under moire and the lines at full
-// size do not read: read from the copy scaled through a tent filter; one
-// of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel of
-// the screen) is darker, which no copy reads: read from the lines in black
-// and white.
+// size in grey do not read: read from the copy scaled through a tent
+// filter and from the lines in black and white, either without the other;
+// one of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel
+// of the screen) is darker, which no copy reads: read from the lines in
+// black and white.
 TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     TempDataDir dir;
     struct Row {
@@ -184,5 +189,32 @@ TEST(SmallPictures, ADarkPictureWithoutABillsCodeAnswersNone) {
         ASSERT_TRUE(answer.has_value());
         EXPECT_TRUE(answer->read);
         EXPECT_EQ(answer->texts.join(QLatin1Char(',')).toStdString(), std::string());
+    }
+}
+
+// A phone's 12-megapixel photo in dim light, its code tilted by 12 degrees
+// across 11 % of the width: the first look, which sees it at half its
+// size, does not read it; the lines at full size do. Stored in each of the
+// eight EXIF orientations (mirrored as a selfie camera stores it, turned a
+// quarter as a phone held upright stores it), with the tag that shows it
+// upright and without (it shows as stored), it is read alike: the lines
+// down the picture, which cross its bars where it lies across, are made as
+// the lines across are.
+TEST(SmallPictures, APhotoIsReadInEveryStoredOrientation) {
+    TempDataDir dir;
+    Plain plain;
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        for (const bool tagged : {false, true}) {
+            if (orientation == 1 && tagged) continue;
+            const QString kind = QStringLiteral("stored-o%1%2").arg(orientation).arg(tagged ? "-tag" : "");
+            SCOPED_TRACE(kind.toStdString());
+            const QString path = dir.file(QStringLiteral("stored.jpg"));
+            QProcess writer;
+            writer.start(QStringLiteral(PICTURE_WRITER), {kind, QStringLiteral("3024"), QStringLiteral("4032"), path});
+            ASSERT_TRUE(writer.waitForFinished(-1));
+            ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+            expectReadAs(path, QByteArray(kBillCode));
+        }
     }
 }

@@ -18,6 +18,9 @@
 // (the bars along the stored rows); "tilted", the code tilted by 3 degrees,
 // its edges soft, in a photo taken in dim light (half as much noise again
 // as a phone's in daylight: zbar reads no single row of it);
+// "stored-oN" and "stored-oN-tag", a photo in dim light of a code tilted
+// by 12 degrees, WIDTH x HEIGHT upright, stored as EXIF orientation N (1 to
+// 8) shows it upright, without the tag and with it;
 // "laptop-screen", a photo of a laptop's screen showing the bill of
 // billCodeFor(21), the screen's pixel grid in it; "laptop-screen-fine", the
 // bill of billCodeFor(41), its code's narrow bar one of the screen's pixels;
@@ -110,6 +113,20 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
     if (kind == "laptop-screen-dark") {
         ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(144)), size, 3.7, 2, 0.3,
                                                0.35, 144));
+        return true;
+    }
+    if (kind.startsWith("stored-o")) {
+        // A phone's photo in dim light, WIDTH x HEIGHT upright, its code
+        // tilted by 12 degrees across 11 % of the width, stored as EXIF
+        // orientation N shows it upright: "stored-oN", without the tag (it
+        // shows as stored), "stored-oN-tag" with it.
+        const int orientation = kind.mid(8, 1).toInt();
+        const QImage tilted = turnedCode(code, size.width() * 11 / 100, 12);
+        PhotoPage page(tilted, size, tilted.width(), 20);
+        const QByteArray jpeg = jpegOf(storedAs(pageImage(page), orientation));
+        ok = writeFile(path, kind.endsWith("-tag")
+                                 ? withSegments(jpeg, jpegSegment(0xe1, exifOrientation(orientation)))
+                                 : jpeg);
         return true;
     }
     if (kind == "tilted") {

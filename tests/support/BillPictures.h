@@ -472,6 +472,24 @@ inline QByteArray sidewaysJpeg(const QImage& upright) {
     return withSegments(jpegOf(stored), jpegSegment(0xe1, exifOrientation(6)));
 }
 
+// `upright` as a camera stores a picture that EXIF orientation
+// `orientation` (1 to 8) shows upright: 2 mirrored, 3 turned half a turn,
+// 4 flipped top to bottom, 5 transposed (mirrored, then turned a quarter
+// anticlockwise), 6 turned a quarter anticlockwise, 7 transposed the other
+// way, 8 turned a quarter clockwise. Pixel for pixel.
+inline QImage storedAs(const QImage& upright, int orientation) {
+    switch (orientation) {
+    case 2: return upright.mirrored(true, false);
+    case 3: return upright.transformed(QTransform().rotate(180));
+    case 4: return upright.mirrored(false, true);
+    case 5: return upright.transformed(QTransform(0, 1, 1, 0, 0, 0));
+    case 6: return upright.transformed(QTransform().rotate(270));
+    case 7: return upright.transformed(QTransform(0, -1, -1, 0, 0, 0));
+    case 8: return upright.transformed(QTransform().rotate(90));
+    default: return upright;
+    }
+}
+
 // A PNG chunk: length, type, data and CRC.
 inline QByteArray pngChunk(const char* type, const QByteArray& data) {
     QByteArray head(8, '\0');
@@ -1119,11 +1137,12 @@ inline QByteArray webScreenshot(const QImage& code, QSize size, double narrow) {
 
 // A photo, `size`, of a bill whose code spans `share` of its width, under
 // strong sensor noise (every pixel off by up to `noise` levels), JPEG
-// quality 90.
-inline QByteArray noisyPhoto(const QImage& code, QSize size, double share, int noise, quint32 seed) {
+// quality 90; its paper `paper` (darker in dim light).
+inline QByteArray noisyPhoto(const QImage& code, QSize size, double share, int noise, quint32 seed,
+                             int paper = 215) {
     const double narrow = share * size.width() / (double(code.width()) / narrowBarOf(code));
     const QImage bars = codeWithBar(code, narrow);
-    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), 215, 30);
+    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), paper, 30);
     return jpegAt(withNoise(page, noise, seed), 90);
 }
 

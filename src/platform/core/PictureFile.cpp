@@ -1,5 +1,7 @@
 #include "platform/core/PictureFile.h"
 
+#include "platform/core/ReaderLimits.h"
+
 #include <QColorSpace>
 #include <QFile>
 #include <QImageReader>
@@ -256,12 +258,16 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
     else if (target != size && bits < 32 && format != QImage::Format_Grayscale8 && !oneBit)
         total += rows(32);
     // The second look's lines, while the picture is held: those down it
-    // (at most secondLookPixels, or one line as long as the picture is
-    // tall) and their doubled copy for zbar; and what it holds by the
-    // picture's width: a row's sums (4 bytes a pixel), the row in grey,
-    // the lines across of a batch and their doubled copy.
-    if (target != size && secondLookPixels > 0)
-        total += 2 * secondLookPixels + 8 * qint64(size.width()) + 3 * qint64(size.height());
+    // (as many as its lines across, within secondLookPixels; one line as
+    // long as the picture is tall at the least) and their doubled copy for
+    // zbar; and what it holds by the picture's width: a row's sums (4 bytes
+    // a pixel), the row in grey, the lines across of a batch and their
+    // doubled copy.
+    if (target != size && secondLookPixels > 0) {
+        const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(size, secondLookPixels);
+        const qint64 down = (qint64(size.width()) + lines.columns - 1) / lines.columns * size.height();
+        total += 2 * std::min(down, secondLookPixels) + 8 * qint64(size.width()) + 3 * qint64(size.height());
+    }
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.
     return total + qint64(target.width()) * target.height() * (4 + 1 + 1);

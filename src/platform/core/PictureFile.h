@@ -113,8 +113,9 @@ public:
     // one is first narrowed in place, one of one bit a pixel made 8-bit grey
     // beside it; a grey one scales in grey), the scaled picture and its grey
     // copies for the scan, and the second look's lines where it has one
-    // (`secondLookPixels` of lines down held, and no more again of lines
-    // across and their doubled copies for zbar; and what it holds by the
+    // (its lines down, ReaderLimits::secondLookLines within
+    // `secondLookPixels`, and no more again of their doubled copies for
+    // zbar; and what it holds by the
     // picture's width and height: 8 bytes a pixel of width, 3 of height).
     // Every row is counted padded to whole 4 bytes, as Qt pads it.
     static qint64 decodeBytes(QSize size, QImage::Format format, int maxSide, qint64 secondLookPixels = 0);

@@ -92,11 +92,17 @@ constexpr qint64 kMaxPngWork = 72LL * 1024 * 1024;
 // is the mean of one row for every kLineSide pixels of the picture's longer
 // side, at least two: a code spanning a twelfth of that side has a module
 // of a 3000th of it (a bill's code has about 250 modules), and over that
-// many rows a code tilted by 5 degrees moves a quarter of that. The lines
-// down the picture are held until its last row is in: at most this many
-// pixels of them (a picture larger than its bound gets wider lines down).
+// many rows a code tilted by 5 degrees moves a quarter of that. A line
+// down is the mean of as many columns: a code lying across the picture (a
+// portrait photo stored sideways, as a phone stores one, or a mirrored
+// one's, or a page scanned turned) is read as the same code standing
+// upright would be. The lines down the picture are held until its last row
+// is in: at most this many pixels of them, which every picture given a
+// second look fits (the most, 17.9 million, a picture of 16383 x 16383:
+// 17 MiB of the reading's 768 MiB of address space); a smaller bound
+// (the caller's) gets a picture wider lines down.
 constexpr int kLineSide = 1024;
-constexpr qint64 kSecondLookPixels = 4LL * 1000 * 1000;
+constexpr qint64 kSecondLookPixels = 18LL * 1000 * 1000;
 // The largest picture that gets a second look: 268 megapixels, past the
 // largest phone photo (200). Its pass over every pixel at full size is
 // seconds of work for a gigapixel, and a JPEG of that size (a flat one is a
@@ -219,7 +225,8 @@ constexpr double kSecondLookNsPerScannedPixel = 200;
 // gets its lines in five shapes in turn (SecondLook.cpp): doubled,
 // tripled, doubled with thin dark runs filled, doubled through a Lanczos
 // kernel, and doubled in black and white; every pixel passed five times,
-// the lines scanned at eleven times their length in all.
+// the lines scanned at eleven times their length in all; then its copy
+// smoothed through a tent, scanned whole.
 constexpr int kSmallLookPasses = 5;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // The look at the picture made light for dark, where nothing else found a
@@ -428,6 +435,12 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         lookNs += first * kSecondLookNsPerPixel + first * kInvertedNsPerScannedPixel +
                   (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
                   double(scanned) * kInvertedNsPerScannedPixel;
+        if (small) {
+            // Where no line reads a bill's code, the picture smoothed
+            // through a tent: every pixel passed once more, and the copy
+            // scanned whole, across and down.
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kSecondLookNsPerScannedPixel;
+        }
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and

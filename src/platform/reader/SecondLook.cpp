@@ -45,6 +45,32 @@ constexpr LineShape kSmallPictureShapes[] = {
 constexpr int kBinariseReach = 64;
 constexpr int kBinariseContrast = 24;
 
+// `grey` (`width` x `height`) through a tent of a pixel each way, across
+// and down (weights 1, 2, 1: a blur of 0.7 px): a small photo's sensor
+// noise, every pixel off on its own, is halved, where a code's bars of a
+// pixel and more keep their edges.
+QByteArray tentSmoothed(const uchar* grey, int width, int height) {
+    QByteArray out(qsizetype(width) * height, Qt::Uninitialized);
+    std::vector<quint16> above(static_cast<size_t>(width)), here(above), below(above);
+    const auto across = [grey, width](int y, std::vector<quint16>& sums) {
+        const uchar* row = grey + qsizetype(y) * width;
+        for (int x = 0; x < width; ++x)
+            sums[size_t(x)] = quint16(row[std::max(x - 1, 0)] + 2 * row[x] + row[std::min(x + 1, width - 1)]);
+    };
+    across(0, here);
+    above = here;
+    for (int y = 0; y < height; ++y) {
+        if (y + 1 < height) across(y + 1, below);
+        else below = here;
+        uchar* row = reinterpret_cast<uchar*>(out.data()) + qsizetype(y) * width;
+        for (int x = 0; x < width; ++x)
+            row[x] = uchar((above[size_t(x)] + 2 * here[size_t(x)] + below[size_t(x)] + 8) / 16);
+        std::swap(above, here);
+        std::swap(here, below);
+    }
+    return out;
+}
+
 // Lanczos's kernel of three lobes at `u`.
 double lanczos3(double u) {
     if (u == 0) return 1;
@@ -579,6 +605,10 @@ QStringList finishWhole(LineScan& scan, const QImage& scanned, const QList<ZBarS
 
 }  // namespace
 
+QList<LineShape> smallPictureShapes() {
+    return QList<LineShape>(std::begin(kSmallPictureShapes), std::end(kSmallPictureShapes));
+}
+
 QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk, const QImage& full,
                  const PictureBounds& bounds, const QList<ZBarSetting>& settings) {
     if (scanned.isNull() || !walk.valid) return {};
@@ -592,13 +622,25 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
     const QSize upright = walk.format == "jpeg" ? walk.uprightSize() : full.size();
     if (full.isNull() && upright.width() <= scanned.width() && upright.height() <= scanned.height()) {
         QStringList found;
-        for (const LineShape shape : kSmallPictureShapes) {
+        for (const LineShape& shape : smallPictureShapes()) {
             LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
             if (!scanHeld(scanned, scan)) break;
             for (const QString& text : scan.finish())
                 if (!found.contains(text)) found.append(text);
             if (std::any_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
-                break;
+                return found;
+        }
+        // Where no line found a bill's code, the picture smoothed (a small
+        // photo under strong sensor noise), scanned whole as the first look
+        // scans it.
+        const QByteArray grey = scanGrey(scanned);
+        if (grey.size() != qsizetype(scanned.width()) * scanned.height()) return found;
+        const QByteArray smoothed =
+            tentSmoothed(reinterpret_cast<const uchar*>(grey.constData()), scanned.width(), scanned.height());
+        for (const QString& text : zbarScanGrey(reinterpret_cast<const uchar*>(smoothed.constData()),
+                                                scanned.width(), scanned.height(), settings)) {
+            if (!found.contains(text)) found.append(text);
+            if (BillCode::isValidBarcode(text)) break;
         }
         if (std::none_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
             lookInverted(scanned, bounds, settings, found);

@@ -73,6 +73,9 @@ QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings);
 // each pixel 255 less it), with invertedSettings(`settings`), along every
 // second row and column.
 QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings);
+// The shapes the lines of a picture no larger than the scan side are made
+// in, in the order look() tries them, each until a bill's code is read.
+QList<LineShape> smallPictureShapes();
 
 // Makes and scans the lines of a picture `width` x `height`, fed a row of
 // 8-bit grey at a time: the lines across are scanned as each batch of them
