@@ -513,6 +513,53 @@ inline QByteArray pngOf(const QImage& picture) {
     return out;
 }
 
+// `picture` (grey: 0 ink, 255 paper) as a PNG whose paper is transparent,
+// as a code saved from a web page is: every pixel black, its alpha the
+// ink it carries (a soft edge part clear), the clear ones stored as
+// transparent black, as most programs store them. In colour type
+// `colourType` at `depth` bits a sample: 6 (RGBA) or 4 (grey and alpha),
+// at 8 or 16; or 3, a palette of 256 blacks whose transparency chunk
+// holds each one's alpha.
+inline QByteArray transparentPng(const QImage& picture, int colourType, int depth) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(grey.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(grey.height()), ihdr.data() + 4);
+    ihdr[8] = char(colourType == 3 ? 8 : depth);
+    ihdr[9] = char(colourType);
+    out.append(pngChunk("IHDR", ihdr));
+    if (colourType == 3) {
+        QByteArray alphas;
+        for (int i = 0; i < 256; ++i) alphas.append(char(i));
+        out.append(pngChunk("PLTE", QByteArray(3 * 256, '\0')));
+        out.append(pngChunk("tRNS", alphas));
+    }
+    const int channels = colourType == 6 ? 4 : colourType == 4 ? 2 : 1;
+    const int bytes = colourType == 3 ? 1 : depth / 8;
+    QByteArray raw;
+    raw.reserve(qsizetype(grey.height()) * (1 + qsizetype(grey.width()) * channels * bytes));
+    for (int y = 0; y < grey.height(); ++y) {
+        raw.append('\0');
+        const uchar* in = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            const int alpha = 255 - in[x];
+            for (int c = 0; c < channels; ++c) {
+                const int value = c == channels - 1 ? alpha : 0;  // alpha last; the colour black
+                for (int b = 0; b < bytes; ++b) raw.append(char(value));
+            }
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+              uLong(raw.size()), 6);
+    packed.truncate(qsizetype(packedSize));
+    out.append(pngChunk("IDAT", packed));
+    out.append(pngChunk("IEND", QByteArray()));
+    return out;
+}
+
 // A blank PNG (every sample 0) of `size` at `depth` bits a sample in colour
 // type `colourType` (a grey palette for type 3), every row filtered with
 // `filter` (4, Paeth, is the slowest to undo), interlaced when asked; its

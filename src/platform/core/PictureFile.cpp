@@ -142,12 +142,96 @@ QImage greyOfBits(const QImage& bits) {
     return out;
 }
 
-// A PNG or BMP decoded whole, narrowed in place for the scan: a picture of
-// 64 bits or 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the
-// preview 8 bits a channel), one bit a pixel to 8-bit grey (a scanner's
-// black and white; the scan reads grey, and two colours show as well as
-// their greys).
+// A colour as it shows over white: its alpha's part of it, the rest white
+// (`full` the channels' most, 255 or 65535). Rounded to the nearest.
+template <typename T>
+T overWhite(T channel, T alpha, quint32 full) {
+    return T((quint64(channel) * alpha + full / 2) / full + (full - alpha));
+}
+
+// Whether a pixel of the picture (of ARGB32 or RGBA64 layout) lets
+// anything under it show.
+bool seeThrough(const QImage& picture) {
+    const int w = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.format() == QImage::Format_RGBA64) {
+            const QRgba64* in = reinterpret_cast<const QRgba64*>(picture.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (in[x].alpha() != 65535) return true;
+        } else {
+            const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            quint32 all = 0xffffffffu;
+            for (int x = 0; x < w; ++x) all &= in[x];
+            if ((all >> 24) != 0xff) return true;
+        }
+    }
+    return false;
+}
+
+// A picture with an alpha channel (RGBA or grey and alpha, 8 or 16 bits; a
+// palette or one bit a pixel with transparent colours) laid over white in
+// place, as every viewer shows it: a code saved from a web page is black
+// bars on a transparent background, whose stored colour is mostly black.
+// Every look and the preview then see the picture the customer sees. A
+// picture whose every pixel is opaque is left as decoded, to be read as it
+// always was.
+void showOnWhite(QImage& picture) {
+    switch (picture.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        if (picture.hasAlphaChannel()) {
+            QList<QRgb> colours = picture.colorTable();
+            for (QRgb& c : colours)
+                c = qRgb(overWhite<int>(qRed(c), qAlpha(c), 255), overWhite<int>(qGreen(c), qAlpha(c), 255),
+                         overWhite<int>(qBlue(c), qAlpha(c), 255));
+            picture.setColorTable(colours);
+        }
+        break;
+    case QImage::Format_ARGB32:
+        if (!seeThrough(picture)) break;
+        for (int y = 0; y < picture.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = line[x];
+                const quint32 a = quint32(qAlpha(c));
+                line[x] = qRgb(int(overWhite<quint32>(quint32(qRed(c)), a, 255)),
+                               int(overWhite<quint32>(quint32(qGreen(c)), a, 255)),
+                               int(overWhite<quint32>(quint32(qBlue(c)), a, 255)));
+            }
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+        break;
+    case QImage::Format_RGBA64:
+        if (!seeThrough(picture)) break;
+        // At 16 bits, before the picture is narrowed to 8.
+        for (int y = 0; y < picture.height(); ++y) {
+            QRgba64* line = reinterpret_cast<QRgba64*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgba64 c = line[x];
+                const quint16 a = c.alpha();
+                line[x] = QRgba64::fromRgba64(overWhite<quint16>(c.red(), a, 65535),
+                                              overWhite<quint16>(c.green(), a, 65535),
+                                              overWhite<quint16>(c.blue(), a, 65535), 65535);
+            }
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGBX64);
+        break;
+    default:
+        // Qt's PNG and BMP readers decode a picture with alpha to one of
+        // the layouts above.
+        break;
+    }
+}
+
+// A PNG or BMP decoded whole, shown on white where it has an alpha
+// channel, and narrowed in place for the scan: a picture of 64 bits or
+// 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the preview 8
+// bits a channel), one bit a pixel to 8-bit grey (a scanner's black and
+// white; the scan reads grey, and two colours show as well as their
+// greys).
 void narrow(QImage& picture) {
+    showOnWhite(picture);
     switch (picture.format()) {
     case QImage::Format_RGBX64:
         picture.convertTo(QImage::Format_RGB32);
