@@ -560,6 +560,47 @@ inline QByteArray transparentPng(const QImage& picture, int colourType, int dept
     return out;
 }
 
+// Pictures of the kinds the reader does not read, 32 x 16 (a bar on white),
+// as the usual tools write them: HEIC and AVIF by libheif's heif-enc,
+// WebP by cwebp (lossless), GIF and TIFF (little-endian, deflated) by
+// ImageMagick. Each with the kind the reader names and the suffix a
+// customer's file of it has.
+struct PictureOfKind {
+    const char* kind;
+    const char* suffix;
+    QByteArray bytes;
+};
+inline QList<PictureOfKind> picturesNotRead() {
+    return {
+        {"HEIC", "heic",
+         QByteArray::fromBase64(
+             "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAAaZtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAAAAAAAAAAAAAA"
+             "AA5waXRtAAAAAAACAAAAEGlkYXQAAAAAACAAEAAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHKAAEAAAAAAAAALwACAAEAAAAAAAAA"
+             "AQAAAAAAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaHZjMQAAAAAVaW5mZQIAAAAAAgAAZ3JpZAAAAADRaXBycAAA"
+             "AK9pcGNvAAAAcWh2Y0MBBAgAAAAAAAAAAAAe8AD8/Pj4AAAPAyAAAQAXQAEMAf//BAgAAAMAn/gAAAMAAB66AkAhAAEAJkIBAQQI"
+             "AAADAJ/4AAADAAAewIIEFluqumubAgAAAwACAAADAAIQIgABAAZEAcFzwYkAAAAUaXNwZQAAAAAAAABAAAAAQAAAABRpc3BlAAAA"
+             "AAAAACAAAAAQAAAADnBpeGkAAAAAAQgAAAAaaXBtYQAAAAAAAAACAAECgQIAAgIDhAAAABppcmVmAAAAAAAAAA5kaW1nAAIAAQAB"
+             "AAAAN21kYXQAAAArKAGuJkLMpIDD8GOGf6/1ssLNVSMOF8x9NQCsaDgsCJ7n2e6mGNlAvGgAEw==")},
+        {"AVIF", "avif",
+         QByteArray::fromBase64(
+             "AAAAHGZ0eXBhdmlmAAAAAGF2aWZtaWYxbWlhZgAAAOhtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAAAAAAAAAAAAAA"
+             "AA5waXRtAAAAAAABAAAAImlsb2MAAAAAREAAAQABAAAAAAEMAAEAAAAAAAAAGQAAACNpaW5mAAAAAAABAAAAFWluZmUCAAAAAAEA"
+             "AGF2MDEAAAAAaGlwcnAAAABJaXBjbwAAABNjb2xybmNseAACAAIABoAAAAAMYXYxQ4EAHAAAAAAUaXNwZQAAAAAAAAAgAAAAEAAA"
+             "AA5waXhpAAAAAAEIAAAAF2lwbWEAAAAAAAAAAQABBIGCA4QAAAAhbWRhdBIACgUYEP/sKjIORgAKKFDeNAhOJD6Yw5Q=")},
+        {"WebP", "webp", QByteArray::fromBase64("UklGRigAAABXRUJQVlA4TBsAAAAvH8ADAA8w//M///MfeBAIJP5cgwWwQET/I7wA")},
+        {"GIF", "gif",
+         QByteArray::fromBase64(
+             "R0lGODlhIAAQAPABAAAAAP///yH5BAAAAAAAIf8LSW1hZ2VNYWdpY2sOZ2FtbWE9MC40NTQ1NDUALAAAAAAgABAAAAInTIBgy+1/"
+             "Epw0oopbUrnv7kkg9o1VaU5o+qysJr6OKxt0fcv5u5sFADs=")},
+        {"TIFF", "tif",
+         QByteArray::fromBase64(
+             "SUkqACAAAAB42vvPwMjAwPCfARf4Pyo/rOUBky8f8QAQAAABAwABAAAAIAAAAAEBAwABAAAAEAAAAAIBAwABAAAACAAAAAMBAwAB"
+             "AAAACAAAAAYBAwABAAAAAQAAAAoBAwABAAAAAQAAABEBBAABAAAACAAAABIBAwABAAAAAQAAABUBAwABAAAAAQAAABYBAwABAAAA"
+             "EAAAABcBBAABAAAAFwAAABwBAwABAAAAAQAAACkBAwACAAAAAAABAD0BAwABAAAAAgAAAD4BBQACAAAAFgEAAD8BBQAGAAAA5gAA"
+             "AAAAAACF61EAAACAAMP1qAAAAAACzcxMAAAAAAHNzEwAAACAAM3MTAAAAAACj8L1AAAAABA3GqAAAAAAAiuHCgAAACAA")},
+    };
+}
+
 // A blank PNG (every sample 0) of `size` at `depth` bits a sample in colour
 // type `colourType` (a grey palette for type 3), every row filtered with
 // `filter` (4, Paeth, is the slowest to undo), interlaced when asked; its

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -25,6 +26,36 @@ QByteArray pictureFormat(const QByteArray& head) {
     if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (head.startsWith("\xff\xd8\xff")) return "jpeg";
     if (head.startsWith("BM")) return "bmp";
+    return QByteArray();
+}
+
+// A picture of a kind the reader does not read, from its first bytes (the
+// name it is given in the PictureWalk), or empty: HEIC and HEIF (a phone's
+// photos), AVIF, WebP (saved from the web, a messenger's stickers), GIF
+// and TIFF. HEIF and AVIF are ISO media files: an 'ftyp' box whose brands
+// (the major one, then the compatible ones the box lists) tell the kind;
+// a video in the same box is not a picture.
+QByteArray otherKind(const QByteArray& head) {
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "GIF";
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return "WebP";
+    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4))) return "TIFF";
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp") return QByteArray();
+    const qint64 boxSize = qFromBigEndian<quint32>(head.constData());
+    QList<QByteArray> brands{head.mid(8, 4)};
+    for (qint64 at = 16; at + 4 <= std::min<qint64>(boxSize, head.size()); at += 4) brands.append(head.mid(at, 4));
+    const auto any = [&brands](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&brands](const char* n) { return brands.contains(n); });
+    };
+    // The major brand decides where it names a kind; a generic one
+    // ('mif1', 'msf1') leaves it to the compatible brands.
+    const QByteArray major = brands.first();
+    const auto heic = {"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs"};
+    const auto avif = {"avif", "avis"};
+    if (std::any_of(avif.begin(), avif.end(), [&major](const char* n) { return major == n; })) return "AVIF";
+    if (std::any_of(heic.begin(), heic.end(), [&major](const char* n) { return major == n; })) return "HEIC";
+    if (any(avif)) return "AVIF";
+    if (any(heic)) return "HEIC";
+    if (any({"mif1", "msf1"})) return "HEIF";
     return QByteArray();
 }
 
@@ -401,7 +432,10 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
     // The size first: a file larger than any photo or scan is not read at all.
     const qint64 size = file.size();
-    const QByteArray format = out.format = pictureFormat(file.peek(8));
+    const QByteArray head = file.peek(64);
+    const QByteArray format = out.format = pictureFormat(head);
+    // A picture of a kind not read is told by its kind, whatever its size.
+    if (format.isEmpty() && !(out.otherKind = otherKind(head)).isEmpty()) return out;
     if (size > std::max(bounds.maxFileBytes, bounds.maxBmpFileBytes) ||
         (format != "bmp" && size > bounds.maxFileBytes)) {
         out.tooLarge = !format.isEmpty();
