@@ -29,10 +29,9 @@ QByteArray pictureFormat(const QByteArray& head) {
     return QByteArray();
 }
 
-// A picture of a kind the reader does not read, from its first bytes (the
-// name it is given in the PictureWalk), or empty: HEIC and HEIF (a phone's
-// photos), AVIF, WebP (saved from the web, a messenger's stickers), GIF
-// and TIFF. HEIF and AVIF are ISO media files: an 'ftyp' box whose brands
+// The name of a picture's kind the reader does not read, told by its
+// first bytes, or empty: HEIC and HEIF (a phone's photos), AVIF, WebP
+// (saved from the web, a messenger's stickers), GIF and TIFF. HEIF and AVIF are ISO media files: an 'ftyp' box whose brands
 // (the major one, then the compatible ones the box lists) tell the kind;
 // a video in the same box is not a picture.
 QByteArray otherKind(const QByteArray& head) {
