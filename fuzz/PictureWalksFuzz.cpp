@@ -189,6 +189,8 @@ void checkPictureWalk(const QByteArray& bytes) {
     const PictureBounds bounds = ReaderLimits::pictureBounds();
     Input in(bytes);
     const PictureWalk walked = PictureFile::walk(in.buffer, bounds);
+    // A kind not read is told as such, and never as a format read.
+    FUZZ_REQUIRE(walked.otherKind.isEmpty() || (!walked.valid && walked.format.isEmpty() && !walked.tooLarge));
     if (!walked.valid) {
         FUZZ_REQUIRE(ReaderLimits::cpuMs(walked) == ReaderLimits::cpuMs());
         return;

@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdio>
 #include <functional>
 
@@ -37,8 +38,10 @@
 #include "features/bills_loans/BillPaymentViewController.h"
 #include "platform/core/BillCode.h"
 #include "platform/core/PictureReaderProcess.h"
+#include "platform/core/Settings.h"
 #include "platform/media/MediaModule.h"
 #include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ZBarReaderViewController.h"
@@ -451,6 +454,94 @@ TEST_F(BillsLoansBarcodeTest, ThePictureDialogOpensOverTheAppInPersian) {
     ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form));
 }
 
+// Pictures of the kinds a customer has that the reader does not read: the
+// picture dialog lists them (by suffix, in either case) beside those it
+// reads, and each picked there through the real button is told at once by
+// its kind, with how to make one that is read, in a message that fits the
+// reader's status; no reading process starts for any. A JPEG named as a
+// HEIC photo is read: the kind is told by content.
+TEST_F(BillsLoansBarcodeTest, APictureOfAKindNotReadIsToldByItsKind) {
+    ZBarReaderViewController::setCameraPresentForTesting(false);
+    ScreenDriver& driver = this->driver();
+    BillPaymentViewController* form = openBillForm(driver);
+    ASSERT_NE(form, nullptr);
+    const QString folder = dir_.file(QStringLiteral("phone"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto in = [&](const QString& name) { return QDir(folder).filePath(name); };
+    struct Pick {
+        QString name;
+        QString kind;
+    };
+    QList<Pick> picks;
+    for (const PictureOfKind& p : picturesNotRead()) {
+        // A phone's names are upper case: IMG_0001.HEIC.
+        const QString name = QStringLiteral("IMG_%1.%2")
+                                 .arg(QString::fromLatin1(p.kind))
+                                 .arg(QString::fromLatin1(p.suffix).toUpper());
+        ASSERT_TRUE(bill_pictures::writeFile(in(name), p.bytes));
+        picks.append({name, QString::fromLatin1(p.kind)});
+    }
+    const QString billAsHeic = QStringLiteral("bill.heic");
+    ASSERT_TRUE(bill_pictures::writeFile(in(billAsHeic), jpegOf(drawBarcode(BARCODE_C25INTER, kBillCode))));
+    ASSERT_TRUE(bill_pictures::writeFile(in(QStringLiteral("notes.txt")), "not a picture"));
+    Settings::setValue(FileDialog::folderKey(FileDialog::Kind::Pictures), folder);
+
+    QPointer<ZBarReaderViewController> reader = openReader(driver, form);
+    ASSERT_NE(reader, nullptr);
+    // What the dialog lists in the folder.
+    ASSERT_TRUE(driver.tap(reader->chooseButton()));
+    driver.settle();
+    QFileDialog* dialog = driver.fileDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(list, nullptr);
+    QStringList expected{billAsHeic};
+    for (const Pick& p : picks) expected.append(p.name);
+    expected.sort();
+    const auto listed = [&] {
+        QStringList names;
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            names.append(list->model()->index(row, 0, root).data().toString());
+        names.sort();
+        return names;
+    };
+    EXPECT_TRUE(driver.waitFor([&] { return listed() == expected; }, 15000)) << listed().join(QLatin1Char(' ')).toStdString();
+    {
+        const QString under = driver.savePng(QStringLiteral("bills_reader_dialog_kinds_under"));
+        dialog->grab().save(QFileInfo(under).absolutePath() + QStringLiteral("/bills_reader_dialog_kinds.png"));
+    }
+    ASSERT_TRUE(driver.answerFileDialog(QString()));
+
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.name.toStdString());
+        const QList<qint64> childrenBefore = childProcesses();
+        ASSERT_TRUE(driver.tap(reader->chooseButton()));
+        driver.settle();
+        ASSERT_TRUE(driver.answerFileDialog(in(p.name)));
+        const QString told =
+            QStringLiteral(
+                "تصویر %1 خوانده نمی‌شود؛ آن را با قالب JPEG یا PNG ذخیره کنید، یا آن را باز کنید و از صفحه اسکرین‌شات بگیرید")
+                .arg(p.kind);
+        EXPECT_EQ(readerAnswer(driver, reader), told);
+        ASSERT_FALSE(reader.isNull()) << "the reader closed";
+        // No reading process was started, then or since.
+        EXPECT_EQ(reader->readerProcessId(), 0);
+        EXPECT_EQ(childProcesses(), childrenBefore);
+        // Every word of it within the status's lines.
+        Label* status = reader->statusLabel();
+        EXPECT_EQ(status->visibleLines(status->frame().width()).join(QLatin1Char(' ')).simplified(),
+                  told.simplified());
+        EXPECT_LE(status->sizeThatFits().height(), status->frame().height());
+        if (p.kind == QLatin1String("HEIC")) driver.savePng(QStringLiteral("bills_reader_kind_not_read"));
+    }
+    // The JPEG named .heic.
+    ASSERT_TRUE(driver.tap(reader->chooseButton()));
+    driver.settle();
+    ASSERT_TRUE(driver.answerFileDialog(in(billAsHeic)));
+    ASSERT_NO_FATAL_FAILURE(expectTestBillRead(driver, form, 120000));
+}
+
 // With a camera present, a named picture (--barcode-image) is read at once,
 // here a 50-megapixel photo of the bill, and the camera is not started.
 TEST_F(BillsLoansBarcodeTest, WithACameraANamedPhotoIsRead) {
@@ -590,6 +681,9 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
     // Well formed, but past a bound on its size: a JPEG, taken for a photo.
     const QString tooLarge = QStringLiteral(
         "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
+    // A kind the reader does not read, told by its first bytes whatever its name.
+    const QString gifNotRead = QStringLiteral(
+        "تصویر GIF خوانده نمی‌شود؛ آن را با قالب JPEG یا PNG ذخیره کنید، یا آن را باز کنید و از صفحه اسکرین‌شات بگیرید");
     QByteArray ppm;  // the bill's barcode itself, in a format the picture button does not offer
     {
         QBuffer out(&ppm);
@@ -628,8 +722,8 @@ TEST_F(BillsLoansBarcodeTest, HostilePicturesAreRefusedAndTheFormKept) {
         {"bill-ppm.png", ppm, refused},
         {"drawing.svg", svg, refused},
         {"drawing-svg.png", svg, refused},
-        {"dot.gif", gif, refused},
-        {"dot-gif.png", gif, refused},
+        {"dot.gif", gif, gifNotRead},
+        {"dot-gif.png", gif, gifNotRead},
         {"x-xpm.png", xpm, refused},
     };
     for (const Case& c : cases) {

@@ -160,9 +160,12 @@ private:
     QList<Run> runs_;
 };
 
-// The picture suffixes the bill reader reads.
-const QStringList kPictureSuffixes = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                                      QStringLiteral("bmp")};
+// The suffixes of the pictures a customer may have: those the bill reader
+// reads, and those it tells by their kind.
+const QStringList kPictureSuffixes = {
+    QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("bmp"),
+    QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("webp"), QStringLiteral("gif"),
+    QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("avif")};
 
 // The patterns of a name filter ("Images (*.png *.jpg)" gives "*.png", "*.jpg").
 QStringList patternsOf(const QString& filter) {
@@ -323,17 +326,22 @@ protected:
         return in.toStdString();
     }
 
-    // What the dialog offers: pictures the reader reads, and only those;
-    // contacts files first.
+    // What the dialog offers: pictures, every kind a customer may have and
+    // only those; contacts files first.
     static void expectOffers(Kind kind, const QFileDialog* dialog) {
         const QStringList filters = dialog->nameFilters();
         ASSERT_FALSE(filters.isEmpty());
         if (kind == Kind::Pictures) {
+            QStringList offered;
             for (const QString& filter : filters)
-                for (const QString& pattern : patternsOf(filter))
+                for (const QString& pattern : patternsOf(filter)) {
                     EXPECT_TRUE(pattern.startsWith(QLatin1String("*.")) &&
                                 kPictureSuffixes.contains(pattern.mid(2), Qt::CaseInsensitive))
                         << "the picture dialog offers " << pattern.toStdString();
+                    offered.append(pattern.mid(2).toLower());
+                }
+            for (const QString& suffix : kPictureSuffixes)
+                EXPECT_TRUE(offered.contains(suffix)) << "the picture dialog hides " << suffix.toStdString();
         } else {
             // The first filter is the one selected.
             EXPECT_EQ(patternsOf(filters.first()),

@@ -101,7 +101,8 @@ QStringList scannedCodes(const QImage& picture) {
 // made grey beside it, its rows of 100 pixels padded to 16 bytes), and the
 // scaled picture with its grey copies: a picture exactly at the budget is
 // read (scaled to the side), one byte less of budget refuses it, in the
-// walk already.
+// walk already. Alpha is laid over white where the picture is held, in
+// place: no byte more.
 TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     const int side = 64;
     const qint64 pixels = 100 * 100, scanned = qint64(side) * side * 6;
@@ -155,7 +156,10 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
     const QImage grey = read(blankPng(QSize(100, 100), 16, 0), bounds);
     EXPECT_EQ(grey.size(), QSize(100, 100));
     EXPECT_EQ(grey.format(), QImage::Format_Grayscale8);
-    EXPECT_EQ(read(blankPng(QSize(100, 100), 16, 6), roomy()).format(), QImage::Format_ARGB32_Premultiplied);
+    // Every sample 0 with an alpha channel: all transparent, shown on white.
+    const QImage clear = read(blankPng(QSize(100, 100), 16, 6), roomy());
+    EXPECT_EQ(clear.format(), QImage::Format_RGB32);
+    EXPECT_EQ(clear.pixel(50, 50), qRgb(255, 255, 255));
 }
 
 // A picture of one bit a pixel (a document scanner's black and white, here
@@ -279,6 +283,57 @@ TEST_F(PictureFileTest, TheFileSizeAndTheStructureAreBounded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(!read(c.bytes, c.bounds).isNull(), c.read);
+    }
+}
+
+// A picture of a kind the reader does not read is told by its first bytes,
+// whatever it is called and whatever its size: the kinds as the usual tools
+// write them, the brands a phone writes in a HEIF file's box, and files
+// that only look alike (a video in the same box, a sound in RIFF) told as
+// no picture. A PNG or JPEG names no other kind.
+TEST_F(PictureFileTest, AKindNotReadIsToldByItsFirstBytes) {
+    const auto ftyp = [](const char* major, const QByteArray& compatible) {
+        QByteArray box(4, '\0');
+        qToBigEndian<quint32>(quint32(16 + compatible.size()), box.data());
+        return box + "ftyp" + major + QByteArray(4, '\0') + compatible + QByteArray(64, '\0');
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* kind;  // "" when none
+    };
+    QList<Case> cases;
+    for (const PictureOfKind& p : picturesNotRead()) cases.append({p.kind, p.bytes, p.kind});
+    cases += QList<Case>{
+        {"HEIF with HEIC's brand among the compatible", ftyp("mif1", "miafheic"), "HEIC"},
+        {"HEIF, no codec's brand", ftyp("mif1", "miaf"), "HEIF"},
+        {"HEIF of an AVIF", ftyp("mif1", "miafavif"), "AVIF"},
+        {"a burst of HEIC", ftyp("hevc", "msf1"), "HEIC"},
+        {"a sequence of AVIF", ftyp("avis", "msf1"), "AVIF"},
+        {"a brand past the box", ftyp("isom", "").replace(16, 4, "heic"), ""},
+        {"an MP4 video", ftyp("isom", "iso2mp41"), ""},
+        {"GIF87a", QByteArray("GIF87a") + QByteArray(20, '\0'), "GIF"},
+        {"a big-endian TIFF", QByteArray("MM\0*\0\0\0\x08", 8) + QByteArray(20, '\0'), "TIFF"},
+        {"a WAV sound", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(20, '\0'), ""},
+        {"a PNG", pngOf(quadrants(QSize(8, 8))), ""},
+        {"a JPEG", jpegOf(quadrants(QSize(8, 8))), ""},
+        {"empty", QByteArray(), ""},
+    };
+    // A HEIC photo past the largest file read is still told by its kind.
+    PictureBounds small = roomy();
+    small.maxFileBytes = small.maxBmpFileBytes = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer file;
+        file.setData(c.bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walked = PictureFile::walk(file, roomy());
+        EXPECT_EQ(walked.otherKind.toStdString(), std::string(c.kind));
+        if (*c.kind) {
+            EXPECT_FALSE(walked.valid);
+            EXPECT_TRUE(walked.format.isEmpty());
+            EXPECT_EQ(PictureFile::walk(file, small).otherKind.toStdString(), std::string(c.kind));
+        }
     }
 }
 

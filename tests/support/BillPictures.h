@@ -531,6 +531,94 @@ inline QByteArray pngOf(const QImage& picture) {
     return out;
 }
 
+// `picture` (grey: 0 ink, 255 paper) as a PNG whose paper is transparent,
+// as a code saved from a web page is: every pixel black, its alpha the
+// ink it carries (a soft edge part clear), the clear ones stored as
+// transparent black, as most programs store them. In colour type
+// `colourType` at `depth` bits a sample: 6 (RGBA) or 4 (grey and alpha),
+// at 8 or 16; or 3, a palette of 256 blacks whose transparency chunk
+// holds each one's alpha.
+inline QByteArray transparentPng(const QImage& picture, int colourType, int depth) {
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(grey.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(grey.height()), ihdr.data() + 4);
+    ihdr[8] = char(colourType == 3 ? 8 : depth);
+    ihdr[9] = char(colourType);
+    out.append(pngChunk("IHDR", ihdr));
+    if (colourType == 3) {
+        QByteArray alphas;
+        for (int i = 0; i < 256; ++i) alphas.append(char(i));
+        out.append(pngChunk("PLTE", QByteArray(3 * 256, '\0')));
+        out.append(pngChunk("tRNS", alphas));
+    }
+    const int channels = colourType == 6 ? 4 : colourType == 4 ? 2 : 1;
+    const int bytes = colourType == 3 ? 1 : depth / 8;
+    QByteArray raw;
+    raw.reserve(qsizetype(grey.height()) * (1 + qsizetype(grey.width()) * channels * bytes));
+    for (int y = 0; y < grey.height(); ++y) {
+        raw.append('\0');
+        const uchar* in = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x) {
+            const int alpha = 255 - in[x];
+            for (int c = 0; c < channels; ++c) {
+                const int value = c == channels - 1 ? alpha : 0;  // alpha last; the colour black
+                for (int b = 0; b < bytes; ++b) raw.append(char(value));
+            }
+        }
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    QByteArray packed(qsizetype(packedSize), '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.constData()),
+              uLong(raw.size()), 6);
+    packed.truncate(qsizetype(packedSize));
+    out.append(pngChunk("IDAT", packed));
+    out.append(pngChunk("IEND", QByteArray()));
+    return out;
+}
+
+// Pictures of the kinds the reader does not read, 32 x 16 (a bar on white),
+// as the usual tools write them: HEIC and AVIF by libheif's heif-enc,
+// WebP by cwebp (lossless), GIF and TIFF (little-endian, deflated) by
+// ImageMagick. Each with the kind the reader names and the suffix a
+// customer's file of it has.
+struct PictureOfKind {
+    const char* kind;
+    const char* suffix;
+    QByteArray bytes;
+};
+inline QList<PictureOfKind> picturesNotRead() {
+    return {
+        {"HEIC", "heic",
+         QByteArray::fromBase64(
+             "AAAAHGZ0eXBoZWljAAAAAG1pZjFoZWljbWlhZgAAAaZtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAAAAAAAAAAAAAA"
+             "AA5waXRtAAAAAAACAAAAEGlkYXQAAAAAACAAEAAAADhpbG9jAQAAAERAAAIAAQAAAAAAAAHKAAEAAAAAAAAALwACAAEAAAAAAAAA"
+             "AQAAAAAAAAAIAAAAOGlpbmYAAAAAAAIAAAAVaW5mZQIAAAEAAQAAaHZjMQAAAAAVaW5mZQIAAAAAAgAAZ3JpZAAAAADRaXBycAAA"
+             "AK9pcGNvAAAAcWh2Y0MBBAgAAAAAAAAAAAAe8AD8/Pj4AAAPAyAAAQAXQAEMAf//BAgAAAMAn/gAAAMAAB66AkAhAAEAJkIBAQQI"
+             "AAADAJ/4AAADAAAewIIEFluqumubAgAAAwACAAADAAIQIgABAAZEAcFzwYkAAAAUaXNwZQAAAAAAAABAAAAAQAAAABRpc3BlAAAA"
+             "AAAAACAAAAAQAAAADnBpeGkAAAAAAQgAAAAaaXBtYQAAAAAAAAACAAECgQIAAgIDhAAAABppcmVmAAAAAAAAAA5kaW1nAAIAAQAB"
+             "AAAAN21kYXQAAAArKAGuJkLMpIDD8GOGf6/1ssLNVSMOF8x9NQCsaDgsCJ7n2e6mGNlAvGgAEw==")},
+        {"AVIF", "avif",
+         QByteArray::fromBase64(
+             "AAAAHGZ0eXBhdmlmAAAAAGF2aWZtaWYxbWlhZgAAAOhtZXRhAAAAAAAAACFoZGxyAAAAAAAAAABwaWN0AAAAAAAAAAAAAAAAAAAA"
+             "AA5waXRtAAAAAAABAAAAImlsb2MAAAAAREAAAQABAAAAAAEMAAEAAAAAAAAAGQAAACNpaW5mAAAAAAABAAAAFWluZmUCAAAAAAEA"
+             "AGF2MDEAAAAAaGlwcnAAAABJaXBjbwAAABNjb2xybmNseAACAAIABoAAAAAMYXYxQ4EAHAAAAAAUaXNwZQAAAAAAAAAgAAAAEAAA"
+             "AA5waXhpAAAAAAEIAAAAF2lwbWEAAAAAAAAAAQABBIGCA4QAAAAhbWRhdBIACgUYEP/sKjIORgAKKFDeNAhOJD6Yw5Q=")},
+        {"WebP", "webp", QByteArray::fromBase64("UklGRigAAABXRUJQVlA4TBsAAAAvH8ADAA8w//M///MfeBAIJP5cgwWwQET/I7wA")},
+        {"GIF", "gif",
+         QByteArray::fromBase64(
+             "R0lGODlhIAAQAPABAAAAAP///yH5BAAAAAAAIf8LSW1hZ2VNYWdpY2sOZ2FtbWE9MC40NTQ1NDUALAAAAAAgABAAAAInTIBgy+1/"
+             "Epw0oopbUrnv7kkg9o1VaU5o+qysJr6OKxt0fcv5u5sFADs=")},
+        {"TIFF", "tif",
+         QByteArray::fromBase64(
+             "SUkqACAAAAB42vvPwMjAwPCfARf4Pyo/rOUBky8f8QAQAAABAwABAAAAIAAAAAEBAwABAAAAEAAAAAIBAwABAAAACAAAAAMBAwAB"
+             "AAAACAAAAAYBAwABAAAAAQAAAAoBAwABAAAAAQAAABEBBAABAAAACAAAABIBAwABAAAAAQAAABUBAwABAAAAAQAAABYBAwABAAAA"
+             "EAAAABcBBAABAAAAFwAAABwBAwABAAAAAQAAACkBAwACAAAAAAABAD0BAwABAAAAAgAAAD4BBQACAAAAFgEAAD8BBQAGAAAA5gAA"
+             "AAAAAACF61EAAACAAMP1qAAAAAACzcxMAAAAAAHNzEwAAACAAM3MTAAAAAACj8L1AAAAABA3GqAAAAAAAiuHCgAAACAA")},
+    };
+}
+
 // A blank PNG (every sample 0) of `size` at `depth` bits a sample in colour
 // type `colourType` (a grey palette for type 3), every row filtered with
 // `filter` (4, Paeth, is the slowest to undo), interlaced when asked; its

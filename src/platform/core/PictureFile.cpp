@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTransform>
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -27,6 +28,35 @@ QByteArray pictureFormat(const QByteArray& head) {
     if (head.startsWith("\x89PNG\r\n\x1a\n")) return "png";
     if (head.startsWith("\xff\xd8\xff")) return "jpeg";
     if (head.startsWith("BM")) return "bmp";
+    return QByteArray();
+}
+
+// The name of a picture's kind the reader does not read, told by its
+// first bytes, or empty: HEIC and HEIF (a phone's photos), AVIF, WebP
+// (saved from the web, a messenger's stickers), GIF and TIFF. HEIF and AVIF are ISO media files: an 'ftyp' box whose brands
+// (the major one, then the compatible ones the box lists) tell the kind;
+// a video in the same box is not a picture.
+QByteArray otherKind(const QByteArray& head) {
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "GIF";
+    if (head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP") return "WebP";
+    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4))) return "TIFF";
+    if (head.size() < 16 || head.mid(4, 4) != "ftyp") return QByteArray();
+    const qint64 boxSize = qFromBigEndian<quint32>(head.constData());
+    QList<QByteArray> brands{head.mid(8, 4)};
+    for (qint64 at = 16; at + 4 <= std::min<qint64>(boxSize, head.size()); at += 4) brands.append(head.mid(at, 4));
+    const auto any = [&brands](std::initializer_list<const char*> names) {
+        return std::any_of(names.begin(), names.end(), [&brands](const char* n) { return brands.contains(n); });
+    };
+    // The major brand decides where it names a kind; a generic one
+    // ('mif1', 'msf1') leaves it to the compatible brands.
+    const QByteArray major = brands.first();
+    const auto heic = {"heic", "heix", "heim", "heis", "hevc", "hevx", "hevm", "hevs"};
+    const auto avif = {"avif", "avis"};
+    if (std::any_of(avif.begin(), avif.end(), [&major](const char* n) { return major == n; })) return "AVIF";
+    if (std::any_of(heic.begin(), heic.end(), [&major](const char* n) { return major == n; })) return "HEIC";
+    if (any(avif)) return "AVIF";
+    if (any(heic)) return "HEIC";
+    if (any({"mif1", "msf1"})) return "HEIF";
     return QByteArray();
 }
 
@@ -144,12 +174,96 @@ QImage greyOfBits(const QImage& bits) {
     return out;
 }
 
-// A PNG or BMP decoded whole, narrowed in place for the scan: a picture of
-// 64 bits or 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the
-// preview 8 bits a channel), one bit a pixel to 8-bit grey (a scanner's
-// black and white; the scan reads grey, and two colours show as well as
-// their greys).
+// A colour as it shows over white: its alpha's part of it, the rest white
+// (`full` the channels' most, 255 or 65535). Rounded to the nearest.
+template <typename T>
+T overWhite(T channel, T alpha, quint32 full) {
+    return T((quint64(channel) * alpha + full / 2) / full + (full - alpha));
+}
+
+// Whether a pixel of the picture (of ARGB32 or RGBA64 layout) lets
+// anything under it show.
+bool seeThrough(const QImage& picture) {
+    const int w = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        if (picture.format() == QImage::Format_RGBA64) {
+            const QRgba64* in = reinterpret_cast<const QRgba64*>(picture.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (in[x].alpha() != 65535) return true;
+        } else {
+            const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            quint32 all = 0xffffffffu;
+            for (int x = 0; x < w; ++x) all &= in[x];
+            if ((all >> 24) != 0xff) return true;
+        }
+    }
+    return false;
+}
+
+// A picture with an alpha channel (RGBA or grey and alpha, 8 or 16 bits; a
+// palette or one bit a pixel with transparent colours) laid over white in
+// place, as every viewer shows it: a code saved from a web page is black
+// bars on a transparent background, whose stored colour is mostly black.
+// Every look and the preview then see the picture the customer sees. A
+// picture whose every pixel is opaque is left as decoded, to be read as it
+// always was.
+void showOnWhite(QImage& picture) {
+    switch (picture.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        if (picture.hasAlphaChannel()) {
+            QList<QRgb> colours = picture.colorTable();
+            for (QRgb& c : colours)
+                c = qRgb(overWhite<int>(qRed(c), qAlpha(c), 255), overWhite<int>(qGreen(c), qAlpha(c), 255),
+                         overWhite<int>(qBlue(c), qAlpha(c), 255));
+            picture.setColorTable(colours);
+        }
+        break;
+    case QImage::Format_ARGB32:
+        if (!seeThrough(picture)) break;
+        for (int y = 0; y < picture.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = line[x];
+                const quint32 a = quint32(qAlpha(c));
+                line[x] = qRgb(int(overWhite<quint32>(quint32(qRed(c)), a, 255)),
+                               int(overWhite<quint32>(quint32(qGreen(c)), a, 255)),
+                               int(overWhite<quint32>(quint32(qBlue(c)), a, 255)));
+            }
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+        break;
+    case QImage::Format_RGBA64:
+        if (!seeThrough(picture)) break;
+        // At 16 bits, before the picture is narrowed to 8.
+        for (int y = 0; y < picture.height(); ++y) {
+            QRgba64* line = reinterpret_cast<QRgba64*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgba64 c = line[x];
+                const quint16 a = c.alpha();
+                line[x] = QRgba64::fromRgba64(overWhite<quint16>(c.red(), a, 65535),
+                                              overWhite<quint16>(c.green(), a, 65535),
+                                              overWhite<quint16>(c.blue(), a, 65535), 65535);
+            }
+        }
+        picture.reinterpretAsFormat(QImage::Format_RGBX64);
+        break;
+    default:
+        // Qt's PNG and BMP readers decode a picture with alpha to one of
+        // the layouts above.
+        break;
+    }
+}
+
+// A PNG or BMP decoded whole, shown on white where it has an alpha
+// channel, and narrowed in place for the scan: a picture of 64 bits or
+// 16-bit grey to 32 or 8 bits (the scan reads 8-bit grey, the preview 8
+// bits a channel), one bit a pixel to 8-bit grey (a scanner's black and
+// white; the scan reads grey, and two colours show as well as their
+// greys).
 void narrow(QImage& picture) {
+    showOnWhite(picture);
     switch (picture.format()) {
     case QImage::Format_RGBX64:
         picture.convertTo(QImage::Format_RGB32);
@@ -323,7 +437,10 @@ PictureWalk PictureFile::walk(QIODevice& file, const PictureBounds& bounds, cons
     if (!file.isOpen() || file.isSequential() || !file.seek(0)) return out;
     // The size first: a file larger than any photo or scan is not read at all.
     const qint64 size = file.size();
-    const QByteArray format = out.format = pictureFormat(file.peek(8));
+    const QByteArray head = file.peek(64);
+    const QByteArray format = out.format = pictureFormat(head);
+    // A picture of a kind not read is told by its kind, whatever its size.
+    if (format.isEmpty() && !(out.otherKind = otherKind(head)).isEmpty()) return out;
     if (size > std::max(bounds.maxFileBytes, bounds.maxBmpFileBytes) ||
         (format != "bmp" && size > bounds.maxFileBytes)) {
         out.tooLarge = !format.isEmpty();

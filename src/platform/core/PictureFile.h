@@ -52,6 +52,10 @@ struct PictureWalk {
     bool valid = false;
     bool tooLarge = false;
     QByteArray format;  // "png", "jpeg" or "bmp", as the first bytes tell it, admitted or not
+    // A picture of a kind not read, as its first bytes tell it ("HEIC",
+    // "HEIF", "AVIF", "WebP", "GIF" or "TIFF"; the format then empty): the
+    // customer is told the kind, and how to make one that is read.
+    QByteArray otherKind;
     QList<FileSpan> kept;
     int orientation = 1;
     JpegLayout jpeg;

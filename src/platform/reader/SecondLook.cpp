@@ -673,19 +673,23 @@ QStringList scanWhole(QIODevice& file, const PictureWalk& walk, const QImage& fu
 
 bool scanHeld(const QImage& full, LineScan& scan) {
     const QSize size = full.size();
-    // A row at a time in grey, by the usual luma weights on the stored
-    // values (qGray), a palette's through a table of its colours' greys.
+    // A row at a time in grey, as the first look makes its picture grey
+    // (greyRow: over white, by the usual luma weights on the stored
+    // values), a palette's through a table of its colours' greys.
     const QImage::Format format = full.format();
     const bool grey = format == QImage::Format_Grayscale8;
-    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
     const bool indexed = format == QImage::Format_Indexed8;
     uchar levels[256] = {};
     if (indexed) {
         const QList<QRgb> palette = full.colorTable();
-        for (int i = 0; i < 256; ++i) levels[i] = uchar(qGray(palette.value(i, qRgb(0, 0, 0))));
+        QRgb colours[256];
+        for (int i = 0; i < 256; ++i) colours[i] = palette.value(i, qRgb(0, 0, 0));
+        greyRow(colours, levels, 256, QImage::Format_ARGB32);
     }
     QByteArray row(grey ? 0 : size.width(), '\0');
-    // Any other layout (premultiplied, 16 bits a channel) is made grey as
+    // Any other layout (16 bits a channel, one bit a pixel) is made grey as
     // the first look makes its picture grey, a block of rows at a time
     // (about 64 KiB of pixels): a copy a row would cost a picture a pixel
     // wide an allocation for each of its rows.
@@ -695,9 +699,8 @@ bool scanHeld(const QImage& full, LineScan& scan) {
     for (int y = 0; y < size.height(); ++y) {
         const uchar* line = full.constScanLine(y);
         if (rgb32) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(line);
             uchar* out = reinterpret_cast<uchar*>(row.data());
-            for (int x = 0; x < size.width(); ++x) out[x] = uchar(qGray(in[x]));
+            greyRow(reinterpret_cast<const QRgb*>(line), out, size.width(), format);
             line = out;
         } else if (indexed) {
             uchar* out = reinterpret_cast<uchar*>(row.data());

@@ -3,7 +3,47 @@
 #include <zbar.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstring>
+
+void greyRow(const QRgb* in, uchar* out, int width, QImage::Format format) {
+    // qGray's own arithmetic, in loops the compiler can widen.
+    const auto luma = [](quint32 r, quint32 g, quint32 b) { return uchar((r * 11 + g * 16 + b * 5) / 32); };
+    // Every pixel as stored first, a row of a photo, a scan or a
+    // screenshot being opaque; a row where some pixel is not is made again.
+    quint32 all = 0xffffffffu;
+    for (int x = 0; x < width; ++x) {
+        const quint32 pixel = in[x];
+        all &= pixel;
+        out[x] = luma((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff);
+    }
+    if (format == QImage::Format_RGB32 || (all >> 24) == 0xff) return;
+    if (format == QImage::Format_ARGB32_Premultiplied) {
+        // Over white: what the pixel lets through of the white under it
+        // (255 less its alpha) added to its colour. A value past its alpha
+        // (no premultiplied pixel has one) is taken as white.
+        for (int x = 0; x < width; ++x) {
+            const quint32 pixel = in[x];
+            const quint32 clear = 255 - (pixel >> 24);
+            out[x] = luma(std::min<quint32>(((pixel >> 16) & 0xff) + clear, 255),
+                          std::min<quint32>(((pixel >> 8) & 0xff) + clear, 255),
+                          std::min<quint32>((pixel & 0xff) + clear, 255));
+        }
+    } else {
+        // The same, each channel first premultiplied by its alpha (rounded:
+        // the division by 255 of a product below 65536 made exact with
+        // shifts).
+        for (int x = 0; x < width; ++x) {
+            const quint32 pixel = in[x];
+            const quint32 alpha = pixel >> 24, clear = 255 - alpha;
+            const auto over = [alpha, clear](quint32 c) {
+                const quint32 t = c * alpha + 128;
+                return ((t + (t >> 8)) >> 8) + clear;
+            };
+            out[x] = luma(over((pixel >> 16) & 0xff), over((pixel >> 8) & 0xff), over(pixel & 0xff));
+        }
+    }
+}
 
 QByteArray scanGrey(const QImage& image) {
     if (image.isNull()) return {};
@@ -11,7 +51,7 @@ QByteArray scanGrey(const QImage& image) {
     const QImage::Format format = image.format();
     // 32-bit pictures are weighed where they are; anything else (a palette,
     // 16 bits a channel) is widened to 32 bits first, a change of layout
-    // that leaves the values as stored.
+    // that leaves the values (and their alpha) as stored.
     if (format != QImage::Format_Grayscale8 && format != QImage::Format_RGB32 &&
         format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied)
         source = image.convertToFormat(QImage::Format_ARGB32);
@@ -20,24 +60,11 @@ QByteArray scanGrey(const QImage& image) {
     const int h = source.height();
     QByteArray out(qsizetype(w) * h, Qt::Uninitialized);
     uchar* line = reinterpret_cast<uchar*>(out.data());
-    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < h; ++y, line += w) {
-        if (source.format() == QImage::Format_Grayscale8) {
+        if (source.format() == QImage::Format_Grayscale8)
             std::memcpy(line, source.constScanLine(y), size_t(w));
-            continue;
-        }
-        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        if (premultiplied) {
-            for (int x = 0; x < w; ++x)
-                line[x] = uchar(qGray(qAlpha(in[x]) == 255 ? in[x] : qUnpremultiply(in[x])));
-        } else {
-            // qGray's own arithmetic, in a loop the compiler can widen.
-            for (int x = 0; x < w; ++x) {
-                const quint32 pixel = in[x];
-                line[x] = uchar(
-                    (((pixel >> 16) & 0xff) * 11 + ((pixel >> 8) & 0xff) * 16 + (pixel & 0xff) * 5) / 32);
-            }
-        }
+        else
+            greyRow(reinterpret_cast<const QRgb*>(source.constScanLine(y)), line, w, source.format());
     }
     return out;
 }

@@ -11,14 +11,20 @@ struct ZBarSetting {
 };
 
 // `image` as the grey zbar's own tools scan (Y800: a byte a pixel, rows
-// without padding): each pixel's red, green and blue as stored, weighed 11,
-// 16 and 5 in 32 (Qt's qGray, the usual luma weights), whatever colour
-// space the picture names. Qt's own conversion to grey goes through the
-// colour space, in linear light: a saturated colour comes out several
-// levels apart from this, and a code in such colours can lose its contrast
-// there. A premultiplied pixel is unpremultiplied first. Empty for a null
-// picture.
+// without padding), as the picture shows on white: each pixel laid over
+// white by its alpha (a picture saved with a transparent background shows
+// so in every viewer; its stored colour there is mostly black), then its
+// red, green and blue weighed 11, 16 and 5 in 32 (Qt's qGray, the usual
+// luma weights), whatever colour space the picture names. Qt's own
+// conversion to grey goes through the colour space, in linear light: a
+// saturated colour comes out several levels apart from this, and a code in
+// such colours can lose its contrast there. An opaque pixel is weighed as
+// stored. Empty for a null picture.
 QByteArray scanGrey(const QImage& image);
+
+// One row of `width` pixels of `format` (RGB32, ARGB32 or
+// ARGB32_Premultiplied) in scanGrey's grey, into `out`.
+void greyRow(const QRgb* in, uchar* out, int width, QImage::Format format);
 
 // The decoded texts of every symbol zbar finds in `image` (scanned in
 // scanGrey's grey) with `settings` applied over the library's defaults, in the order

@@ -51,6 +51,20 @@ const QString kStatusTooLargeScan = QStringLiteral(
 const QString kStatusTooLargePhoto = QStringLiteral(
     "تصویر بزرگ‌تر از حد خواندن است؛ نسخهٔ کوچک‌تری از آن بسازید، یا وضوح دوربین را کمتر کنید و دوباره عکس بگیرید");
 
+// A picture of a kind the reader does not read (told by its first bytes,
+// PictureWalk::otherKind): its kind named, and how to make one it reads.
+QString kindNotRead(const QByteArray& kind) {
+    return QStringLiteral("تصویر %1 خوانده نمی‌شود؛ آن را با قالب JPEG یا PNG ذخیره کنید، یا آن را باز کنید و از صفحه اسکرین‌شات بگیرید")
+        .arg(QString::fromLatin1(kind));
+}
+
+// What the picture dialog lists: every kind of picture a customer may
+// have, those the reader does not read among them, so that a folder of a
+// phone's HEIC photos or a messenger's WebP pictures does not look empty,
+// and picking one tells why it is not read.
+const QString kPictureFilter = QStringLiteral(
+    "Images (*.png *.jpg *.jpeg *.bmp *.heic *.heif *.webp *.gif *.tif *.tiff *.avif)");
+
 // The reading program is not where the app looks for it, or cannot be run:
 // no picture can be read until the app is installed again.
 const QString kStatusNotInstalled =
@@ -289,9 +303,10 @@ void ZBarReaderViewController::scanImageFile(const QString& path) {
     file.close();
     if (!walked.valid) {
         if (fd >= 0) ::close(fd);
-        pictureRead(std::nullopt, !walked.tooLarge            ? QString()
-                                  : walked.format == "jpeg" ? kStatusTooLargePhoto
-                                                            : kStatusTooLargeScan);
+        pictureRead(std::nullopt, !walked.otherKind.isEmpty() ? kindNotRead(walked.otherKind)
+                                  : !walked.tooLarge          ? QString()
+                                  : walked.format == "jpeg"   ? kStatusTooLargePhoto
+                                                              : kStatusTooLargeScan);
         return;
     }
     // The process decodes, turns, scales and scans the picture, and
@@ -446,7 +461,7 @@ void ZBarReaderViewController::chooseTapped() {
     QPointer<ZBarReaderViewController> self(this);
     choosing_ = true;
     FileDialog::openFile(view(), QStringLiteral("تصویر بارکد"), FileDialog::Kind::Pictures,
-                         QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"), [self](const QString& path) {
+                         kPictureFilter, [self](const QString& path) {
                              if (self) self->pictureChosen(path);
                          });
 }

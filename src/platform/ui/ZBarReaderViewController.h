@@ -66,7 +66,10 @@ public:
 // its looks: the scaled picture, then the places that look like bars at
 // full size). A picture the walk refuses for its size alone is told so,
 // with how to make a smaller copy: of a photo (a JPEG) or a lower camera
-// resolution, or a scan at 300 dpi (a PNG or BMP). A camera frame is
+// resolution, or a scan at 300 dpi (a PNG or BMP). A picture of a kind it
+// does not read (HEIC, WebP, GIF...: the dialog lists them) is told by
+// its first bytes, its kind named, with how to make one it reads, before
+// any reading process starts. A camera frame is
 // scanned on the picked-file workers.
 // The delegate hears the result on the main thread, once per opening.
 // Closing the reader, picking another picture, or releasing the reader
@@ -157,7 +160,8 @@ private:
     void stopCamera();
     void cameraFailed();
     // The reading's end: its answer, or none (`refused`: what the status
-    // says of a picture the walk refused for its size, which a smaller copy
+    // says of a picture the walk refused for its kind, which a JPEG or PNG
+    // of it would pass, or for its size, which a smaller copy
     // would pass; empty otherwise).
     void pictureRead(std::optional<ReaderAnswer> answer, const QString& refused = QString());
     // The picture dialog closed: the path confirmed, or empty when cancelled.
