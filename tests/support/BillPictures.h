@@ -1284,13 +1284,14 @@ inline QByteArray screenGridPhoto(const QImage& code, QSize size, double narrow,
 
 // A photo, `size`, of a laptop's screen showing a bill: each of the
 // screen's pixels `pitch` pixels of the photo, the code's narrow bar
-// `narrow` of the screen's pixels.
+// `narrow` of the screen's pixels; the page light on dark, as a viewer's
+// dark mode shows it, when asked.
 inline QByteArray laptopScreenPhoto(const QImage& code, QSize size, double pitch, double narrow, double gap,
-                                    double dark, quint32 seed) {
+                                    double dark, quint32 seed, bool lightOnDark = false) {
     const QSize cells(int(size.width() / pitch + 0.5), int(size.height() / pitch + 0.5));
     const QImage bars = codeWithBar(code, narrow);
-    const QImage screen = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
-    return screenPhoto(screen, pitch, gap, dark, size, seed);
+    const QImage page = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
+    return screenPhoto(lightOnDark ? negative(page) : page, pitch, gap, dark, size, seed);
 }
 
 }  // namespace bill_pictures
