@@ -140,6 +140,10 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
 // made so reads it); a small dark photo under strong noise and a forwarded
 // one light on dark, which neither the first look's picture nor the lines
 // as they are read: the lines of the picture made light for dark do; a
+// frame of interlaced video of a dark-mode page, its two fields apart,
+// whose lines (each the mean of two rows, one of each field) blur every
+// bar: the first look's picture made light for dark, scanned along every
+// second row (one field), reads it; a
 // 12-megapixel photo of a laptop's screen in dark mode, a pixel of the
 // screen two of the photo and its grid's dark lines across the code's
 // light bars: the first look's picture, scaled to the scan side as it is
@@ -165,6 +169,9 @@ TEST(SmallPictures, CodesLightOnDarkAreRead) {
          jpegAt(negativeOf(noisyPhoto(codeFor(35), QSize(2048, 1536), 0.2, 34, 35)), 90)},
         {"a photo forwarded twice, light on dark, 960 x 1280, 1.2 px a bar", 37,
          jpegAt(negativeOf(forwardedPhoto(codeFor(37), QSize(960, 1280), 1.2, 42, 37)), 90)},
+        {"a frame of interlaced video of a dark-mode page, 1280 x 720, its fields 3 px apart", 39,
+         pngOf(negative(interlaced(
+             receivedPage(QSize(1280, 720), codeWithBar(codeFor(39), 2), QPoint(640, 360), 235), 3)))},
     };
     Plain plain;
     for (const Row& row : rows) {

@@ -1086,6 +1086,18 @@ inline QImage negative(const QImage& picture) {
     return out;
 }
 
+// `picture` in grey as a frame of interlaced video holds it when the camera
+// moved between its two fields: every second row `shift` pixels to the
+// right of the rows between.
+inline QImage interlaced(const QImage& picture, int shift) {
+    QImage out = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 1; y < out.height(); y += 2) {
+        uchar* row = out.scanLine(y);
+        for (int x = out.width() - 1; x >= shift; --x) row[x] = row[x - shift];
+    }
+    return out;
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
