@@ -30,6 +30,16 @@ QImage codeFor(quint32 seed) {
     return drawBarcode(BARCODE_C25INTER, billCodeFor(seed));
 }
 
+// picture_writer's `kind` of `size` written to `path`.
+void writeWith(const char* kind, QSize size, const QString& path) {
+    QProcess writer;
+    writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(kind), QString::number(size.width()),
+                                                  QString::number(size.height()), path});
+    ASSERT_TRUE(writer.waitForFinished(-1));
+    ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+}
+
 // The file at `path` through the reading program: answered, read, and
 // `code` alone.
 void expectReadAs(const QString& path, const QByteArray& code) {
@@ -96,7 +106,11 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
 // filter and from the lines in black and white, either without the other;
 // one of 8 megapixels whose screen's grid (3.7 pixels of the photo a pixel
 // of the screen) is darker, which no copy reads: read from the lines in
-// black and white.
+// black and white; one of 27 megapixels taken close, a pixel of the screen
+// 2.93 of the photo (the step of the copy scaled to the scan side, whose
+// tent averages the grid away) and its grid's lines so dark that the lines
+// in black and white see them cross the code's spaces: read from the copy
+// scaled through a tent filter alone.
 TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     TempDataDir dir;
     struct Row {
@@ -106,17 +120,13 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
     };
     const Row rows[] = {{"laptop-screen", 21, QSize(4000, 3000)},
                         {"laptop-screen-fine", 41, QSize(4000, 3000)},
-                        {"laptop-screen-dark", 144, QSize(3264, 2448)}};
+                        {"laptop-screen-dark", 144, QSize(3264, 2448)},
+                        {"laptop-screen-close", 61, QSize(6000, 4500)}};
     Plain plain;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         const QString path = dir.file(QStringLiteral("laptop.jpg"));
-        QProcess writer;
-        writer.start(QStringLiteral(PICTURE_WRITER), {QString::fromLatin1(row.kind), QString::number(row.size.width()),
-                                                      QString::number(row.size.height()), path});
-        ASSERT_TRUE(writer.waitForFinished(-1));
-        ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
-        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(writeWith(row.kind, row.size, path));
         expectReadAs(path, billCodeFor(row.seed));
     }
 }
@@ -129,7 +139,17 @@ TEST(SmallPictures, PhotosOfALaptopsScreenAreRead) {
 // page; the bill's code alone, white on black (the first look's picture
 // made so reads it); a small dark photo under strong noise and a forwarded
 // one light on dark, which neither the first look's picture nor the lines
-// as they are read: the lines of the picture made light for dark do.
+// as they are read: the lines of the picture made light for dark do; a
+// frame of interlaced video of a dark-mode page, its two fields apart,
+// whose lines (each the mean of two rows, one of each field) blur every
+// bar: the first look's picture made light for dark, scanned along every
+// second row (one field), reads it; a
+// 12-megapixel photo of a laptop's screen in dark mode, a pixel of the
+// screen two of the photo and its grid's dark lines across the code's
+// light bars: the first look's picture, scaled to the scan side as it is
+// decoded (the grid of two pixels averaged away with it), made light for
+// dark reads it, where the lines at full size, made so, see the grid
+// break every bar.
 TEST(SmallPictures, CodesLightOnDarkAreRead) {
     TempDataDir dir;
     const auto negativeOf = [](const QByteArray& bytes) { return negative(QImage::fromData(bytes)); };
@@ -149,6 +169,9 @@ TEST(SmallPictures, CodesLightOnDarkAreRead) {
          jpegAt(negativeOf(noisyPhoto(codeFor(35), QSize(2048, 1536), 0.2, 34, 35)), 90)},
         {"a photo forwarded twice, light on dark, 960 x 1280, 1.2 px a bar", 37,
          jpegAt(negativeOf(forwardedPhoto(codeFor(37), QSize(960, 1280), 1.2, 42, 37)), 90)},
+        {"a frame of interlaced video of a dark-mode page, 1280 x 720, its fields 3 px apart", 39,
+         pngOf(negative(interlaced(
+             receivedPage(QSize(1280, 720), codeWithBar(codeFor(39), 2), QPoint(640, 360), 235), 3)))},
     };
     Plain plain;
     for (const Row& row : rows) {
@@ -157,6 +180,10 @@ TEST(SmallPictures, CodesLightOnDarkAreRead) {
         ASSERT_TRUE(writeFile(path, row.bytes));
         expectReadAs(path, billCodeFor(row.seed));
     }
+    SCOPED_TRACE("a photo of a laptop's screen in dark mode, 4000 x 3000");
+    const QString path = dir.file(QStringLiteral("dark-mode.jpg"));
+    ASSERT_NO_FATAL_FAILURE(writeWith("laptop-screen-dark-mode", QSize(4000, 3000), path));
+    expectReadAs(path, billCodeFor(38));
 }
 
 // A dark picture without a bill's code answers none once looked at light

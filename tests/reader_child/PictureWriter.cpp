@@ -26,7 +26,13 @@
 // bill of billCodeFor(41), its code's narrow bar one of the screen's pixels;
 // "laptop-screen-dark", the bill of billCodeFor(144), the screen's pixels
 // 3.7 of the photo's and its grid darker, which neither look's grey nor
-// any scaled copy of it reads.
+// any scaled copy of it reads; "laptop-screen-close", the bill of
+// billCodeFor(61), the code's narrow bar two of the screen's pixels, each
+// 2.93 of the photo's, the grid's lines dark enough to cross the code's
+// spaces in black and white; "laptop-screen-dark-mode", the bill of
+// billCodeFor(38) light on dark, as a viewer's dark mode shows it, each of
+// the screen's pixels two of the photo's, the grid's lines dark across its
+// light bars.
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
@@ -113,6 +119,18 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
     if (kind == "laptop-screen-dark") {
         ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(144)), size, 3.7, 2, 0.3,
                                                0.35, 144));
+        return true;
+    }
+    if (kind == "laptop-screen-close") {
+        // Held close: each of the screen's pixels 2.93 of the photo's, its
+        // grid's lines dark.
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(61)), size, 2.93, 2, 0.3,
+                                               0.75, 61));
+        return true;
+    }
+    if (kind == "laptop-screen-dark-mode") {
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(38)), size, 2, 2, 0.5, 0.5,
+                                               38, true));
         return true;
     }
     if (kind.startsWith("stored-o")) {

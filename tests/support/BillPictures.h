@@ -1086,6 +1086,18 @@ inline QImage negative(const QImage& picture) {
     return out;
 }
 
+// `picture` in grey as a frame of interlaced video holds it when the camera
+// moved between its two fields: every second row `shift` pixels to the
+// right of the rows between.
+inline QImage interlaced(const QImage& picture, int shift) {
+    QImage out = picture.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 1; y < out.height(); y += 2) {
+        uchar* row = out.scanLine(y);
+        for (int x = out.width() - 1; x >= shift; --x) row[x] = row[x - shift];
+    }
+    return out;
+}
+
 inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -1284,13 +1296,14 @@ inline QByteArray screenGridPhoto(const QImage& code, QSize size, double narrow,
 
 // A photo, `size`, of a laptop's screen showing a bill: each of the
 // screen's pixels `pitch` pixels of the photo, the code's narrow bar
-// `narrow` of the screen's pixels.
+// `narrow` of the screen's pixels; the page light on dark, as a viewer's
+// dark mode shows it, when asked.
 inline QByteArray laptopScreenPhoto(const QImage& code, QSize size, double pitch, double narrow, double gap,
-                                    double dark, quint32 seed) {
+                                    double dark, quint32 seed, bool lightOnDark = false) {
     const QSize cells(int(size.width() / pitch + 0.5), int(size.height() / pitch + 0.5));
     const QImage bars = codeWithBar(code, narrow);
-    const QImage screen = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
-    return screenPhoto(screen, pitch, gap, dark, size, seed);
+    const QImage page = receivedPage(cells, bars, QPoint(cells.width() / 2, cells.height() / 2), 240);
+    return screenPhoto(lightOnDark ? negative(page) : page, pitch, gap, dark, size, seed);
 }
 
 }  // namespace bill_pictures

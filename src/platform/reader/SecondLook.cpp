@@ -41,7 +41,11 @@ constexpr LineShape kSmallPictureShapes[] = {
 // A black-and-white line's pixel is set against the darkest and lightest
 // pixels this near it (a window of twice as many: many modules of any code
 // a picture holds readably, and less than a code's width), and is white
-// where those differ by less than kBinariseContrast levels.
+// where those differ by less than kBinariseContrast levels: paper under a
+// phone's noise, whose every pixel would otherwise be set against the
+// middle of its own few levels of noise and become an edge for zbar to
+// follow (a blank 12-megapixel page under mild noise takes nearly twice
+// as long so), and a flat dark.
 constexpr int kBinariseReach = 64;
 constexpr int kBinariseContrast = 24;
 
@@ -228,6 +232,11 @@ bool flat(const QImage& picture) {
 }
 
 }  // namespace
+
+void blackAndWhite(const uchar* line, int length, uchar* out) {
+    if (length <= 0) return;
+    Binariser().run(line, length, out);
+}
 
 QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings) {
     QList<ZBarSetting> out = settings;

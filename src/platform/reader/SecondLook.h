@@ -63,6 +63,14 @@ struct LineShape {
     bool inverted = false;
 };
 
+// A line of `length` pixels made black and white as a LineShape's
+// `binarised` makes each line, into `out`: a pixel black (0) where it is no
+// lighter than the middle of the darkest and lightest within 64 pixels of
+// it, else white (255); and white wherever those differ by less than 24
+// levels (paper under a phone's noise, a flat dark), which leaves zbar no
+// edge to follow there.
+void blackAndWhite(const uchar* line, int length, uchar* out);
+
 // The settings a look at a picture made light for dark is scanned with:
 // `settings`, then every symbology off but Interleaved 2 of 5 (a bill's
 // code; the look is for the bill's code alone, its other texts are never
