@@ -376,11 +376,16 @@ qint64 PictureFile::decodeBytes(QSize size, QImage::Format format, int maxSide, 
     // long as the picture is tall at the least) and their doubled copy for
     // zbar; and what it holds by the picture's width: a row's sums (4 bytes
     // a pixel), the row in grey, the lines across of a batch and their
-    // doubled copy.
+    // doubled copy. They are made once the first look's copies are gone:
+    // the picture then held is the one narrowed for the scan (one bit a
+    // pixel made grey; counted at its decoded depth otherwise), beside
+    // these lines, whichever of the two moments holds more.
     if (target != size && secondLookPixels > 0) {
         const ReaderLimits::SecondLookLines lines = ReaderLimits::secondLookLines(size, secondLookPixels);
         const qint64 down = (qint64(size.width()) + lines.columns - 1) / lines.columns * size.height();
-        total += 2 * std::min(down, secondLookPixels) + 8 * qint64(size.width()) + 3 * qint64(size.height());
+        const qint64 held = oneBit ? rows(8) : rows(bits);
+        total = std::max(total, held + 2 * std::min(down, secondLookPixels) + 8 * qint64(size.width()) +
+                                    3 * qint64(size.height()));
     }
     // The scaled picture (32 bits a pixel at most), the scan's grey copy
     // and the copy zbar reads.
