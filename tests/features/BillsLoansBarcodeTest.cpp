@@ -1330,16 +1330,17 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
     darkTop.fill(Qt::white);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < darkTop.width(); ++x) darkTop.setPixel(x, y, qRgb(0, 0, 0));
-    // The decode budget (192 MiB) holds the decoded picture, the 32-bit copy
-    // scaling makes of a narrower one but grey, 24 MiB for the scaled picture
-    // and its grey copies and 8 MB for the second look's lines; a PNG's
-    // work (72 Mi) is its rows' bytes plus its pixels. 16-bit grey PNG: 3
-    // bytes of work a pixel, 5016 x 5016; 8-bit grey PNG: 2 bytes, 6143 x
-    // 6143; 16-bit BMP, decoded to 32 bits: 6482 x 6482; run-length 8-bit
-    // BMP, 1 byte and a 32-bit copy: 5798 x 5798 (the second look's lines
-    // by width and height counted too). One more pixel a side is too large,
-    // and said so; so is a JPEG coded arithmetically whose blocks libjpeg
-    // would decode on past its few bytes (32768 x 32768 claimed in 2 KB).
+    // The decode budget (192 MiB) holds the decoded picture with the 32-bit
+    // copy scaling makes of a narrower one but grey, or later the decoded
+    // picture beside the second look's lines, whichever is more, and 24 MiB
+    // for the scaled picture and its grey copies; a PNG's work (72 Mi) is
+    // its rows' bytes plus its pixels. 16-bit grey PNG: 3 bytes of work a
+    // pixel, 5016 x 5016; 8-bit grey PNG: 2 bytes, 6143 x 6143; 16-bit BMP,
+    // decoded to 32 bits, beside the second look's lines: 6374 x 6374;
+    // run-length 8-bit BMP, 1 byte and a 32-bit copy: 5935 x 5935. One more
+    // pixel a side is too large, and said so; so is a JPEG coded
+    // arithmetically whose blocks libjpeg would decode on past its few bytes
+    // (32768 x 32768 claimed in 2 KB).
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -1354,10 +1355,10 @@ TEST_F(BillsLoansBarcodeTest, PicturesOfEveryKindAreBoundedAndTheFormKept) {
         {"grey16-5017.png", blankPng(QSize(5017, 5017), 16, 0), tooLarge},
         {"grey8-6143.png", blankPng(QSize(6143, 6143), 8, 0), noCode},
         {"grey8-6144.png", blankPng(QSize(6144, 6144), 8, 0), tooLarge},
-        {"bits16-6482.bmp", bmpFile(QSize(6482, 6482), 16, 3, QByteArray()), noCode},
-        {"bits16-6483.bmp", bmpFile(QSize(6483, 6483), 16, 3, QByteArray()), tooLarge},
-        {"rle8-5798.bmp", bmpFile(QSize(5798, 5798), 8, 1, QByteArray("\0\1", 2)), noCode},
-        {"rle8-5799.bmp", bmpFile(QSize(5799, 5799), 8, 1, QByteArray("\0\1", 2)), tooLarge},
+        {"bits16-6374.bmp", bmpFile(QSize(6374, 6374), 16, 3, QByteArray()), noCode},
+        {"bits16-6375.bmp", bmpFile(QSize(6375, 6375), 16, 3, QByteArray()), tooLarge},
+        {"rle8-5935.bmp", bmpFile(QSize(5935, 5935), 8, 1, QByteArray("\0\1", 2)), noCode},
+        {"rle8-5936.bmp", bmpFile(QSize(5936, 5936), 8, 1, QByteArray("\0\1", 2)), tooLarge},
         {"arithmetic-32768.jpg", uncounted_pictures::arithmeticJpeg32768(), tooLargePhoto},
         {"at-the-cap.jpg", codeJpeg, read, 64LL << 20},
         {"over-the-cap.jpg", codeJpeg, tooLargePhoto, (64LL << 20) + 1},

@@ -871,8 +871,8 @@ TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLim
     const Case cases[] = {
         {"A4 at 600 dpi, 1-bit grey PNG", oneBitGreyPng(scan), true, code},
         {"A4 at 600 dpi, 1-bit BMP", oneBitBmp(scan), true, code},
-        {"1-bit BMP, 11604 x 11604", claimedBits(11604), true, {}},
-        {"1-bit BMP, 11605 x 11605", claimedBits(11605), false, {}},
+        {"1-bit BMP, 12203 x 12203", claimedBits(12203), true, {}},
+        {"1-bit BMP, 12204 x 12204", claimedBits(12204), false, {}},
         {"progressive 4:4:4, 5280 x 5280", claimingProgressiveJpeg(QSize(5280, 5280), true, true), true, {}},
         {"progressive 4:4:4, 5288 x 5288", claimingProgressiveJpeg(QSize(5288, 5288), true, true), false, {}},
         {"progressive 4:2:0, 7472 x 7472", claimingProgressiveJpeg(QSize(7472, 7472), true), true, {}},
