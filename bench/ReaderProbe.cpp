@@ -254,6 +254,8 @@ int readOnce(const QString& path, int quitAfterMs, bool hold, int closeAfterMs =
                 outcome = QStringLiteral("refused");
             else if (status == QStringLiteral("بارکدی در تصویر پیدا نشد"))
                 outcome = QStringLiteral("no-code");
+            else if (status.contains(QStringLiteral("خوانده نمی‌شود")))
+                outcome = QStringLiteral("other-kind");
         }
         if (!outcome.isEmpty()) {
             const qint64 ms = clock.elapsed();
