@@ -6,6 +6,8 @@
 // a read cancelled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <zbar.h>
 
@@ -145,8 +147,14 @@ TEST_F(PictureFileTest, TheDecodeBudgetCountsDepthAndChannels) {
         // than the side: two bytes a pixel of their bound (the lines held and
         // the copies zbar scans), and 8 a pixel of its width (a row's sums,
         // its grey, the lines across and their copies), 3 of its height (a
-        // line down as long as the picture is tall, and its copy).
-        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000), c.budget + 2000 + 800 + 300);
+        // line down as long as the picture is tall, and its copy). They are
+        // made once the first look's copies are gone, beside the picture
+        // narrowed for the scan (one bit a pixel made grey, any other at its
+        // decoded depth): whichever of the two moments holds more.
+        const int heldBits = c.decoded == QImage::Format_Mono ? 8 : QImage::toPixelFormat(c.decoded).bitsPerPixel();
+        const qint64 held = pixels * heldBits / 8;
+        EXPECT_EQ(PictureFile::decodeBytes(QSize(100, 100), c.decoded, side, 1000),
+                  std::max(c.budget - scanned, held + 2000 + 800 + 300) + scanned);
     }
     // A picture within the side is handed back at its size, narrowed to 8
     // bits a channel.
