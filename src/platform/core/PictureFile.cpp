@@ -181,6 +181,13 @@ T overWhite(T channel, T alpha, quint32 full) {
     return T((quint64(channel) * alpha + full / 2) / full + (full - alpha));
 }
 
+// An 8-bit colour as it shows over white, opaque.
+QRgb rgbOverWhite(QRgb c) {
+    const quint32 a = quint32(qAlpha(c));
+    return qRgb(int(overWhite<quint32>(quint32(qRed(c)), a, 255)), int(overWhite<quint32>(quint32(qGreen(c)), a, 255)),
+                int(overWhite<quint32>(quint32(qBlue(c)), a, 255)));
+}
+
 // Whether a pixel of the picture (of ARGB32 or RGBA64 layout) lets
 // anything under it show.
 bool seeThrough(const QImage& picture) {
@@ -214,9 +221,7 @@ void showOnWhite(QImage& picture) {
     case QImage::Format_MonoLSB:
         if (picture.hasAlphaChannel()) {
             QList<QRgb> colours = picture.colorTable();
-            for (QRgb& c : colours)
-                c = qRgb(overWhite<int>(qRed(c), qAlpha(c), 255), overWhite<int>(qGreen(c), qAlpha(c), 255),
-                         overWhite<int>(qBlue(c), qAlpha(c), 255));
+            for (QRgb& c : colours) c = rgbOverWhite(c);
             picture.setColorTable(colours);
         }
         break;
@@ -224,13 +229,7 @@ void showOnWhite(QImage& picture) {
         if (!seeThrough(picture)) break;
         for (int y = 0; y < picture.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x) {
-                const QRgb c = line[x];
-                const quint32 a = quint32(qAlpha(c));
-                line[x] = qRgb(int(overWhite<quint32>(quint32(qRed(c)), a, 255)),
-                               int(overWhite<quint32>(quint32(qGreen(c)), a, 255)),
-                               int(overWhite<quint32>(quint32(qBlue(c)), a, 255)));
-            }
+            for (int x = 0; x < picture.width(); ++x) line[x] = rgbOverWhite(line[x]);
         }
         picture.reinterpretAsFormat(QImage::Format_RGB32);
         break;
