@@ -11,10 +11,12 @@
 //   tavesh_reader_probe --make DIR [--fake-grey SIDE] [--fake-colour SIDE]
 //                       [--fake-baseline-grey SIDE] [--fake-baseline-colour SIDE]
 //                       [--decode-bytes N] [--png-work N]
-//       writes the pictures of bench/README.md's table into DIR (the fakes
-//       claim SIDE x SIDE; by default the largest the reader admits; the
-//       largest PNGs and BMPs are found from the reader's budgets, which
-//       --decode-bytes and --png-work give when they differ)
+//       writes the hostile and largest-admitted pictures into DIR (listed
+//       in `git show 1ffd2bf:bench/README.md`, "The bill reader on hostile
+//       pictures"; the fakes claim SIDE x SIDE; by default the largest the
+//       reader admits; the largest PNGs and BMPs are found from the
+//       reader's budgets, which --decode-bytes and --png-work give when
+//       they differ)
 //   tavesh_reader_probe --make-real DIR
 //       writes only the realistic photos, screenshots and scans (below)
 //   tavesh_reader_probe [--runs N] [--child PROGRAM] FILE...

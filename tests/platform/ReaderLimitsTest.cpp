@@ -132,8 +132,9 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
 // with PhotoPage: 12 and 50 megapixels, baseline and progressive, an A4
 // page scanned at 600 dpi) against the most processor time their reading
 // took, both looks. Those times are not measured here: they were measured
-// by hand with bench's reader probe (bench/README.md, "Room for every real
-// photo", says how), on a release build of the reading program, one core of
+// by hand with bench's reader probe (`git show 1ffd2bf:bench/README.md`,
+// "Room for every real photo", says how), on a release build of the
+// reading program, one core of
 // a machine shared with other builds, transparent huge pages off, the most
 // of three runs a picture; a reading under the sanitizers takes several
 // times longer, and its limits are larger to match. So the limits are taken
