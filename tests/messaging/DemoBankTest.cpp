@@ -421,9 +421,9 @@ namespace {
 
 // The demo-bank program run with `arguments`, `input` on its standard input
 // (or none: started with its standard input closed), to its own end: its
-// exit status and all it said. One that has not ended when a bank would long
-// have printed its banner (a bank that serves, or hangs) is killed and gives
-// -1.
+// exit status and all it said. A bank that serves (it has printed the port
+// it listens on) is killed at once and gives -1, as does one that has not
+// ended when a bank would long have printed its banner (one that hangs).
 struct Ended {
     int status = -1;
     QString said;
@@ -439,13 +439,21 @@ Ended runToEnd(const QString& program, const QStringList& arguments,
     if (!p.waitForStarted(30000)) return {};
     p.write(input.value_or(QByteArray()));
     p.closeWriteChannel();
-    if (!p.waitForFinished(180000)) {
+    QByteArray said;
+    QDeadlineTimer deadline(std::chrono::minutes(3));
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForReadyRead(1000);
+        said += p.readAll();
+        if (said.startsWith("demo-bank: port ") || said.contains("\ndemo-bank: port ")) break;
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(30000);
-        return {-1, u"<still running> "_s + QString::fromUtf8(p.readAll())};
+        return {-1, (deadline.hasExpired() ? u"<still running> "_s : u"<serving> "_s) +
+                        QString::fromUtf8(said + p.readAll())};
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAll()).trimmed()};
+            QString::fromUtf8(said + p.readAll()).trimmed()};
 }
 
 // What the bank advises for a state file it cannot take in, as it says it
@@ -1086,9 +1094,16 @@ public:
         if (pid_ < 0) return false;
         if (pid_ == 0) {
             // Only what is safe between fork and exec. No core file from
-            // the signals that dump one.
+            // the signals that dump one. Every signal as a user's terminal
+            // gives it, not as this process has it (Qt's sockets ignore
+            // SIGPIPE).
             const rlimit noCore{0, 0};
             ::setrlimit(RLIMIT_CORE, &noCore);
+            for (int signal = 1; signal < NSIG; ++signal)
+                if (signal != SIGKILL && signal != SIGSTOP) ::signal(signal, SIG_DFL);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::setsid();
             ::ioctl(slave_, TIOCSCTTY, 0);
             ::dup2(slave_, STDIN_FILENO);
