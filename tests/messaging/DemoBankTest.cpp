@@ -538,8 +538,8 @@ TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
         {"a file past a mebibyte", "passwords.tsv", text(manyPhones), u"is larger than 1048576 bytes"_s,
          true},
         {"a note of the files kept naming one the bank does not keep", "demo-bank.kept",
-         text("# kept\npasswords.tsv\nca.pem\n"), u"is damaged at line 3, which names no file the bank keeps"_s,
-         true},
+         text("# kept\npasswords.tsv\nca.pem\n"),
+         u"is damaged at line 3, which names no file the bank keeps"_s, true},
         {"a FIFO where the note of the files kept goes", "demo-bank.kept",
          [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
          u"is a FIFO, not a regular file"_s, true},
@@ -707,9 +707,13 @@ TEST_F(DemoBankProgramTest, KeptPasswordsAreReadAsTheCommandReadsThem) {
         QString why;
     } cases[] = {
         {"Persian digits, as an earlier --set-password kept them",
-         "9121234567\t%DB%B5%DB%B4%DB%B3%DB%B2%DB%B1\n", 0, {}},
+         "9121234567\t%DB%B5%DB%B4%DB%B3%DB%B2%DB%B1\n",
+         0,
+         {}},
         {"Arabic-Indic digits, as an earlier --set-password kept them",
-         "9121234567\t%D9%A5%D9%A4%D9%A3%D9%A2%D9%A1\n", 0, {}},
+         "9121234567\t%D9%A5%D9%A4%D9%A3%D9%A2%D9%A1\n",
+         0,
+         {}},
         {"spaces around, as an earlier --set-password kept them", "9121234567\t%20%2054321%09\n", 0, {}},
         {"Persian digits with spaces around, typed into the file", "9121234567\t ۵۴۳۲۱ \n", 0, {}},
         {"letters", "9121234567\tabcd\n", 1, notDigits},
@@ -734,9 +738,9 @@ TEST_F(DemoBankProgramTest, KeptPasswordsAreReadAsTheCommandReadsThem) {
         ASSERT_TRUE(QDir().mkpath(state));
         ASSERT_TRUE(writeFile(path, c.kept));
         if (c.badLine != 0) {
-            const Ended refused = runToEnd(
-                QStringLiteral(DEMO_BANK_PROGRAM),
-                {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+            const Ended refused = runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                                           {u"--port"_s, u"0"_s, u"--ca-out"_s,
+                                            QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
             EXPECT_EQ(refused.status, 1);
             const QRegularExpressionMatch m = mend.match(refused.said);
             ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
@@ -792,9 +796,8 @@ TEST_F(DemoBankProgramTest, AFolderKeptWithoutTheNoteIsReadAsBeforeThenNoted) {
         QStringLiteral(DEMO_BANK_PROGRAM),
         {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.said,
-              u"demo-bank: the state file %1, which the bank kept there, is gone; %2"_s.arg(
-                  path, advice(u"passwords.tsv"_s, state).mid(u"remove it, then "_s.size())));
+    EXPECT_EQ(refused.said, u"demo-bank: the state file %1, which the bank kept there, is gone; %2"_s.arg(
+                                path, advice(u"passwords.tsv"_s, state).mid(u"remove it, then "_s.size())));
 }
 
 // The app holds the password it changed, and offers no way to register its
@@ -818,8 +821,10 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
          }},
     };
     static const QRegularExpression said(
-        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); (remove it, then )?"
-        u"give the phone the password you log in to the app with: (.+) \\(it reads the password from standard "
+        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); (remove it, "
+        u"then )?"
+        u"give the phone the password you log in to the app with: (.+) \\(it reads the password from "
+        u"standard "
         u"input\\)$"_s);
     const auto balance = [] {
         return GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, *UserInfoDTO::getUserPass(), 1),
@@ -883,7 +888,8 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         return activated;
     };
     static const QRegularExpression said(
-        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); remove (it and )?"
+        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); remove (it "
+        u"and )?"
         u"(\\S+) \\(the folder's note that the bank keeps the file\\), then register the app again on each "
         u"phone that was activated: start the app with a new --data-dir, or remove its data folder first "
         u"\\(by default ~/.local/share/Tavesh/Tavesh\\); register 09121234567 with the (.*)$"_s);
@@ -1051,9 +1057,10 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
     const Ended busy =
         runToEnd(program, {u"--state"_s, state, u"--set-password"_s, u"09121234567"_s}, "7777\n");
     EXPECT_EQ(busy.status, 1);
-    EXPECT_EQ(busy.said, u"demo-bank: another demo bank runs on the state folder "_s + state +
-                             u"; stop it (an app ./run.sh started stops its bank as it closes), then run this "
-                             u"command again"_s);
+    EXPECT_EQ(busy.said,
+              u"demo-bank: another demo bank runs on the state folder "_s + state +
+                  u"; stop it (an app ./run.sh started stops its bank as it closes), then run this "
+                  u"command again"_s);
     EXPECT_EQ(keptText(), QByteArray("9121234567\t86420\n"));
 }
 

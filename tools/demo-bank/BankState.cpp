@@ -420,18 +420,17 @@ std::function<void()> BankState::afterRename() const {
 // it is.
 QString BankState::recoveryAdvice(const QString& name, bool lost, bool kept,
                                   const QHash<QString, QString>& passwords) const {
-    const QString setPassword =
-        QStringLiteral("give the phone the password you log in to the app with: %1 "
-                       "(it reads the password from standard input)")
-            .arg(passwordCommand(QString()));
+    const QString setPassword = QStringLiteral(
+                                    "give the phone the password you log in to the app with: %1 "
+                                    "(it reads the password from standard input)")
+                                    .arg(passwordCommand(QString()));
     if (name == QLatin1String(kPasswordsFile))
         return lost ? setPassword : QStringLiteral("remove it, then ") + setPassword;
     const QString note = QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kKeptNote));
     const QString remove =
-        lost ? QStringLiteral("remove %1 (the folder's note that the bank keeps the file)").arg(note)
-        : kept
-            ? QStringLiteral("remove it and %1 (the folder's note that the bank keeps the file)").arg(note)
-            : QStringLiteral("remove it");
+        lost   ? QStringLiteral("remove %1 (the folder's note that the bank keeps the file)").arg(note)
+        : kept ? QStringLiteral("remove it and %1 (the folder's note that the bank keeps the file)").arg(note)
+               : QStringLiteral("remove it");
     QMutexLocker lock(&mutex_);
     QStringList phones = customers_.keys();
     phones.sort();
@@ -476,7 +475,8 @@ bool BankState::loadKeptNote(QSet<QString>& names, QString* error) const {
         if (i == lines.size() - 1 && line.isEmpty()) break;
         if (line.startsWith('#')) continue;
         if (line != kActivationsFile && line != kPasswordsFile) {
-            *error = QStringLiteral("the state file %1 is damaged at line %2, which names no file the bank keeps; %3")
+            *error = QStringLiteral(
+                         "the state file %1 is damaged at line %2, which names no file the bank keeps; %3")
                          .arg(path, QString::number(i + 1), advice);
             return false;
         }
@@ -528,7 +528,8 @@ bool BankState::loadRecords(const QString& name, bool kept, const QString& passw
         // A password as --set-password and the app's changes keep it,
         // percent-encoded, or as typed into the file.
         const std::optional<QString> password =
-            passwordsFile && phone ? utf8Text(QByteArray::fromPercentEncoding(cols[1].toUtf8())) : std::nullopt;
+            passwordsFile && phone ? utf8Text(QByteArray::fromPercentEncoding(cols[1].toUtf8()))
+                                   : std::nullopt;
         const bool valid = phone && (passwordsFile ? !cols[1].isEmpty() && password.has_value()
                                                    : validActivation(mobile, cols[1]));
         if (!valid) {

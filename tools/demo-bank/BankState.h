@@ -179,8 +179,8 @@ private:
     // folder's note names the file; `present` is set when it is there.
     // `passwords` are those already read from the folder, for the advice.
     bool loadRecords(const QString& name, bool kept, const QString& passwordFor,
-                     const QHash<QString, QString>& passwords, QHash<QString, QString>& records, bool* present,
-                     QString* error) const;
+                     const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
+                     bool* present, QString* error) const;
     // What to do when the state file `name` cannot be taken in (`lost`: it
     // is gone; `kept`: the folder's note names it), the folder keeping
     // `passwords`.

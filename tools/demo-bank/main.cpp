@@ -30,8 +30,8 @@ namespace {
 // The handlers touch nothing but these flags, the terminal's settings, the
 // wake-up pipe and the signal itself; every other signal is held off while
 // one runs, so the terminal is set even from the background.
-termios typedAt{};                       // the terminal's settings as they were
-volatile sig_atomic_t typingHidden = 0;  // the terminal's echo is off, or about to be
+termios typedAt{};                        // the terminal's settings as they were
+volatile sig_atomic_t typingHidden = 0;   // the terminal's echo is off, or about to be
 volatile sig_atomic_t typingStopped = 0;  // stopped or continued since the prompt
 int wakeUp[2] = {-1, -1};                 // the handlers' word to the reading loop
 
@@ -41,9 +41,9 @@ bool replaced[NSIG] = {};
 
 // Every signal whose default action ends the program and that can be caught.
 QList<int> endingSignals() {
-    QList<int> ending{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS, SIGFPE,
-                      SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ,
-                      SIGVTALRM, SIGPROF, SIGIO, SIGSYS};
+    QList<int> ending{SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                      SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                      SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS};
 #ifdef SIGSTKFLT
     ending.append(SIGSTKFLT);
 #endif
@@ -344,7 +344,8 @@ int main(int argc, char** argv) {
             const bool terminal = ::isatty(STDIN_FILENO) && ::tcgetattr(STDIN_FILENO, &typedAt) == 0;
             if (!terminal) return readStandardInput();
             err << Qt::flush;
-            return readAtTerminal(QStringLiteral("demo-bank: the password for %1, then Enter: ").arg(mobile).toUtf8());
+            return readAtTerminal(
+                QStringLiteral("demo-bank: the password for %1, then Enter: ").arg(mobile).toUtf8());
         };
         if (!bank.setPassword(mobile, readTyped, &why)) {
             err << "demo-bank: " << why << Qt::endl;
