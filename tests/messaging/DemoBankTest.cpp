@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -18,7 +19,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -296,9 +299,11 @@ TEST_F(DemoBankProgramTest, ItsFoldersAndFilesAreOwnerOnlyWhateverTheUmask) {
         EXPECT_EQ(modeOf(QDir(folder).filePath(QStringLiteral("ca.pem"))), 0600);
         EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("activations.tsv"))), 0600);
         EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("demo-bank.lock"))), 0600);
+        EXPECT_EQ(modeOf(QDir(state).filePath(QStringLiteral("demo-bank.kept"))), 0600);
         // Nothing else was left on the way.
         EXPECT_EQ(QDir(state).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  (QStringList{QStringLiteral("activations.tsv"), QStringLiteral("demo-bank.lock")}));
+                  (QStringList{QStringLiteral("activations.tsv"), QStringLiteral("demo-bank.kept"),
+                               QStringLiteral("demo-bank.lock")}));
     }
 }
 
@@ -388,7 +393,9 @@ TEST_F(DemoBankProgramTest, AChangedPasswordSurvivesARestart) {
     ASSERT_TRUE(startBank());
     // Its banner no longer offers the demo's password, nor shows the new one.
     stopBank();
-    EXPECT_TRUE(program_.output().contains(u"password as changed through the app"_s))
+    EXPECT_TRUE(program_.output().contains(
+        u"password kept in %1 (changed through the app or with --set-password)"_s.arg(
+            dir_.file(u"bank-state/passwords.tsv"_s))))
         << program_.output().toStdString();
     EXPECT_FALSE(program_.output().contains(newPassword));
     ASSERT_TRUE(startBank());
@@ -412,35 +419,49 @@ TEST_F(DemoBankProgramTest, AChangedPasswordSurvivesARestart) {
 
 namespace {
 
-// The demo-bank program run with `arguments`, `input` on its standard input,
-// to its own end: its exit status and all it said. One that has not ended
-// when a bank would long have printed its banner (a bank that serves, or
-// hangs) is killed and gives -1.
+// The demo-bank program run with `arguments`, `input` on its standard input
+// (or none: started with its standard input closed), to its own end: its
+// exit status and all it said. A bank that serves (it has printed the port
+// it listens on) is killed at once and gives -1, as does one that has not
+// ended when a bank would long have printed its banner (one that hangs).
 struct Ended {
     int status = -1;
     QString said;
 };
-Ended runToEnd(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
+Ended runToEnd(const QString& program, const QStringList& arguments,
+               const std::optional<QByteArray>& input = QByteArray()) {
     QProcess p;
     p.setProgram(program);
     p.setArguments(arguments);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!input) p.setChildProcessModifier([] { ::close(STDIN_FILENO); });
     p.start();
     if (!p.waitForStarted(30000)) return {};
-    p.write(input);
+    p.write(input.value_or(QByteArray()));
     p.closeWriteChannel();
-    if (!p.waitForFinished(180000)) {
+    QByteArray said;
+    QDeadlineTimer deadline(std::chrono::minutes(3));
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForReadyRead(1000);
+        said += p.readAll();
+        if (said.startsWith("demo-bank: port ") || said.contains("\ndemo-bank: port ")) break;
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(30000);
-        return {-1, u"<still running> "_s + QString::fromUtf8(p.readAll())};
+        return {-1, (deadline.hasExpired() ? u"<still running> "_s : u"<serving> "_s) +
+                        QString::fromUtf8(said + p.readAll())};
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAll()).trimmed()};
+            QString::fromUtf8(said + p.readAll()).trimmed()};
 }
 
 // What the bank advises for a state file it cannot take in, as it says it
 // after "; ".
 QString advice(const QString& file, const QString& state) {
+    if (file == u"demo-bank.kept"_s)
+        return u"remove it: the bank then notes the state files the folder holds (a file lost before is read "
+               u"as never made)"_s;
     if (file == u"passwords.tsv"_s)
         return u"remove it, then give the phone the password you log in to the app with: %1 --state %2 "
                u"--set-password 09121234567 (it reads the password from standard input)"_s.arg(
@@ -516,6 +537,12 @@ TEST_F(DemoBankProgramTest, ADamagedStateFileStopsTheBankWithWhy) {
          u"is a symbolic link, not a regular file"_s, true},
         {"a file past a mebibyte", "passwords.tsv", text(manyPhones), u"is larger than 1048576 bytes"_s,
          true},
+        {"a note of the files kept naming one the bank does not keep", "demo-bank.kept",
+         text("# kept\npasswords.tsv\nca.pem\n"),
+         u"is damaged at line 3, which names no file the bank keeps"_s, true},
+        {"a FIFO where the note of the files kept goes", "demo-bank.kept",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         u"is a FIFO, not a regular file"_s, true},
     };
     registerTestUser();
     for (const auto& c : cases) {
@@ -579,7 +606,7 @@ TEST_F(DemoBankProgramTest, OnePhoneOnTwoLinesInAnyFormStopsTheBank) {
 // A save the bank could not end (killed between writing its new file and
 // giving it the file's name) leaves that file, a copy of the keys or the
 // passwords, under a temporary name: the next start removes it, and nothing
-// else in the folder.
+// else in the folder. The files there are then noted as kept.
 TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
     const QByteArray code = "0123456789abcdef0123456789abcdef0123456789abcdef";
     const struct {
@@ -593,53 +620,54 @@ TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
          {{u"passwords.tsv"_s, "09121234567\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"a password keyed with the country code",
          {{u"passwords.tsv"_s, "+989121234567\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"a password keyed with the country code after 00",
          {{u"passwords.tsv"_s, "00989121234567\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"a password keyed with the country code without its plus",
          {{u"passwords.tsv"_s, "989121234567\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"a password keyed in Persian digits",
          {{u"passwords.tsv"_s, "۰۹۱۲۱۲۳۴۵۶۷\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"a password keyed in Arabic-Indic digits with the country code",
          {{u"passwords.tsv"_s, "+٩٨٩١٢١٢٣٤٥٦٧\t54321\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s}},
         {"the leftovers of two interrupted saves beside other files",
          {{u"passwords.tsv"_s, "9121234567\t54321\n"},
           {u"passwords.tsv.saving-Ab12Cd"_s, "9121234567\t99999\n"},
           {u"activations.tsv.saving-zZ9yY8"_s, "9121234567\t" + code + "\n"},
+          {u"demo-bank.kept.saving-Qw3Er4"_s, "passwords.tsv\n"},
           {u"passwords.tsv.bak"_s, "9121234567\t1234\n"},
           {u"passwords.tsv.Ab12Cde"_s, "not the bank's\n"},
           {u"passwords.tsv.orig01"_s, "not the bank's either\n"}},
          u"54321"_s,
          false,
-         {u"demo-bank.lock"_s, u"passwords.tsv"_s, u"passwords.tsv.Ab12Cde"_s, u"passwords.tsv.bak"_s,
-          u"passwords.tsv.orig01"_s}},
+         {u"demo-bank.kept"_s, u"demo-bank.lock"_s, u"passwords.tsv"_s, u"passwords.tsv.Ab12Cde"_s,
+          u"passwords.tsv.bak"_s, u"passwords.tsv.orig01"_s}},
         {"an activation keyed as the banner prints the phone",
          {{u"activations.tsv"_s, "09121234567\t" + code + "\n"}},
          u"1234"_s,
          true,
-         {u"activations.tsv"_s, u"demo-bank.lock"_s}},
+         {u"activations.tsv"_s, u"demo-bank.kept"_s, u"demo-bank.lock"_s}},
         {"an activation keyed with the country code without its plus",
          {{u"activations.tsv"_s, "989121234567\t" + code + "\n"}},
          u"1234"_s,
          true,
-         {u"activations.tsv"_s, u"demo-bank.lock"_s}},
+         {u"activations.tsv"_s, u"demo-bank.kept"_s, u"demo-bank.lock"_s}},
     };
     registerTestUser();
     for (const auto& c : cases) {
@@ -662,15 +690,126 @@ TEST_F(DemoBankProgramTest, KeptLinesAreAppliedAndLeftoversOfASaveRemoved) {
     }
 }
 
+// A password kept by an earlier --set-password as it was typed (its digits
+// Persian or Arabic-Indic, spaces around it), or typed into the file so, is
+// applied as the Latin digits the app sends. One no app can send stops the
+// bank before it serves, writes its CA or touches the file, naming the file,
+// the line and the command that mends it; that command, run as printed,
+// lets the app in.
+TEST_F(DemoBankProgramTest, KeptPasswordsAreReadAsTheCommandReadsThem) {
+    const QString notDigits =
+        u"the password holds a character that is no digit; the app's passwords are 4 to 8 digits"_s;
+    const QString digits = u"the password has %1 digits; the app's passwords are 4 to 8 digits"_s;
+    const struct {
+        const char* name;
+        QByteArray kept;  // passwords.tsv as the bank finds it
+        int badLine;      // 0: the line is applied as 54321
+        QString why;
+    } cases[] = {
+        {"Persian digits, as an earlier --set-password kept them",
+         "9121234567\t%DB%B5%DB%B4%DB%B3%DB%B2%DB%B1\n",
+         0,
+         {}},
+        {"Arabic-Indic digits, as an earlier --set-password kept them",
+         "9121234567\t%D9%A5%D9%A4%D9%A3%D9%A2%D9%A1\n",
+         0,
+         {}},
+        {"spaces around, as an earlier --set-password kept them", "9121234567\t%20%2054321%09\n", 0, {}},
+        {"Persian digits with spaces around, typed into the file", "9121234567\t ۵۴۳۲۱ \n", 0, {}},
+        {"letters", "9121234567\tabcd\n", 1, notDigits},
+        {"three digits, after a line of a phone the bank does not serve",
+         "9350000000\t1111\n9121234567\t123\n", 2, digits.arg(3)},
+        {"nine Persian digits", "9121234567\t%DB%B1%DB%B2%DB%B3%DB%B4%DB%B5%DB%B6%DB%B7%DB%B8%DB%B9\n", 1,
+         digits.arg(9)},
+    };
+    static const QRegularExpression mend(
+        u"^demo-bank: the state file (\\S+) keeps at line (\\d+) a password no app can send \\((.*)\\); give "
+        u"the phone the password you log in to the app with: (.+) \\(it reads the password from standard "
+        u"input\\)$"_s);
+    const auto balance = [](const QString& pin) {
+        return GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, pin, 1), 2);
+    };
+    registerTestUser({QString::fromLatin1(kMobile), u"54321"_s, u"abcd1234efgh5678"_s});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-').remove(u','));
+        const QString state = QDir(folder).filePath(u"bank-state"_s);
+        const QString path = QDir(state).filePath(u"passwords.tsv"_s);
+        ASSERT_TRUE(QDir().mkpath(state));
+        ASSERT_TRUE(writeFile(path, c.kept));
+        if (c.badLine != 0) {
+            const Ended refused = runToEnd(QStringLiteral(DEMO_BANK_PROGRAM),
+                                           {u"--port"_s, u"0"_s, u"--ca-out"_s,
+                                            QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+            EXPECT_EQ(refused.status, 1);
+            const QRegularExpressionMatch m = mend.match(refused.said);
+            ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+            EXPECT_EQ(m.captured(1), path);
+            EXPECT_EQ(m.captured(2).toInt(), c.badLine);
+            EXPECT_EQ(m.captured(3), c.why);
+            EXPECT_FALSE(QFile::exists(QDir(folder).filePath(u"ca.pem"_s)));
+            QFile untouched(path);
+            ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+            EXPECT_EQ(untouched.readAll(), c.kept);
+
+            const QStringList command = QProcess::splitCommand(m.captured(4));
+            ASSERT_FALSE(command.isEmpty());
+            const Ended set = runToEnd(command.first(), command.mid(1), "54321\n");
+            EXPECT_EQ(set.status, 0) << set.said.toStdString();
+            QFile mended(path);
+            ASSERT_TRUE(mended.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(mended.readAll().split('\n').contains("9121234567\t54321"));
+        }
+        ASSERT_TRUE(program_.start(folder));
+        EXPECT_TRUE(balance(u"54321"_s)) << Globals::pendingMessage().toStdString();
+        EXPECT_EQ(newestReply().commandType, 3);
+        const int archived = archiveCount();
+        EXPECT_FALSE(balance(QString::fromLatin1(kPassword)));
+        EXPECT_EQ(archiveCount(), archived);
+        stopBank();
+        EXPECT_FALSE(program_.output().contains(u"54321"_s));
+    }
+}
+
+// A folder an earlier bank kept holds no note of the files kept there: it
+// is read as before, a missing file as nothing kept, and its files are then
+// noted, so that one gone after stops the bank.
+TEST_F(DemoBankProgramTest, AFolderKeptWithoutTheNoteIsReadAsBeforeThenNoted) {
+    const QString folder = dir_.file(u"earlier"_s);
+    const QString state = QDir(folder).filePath(u"bank-state"_s);
+    const QString path = QDir(state).filePath(u"passwords.tsv"_s);
+    const QString note = QDir(state).filePath(u"demo-bank.kept"_s);
+    ASSERT_TRUE(QDir().mkpath(state));
+    ASSERT_TRUE(writeFile(path, "9121234567\t54321\n"));
+    registerTestUser({QString::fromLatin1(kMobile), u"54321"_s, u"abcd1234efgh5678"_s});
+    ASSERT_TRUE(program_.start(folder));
+    EXPECT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, u"54321"_s, 1), 2));
+    stopBank();
+    QFile f(note);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> noted = f.readAll().split('\n');
+    EXPECT_TRUE(noted.contains("passwords.tsv"));
+    EXPECT_FALSE(noted.contains("activations.tsv"));
+
+    ASSERT_TRUE(QFile::remove(path));
+    const Ended refused = runToEnd(
+        QStringLiteral(DEMO_BANK_PROGRAM),
+        {u"--port"_s, u"0"_s, u"--ca-out"_s, QDir(folder).filePath(u"ca.pem"_s), u"--state"_s, state});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.said, u"demo-bank: the state file %1, which the bank kept there, is gone; %2"_s.arg(
+                                path, advice(u"passwords.tsv"_s, state).mid(u"remove it, then "_s.size())));
+}
+
 // The app holds the password it changed, and offers no way to register its
-// folder again: the advice for a lost passwords file, followed as the bank
-// prints it (the file removed, the phone given the password the app logs in
-// with), lets the app in again once the bank is restarted.
+// folder again: the advice for a lost or damaged passwords file, followed as
+// the bank prints it (a damaged file removed, the phone given the password
+// the app logs in with), lets the app in again once the bank is restarted.
 TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
     const struct {
         const char* name;
         std::function<bool(const QString& path)> damage;
     } cases[] = {
+        {"the file deleted", [](const QString& path) { return QFile::remove(path); }},
         {"a line damaged",
          [](const QString& path) {
              QFile f(path);
@@ -682,8 +821,11 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
          }},
     };
     static const QRegularExpression said(
-        u"^demo-bank: the state file (\\S+) [^;]*; remove it, then give the phone the password you log in to "
-        u"the app with: (.+) \\(it reads the password from standard input\\)$"_s);
+        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); (remove it, "
+        u"then )?"
+        u"give the phone the password you log in to the app with: (.+) \\(it reads the password from "
+        u"standard "
+        u"input\\)$"_s);
     const auto balance = [] {
         return GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, *UserInfoDTO::getUserPass(), 1),
                           2);
@@ -706,9 +848,13 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
         EXPECT_EQ(refused.status, 1);
         const QRegularExpressionMatch m = said.match(refused.said);
         ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
+        // Told it is gone, when it is.
+        EXPECT_EQ(m.captured(2).isEmpty(), !QFileInfo::exists(m.captured(1)));
 
-        ASSERT_TRUE(QFile::remove(m.captured(1)));
-        const QStringList command = QProcess::splitCommand(m.captured(2));
+        if (!m.captured(2).isEmpty()) {
+            ASSERT_TRUE(QFile::remove(m.captured(1)));
+        }
+        const QStringList command = QProcess::splitCommand(m.captured(3));
         ASSERT_FALSE(command.isEmpty());
         const Ended set =
             runToEnd(command.first(), command.mid(1), UserInfoDTO::getUserPass()->toUtf8() + '\n');
@@ -723,9 +869,11 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostPasswordsFileLetsTheAppIn) {
 }
 
 // An activated app holds the key its activation issued, which the bank
-// forgets with its activations file: the advice for it, followed (the file
-// removed, the app registered again on a new data folder with the password
-// the advice names, the bank restarted), lets the app in again. The bank
+// forgets with its activations file, deleted or damaged: the bank stops and
+// says so, and its advice, followed (a damaged file removed, and the
+// folder's note that it was kept; the app registered again on a new data
+// folder with the password the advice names, the bank restarted), lets the
+// app in again. The bank
 // never sees the password a registration is made with, so the advice names
 // it: the one kept for the phone when it was changed, else the one it is set
 // up with.
@@ -740,19 +888,22 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         return activated;
     };
     static const QRegularExpression said(
-        u"^demo-bank: the state file (\\S+) [^;]*; remove it, then register the app again on each phone that "
-        u"was activated: start the app with a new --data-dir, or remove its data folder first \\(by default "
-        u"~/.local/share/Tavesh/Tavesh\\); register 09121234567 with the (.*)$"_s);
+        u"^demo-bank: the state file ([^,\\s]+)(?:, which the bank kept there, is gone| [^;]*); remove (it "
+        u"and )?"
+        u"(\\S+) \\(the folder's note that the bank keeps the file\\), then register the app again on each "
+        u"phone that was activated: start the app with a new --data-dir, or remove its data folder first "
+        u"\\(by default ~/.local/share/Tavesh/Tavesh\\); register 09121234567 with the (.*)$"_s);
     const struct {
         const char* name;
         std::optional<QString> changedTo;  // the password changed through the app before the loss
+        bool deleted;                      // the file deleted, else a line damaged
     } cases[] = {
-        {"the password changed through the app", u"54321"_s},
-        {"the demo's password", std::nullopt},
+        {"the password changed through the app, the file deleted", u"54321"_s, true},
+        {"the demo's password, a line damaged", std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QString folder = dir_.file(QString::fromLatin1(c.name).replace(u' ', u'-').remove(u','));
         const QString state = QDir(folder).filePath(u"bank-state"_s);
         TempDataDir appFolder;
         resetAppState();
@@ -766,7 +917,9 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         }
         const QString loggedInWith = *UserInfoDTO::getUserPass();
         stopBank();
-        {
+        if (c.deleted) {
+            ASSERT_TRUE(QFile::remove(QDir(state).filePath(u"activations.tsv"_s)));
+        } else {
             QFile f(QDir(state).filePath(u"activations.tsv"_s));
             ASSERT_TRUE(f.open(QIODevice::Append));
             ASSERT_GT(f.write("9350000000\tcut short\n"), 0);
@@ -778,18 +931,24 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
         EXPECT_EQ(refused.status, 1);
         const QRegularExpressionMatch m = said.match(refused.said);
         ASSERT_TRUE(m.hasMatch()) << refused.said.toStdString();
-        ASSERT_TRUE(QFile::remove(m.captured(1)));
+        EXPECT_EQ(m.captured(1), QDir(state).filePath(u"activations.tsv"_s));
+        // Told it is gone when it is; what the advice says to remove, removed.
+        EXPECT_EQ(m.captured(2).isEmpty(), c.deleted);
+        if (!m.captured(2).isEmpty()) {
+            ASSERT_TRUE(QFile::remove(m.captured(1)));
+        }
+        ASSERT_TRUE(QFile::remove(m.captured(3)));
         // The password the advice names, as a user reads it.
         QString password;
         if (c.changedTo) {
-            EXPECT_EQ(m.captured(2), u"password kept for it in %1 (the one the app logged in with)"_s.arg(
+            EXPECT_EQ(m.captured(4), u"password kept for it in %1 (the one the app logged in with)"_s.arg(
                                          QDir(state).filePath(u"passwords.tsv"_s)));
             EXPECT_FALSE(refused.said.contains(*c.changedTo));
             password = loggedInWith;
         } else {
             static const QRegularExpression named(u"^password (\\d+)$"_s);
-            const QRegularExpressionMatch p = named.match(m.captured(2));
-            ASSERT_TRUE(p.hasMatch()) << m.captured(2).toStdString();
+            const QRegularExpressionMatch p = named.match(m.captured(4));
+            ASSERT_TRUE(p.hasMatch()) << m.captured(4).toStdString();
             password = p.captured(1);
         }
 
@@ -810,9 +969,10 @@ TEST_F(DemoBankProgramTest, TheAdviceForALostActivationsFileLetsTheAppIn) {
 // The bank's own way to give a phone a password takes it as the app sends
 // it: one line, the spaces around it trimmed, Persian and Arabic-Indic digits
 // as Latin ones; it refuses, saying why and writing nothing, what no login of
-// the app can match, a phone that is no customer (named as typed), and a
-// folder a bank runs on. The password never on the command line, never
-// printed; the app then logs in with the Latin digits it sends.
+// the app can match, a phone that is no customer (named as typed), standard
+// input closed and a folder a bank runs on, the last two with what to do.
+// The password never on the command line, never printed; the app then logs
+// in with the Latin digits it sends.
 TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
     const QString state = dir_.file(u"bank-state"_s);
     const QString kept = QDir(state).filePath(u"passwords.tsv"_s);
@@ -830,7 +990,7 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
     const struct {
         const char* name;
         QString mobile;
-        QByteArray input;
+        std::optional<QByteArray> input;  // none: standard input closed
         int status;
         QString said;
         QByteArray keptAfter;  // passwords.tsv once the command ended
@@ -844,6 +1004,11 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
          u"started)"_s,
          "<none>"},
         {"nothing on standard input", u"09121234567"_s, "", 1, u"demo-bank: the password is empty"_s,
+         "<none>"},
+        {"standard input closed", u"09121234567"_s, std::nullopt, 1,
+         u"demo-bank: standard input is closed, and --set-password reads the password from it: run the "
+         u"command with standard input open, at a terminal to type the password when asked, or from a file "
+         u"that holds it (< FILE)"_s,
          "<none>"},
         {"an empty line", u"09121234567"_s, "\n", 1, u"demo-bank: the password is empty"_s, "<none>"},
         {"spaces alone", u"09121234567"_s, " \t \n", 1, u"demo-bank: the password is empty"_s, "<none>"},
@@ -887,11 +1052,15 @@ TEST_F(DemoBankProgramTest, SetPasswordTakesThePasswordAsTheAppSendsIt) {
     EXPECT_FALSE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, u"1234"_s, 1), 2));
     EXPECT_EQ(archiveCount(), archived);
 
-    // With a bank on the folder the password is read, and nothing written.
+    // With a bank on the folder the password is read, and nothing written;
+    // the command says what to do.
     const Ended busy =
         runToEnd(program, {u"--state"_s, state, u"--set-password"_s, u"09121234567"_s}, "7777\n");
     EXPECT_EQ(busy.status, 1);
-    EXPECT_EQ(busy.said, u"demo-bank: another demo bank runs on the state folder "_s + state);
+    EXPECT_EQ(busy.said,
+              u"demo-bank: another demo bank runs on the state folder "_s + state +
+                  u"; stop it (an app ./run.sh started stops its bank as it closes), then run this "
+                  u"command again"_s);
     EXPECT_EQ(keptText(), QByteArray("9121234567\t86420\n"));
 }
 
@@ -899,7 +1068,7 @@ namespace {
 
 // A program run on a pseudo-terminal of its own, which is its controlling
 // terminal and its standard input, output and error, as a user's shell
-// runs it.
+// runs it (or a shell, which then runs programs there as a user types them).
 class OnTerminal {
 public:
     ~OnTerminal() {
@@ -911,17 +1080,37 @@ public:
         if (slave_ >= 0) ::close(slave_);
     }
 
-    bool start(const QString& program, const QStringList& arguments) {
+    // `environment`: "NAME=value" entries over the test's own environment.
+    bool start(const QString& program, const QStringList& arguments, const QStringList& environment = {}) {
         std::vector<QByteArray> words{QFile::encodeName(program)};
         for (const QString& a : arguments) words.push_back(a.toLocal8Bit());
         std::vector<char*> argv;
         for (QByteArray& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
+        QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment)
+            given.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        std::vector<QByteArray> entries;
+        for (const QString& entry : given.toStringList()) entries.push_back(entry.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& e : entries) envp.push_back(e.data());
+        envp.push_back(nullptr);
         if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) return false;
+        if (::tcgetattr(slave_, &before_) != 0) return false;
         pid_ = ::fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
-            // Only what is safe between fork and exec.
+            // Only what is safe between fork and exec. No core file from
+            // the signals that dump one. Every signal as a user's terminal
+            // gives it, not as this process has it (Qt's sockets ignore
+            // SIGPIPE).
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            for (int signal = 1; signal < NSIG; ++signal)
+                if (signal != SIGKILL && signal != SIGSTOP) ::signal(signal, SIG_DFL);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::setsid();
             ::ioctl(slave_, TIOCSCTTY, 0);
             ::dup2(slave_, STDIN_FILENO);
@@ -929,7 +1118,7 @@ public:
             ::dup2(slave_, STDERR_FILENO);
             ::close(master_);
             if (slave_ > STDERR_FILENO) ::close(slave_);
-            ::execv(argv[0], argv.data());
+            ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }
         // The terminal stays open on this side too, so its settings can be
@@ -937,14 +1126,26 @@ public:
         return true;
     }
 
-    // What the terminal shows, read until it holds `text` or the program has
-    // ended. Waits as long as a loaded machine may take to start the program.
-    QByteArray readUntil(const QByteArray& text) {
+    // What the terminal shows, read until it holds `text` at or after
+    // `from` or the program has ended. Waits as long as a loaded machine may
+    // take to start the program.
+    QByteArray readUntil(const QByteArray& text, qsizetype from = 0) {
         QDeadlineTimer deadline(std::chrono::minutes(3));
-        while (!shown_.contains(text) && !deadline.hasExpired()) {
+        while (shown_.indexOf(text, from) < 0 && !deadline.hasExpired()) {
             if (!readSome(1000) && ended()) break;
         }
         return shown_;
+    }
+    // Where `text` ends in what the terminal shows, at or after `from`,
+    // once it shows it; -1 with a test failure when it never does.
+    qsizetype shows(const QByteArray& text, qsizetype from = 0) {
+        const qsizetype at = readUntil(text, from).indexOf(text, from);
+        if (at < 0) {
+            ADD_FAILURE() << "the terminal never showed \"" << text.toStdString() << "\"; it shows:\n"
+                          << shown_.mid(from).toStdString();
+            return -1;
+        }
+        return at + text.size();
     }
 
     // Types `bytes` at the terminal.
@@ -961,13 +1162,19 @@ public:
         return status_;
     }
 
+    pid_t pid() const { return pid_; }
+    // The process group the terminal gives what is typed: the job a shell
+    // runs in the foreground.
+    pid_t foreground() const { return ::tcgetpgrp(master_); }
     QByteArray shown() const { return shown_; }
-    // The terminal's settings as the program left them.
+    // The terminal's settings as the program left them, and as they were
+    // before it started.
     std::optional<termios> settings() const {
         termios t{};
         if (::tcgetattr(slave_, &t) != 0) return std::nullopt;
         return t;
     }
+    termios settingsBefore() const { return before_; }
 
 private:
     bool ended() {
@@ -990,15 +1197,32 @@ private:
     int slave_ = -1;
     pid_t pid_ = -1;
     int status_ = -1;
+    termios before_{};
     QByteArray shown_;
 };
+
+// The characters of `text` beyond ASCII (Persian and Arabic-Indic digits)
+// that `shown` holds.
+QString foreignShown(const QByteArray& shown, const QByteArray& text) {
+    QString found;
+    const QString on = QString::fromUtf8(shown);
+    for (QChar c : QString::fromUtf8(text))
+        if (c.unicode() > 0x7f && on.contains(c)) found += c;
+    return found;
+}
+
+bool sameSettings(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+}
 
 }  // namespace
 
 // Typed at a terminal, the password is not echoed, nor left on the screen;
 // the folder is taken only once it is read, so a bank started while the
-// command waits for the typing serves, and the command then writes nothing;
-// a Ctrl+C while it waits leaves the terminal echoing again.
+// command waits for the typing serves, and the command then writes nothing
+// and says what to do; a second line typed with the first is refused; a
+// Ctrl+C while it waits leaves the terminal as it was.
 TEST_F(DemoBankProgramTest, SetPasswordAtATerminal) {
     const QString state = dir_.file(u"bank-state"_s);
     const QString kept = QDir(state).filePath(u"passwords.tsv"_s);
@@ -1020,7 +1244,12 @@ TEST_F(DemoBankProgramTest, SetPasswordAtATerminal) {
          "demo-bank: the password of 09121234567 is set; start the bank as before\r\n",
          "9121234567\t86420\n"},
         {"Latin digits, a bank started meanwhile", "5757\n", true, false,
-         "demo-bank: another demo bank runs on the state folder " + state.toUtf8() + "\r\n",
+         "demo-bank: another demo bank runs on the state folder " + state.toUtf8() +
+             "; stop it (an app ./run.sh started stops its bank as it closes), then run this command "
+             "again\r\n",
+         "9121234567\t86420\n"},
+        {"a second line typed with the first", "5757\n9999\n", false, false,
+         "demo-bank: a second line follows the password: give the password alone, on one line\r\n",
          "9121234567\t86420\n"},
         {"Ctrl+C", "4646\x03", false, true, "", "9121234567\t86420\n"},
     };
@@ -1056,8 +1285,119 @@ TEST_F(DemoBankProgramTest, SetPasswordAtATerminal) {
         const std::optional<termios> left = terminal.settings();
         ASSERT_TRUE(left.has_value());
         EXPECT_TRUE(left->c_lflag & ECHO) << "the terminal is left without its echo";
+        EXPECT_TRUE(sameSettings(*left, terminal.settingsBefore()));
         EXPECT_EQ(keptText(), c.keptAfter);
     }
+}
+
+// Whatever signal ends the command while it waits for the password (each
+// whose default action ends a program, that a program can catch), the
+// terminal is left as it was, its echo back.
+TEST_F(DemoBankProgramTest, ASignalThatEndsThePromptLeavesTheTerminalAsItWas) {
+    const QByteArray prompt = "demo-bank: the password for 09121234567, then Enter: ";
+    const QStringList arguments{u"--state"_s, dir_.file(u"bank-state"_s), u"--set-password"_s,
+                                u"09121234567"_s};
+    const int ending[] = {SIGTERM, SIGHUP,    SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2,  SIGPIPE,
+                          SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGIO,   SIGRTMIN, SIGRTMAX};
+    for (const int signal : ending) {
+        SCOPED_TRACE(::strsignal(signal));
+        OnTerminal terminal;
+        ASSERT_TRUE(terminal.start(QStringLiteral(DEMO_BANK_PROGRAM), arguments));
+        ASSERT_GE(terminal.shows(prompt), 0);
+        // The prompt shows once the echo is off.
+        const std::optional<termios> asking = terminal.settings();
+        ASSERT_TRUE(asking.has_value());
+        EXPECT_FALSE(asking->c_lflag & ECHO);
+        ASSERT_EQ(::kill(terminal.pid(), signal), 0);
+        const int status = terminal.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        const std::optional<termios> left = terminal.settings();
+        ASSERT_TRUE(left.has_value());
+        EXPECT_TRUE(left->c_lflag & ECHO) << "the terminal is left without its echo";
+        EXPECT_TRUE(sameSettings(*left, terminal.settingsBefore()));
+    }
+    EXPECT_FALSE(QFile::exists(dir_.file(u"bank-state/passwords.tsv"_s)));
+}
+
+// Under an interactive shell, as a user runs it: stopped at its prompt
+// (Ctrl+Z, or a stop signal, even the one no program can catch) and brought
+// back with `fg`, the command hides the typing again, says that what was
+// typed before the stop is dropped, and asks again. Nothing typed shows, and
+// the password typed after is the one kept.
+TEST_F(DemoBankProgramTest, SetPasswordStoppedAndBroughtBackUnderAShell) {
+    const QString state = dir_.file(u"bank-state"_s);
+    const QString kept = QDir(state).filePath(u"passwords.tsv"_s);
+    const QByteArray shellPrompt = "shell$ ";
+    const QByteArray prompt = "demo-bank: the password for 09121234567, then Enter: ";
+    const QByteArray again =
+        "demo-bank: stopped while the password was typed; what was typed before the stop is dropped, so it "
+        "is asked again\r\n";
+    const QByteArray set = "demo-bank: the password of 09121234567 is set; start the bank as before\r\n";
+    const QString inputrc = dir_.file(u"inputrc"_s);
+    ASSERT_TRUE(writeFile(inputrc, "set enable-bracketed-paste off\n"));
+    const QByteArray command = "'" + QFile::encodeName(QStringLiteral(DEMO_BANK_PROGRAM)) + "' --state '" +
+                               QFile::encodeName(state) + "' --set-password 09121234567\n";
+    const struct {
+        const char* name;
+        QByteArray typedBefore;  // at the prompt, before the stop
+        int signal;              // sent to the job; 0: none, the Ctrl+Z typed stops it
+        QByteArray typedAfter;   // once asked again
+        QByteArray keptAfter;
+    } cases[] = {
+        {"Ctrl+Z after some digits", "۸۶۸\x1a", 0, "5757\n", "9121234567\t5757\n"},
+        {"SIGTSTP", "", SIGTSTP, "٤٦٤٦\n", "9121234567\t4646\n"},
+        {"SIGTTIN", "", SIGTTIN, "2468\n", "9121234567\t2468\n"},
+        {"SIGTTOU", "", SIGTTOU, "13579\n", "9121234567\t13579\n"},
+        {"SIGSTOP, which no program can catch", "", SIGSTOP, "۹۷۵۳۱\n", "9121234567\t97531\n"},
+    };
+    OnTerminal shell;
+    ASSERT_TRUE(shell.start(u"/bin/bash"_s, {u"--norc"_s, u"--noprofile"_s, u"-i"_s},
+                            {u"PS1=shell$ "_s, u"TERM=dumb"_s, u"INPUTRC="_s + inputrc, u"HISTFILE="_s}));
+    qsizetype at = shell.shows(shellPrompt);
+    ASSERT_GE(at, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype from = at;
+        ASSERT_TRUE(shell.type(command));
+        at = shell.shows(prompt, at);
+        ASSERT_GE(at, 0);
+        const qsizetype asked = at;
+        if (!c.typedBefore.isEmpty()) {
+            ASSERT_TRUE(shell.type(c.typedBefore));
+        }
+        if (c.signal != 0) {
+            const pid_t job = shell.foreground();
+            ASSERT_GT(job, 0);
+            ASSERT_EQ(::kill(-job, c.signal), 0);
+        }
+        at = shell.shows("Stopped", at);
+        ASSERT_GE(at, 0);
+        at = shell.shows(shellPrompt, at);
+        ASSERT_GE(at, 0);
+        ASSERT_TRUE(shell.type("fg\n"));
+        at = shell.shows(again + prompt, at);
+        ASSERT_GE(at, 0);
+        const qsizetype askedAgain = at;
+        ASSERT_TRUE(shell.type(c.typedAfter));
+        at = shell.shows(set, at);
+        ASSERT_GE(at, 0);
+        // Between the prompt asked again and what the command says, the
+        // line break that ends the typing alone.
+        EXPECT_EQ(shell.shown().mid(askedAgain, at - askedAgain), "\r\n" + set);
+        at = shell.shows(shellPrompt, at);
+        ASSERT_GE(at, 0);
+        // Nothing typed for the password shows, before the stop or after.
+        const QByteArray whileAsked = shell.shown().mid(asked);
+        EXPECT_EQ(foreignShown(whileAsked, c.typedBefore + c.typedAfter), QString());
+        EXPECT_FALSE(whileAsked.contains(c.typedAfter.trimmed()));
+        EXPECT_FALSE(shell.shown().mid(from).contains("command not found"));
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.keptAfter);
+    }
+    ASSERT_TRUE(shell.type("exit\n"));
+    const int status = shell.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // A save ended right after its new file took the file's name (killed before

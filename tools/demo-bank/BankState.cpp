@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <cctype>
 
 #include "PrivateFile.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr char kActivationsFile[] = "activations.tsv";
 constexpr char kPasswordsFile[] = "passwords.tsv";
+// The folder's note of the state files the bank has kept there, so that one
+// gone is told rather than read as never made.
+constexpr char kKeptNote[] = "demo-bank.kept";
 // Far more than the bank writes for the few phones a demo serves (a line is
 // some sixty bytes); a file past it is none of the bank's.
 constexpr qint64 kStateFileLimit = 1 << 20;
@@ -27,15 +31,12 @@ bool validActivation(const QString& mobile, const QString& code) {
     return true;
 }
 
-// A phone and a password, percent-encoded: letters, digits, "-._~" and "%".
-bool validPassword(const QString& mobile, const QString& encoded) {
-    if (mobile.isEmpty() || encoded.isEmpty()) return false;
-    for (QChar c : encoded) {
-        const char16_t u = c.unicode();
-        if (u > 0x7f || !(std::isalnum(u) || u == u'-' || u == u'.' || u == u'_' || u == u'~' || u == u'%'))
-            return false;
-    }
-    return true;
+// The text of UTF-8 `bytes`, none when they are no UTF-8 text.
+std::optional<QString> utf8Text(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
 }
 
 }  // namespace
@@ -100,23 +101,31 @@ BankState::~BankState() {
 // Two banks on one state folder would each write their own activations over
 // the other's (the file is written whole from what each bank holds), and the
 // second would replace the CA file the first's clients trust.
-bool BankState::openState(QString* error) {
+bool BankState::openState(QString* error, const QString& passwordFor, bool* busy) {
     if (stateDir_.isEmpty() || stateLock_ >= 0) return true;
     QString why;
-    stateLock_ = lockFolder(stateDir_, QStringLiteral("demo-bank.lock"), &why);
+    stateLock_ = lockFolder(stateDir_, QStringLiteral("demo-bank.lock"), &why, busy);
     if (stateLock_ < 0) {
         if (error) *error = why;
         return false;
     }
-    // A damaged file stops the bank rather than being passed over: a phone
-    // whose key or password were dropped would be refused with 401 and no
-    // word of why.
+    // A damaged or lost file stops the bank rather than being passed over: a
+    // phone whose key or password were dropped would be refused with 401 and
+    // no word of why.
     // The passwords first: the advice for a damaged activations file names
     // the password each phone is to register with again.
+    QSet<QString> kept;
     QHash<QString, QString> activations;
     QHash<QString, QString> passwords;
-    if (!loadRecords(QString::fromLatin1(kPasswordsFile), validPassword, {}, passwords, &why) ||
-        !loadRecords(QString::fromLatin1(kActivationsFile), validActivation, passwords, activations, &why)) {
+    bool passwordsThere = false;
+    bool activationsThere = false;
+    const QString passwordsFile = QString::fromLatin1(kPasswordsFile);
+    const QString activationsFile = QString::fromLatin1(kActivationsFile);
+    if (!loadKeptNote(kept, &why) ||
+        !loadRecords(passwordsFile, kept.contains(passwordsFile), passwordFor, {}, passwords, &passwordsThere,
+                     &why) ||
+        !loadRecords(activationsFile, kept.contains(activationsFile), passwordFor, passwords, activations,
+                     &activationsThere, &why)) {
         ::close(stateLock_);
         stateLock_ = -1;
         if (error) *error = why;
@@ -124,13 +133,16 @@ bool BankState::openState(QString* error) {
     }
     removeLeftovers();
     QMutexLocker lock(&mutex_);
+    // A folder an earlier bank kept without the note, or a save ended before
+    // its file was noted: what is there now is what the bank keeps.
+    kept_ = kept;
+    if (passwordsThere) noteKept(passwordsFile);
+    if (activationsThere) noteKept(activationsFile);
     activations_ = activations;
-    passwords_.clear();
+    passwords_ = passwords;
     for (auto it = passwords.constBegin(); it != passwords.constEnd(); ++it) {
-        passwords_.insert(it.key(),
-                          QString::fromUtf8(QByteArray::fromPercentEncoding(it.value().toLatin1())));
         auto customer = customers_.find(it.key());
-        if (customer != customers_.end()) customer->password = passwords_.value(it.key());
+        if (customer != customers_.end()) customer->password = it.value();
     }
     return true;
 }
@@ -143,6 +155,26 @@ QString BankState::latinDigits(const QString& text) {
         if (u >= u'\u0660' && u <= u'\u0669') c = QChar(char16_t(u'0' + (u - u'\u0660')));
     }
     return out;
+}
+
+// The app's password fields take digits alone, 4 to 8 of them, and send
+// them in Latin form: a password the bank keeps otherwise answers every
+// request of the app with 401.
+std::optional<QString> BankState::passwordAsSent(const QString& text, QString* why) {
+    const auto refuse = [why](const QString& because) {
+        *why = because;
+        return std::nullopt;
+    };
+    const QString password = latinDigits(text.trimmed());
+    if (password.isEmpty()) return refuse(QStringLiteral("the password is empty"));
+    for (QChar c : password)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuse(QStringLiteral(
+                "the password holds a character that is no digit; the app's passwords are 4 to 8 digits"));
+    if (password.size() < 4 || password.size() > 8)
+        return refuse(QStringLiteral("the password has %1 digits; the app's passwords are 4 to 8 digits")
+                          .arg(password.size()));
+    return password;
 }
 
 std::optional<QString> BankState::phoneDigits(const QString& written) {
@@ -171,9 +203,25 @@ QString BankState::normaliseMobile(const QString& mobile) {
     return phoneDigits(m).value_or(m);
 }
 
-void BankState::setPasswordCommand(const QString& command) {
+void BankState::setPasswordCommand(const QString& program, bool customersGiven) {
     QMutexLocker lock(&mutex_);
-    setPasswordCommand_ = command;
+    setPasswordProgram_ = program;
+    customersGiven_ = customersGiven;
+}
+
+QString BankState::passwordCommand(const QString& phone) const {
+    QMutexLocker lock(&mutex_);
+    if (phone.isEmpty()) {
+        return customersGiven_ || customers_.size() != 1
+                   ? setPasswordProgram_ +
+                         QStringLiteral("MOBILE, with the --customer options the bank is started with")
+                   : setPasswordProgram_ + QLatin1Char('0') + customers_.constBegin().key();
+    }
+    // The command knows only the phones it is given as customers.
+    return setPasswordProgram_ + QLatin1Char('0') + phone +
+           (customersGiven_ || !customers_.contains(phone)
+                ? QStringLiteral(", with the --customer options that set the phone up")
+                : QString());
 }
 
 void BankState::addCustomer(const Customer& customer) {
@@ -297,29 +345,57 @@ int BankState::openConnections() const {
 // folder: one line per phone, "<mobile> TAB <value>", each file written whole
 // (a new owner-only file that then takes the file's name) under the folder's
 // lock. The activations hold the phone's verification code; the passwords a
-// customer changed are kept as typed, percent-encoded (so a tab or a line
-// break in one cannot split its line): the bank compares the PIN of every
+// customer changed are kept as the app sends them, percent-encoded (so a
+// file an earlier bank wrote, which kept any text typed, reads as before,
+// and nothing in one can split its line): the bank compares the PIN of every
 // request with them, the folder and the file are the owner's alone, as the
 // app's own data folder is, and the activation keys beside them are the
 // greater secret.
-bool BankState::saveActivations() const {
+bool BankState::saveActivations() {
     if (stateDir_.isEmpty()) return true;
     QByteArray text;
     for (auto it = activations_.constBegin(); it != activations_.constEnd(); ++it)
         text += (it.key() + QLatin1Char('\t') + it.value() + QLatin1Char('\n')).toUtf8();
-    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kActivationsFile)), text,
-                            afterRename());
+    if (!writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kActivationsFile)), text,
+                          afterRename()))
+        return false;
+    noteKept(QString::fromLatin1(kActivationsFile));
+    return true;
 }
 
-bool BankState::savePasswords(const QHash<QString, QString>& passwords) const {
+// The passwords are written as the app sends them, digits alone; the
+// percent-encoding stays, so the files earlier banks wrote read as before.
+bool BankState::savePasswords(const QHash<QString, QString>& passwords) {
     if (stateDir_.isEmpty()) return true;
     QByteArray text;
     for (auto it = passwords.constBegin(); it != passwords.constEnd(); ++it)
         text += it.key().toUtf8() + '\t' + it.value().toUtf8().toPercentEncoding() + '\n';
-    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text,
-                            afterRename());
+    if (!writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kPasswordsFile)), text, afterRename()))
+        return false;
+    noteKept(QString::fromLatin1(kPasswordsFile));
+    return true;
 }
 
+// The note is written only once the file it names is (synced, renamed, its
+// folder synced): a file it names was there, so one gone was removed or lost.
+// A bank ended between the two leaves the file unnoted, which the next start
+// notes. A note that cannot be written leaves the file unnoted, as an earlier
+// bank left it: read as never made should it go.
+void BankState::noteKept(const QString& name) {
+    if (stateDir_.isEmpty() || kept_.contains(name)) return;
+    QSet<QString> names = kept_;
+    names.insert(name);
+    if (writeKeptNote(names)) kept_ = names;
+}
+
+bool BankState::writeKeptNote(const QSet<QString>& names) const {
+    QStringList sorted(names.cbegin(), names.cend());
+    sorted.sort();
+    const QByteArray text =
+        "# The state files the demo bank keeps in this folder: one named here and gone stops the bank.\n" +
+        sorted.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return writePrivateFile(QDir(stateDir_).filePath(QString::fromLatin1(kKeptNote)), text);
+}
 std::function<void()> BankState::afterRename() const {
     if (fault_.fault != Fault::KillAfterRename) return {};
     return [] { ::kill(::getpid(), SIGKILL); };
@@ -337,12 +413,24 @@ std::function<void()> BankState::afterRename() const {
 // kept for it (the password the app last logged in with), else the one it
 // is set up with, which is no secret of the customer's (the demo's, or given
 // on the bank's command line).
-QString BankState::recoveryAdvice(const QString& name, const QHash<QString, QString>& passwords) const {
+//
+// --set-password writes the passwords file anew, lost or removed; an
+// activations file is written anew only as phones register again, with the
+// bank serving, so its note goes with it: the bank then reads the folder as
+// it is.
+QString BankState::recoveryAdvice(const QString& name, bool lost, bool kept,
+                                  const QHash<QString, QString>& passwords) const {
+    const QString setPassword = QStringLiteral(
+                                    "give the phone the password you log in to the app with: %1 "
+                                    "(it reads the password from standard input)")
+                                    .arg(passwordCommand(QString()));
     if (name == QLatin1String(kPasswordsFile))
-        return QStringLiteral(
-                   "remove it, then give the phone the password you log in to the app with: %1 "
-                   "(it reads the password from standard input)")
-            .arg(setPasswordCommand_);
+        return lost ? setPassword : QStringLiteral("remove it, then ") + setPassword;
+    const QString note = QDir(stateDir_).absoluteFilePath(QString::fromLatin1(kKeptNote));
+    const QString remove =
+        lost   ? QStringLiteral("remove %1 (the folder's note that the bank keeps the file)").arg(note)
+        : kept ? QStringLiteral("remove it and %1 (the folder's note that the bank keeps the file)").arg(note)
+               : QStringLiteral("remove it");
     QMutexLocker lock(&mutex_);
     QStringList phones = customers_.keys();
     phones.sort();
@@ -355,24 +443,25 @@ QString BankState::recoveryAdvice(const QString& name, const QHash<QString, QStr
                 : QStringLiteral("0%1 with the password %2").arg(phone, customers_.value(phone).password);
     }
     return QStringLiteral(
-               "remove it, then register the app again on each phone that was activated: start the app with "
+               "%1, then register the app again on each phone that was activated: start the app with "
                "a new --data-dir, or remove its data folder first (by default ~/.local/share/Tavesh/Tavesh); "
-               "register %1")
-        .arg(which.join(QStringLiteral(", ")));
+               "register %2")
+        .arg(remove, which.join(QStringLiteral(", ")));
 }
 
-bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, const QString&),
-                            const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
-                            QString* error) const {
-    const QString path = QDir(stateDir_).filePath(name);
+bool BankState::loadKeptNote(QSet<QString>& names, QString* error) const {
+    const QString path = QDir(stateDir_).filePath(QString::fromLatin1(kKeptNote));
+    // Removed, the note is made anew from what the folder holds.
+    const QString advice = QStringLiteral(
+        "remove it: the bank then notes the state files the folder holds (a file lost before is read as "
+        "never made)");
     QByteArray bytes;
     QString why;
     switch (readPrivateFile(path, kStateFileLimit, &bytes, &why)) {
         case ReadOutcome::Missing:
             return true;
         case ReadOutcome::NotFile:
-            *error =
-                QStringLiteral("the state file %1 %2; %3").arg(path, why, recoveryAdvice(name, passwords));
+            *error = QStringLiteral("the state file %1 %2; %3").arg(path, why, advice);
             return false;
         case ReadOutcome::Failed:
             *error = QStringLiteral("cannot read the state file %1: %2").arg(path, why);
@@ -381,23 +470,74 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
             break;
     }
     const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        if (i == lines.size() - 1 && line.isEmpty()) break;
+        if (line.startsWith('#')) continue;
+        if (line != kActivationsFile && line != kPasswordsFile) {
+            *error = QStringLiteral(
+                         "the state file %1 is damaged at line %2, which names no file the bank keeps; %3")
+                         .arg(path, QString::number(i + 1), advice);
+            return false;
+        }
+        names.insert(QString::fromLatin1(line));
+    }
+    return true;
+}
+
+bool BankState::loadRecords(const QString& name, bool kept, const QString& passwordFor,
+                            const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
+                            bool* present, QString* error) const {
+    const bool passwordsFile = name == QLatin1String(kPasswordsFile);
+    const QString path = QDir(stateDir_).filePath(name);
+    QByteArray bytes;
+    QString why;
+    switch (readPrivateFile(path, kStateFileLimit, &bytes, &why)) {
+        case ReadOutcome::Missing:
+            // --set-password writes a lost passwords file anew.
+            if (kept && !(passwordsFile && !passwordFor.isEmpty())) {
+                *error = QStringLiteral("the state file %1, which the bank kept there, is gone; %2")
+                             .arg(path, recoveryAdvice(name, true, kept, passwords));
+                return false;
+            }
+            return true;
+        case ReadOutcome::NotFile:
+            *error = QStringLiteral("the state file %1 %2; %3")
+                         .arg(path, why, recoveryAdvice(name, false, kept, passwords));
+            return false;
+        case ReadOutcome::Failed:
+            *error = QStringLiteral("cannot read the state file %1: %2").arg(path, why);
+            return false;
+        case ReadOutcome::Read:
+            break;
+    }
+    *present = true;
+    const QList<QByteArray> lines = bytes.split('\n');
     QHash<QString, qsizetype> lineOf;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         // The last line ends with its line break, which leaves nothing after.
         if (i == lines.size() - 1 && lines[i].isEmpty()) break;
-        const QStringList cols = QString::fromUtf8(lines[i]).split(QLatin1Char('\t'));
+        const std::optional<QString> text = utf8Text(lines[i]);
+        const QStringList cols = text ? text->split(QLatin1Char('\t')) : QStringList();
         // Keyed as the bank writes it, as its banner prints the phone or with
         // the country code, in any of the digits a keyboard types: one
         // customer however written. A key that is no phone would be kept and
         // never applied.
         const std::optional<QString> phone = cols.size() == 2 ? phoneDigits(cols[0]) : std::nullopt;
         const QString mobile = phone.value_or(QString());
-        if (cols.size() != 2 || !phone || !valid(mobile, cols[1])) {
+        // A password as --set-password and the app's changes keep it,
+        // percent-encoded, or as typed into the file.
+        const std::optional<QString> password =
+            passwordsFile && phone ? utf8Text(QByteArray::fromPercentEncoding(cols[1].toUtf8()))
+                                   : std::nullopt;
+        const bool valid = phone && (passwordsFile ? !cols[1].isEmpty() && password.has_value()
+                                                   : validActivation(mobile, cols[1]));
+        if (!valid) {
             const bool noPhone = cols.size() == 2 && !phone;
             *error = QStringLiteral("the state file %1 is damaged at line %2%3; %4")
                          .arg(path, QString::number(i + 1),
                               noPhone ? QStringLiteral(", whose first column is no phone number") : QString(),
-                              recoveryAdvice(name, passwords));
+                              recoveryAdvice(name, false, kept, passwords));
             return false;
         }
         if (const auto seen = lineOf.constFind(mobile); seen != lineOf.constEnd()) {
@@ -408,7 +548,23 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
             return false;
         }
         lineOf.insert(mobile, i + 1);
-        records.insert(mobile, cols[1]);
+        if (!passwordsFile) {
+            records.insert(mobile, cols[1]);
+            continue;
+        }
+        // An earlier --set-password kept the password as typed: read as the
+        // command now reads it, or, when no app can send it, mended by it.
+        const std::optional<QString> sent = passwordAsSent(*password, &why);
+        if (sent) {
+            records.insert(mobile, *sent);
+        } else if (mobile != passwordFor) {
+            *error = QStringLiteral(
+                         "the state file %1 keeps at line %2 a password no app can send (%3); give the "
+                         "phone the password you log in to the app with: %4 (it reads the password from "
+                         "standard input)")
+                         .arg(path, QString::number(i + 1), why, passwordCommand(mobile));
+            return false;
+        }
     }
     return true;
 }
@@ -419,9 +575,10 @@ bool BankState::loadRecords(const QString& name, bool (*valid)(const QString&, c
 // other bank is writing one.
 void BankState::removeLeftovers() const {
     static const QRegularExpression temporary(
-        QStringLiteral("^(%1|%2)\\.saving-[A-Za-z0-9]{6}$")
+        QStringLiteral("^(%1|%2|%3)\\.saving-[A-Za-z0-9]{6}$")
             .arg(QRegularExpression::escape(QLatin1String(kActivationsFile)),
-                 QRegularExpression::escape(QLatin1String(kPasswordsFile))));
+                 QRegularExpression::escape(QLatin1String(kPasswordsFile)),
+                 QRegularExpression::escape(QLatin1String(kKeptNote))));
     const QDir dir(stateDir_);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (temporary.match(name).hasMatch()) ::unlink(QFile::encodeName(dir.filePath(name)).constData());

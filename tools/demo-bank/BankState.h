@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -83,14 +84,23 @@ public:
     // Takes the state folder for this bank alone (see lockFolder) and reads
     // what is kept there (the activations, the passwords customers changed);
     // nothing is read or written in the folder before. A file not there yet
-    // keeps nothing. True without a state folder; false, with why, when
-    // another bank holds it, it cannot be made or locked, or a file kept there
-    // cannot be read or is damaged (the folder is then let go).
-    bool openState(QString* error);
+    // keeps nothing, unless the folder's note of the files it keeps names it
+    // (it was lost). True without a state folder; false, with why, when
+    // another bank holds it (`busy`, when given, then set), it cannot be made
+    // or locked, or a file kept there is lost, cannot be read or is damaged
+    // (the folder is then let go). Once all is read, the note names every
+    // state file the folder holds.
+    //
+    // `passwordFor`, the phone --set-password is about to give a password,
+    // lets through what that command mends: a kept password of that phone no
+    // app can send, and a passwords file lost.
+    bool openState(QString* error, const QString& passwordFor = QString(), bool* busy = nullptr);
 
     // How the advice for a lost or damaged passwords file names the command
-    // that gives a phone its password again (the program's --set-password).
-    void setPasswordCommand(const QString& command);
+    // that gives a phone its password again: `program` then "--state DIR
+    // --set-password ", followed by the phone; `customersGiven` when the bank
+    // was started with --customer options, which the command must repeat.
+    void setPasswordCommand(const QString& program, bool customersGiven);
 
     // A password a customer changed, and kept in the state folder, wins over
     // the one the customer is set up with.
@@ -136,6 +146,11 @@ public:
     // (U+0660..U+0669) digits written as Latin ones, the rest as it is: what a
     // Persian or an Arabic keyboard types stands for the digits the app sends.
     static QString latinDigits(const QString& text);
+    // The password the app sends for `text`, read as the app's password
+    // fields take one: the spaces around it trimmed, its Persian and
+    // Arabic-Indic digits as Latin ones, 4 to 8 digits alone. No value, with
+    // why, for what no login of the app can match.
+    static std::optional<QString> passwordAsSent(const QString& text, QString* why);
     // The ten digits of the phone `written` names, however it is written:
     // "9121234567" (as the bank writes it), "09121234567" (as its banner
     // prints it), "+989121234567", "00989121234567" or "989121234567" (with
@@ -148,19 +163,31 @@ public:
     static QString normaliseMobile(const QString& mobile);
 
 private:
-    bool saveActivations() const;
-    bool savePasswords(const QHash<QString, QString>& passwords) const;
+    bool saveActivations();
+    bool savePasswords(const QHash<QString, QString>& passwords);
+    // Writes the folder's note that it keeps the state file `name`, unless it
+    // says so already; called once the file is written.
+    void noteKept(const QString& name);
+    bool writeKeptNote(const QSet<QString>& names) const;
     // What a save does once its new file took the file's name (the fault
     // switch's kill); called with the lock held.
     std::function<void()> afterRename() const;
-    // Reads the records of the state file `name` into `records`; see openState.
+    // Reads the folder's note of the state files it keeps into `names`.
+    bool loadKeptNote(QSet<QString>& names, QString* error) const;
+    // Reads the records of the state file `name` into `records` (the
+    // passwords as the app sends them); see openState. `kept` when the
+    // folder's note names the file; `present` is set when it is there.
     // `passwords` are those already read from the folder, for the advice.
-    bool loadRecords(const QString& name, bool (*valid)(const QString& key, const QString& value),
+    bool loadRecords(const QString& name, bool kept, const QString& passwordFor,
                      const QHash<QString, QString>& passwords, QHash<QString, QString>& records,
-                     QString* error) const;
-    // What to do when the state file `name` cannot be taken in, the folder
-    // keeping `passwords`.
-    QString recoveryAdvice(const QString& name, const QHash<QString, QString>& passwords) const;
+                     bool* present, QString* error) const;
+    // What to do when the state file `name` cannot be taken in (`lost`: it
+    // is gone; `kept`: the folder's note names it), the folder keeping
+    // `passwords`.
+    QString recoveryAdvice(const QString& name, bool lost, bool kept,
+                           const QHash<QString, QString>& passwords) const;
+    // The command that gives `phone` (ten digits; "" for any) its password.
+    QString passwordCommand(const QString& phone) const;
     // Removes the temporary files an interrupted save left in the folder.
     void removeLeftovers() const;
 
@@ -170,7 +197,9 @@ private:
     QHash<QString, Customer> customers_;
     QHash<QString, QString> activations_;
     QHash<QString, QString> passwords_;  // the changed ones, by phone
-    QString setPasswordCommand_ = QStringLiteral("demo-bank --state DIR --set-password MOBILE");
+    QSet<QString> kept_;                 // the state files the folder's note names
+    QString setPasswordProgram_ = QStringLiteral("demo-bank --state DIR --set-password ");
+    bool customersGiven_ = true;
     FaultSetting fault_;
     ReplyTable replies_;
     QList<ReceivedRequest> received_;

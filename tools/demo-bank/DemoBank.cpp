@@ -50,13 +50,10 @@ DemoBank::DemoBank(DemoBankOptions options) : d_(std::make_unique<Impl>(std::mov
     const bool demoCustomerOnly = d_->options.customers.isEmpty();
     if (demoCustomerOnly) d_->options.customers.append(demoCustomer());
     if (!d_->options.stateDir.isEmpty()) {
-        const QString command =
-            QStringLiteral("%1 --state %2 --set-password ")
-                .arg(shellWord(d_->options.program), shellWord(QDir(d_->options.stateDir).absolutePath()));
         d_->state.setPasswordCommand(
-            demoCustomerOnly
-                ? command + QLatin1Char('0') + demoCustomer().mobile
-                : command + QStringLiteral("MOBILE, with the --customer options the bank is started with"));
+            QStringLiteral("%1 --state %2 --set-password ")
+                .arg(shellWord(d_->options.program), shellWord(QDir(d_->options.stateDir).absolutePath())),
+            !demoCustomerOnly);
     }
     for (const Customer& c : d_->options.customers) d_->state.addCustomer(c);
     d_->state.setFault(d_->options.fault);
@@ -147,7 +144,16 @@ bool DemoBank::setPassword(const QString& mobile, const std::function<QByteArray
     }
     const std::optional<QString> password = passwordFromTyped(readTyped(), error);
     if (!password) return false;
-    if (!d_->state.openState(error)) return false;
+    bool busy = false;
+    if (!d_->state.openState(error, BankState::normaliseMobile(mobile), &busy)) {
+        // The bank that runs there would write its own passwords over this
+        // one, and serve the old one until it is started again.
+        if (busy)
+            *error += QStringLiteral(
+                "; stop it (an app ./run.sh started stops its bank as it closes), then run this command "
+                "again");
+        return false;
+    }
     if (!d_->state.setPassword(mobile, *password)) {
         *error = QStringLiteral("cannot write the state file %1")
                      .arg(QDir(d_->options.stateDir).absoluteFilePath(QStringLiteral("passwords.tsv")));
@@ -156,10 +162,8 @@ bool DemoBank::setPassword(const QString& mobile, const std::function<QByteArray
     return true;
 }
 
-// The app's password fields take digits alone, 4 to 8 of them, and send
-// them in Latin form: a password the bank keeps otherwise answers every
-// request of the app with 401. Nothing typed is dropped unseen: a second
-// line may be the password meant, and a NUL ends the text as C reads it.
+// Nothing typed is dropped unseen: a second line may be the password meant,
+// and a NUL ends the text as C reads it.
 std::optional<QString> DemoBank::passwordFromTyped(const QByteArray& typed, QString* why) {
     const auto refuse = [why](const QString& because) {
         *why = because;
@@ -177,16 +181,7 @@ std::optional<QString> DemoBank::passwordFromTyped(const QByteArray& typed, QStr
         line.chop(1);
         if (line.endsWith('\r')) line.chop(1);
     }
-    const QString password = BankState::latinDigits(QString::fromUtf8(line).trimmed());
-    if (password.isEmpty()) return refuse(QStringLiteral("the password is empty"));
-    for (QChar c : password)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return refuse(QStringLiteral(
-                "the password holds a character that is no digit; the app's passwords are 4 to 8 digits"));
-    if (password.size() < 4 || password.size() > 8)
-        return refuse(QStringLiteral("the password has %1 digits; the app's passwords are 4 to 8 digits")
-                          .arg(password.size()));
-    return password;
+    return BankState::passwordAsSent(QString::fromUtf8(line), why);
 }
 
 void DemoBank::stop() {

@@ -47,19 +47,21 @@ public:
     // through the app would keep it, without serving. The folder is taken as
     // start() takes it only once the password is read, so a bank started
     // while the password is typed is not told that another bank runs there.
-    // False, with why, without a state folder, when the phone is no
-    // customer, the password is refused, or the folder cannot be taken or
-    // read, or the file written.
+    // A kept password of that phone no app can send, or a passwords file
+    // lost, is what the command mends (see BankState::openState). False,
+    // with why, without a state folder, when the phone is no customer, the
+    // password is refused, another bank runs there (with what to do), or the
+    // folder cannot be taken or read, or the file written.
     bool setPassword(const QString& mobile, const std::function<QByteArray()>& readTyped, QString* error);
 
     // The most of standard input a password is read from; more is refused.
     static constexpr qsizetype kLongestTyped = 1024;
     // The password the bytes typed for it give, as the app would send it:
-    // one line (its line break, "\n" or "\r\n", may end it), the spaces
-    // around it trimmed, its Persian and Arabic-Indic digits written as
-    // Latin ones; what no login can match is refused, with why: not 4 to 8
-    // digits then (empty, letters), a second line, a NUL, more than
-    // kLongestTyped bytes.
+    // one line (its line break, "\n" or "\r\n", may end it) read as
+    // BankState::passwordAsSent reads it (the spaces around it trimmed, its
+    // Persian and Arabic-Indic digits written as Latin ones); what no login
+    // can match is refused, with why: not 4 to 8 digits then (empty,
+    // letters), a second line, a NUL, more than kLongestTyped bytes.
     static std::optional<QString> passwordFromTyped(const QByteArray& typed, QString* why);
 
     quint16 port() const;

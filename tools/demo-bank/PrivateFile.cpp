@@ -127,7 +127,7 @@ ReadOutcome readPrivateFile(const QString& path, qint64 limit, QByteArray* bytes
     return ReadOutcome::Read;
 }
 
-int lockFolder(const QString& dir, const QString& name, QString* why) {
+int lockFolder(const QString& dir, const QString& name, QString* why, bool* busy) {
     const QString folder = QDir::cleanPath(QDir(dir).absolutePath());
     const auto fail = [&](const QString& what, int error) {
         *why = QStringLiteral("%1 %2: %3").arg(what, folder, qt_error_string(error));
@@ -148,6 +148,7 @@ int lockFolder(const QString& dir, const QString& name, QString* why) {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK) {
+            if (busy) *busy = true;
             *why = QStringLiteral("another demo bank runs on the state folder %1").arg(folder);
             return -1;
         }

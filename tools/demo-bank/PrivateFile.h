@@ -38,7 +38,8 @@ ReadOutcome readPrivateFile(const QString& path, qint64 limit, QByteArray* bytes
 // does, opens its file `name` (0600, never through a link) and locks it
 // without waiting. Answers the descriptor, whose lock lasts until it is
 // closed or the process ends however it ends; -1, with why, when another
-// process holds the lock or the folder or file cannot be made.
-int lockFolder(const QString& dir, const QString& name, QString* why);
+// process holds the lock (`busy`, when given, then set) or the folder or file
+// cannot be made.
+int lockFolder(const QString& dir, const QString& name, QString* why, bool* busy = nullptr);
 
 }  // namespace demobank
