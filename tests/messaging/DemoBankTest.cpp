@@ -417,6 +417,32 @@ TEST_F(DemoBankProgramTest, AChangedPasswordSurvivesARestart) {
     EXPECT_EQ(file.readAll(), QByteArray(kMobile) + '\t' + newPassword.toLatin1() + '\n');
 }
 
+// A change to a password no app sends (the app's fields take 4 to 8 digits)
+// is answered with the error reply and not made: kept, it would stop the
+// bank's next start. The app keeps its own.
+TEST_F(DemoBankProgramTest, ANewPasswordNoAppSendsIsNotMade) {
+    registerTestUser();
+    ASSERT_TRUE(startBank());
+    const std::optional<QString> password = UserInfoDTO::getUserPass();
+    ASSERT_TRUE(password);
+    const QString kept = dir_.file(u"bank-state/passwords.tsv"_s);
+    const auto keptText = [&kept] {
+        QFile file(kept);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    const QByteArray before = keptText();
+    for (const QString& sent : {u"123"_s, u"123456789"_s, u"123456789012"_s}) {
+        SCOPED_TRACE(sent.toStdString());
+        GPRS().Req(GenerateMessage::getChangePassword(*password, sent), 14);
+        EXPECT_EQ(UserInfoDTO::getUserPass(), password);
+        EXPECT_EQ(keptText(), before);
+    }
+    stopBank();
+    ASSERT_TRUE(startBank());
+    ASSERT_TRUE(GPRS().Req(GenerateMessage::getAccountBalance(u"0100200300"_s, *password, 1), 2));
+    EXPECT_EQ(newestReply().commandType, 3);
+}
+
 namespace {
 
 // The demo-bank program run with `arguments`, `input` on its standard input

@@ -235,9 +235,16 @@ HttpResponse Gateway::execute(const HttpRequest& request, bool wrongKey, Receive
     if (!read.knownLayout || read.exact) row = state_->reply(seen.op, rowKeys);
     // A password change takes effect at the bank as it answers; one the bank
     // cannot keep in its state folder is not made, and the error reply says so.
+    // Nor is one no app sends (4 to 8 Latin digits): kept, it would stop the
+    // bank's next start, which reads every kept password as the app sends it.
     if (row && seen.op == 14) {
         const QString newPassword = read.field(QStringLiteral("newPassword"));
-        if (!newPassword.isEmpty() && !state_->setPassword(customer->mobile, newPassword)) {
+        QString why;
+        const std::optional<QString> asSent = BankState::passwordAsSent(newPassword, &why);
+        if (!newPassword.isEmpty() && (!asSent || *asSent != newPassword)) {
+            row.reset();
+            line.addNote(QStringLiteral("a new password no app sends, not made"));
+        } else if (!newPassword.isEmpty() && !state_->setPassword(customer->mobile, newPassword)) {
             row.reset();
             line.addNote(QStringLiteral("the new password could not be kept"));
         }
