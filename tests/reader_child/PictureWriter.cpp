@@ -133,6 +133,29 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
                                                38, true));
         return true;
     }
+    if (kind == "laptop-screen-dark-mode-fine") {
+        // The same light on dark, each of the screen's pixels 2.7 of the
+        // photo's as "laptop-screen-fine" (the first look's copy, scaled
+        // by its decoder, shows the grid as moire across the code).
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(42)), size, 2.7, 1, 0.3,
+                                               0.3, 42, true));
+        return true;
+    }
+    if (kind == "night-phone-dark-mode") {
+        // The screen 60 % of the photo's height, the code across 80 % of
+        // it, its light bars spreading by 0.7 px; the room at 12, the page
+        // at 30; noise of 24 levels.
+        ok = writeFile(path, nightScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(43)), size, 0.6, 0.8, 0.7,
+                                              12, 30, 24, 43));
+        return true;
+    }
+    if (kind == "shaken-dim") {
+        // The code across a fifth of the width, shaken 4 px, paper at 70,
+        // noise of 30 levels, quality 50.
+        ok = writeFile(path, shakenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(44)), size, 0.2, 4, 70, 30, 50,
+                                         44));
+        return true;
+    }
     if (kind.startsWith("stored-o")) {
         // A phone's photo in dim light, WIDTH x HEIGHT upright, its code
         // tilted by 12 degrees across 11 % of the width, stored as EXIF

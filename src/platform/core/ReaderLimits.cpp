@@ -222,20 +222,26 @@ constexpr double kSecondLookNsPerPixel = 8;
 // length): a picture of noise, every pixel an edge, takes 140 here.
 constexpr double kSecondLookNsPerScannedPixel = 200;
 // A picture no larger than kMaxScanSide, which the first look saw whole,
-// gets its lines in five shapes in turn (SecondLook.cpp): doubled,
+// gets its lines in seven shapes in turn (SecondLook.cpp): doubled,
 // tripled, doubled with thin dark runs filled, doubled through a Lanczos
-// kernel, and doubled in black and white; every pixel passed five times,
-// the lines scanned at eleven times their length in all; then its copy
-// smoothed through a tent, scanned whole.
-constexpr int kSmallLookPasses = 5;
+// kernel, doubled in black and white, tripled each the mean of 24 rows
+// and doubled each of 48 (a shaken photo's); every pixel passed seven
+// times, the lines of the picture's own few rows scanned at eleven times
+// their length in all, the tall ones at three and two times theirs; then
+// its copy smoothed through a tent, scanned whole.
+constexpr int kSmallLookPasses = 7;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
+constexpr struct {
+    int rows, stretch;
+} kSmallLookTallLines[] = {{24, 3}, {48, 2}};
 // The look at the picture made light for dark, where nothing else found a
 // bill's code: zbar's scan for Interleaved 2 of 5 alone, a pixel of it, at
 // its worst (28 to 30 ns on lines of black and white noise here, where
 // every decoder takes 100), with the same margin as the rest; the first
 // look's picture scanned along every second row and column, then the lines
 // again (a small picture's in every shape, its pixels passed again for
-// each).
+// each, and its smoothed copy; a larger one's scaled copy and its lines in
+// black and white).
 constexpr double kInvertedNsPerScannedPixel = 60;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
@@ -423,8 +429,11 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         // Each line scanned at twice its length; a small picture's lines
         // made and scanned in each of their shapes.
         const qint64 stretches = small ? kSmallLookStretches : 2;
-        const qint64 scanned =
+        qint64 scanned =
             stretches * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
+        if (small)
+            for (const auto& tall : kSmallLookTallLines)
+                scanned += tall.stretch * ((h + tall.rows - 1) / tall.rows * w + (w + tall.rows - 1) / tall.rows * h);
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
@@ -438,8 +447,10 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         if (small) {
             // Where no line reads a bill's code, the picture smoothed
             // through a tent: every pixel passed once more, and the copy
-            // scanned whole, across and down.
+            // scanned whole, across and down; and the same made light for
+            // dark.
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kSecondLookNsPerScannedPixel;
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kInvertedNsPerScannedPixel;
         }
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
@@ -449,6 +460,11 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
             const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel +
                       double(scanned) * kSecondLookNsPerScannedPixel;
+            // Both light for dark: the copy passed and scanned again, and
+            // every line made light for dark and black and white (each of
+            // its pixels passed twice) and scanned again.
+            lookNs += copy * kSecondLookNsPerPixel + 2 * copy * kInvertedNsPerScannedPixel +
+                      double(scanned) * (kSecondLookNsPerPixel + kInvertedNsPerScannedPixel);
         }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }

@@ -61,6 +61,12 @@ struct LineShape {
     // drawn light on dark (a dark-mode viewer's page, a negative scan).
     // Scanned for Interleaved 2 of 5 alone (invertedSettings()).
     bool inverted = false;
+    // Where not 0, each line the mean of this many rows (the lines down, of
+    // as many columns at least) instead of the picture's own few
+    // (ReaderLimits::secondLookLines): a small photo shaken along the
+    // bars, dim and coded coarsely, whose noise and blocks two rows leave
+    // and as many rows as a bill's bars are tall at the least average away.
+    int rows = 0;
 };
 
 // A line of `length` pixels made black and white as a LineShape's
@@ -115,7 +121,9 @@ public:
     void invertedAlso();
     // Once finish() found no bill's code: every line (those across kept by
     // invertedAlso()) made light for dark (LineShape::inverted), in its own
-    // shape alone; every text found, each once, in the order found.
+    // shape; then the scaled copy (scaledAlso()) and, in black and white
+    // (binarisedAlso()), the lines again, each made so; every text found,
+    // each once, in the order found.
     QStringList finishInverted();
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
@@ -145,6 +153,10 @@ private:
     QList<ZBarSetting> invertedSettings_;
     QByteArray kept_;
     int keptLines_ = 0;
+    // The scaled copy, kept by finish() for finishInverted(), and its settings.
+    QByteArray keptCopy_;
+    int keptCopyWidth_ = 0, keptCopyHeight_ = 0;
+    QList<ZBarSetting> keptCopySettings_;
     // The tent-filtered copy: each output pixel's span and weights across
     // (in 256ths), the rows being summed (a few at a time), the copy.
     struct Scaled {
