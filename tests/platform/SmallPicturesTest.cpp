@@ -262,7 +262,8 @@ TEST(SmallPictures, APhotoIsReadInEveryStoredOrientation) {
 // night's noise) and a laptop's whose grid (a pixel of the screen 2.7 of
 // the photo, the code's narrow bar one of them) shows as moire in the
 // first look's picture: read from the looks the picture has at full size
-// made light for dark (the scaled copy, the lines in black and white).
+// made light for dark, the night photo from its lines in black and white
+// alone, the laptop's from those or from its copy scaled through a tent.
 TEST(SmallPictures, TwelveMegapixelPhotosOfADarkModeScreenAreRead) {
     TempDataDir dir;
     struct Row {
