@@ -527,13 +527,13 @@ QStringList LineScan::finish() {
         flushScaled(scaled_->height);
         add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
                          scaled_->height, scaled_->settings));
-        // Kept for the look light for dark (held all along; no more than
-        // the scan side squared).
+        // Where a look light for dark is to follow, the copy made so at
+        // once (a dark-mode screen's grid averaged away), rather than held
+        // beside the first look's picture made so.
         if (!done_ && invertedAlso_) {
-            keptCopy_ = std::move(scaled_->picture);
-            keptCopyWidth_ = scaled_->width;
-            keptCopyHeight_ = scaled_->height;
-            keptCopySettings_ = invertedSettings(scaled_->settings);
+            uchar* pixel = reinterpret_cast<uchar*>(scaled_->picture.data());
+            for (qsizetype i = 0; i < scaled_->picture.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+            add(zbarScanGrey(pixel, scaled_->width, scaled_->height, invertedSettings(scaled_->settings)));
         }
     }
     scaled_.reset();
@@ -542,24 +542,16 @@ QStringList LineScan::finish() {
 
 QStringList LineScan::finishInverted() {
     if (done_ || !invertedAlso_) return found_;
-    // Each look the picture had, made light for dark, the cheapest first:
-    // the lines in their own shape, the scaled copy (a dark-mode screen's
-    // grid averaged away), the lines in black and white (its grid's moire
-    // and a night photo's shading).
+    // The lines made light for dark, in their own shape, then in black and
+    // white (a dark-mode screen's moire, a night photo's shading).
     LineShape inverted = shape_;
     inverted.inverted = true;
     const auto lines = [this](const LineShape& shape) {
-        scanLinesAs(shape, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+        if (!done_) scanLinesAs(shape, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
         if (!done_ && y_ == height_)
             scanLinesAs(shape, reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
     };
     lines(inverted);
-    if (!done_ && !keptCopy_.isEmpty()) {
-        uchar* pixel = reinterpret_cast<uchar*>(keptCopy_.data());
-        for (qsizetype i = 0; i < keptCopy_.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
-        add(zbarScanGrey(pixel, keptCopyWidth_, keptCopyHeight_, keptCopySettings_));
-    }
-    keptCopy_ = QByteArray();
     if (!done_ && binarisedAlso_ && !shape_.binarised) {
         inverted.binarised = true;
         lines(inverted);
@@ -632,8 +624,9 @@ void lookInverted(const QImage& scanned, QByteArray smoothed, const PictureBound
     took(found, zbarScanGrey(pixel, scanned.width(), scanned.height(), invertedSettings(settings)));
 }
 
-// What `scan` found; where that is no bill's code, then `scanned` (the
-// first look's picture) and the lines made light for dark.
+// What `scan` found (its copy made light for dark among it); where that is
+// no bill's code, then `scanned` (the first look's picture) and the lines
+// made light for dark.
 QStringList finishWhole(LineScan& scan, const QImage& scanned, const QList<ZBarSetting>& settings) {
     QStringList found = scan.finish();
     if (took(found, {}) || took(found, scanInverted(scanned, settings))) return found;

@@ -103,7 +103,9 @@ public:
     bool take(const uchar* row);
     // Scans what is left, the lines down among it, and answers every text
     // found, each once, in the order found; where the lines found no bill's
-    // code, then the scaled copy (scaledAlso()).
+    // code, then the scaled copy (scaledAlso()), and where that found none
+    // and a look light for dark is to follow (invertedAlso()), the copy
+    // made light for dark (LineShape::inverted).
     QStringList finish();
     // Also makes, from the same rows, a copy of the picture scaled down to
     // at most `side` a side through a tent filter (each pixel of the copy
@@ -121,9 +123,8 @@ public:
     void invertedAlso();
     // Once finish() found no bill's code: every line (those across kept by
     // invertedAlso()) made light for dark (LineShape::inverted), in its own
-    // shape; then the scaled copy (scaledAlso()) and, in black and white
-    // (binarisedAlso()), the lines again, each made so; every text found,
-    // each once, in the order found.
+    // shape and, in black and white (binarisedAlso()), again; every text
+    // found, each once, in the order found.
     QStringList finishInverted();
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
@@ -153,10 +154,6 @@ private:
     QList<ZBarSetting> invertedSettings_;
     QByteArray kept_;
     int keptLines_ = 0;
-    // The scaled copy, kept by finish() for finishInverted(), and its settings.
-    QByteArray keptCopy_;
-    int keptCopyWidth_ = 0, keptCopyHeight_ = 0;
-    QList<ZBarSetting> keptCopySettings_;
     // The tent-filtered copy: each output pixel's span and weights across
     // (in 256ths), the rows being summed (a few at a time), the copy.
     struct Scaled {
