@@ -21,11 +21,12 @@ namespace {
 // its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
 // bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
 // (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// within 326 MiB of address space with the pool at its most, as measured (a
-// progressive JPEG claiming 7472 x 7472 of colour; 323 MiB a 16-bit BMP of
-// 6482 x 6482 holding noise, 8 threads: bench/README.md, "The bill reader's
-// worst shapes against its limits"), and within the processor time its walk
-// gives it (cpuMs(walk), below).
+// within 335 MiB of address space with the pool at its most, as measured (a
+// progressive JPEG of 7472 x 7472 in colour, at the coefficients' bound,
+// whose second look and looks light for dark find nothing: 332 to 334 MiB;
+// 327 to 330 MiB a 16-bit BMP of 6374 x 6374 holding noise, 8 threads:
+// bench/README.md, "The bill reader's worst shapes against its limits"),
+// and within the processor time its walk gives it (cpuMs(walk), below).
 constexpr int kMaxScanSide = 2048;
 
 // The largest picture file read, checked before it is read: 64 MiB. Phones
@@ -266,9 +267,10 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 // reserved each, up to 8), and the largest decode the walks admit (a
 // progressive photo of 160 MiB of coefficients, then the scaled picture
 // and its copies; PNG and BMP within their 192 MiB budget). The largest
-// picture of each kind peaks at 326 MiB with the pool at 8 threads, as
-// measured (a progressive JPEG claiming 7472 x 7472 of colour; a 16-bit BMP
-// of 6482 x 6482 holding noise, 323 MiB; bench/README.md).
+// picture of each kind peaks at 335 MiB at most with the pool at 8
+// threads, as measured (a progressive JPEG of 7472 x 7472 in colour read
+// by every look; a 16-bit BMP of 6374 x 6374 holding noise, 330 MiB;
+// bench/README.md).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
