@@ -251,10 +251,12 @@ constexpr int kMaxCopyStep = 4;
 // photo's, with its room; a picture claiming more ends here, and past a
 // few megapixels every picture does: this bound, not the count, is what
 // such a picture gets. Its copy scaled through a tent filter and its lines
-// in black and white are counted within it: the largest picture of noise a
-// file's bound admits (12 megapixels, every pixel an edge) takes 2.5 to
-// 2.8 s in all, both looks, the copy and the lines twice, of the 10.9 s it
-// is given.
+// in black and white are counted within it, and each again light for
+// dark: the largest picture of noise a file's bound admits (12 megapixels,
+// every pixel an edge) takes 3.6 to 4.3 s in all on a machine loaded with
+// 27 runnable tasks on its 8 cores (3.3 to 4.1 s there before its copy and
+// its lines in black and white were looked at light for dark), both looks,
+// the copy and the lines four times, of the 11.1 s it is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
