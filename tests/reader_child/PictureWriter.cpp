@@ -32,7 +32,12 @@
 // spaces in black and white; "laptop-screen-dark-mode", the bill of
 // billCodeFor(38) light on dark, as a viewer's dark mode shows it, each of
 // the screen's pixels two of the photo's, the grid's lines dark across its
-// light bars.
+// light bars; "laptop-screen-dark-mode-fine", the bill of billCodeFor(42)
+// so, as "laptop-screen-fine" shows it (moire in the first look's copy);
+// "night-phone-dark-mode", a photo at night of a phone's screen showing the
+// bill of billCodeFor(43) in dark mode, overexposed (nightScreenPhoto);
+// "shaken-dim", the bill of billCodeFor(44) shaken along its bars, dim,
+// quality 50 (shakenPhoto: a small photo, 2048 x 1536).
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
