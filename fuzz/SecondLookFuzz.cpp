@@ -79,9 +79,12 @@ QByteArray codeLine() {
 // find a bill's code, in each shape the reader makes a small picture's
 // lines in (second_look::smallPictureShapes()), those in grey with their
 // black-and-white rescan on, as a large picture's are (the grey lines read
-// the code first).
+// the code first). Not the shapes of tall lines (LineShape::rows), each the
+// mean of more rows than the band holds: they are for a code whose bars
+// are that tall, which the band's is not.
 bool readsABillsCode(const QImage& grey, const PictureBounds& bounds) {
     for (const second_look::LineShape& shape : second_look::smallPictureShapes()) {
+        if (shape.rows > 0) continue;
         second_look::LineScan scan(grey.width(), grey.height(), bounds.secondLookPixels, {}, shape);
         if (!shape.sharp && !shape.binarised) scan.binarisedAlso();
         for (int y = 0; y < grey.height(); ++y)

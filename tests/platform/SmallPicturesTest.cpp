@@ -8,11 +8,17 @@
 // of its picture read each.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 
 #include "platform/core/BillCode.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/PictureReaderProcess.h"
+#include "platform/core/ReaderLimits.h"
+#include "platform/reader/SecondLook.h"
+#include "platform/reader/ZBarScan.h"
 #include "support/BillPictures.h"
 #include "support/ReadingProgram.h"
 #include "support/TempDataDir.h"
@@ -85,6 +91,10 @@ TEST(SmallPictures, EachKindCustomersReceiveIsRead) {
          screenGridPhoto(codeFor(23), QSize(1200, 1600), 4, 5, 0.2, 0.22, 23)},
         {"a darker grid, every 4.5 px over bars of 6", 134,
          screenGridPhoto(codeFor(134), QSize(1600, 1200), 6, 4.5, 0.3, 0.35, 134)},
+        // Read only from lines each the mean of as many rows as a bill's
+        // bars are tall at the least.
+        {"shaken 4 px along the bars, dim, 2048 x 1536, quality 50", 44,
+         shakenPhoto(codeFor(44), QSize(2048, 1536), 0.2, 4, 70, 30, 50, 44)},
     };
     Plain plain;
     for (const Row& row : rows) {
@@ -243,5 +253,99 @@ TEST(SmallPictures, APhotoIsReadInEveryStoredOrientation) {
             ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
             expectReadAs(path, QByteArray(kBillCode));
         }
+    }
+}
+
+// 12-megapixel photos of a screen in a viewer's dark mode, which no look
+// at them as they are reads: a phone's screen photographed at night (the
+// room dark, the screen overexposed, its light bars spreading, the
+// night's noise) and a laptop's whose grid (a pixel of the screen 2.7 of
+// the photo, the code's narrow bar one of them) shows as moire in the
+// first look's picture: read from the looks the picture has at full size
+// made light for dark, the night photo from its lines in black and white
+// alone, the laptop's from those or from its copy scaled through a tent.
+TEST(SmallPictures, TwelveMegapixelPhotosOfADarkModeScreenAreRead) {
+    TempDataDir dir;
+    struct Row {
+        const char* kind;  // picture_writer's
+        quint32 seed;
+    };
+    const Row rows[] = {{"night-phone-dark-mode", 43}, {"laptop-screen-dark-mode-fine", 42}};
+    Plain plain;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const QString path = dir.file(QStringLiteral("dark-mode.jpg"));
+        ASSERT_NO_FATAL_FAILURE(writeWith(row.kind, QSize(4000, 3000), path));
+        expectReadAs(path, billCodeFor(row.seed));
+    }
+}
+
+// A small picture is looked at as it is before it is looked at light for
+// dark: a forwarded photo whose bill's code, dark on light, only its lines
+// read, beside another bill's code drawn white on black, which the first
+// look's picture made light for dark reads, answers the first.
+TEST(SmallPictures, ASmallPictureIsLookedAtAsItIsFirst) {
+    TempDataDir dir;
+    const QImage plainCode = codeWithBar(codeFor(51), 1.2);
+    QImage page = receivedPage(QSize(1280, 960), plainCode, QPoint(640, 300), 225, 40).convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&page);
+        const QImage lightOnDark = negative(codeWithBar(codeFor(52), 3));
+        painter.drawImage(QPoint(640 - lightOnDark.width() / 2, 640), lightOnDark);
+    }
+    const QImage once = QImage::fromData(jpegAt(withNoise(page, 6, 51), 80));
+    const QString path = dir.file(QStringLiteral("two.jpg"));
+    ASSERT_TRUE(writeFile(path, jpegAt(once, 45)));
+    // Neither as the first look sees it.
+    const QStringList first = zbarScan(PictureFile::read(path, ReaderLimits::pictureBounds()), {{12, 0, 0}});
+    ASSERT_FALSE(first.contains(QString::fromLatin1(billCodeFor(51))));
+    ASSERT_FALSE(first.contains(QString::fromLatin1(billCodeFor(52))));
+    Plain plain;
+    expectReadAs(path, billCodeFor(51));
+}
+
+// The looks light for dark are for the bill's code alone: a Code 128 and
+// an EAN-13 white on black, which zbar reads once the picture is made
+// light for dark, are found by none of them, in a picture no larger than
+// the scan side (its first look's picture, its lines in every shape, its
+// smoothed copy) and a larger one (the first look's picture, the lines at
+// full size in grey and in black and white, the copy scaled through a
+// tent). zbar's other decoders would take that look's processor time to
+// three times what it is priced at.
+TEST(SmallPictures, TheLooksLightForDarkSeekTheBillsCodeAlone) {
+    const QString code128 = QStringLiteral("TAVESH-LIGHT-128");
+    const QString ean13 = QStringLiteral("4006381333931");
+    const QImage others[] = {inColours(drawBarcode(BARCODE_CODE128, code128.toLatin1()), qRgb(255, 255, 255), qRgb(0, 0, 0)),
+                             inColours(drawBarcode(BARCODE_EANX, "400638133393"), qRgb(255, 255, 255), qRgb(0, 0, 0))};
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    for (const QSize size : {QSize(1600, 1200), QSize(4800, 1200)}) {
+        SCOPED_TRACE(size.width());
+        QImage page(size, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            const int step = size.width() / 2;
+            for (int i = 0; i < 2; ++i) {
+                const QImage code = others[i].scaledToWidth(std::min(step * 4 / 5, others[i].width() * 2));
+                painter.drawImage(QPoint(i * step + (step - code.width()) / 2, (size.height() - code.height()) / 2),
+                                  code);
+            }
+        }
+        QByteArray bytes = pngOf(page.convertToFormat(QImage::Format_Grayscale8));
+        QBuffer file(&bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walk = PictureFile::walk(file, bounds);
+        ASSERT_TRUE(walk.valid);
+        ASSERT_TRUE(file.seek(0));
+        QImage full;
+        const QImage scanned = PictureFile::read(file, walk, bounds, nullptr, &full);
+        ASSERT_FALSE(scanned.isNull());
+        // Light for dark, zbar reads both.
+        const QStringList negated = zbarScan(negative(scanned), {});
+        ASSERT_TRUE(negated.contains(code128));
+        ASSERT_TRUE(negated.contains(ean13));
+        const QStringList found = second_look::look(scanned, file, walk, full, bounds, {{12, 0, 0}});
+        EXPECT_FALSE(found.contains(code128)) << found.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(found.contains(ean13)) << found.join(QLatin1Char(',')).toStdString();
     }
 }

@@ -113,40 +113,37 @@ TEST(TransparentPictures, BlackBarsOnATransparentBackgroundAreRead) {
     }
 }
 
-// The second look's rows of a held picture (the PNG or BMP it got whole)
-// are made grey over white in each 32-bit layout, a palette's and 16 bits
-// a channel's: a transparent page whose code only the full size reads.
+// The second look's rows of a held picture (the PNG it got whole, as the
+// reading holds it once laid over white: 32 bits, a palette of opaque
+// colours) are made grey as the picture shows: a transparent page whose
+// code only the full size reads, in every layout a PNG stores alpha in.
 TEST(TransparentPictures, TheSecondLookSeesTheHeldPictureOnWhite) {
-    const QImage grey = pageWithCode(QSize(3600, 900), 380);
-    // Black, its alpha the ink.
-    const QImage ink = filled(grey.size(), QImage::Format_ARGB32,
-                              [&](int x, int y) { return qRgba(0, 0, 0, 255 - grey.constScanLine(y)[x]); });
-    QImage palette(grey.size(), QImage::Format_Indexed8);
-    QList<QRgb> blacks;
-    for (int i = 0; i < 256; ++i) blacks.append(qRgba(0, 0, 0, 255 - i));
-    palette.setColorTable(blacks);
-    for (int y = 0; y < grey.height(); ++y)
-        std::memcpy(palette.scanLine(y), grey.constScanLine(y), size_t(grey.width()));
-    const struct {
-        const char* name;
+    const QImage page = pageWithCode(QSize(3600, 900), 380);
+    const PictureBounds bounds = ReaderLimits::pictureBounds();
+    QList<QImage::Format> held;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        QByteArray bytes = transparentPng(page, layout.colourType, layout.depth);
+        QBuffer file(&bytes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const PictureWalk walk = PictureFile::walk(file, bounds);
+        ASSERT_TRUE(walk.valid);
         QImage full;
-    } held[] = {
-        {"ARGB32", ink},
-        {"ARGB32, premultiplied", ink.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
-        {"RGBA64", ink.convertToFormat(QImage::Format_RGBA64)},
-        {"a palette", palette},
-    };
-    PictureWalk walk;
-    walk.valid = true;
-    walk.format = "png";
-    QBuffer none;
-    ASSERT_TRUE(none.open(QIODevice::ReadOnly));
-    for (const auto& h : held) {
-        SCOPED_TRACE(h.name);
-        ASSERT_FALSE(h.full.isNull());
-        EXPECT_TRUE(second_look::scanWhole(none, walk, h.full, ReaderLimits::pictureBounds(), {{12, 0, 0}})
-                        .contains(kBill));
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_FALSE(PictureFile::read(file, walk, bounds, nullptr, &full).isNull());
+        ASSERT_FALSE(full.isNull());
+        if (!held.contains(full.format())) held.append(full.format());
+        // What the reading holds shows no pixel through: every colour opaque.
+        const QImage shown = full.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < shown.height(); y += 97)
+            ASSERT_EQ(qAlpha(shown.pixel(shown.width() / 2, y)), 255);
+        QBuffer none;
+        ASSERT_TRUE(none.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(second_look::scanWhole(none, walk, full, bounds, {{12, 0, 0}}).contains(kBill));
     }
+    // The layouts held: 32 bits, and a palette.
+    EXPECT_TRUE(held.contains(QImage::Format_Indexed8));
+    EXPECT_GE(held.size(), 2);
 }
 
 // A pixel over white: transparent is white whatever its stored colour, half

@@ -32,7 +32,12 @@
 // spaces in black and white; "laptop-screen-dark-mode", the bill of
 // billCodeFor(38) light on dark, as a viewer's dark mode shows it, each of
 // the screen's pixels two of the photo's, the grid's lines dark across its
-// light bars.
+// light bars; "laptop-screen-dark-mode-fine", the bill of billCodeFor(42)
+// so, as "laptop-screen-fine" shows it (moire in the first look's copy);
+// "night-phone-dark-mode", a photo at night of a phone's screen showing the
+// bill of billCodeFor(43) in dark mode, overexposed (nightScreenPhoto);
+// "shaken-dim", the bill of billCodeFor(44) shaken along its bars, dim,
+// quality 50 (shakenPhoto: a small photo, 2048 x 1536).
 //
 // "cmyk" or "ycck": a photo of a printed page in inks (JPEG, Adobe's
 // inverted inks), its code a tenth of the width (under a pixel a module at
@@ -131,6 +136,29 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
     if (kind == "laptop-screen-dark-mode") {
         ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(38)), size, 2, 2, 0.5, 0.5,
                                                38, true));
+        return true;
+    }
+    if (kind == "laptop-screen-dark-mode-fine") {
+        // The same light on dark, each of the screen's pixels 2.7 of the
+        // photo's as "laptop-screen-fine" (the first look's copy, scaled
+        // by its decoder, shows the grid as moire across the code).
+        ok = writeFile(path, laptopScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(42)), size, 2.7, 1, 0.3,
+                                               0.3, 42, true));
+        return true;
+    }
+    if (kind == "night-phone-dark-mode") {
+        // The screen 60 % of the photo's height, the code across 80 % of
+        // it, its light bars spreading by 0.7 px; the room at 12, the page
+        // at 30; noise of 24 levels.
+        ok = writeFile(path, nightScreenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(43)), size, 0.6, 0.8, 0.7,
+                                              12, 30, 24, 43));
+        return true;
+    }
+    if (kind == "shaken-dim") {
+        // The code across a fifth of the width, shaken 4 px, paper at 70,
+        // noise of 30 levels, quality 50.
+        ok = writeFile(path, shakenPhoto(drawBarcode(BARCODE_C25INTER, billCodeFor(44)), size, 0.2, 4, 70, 30, 50,
+                                         44));
         return true;
     }
     if (kind.startsWith("stored-o")) {

@@ -1306,6 +1306,63 @@ inline QByteArray laptopScreenPhoto(const QImage& code, QSize size, double pitch
     return screenPhoto(lightOnDark ? negative(page) : page, pitch, gap, dark, size, seed);
 }
 
+// A phone's photo at night, `size`, of another phone's screen showing a
+// bill's page in a viewer's dark mode: the room dark (`room`), the screen
+// upright in the middle, `screenShare` of the photo's height tall and half
+// as wide, its page dark (`dark`) and the code light on it across
+// `codeShare` of the screen's width; the screen overexposed, its light
+// bars spreading by `bloom` pixels into the dark beside them; under the
+// night's sensor noise (`noise` levels), JPEG quality 85.
+inline QByteArray nightScreenPhoto(const QImage& code, QSize size, double screenShare, double codeShare,
+                                   double bloom, int room, int dark, int noise, quint32 seed) {
+    const QSize screen(int(size.height() * screenShare / 2), int(size.height() * screenShare));
+    const double narrow = codeShare * screen.width() / (double(code.width()) / narrowBarOf(code));
+    const QImage bars = codeWithBar(code, narrow);
+    // The page in dark mode: its paper `dark`, its print and code light.
+    const QImage page = receivedPage(screen, bars, QPoint(screen.width() / 2, screen.height() * 2 / 5));
+    QImage out(size, QImage::Format_Grayscale8);
+    out.fill(uchar(room));
+    const QPoint at((size.width() - screen.width()) / 2, (size.height() - screen.height()) / 2);
+    const int spread = int(std::ceil(bloom));
+    for (int y = 0; y < screen.height(); ++y) {
+        const uchar* in = page.constScanLine(y);
+        uchar* row = out.scanLine(at.y() + y);
+        for (int x = 0; x < screen.width(); ++x) {
+            // The lightest within the bloom, weighed by its nearness.
+            double light = 0;
+            for (int d = -spread; d <= spread; ++d) {
+                const int i = std::clamp(x + d, 0, screen.width() - 1);
+                const double weight = std::max(0.0, 1 - std::abs(d) / (bloom + 1));
+                light = std::max(light, weight * (255 - in[i]));
+            }
+            row[at.x() + x] = uchar(std::clamp(int(dark + light * (255 - dark) / 255 + 0.5), 0, 255));
+        }
+    }
+    return jpegAt(withNoise(out, noise, seed), 85);
+}
+
+// A photo, `size`, of a bill taken in dim light with the camera shaken
+// along the code's bars: the code across `share` of the width, every
+// pixel the mean of `shake` + 1 pixels down (the bars kept, the print
+// and the noise smeared), paper `paper`, sensor noise of `noise` levels
+// after it, JPEG at `quality`.
+inline QByteArray shakenPhoto(const QImage& code, QSize size, double share, int shake, int paper, int noise,
+                              int quality, quint32 seed) {
+    const double narrow = share * size.width() / (double(code.width()) / narrowBarOf(code));
+    const QImage bars = codeWithBar(code, narrow);
+    const QImage page = receivedPage(size, bars, QPoint(size.width() / 2, size.height() / 2), paper, 30);
+    QImage smeared(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = smeared.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            int sum = 0;
+            for (int d = 0; d <= shake; ++d) sum += page.constScanLine(std::min(y + d, size.height() - 1))[x];
+            row[x] = uchar((sum + (shake + 1) / 2) / (shake + 1));
+        }
+    }
+    return jpegAt(withNoise(smeared, noise, seed), quality);
+}
+
 }  // namespace bill_pictures
 
 // Pictures whose decode costs more than their bytes or pixels tell: a

@@ -21,11 +21,12 @@ namespace {
 // its decoded size, counted in the bytes a pixel takes as Qt decodes it, is
 // bounded (kMaxDecodeBytes), and a PNG's inflating and unfiltering too
 // (kMaxPngWork). Every picture so admitted, the largest of each kind, reads
-// within 326 MiB of address space with the pool at its most, as measured (a
-// progressive JPEG claiming 7472 x 7472 of colour; 323 MiB a 16-bit BMP of
-// 6482 x 6482 holding noise, 8 threads: bench/README.md, "The bill reader's
-// worst shapes against its limits"), and within the processor time its walk
-// gives it (cpuMs(walk), below).
+// within 335 MiB of address space with the pool at its most, as measured (a
+// progressive JPEG of 7472 x 7472 in colour, at the coefficients' bound,
+// whose second look and looks light for dark find nothing: 332 to 334 MiB;
+// 327 to 330 MiB a 16-bit BMP of 6374 x 6374 holding noise, 8 threads:
+// bench/README.md, "The bill reader's worst shapes against its limits"),
+// and within the processor time its walk gives it (cpuMs(walk), below).
 constexpr int kMaxScanSide = 2048;
 
 // The largest picture file read, checked before it is read: 64 MiB. Phones
@@ -222,20 +223,26 @@ constexpr double kSecondLookNsPerPixel = 8;
 // length): a picture of noise, every pixel an edge, takes 140 here.
 constexpr double kSecondLookNsPerScannedPixel = 200;
 // A picture no larger than kMaxScanSide, which the first look saw whole,
-// gets its lines in five shapes in turn (SecondLook.cpp): doubled,
+// gets its lines in seven shapes in turn (SecondLook.cpp): doubled,
 // tripled, doubled with thin dark runs filled, doubled through a Lanczos
-// kernel, and doubled in black and white; every pixel passed five times,
-// the lines scanned at eleven times their length in all; then its copy
-// smoothed through a tent, scanned whole.
-constexpr int kSmallLookPasses = 5;
+// kernel, doubled in black and white, tripled each the mean of 24 rows
+// and doubled each of 48 (a shaken photo's); every pixel passed seven
+// times, the lines of the picture's own few rows scanned at eleven times
+// their length in all, the tall ones at three and two times theirs; then
+// its copy smoothed through a tent, scanned whole.
+constexpr int kSmallLookPasses = 7;
 constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
+constexpr struct {
+    int rows, stretch;
+} kSmallLookTallLines[] = {{24, 3}, {48, 2}};
 // The look at the picture made light for dark, where nothing else found a
 // bill's code: zbar's scan for Interleaved 2 of 5 alone, a pixel of it, at
 // its worst (28 to 30 ns on lines of black and white noise here, where
 // every decoder takes 100), with the same margin as the rest; the first
 // look's picture scanned along every second row and column, then the lines
 // again (a small picture's in every shape, its pixels passed again for
-// each).
+// each, and its smoothed copy; a larger one's scaled copy and its lines in
+// black and white).
 constexpr double kInvertedNsPerScannedPixel = 60;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
@@ -244,10 +251,12 @@ constexpr int kMaxCopyStep = 4;
 // photo's, with its room; a picture claiming more ends here, and past a
 // few megapixels every picture does: this bound, not the count, is what
 // such a picture gets. Its copy scaled through a tent filter and its lines
-// in black and white are counted within it: the largest picture of noise a
-// file's bound admits (12 megapixels, every pixel an edge) takes 2.5 to
-// 2.8 s in all, both looks, the copy and the lines twice, of the 10.9 s it
-// is given.
+// in black and white are counted within it, and each again light for
+// dark: the largest picture of noise a file's bound admits (12 megapixels,
+// every pixel an edge) takes 3.6 to 4.3 s in all on a machine loaded with
+// 27 runnable tasks on its 8 cores (3.3 to 4.1 s there before its copy and
+// its lines in black and white were looked at light for dark), both looks,
+// the copy and the lines four times, of the 11.1 s it is given.
 constexpr int kMaxSecondLookMs = 7500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
@@ -260,9 +269,10 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 // reserved each, up to 8), and the largest decode the walks admit (a
 // progressive photo of 160 MiB of coefficients, then the scaled picture
 // and its copies; PNG and BMP within their 192 MiB budget). The largest
-// picture of each kind peaks at 326 MiB with the pool at 8 threads, as
-// measured (a progressive JPEG claiming 7472 x 7472 of colour; a 16-bit BMP
-// of 6482 x 6482 holding noise, 323 MiB; bench/README.md).
+// picture of each kind peaks at 335 MiB at most with the pool at 8
+// threads, as measured (a progressive JPEG of 7472 x 7472 in colour read
+// by every look; a 16-bit BMP of 6374 x 6374 holding noise, 330 MiB;
+// bench/README.md).
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
@@ -423,8 +433,11 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         // Each line scanned at twice its length; a small picture's lines
         // made and scanned in each of their shapes.
         const qint64 stretches = small ? kSmallLookStretches : 2;
-        const qint64 scanned =
+        qint64 scanned =
             stretches * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
+        if (small)
+            for (const auto& tall : kSmallLookTallLines)
+                scanned += tall.stretch * ((h + tall.rows - 1) / tall.rows * w + (w + tall.rows - 1) / tall.rows * h);
         const double passes = small ? kSmallLookPasses : 1;
         double lookNs =
             passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
@@ -438,8 +451,10 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         if (small) {
             // Where no line reads a bill's code, the picture smoothed
             // through a tent: every pixel passed once more, and the copy
-            // scanned whole, across and down.
+            // scanned whole, across and down; and the same made light for
+            // dark.
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kSecondLookNsPerScannedPixel;
+            lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * double(w * h) * kInvertedNsPerScannedPixel;
         }
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
@@ -449,6 +464,11 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
             const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel +
                       double(scanned) * kSecondLookNsPerScannedPixel;
+            // Both light for dark: the copy passed and scanned again, and
+            // every line made light for dark and black and white (each of
+            // its pixels passed twice) and scanned again.
+            lookNs += copy * kSecondLookNsPerPixel + 2 * copy * kInvertedNsPerScannedPixel +
+                      double(scanned) * (kSecondLookNsPerPixel + kInvertedNsPerScannedPixel);
         }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }

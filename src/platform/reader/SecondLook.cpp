@@ -32,10 +32,14 @@ constexpr qint64 kBatchPixels = 1 << 20;
 // thin dark runs filled (a photo of a screen, its pixel grid over the code);
 // doubled through a Lanczos kernel (a forwarded photo's code, its edges
 // blurred by the messenger's scaling and JPEG); doubled in black and white
-// (noise, shading, a grid's moire).
+// (noise, shading, a grid's moire); tripled, each line the mean of 24
+// rows, and doubled, of 48 (a photo shaken along the bars, dim, coded
+// coarsely: as many rows as a bill's bars are tall where zbar reads its
+// code at this size, some 60 to 100, not the picture's few).
 constexpr LineShape kSmallPictureShapes[] = {
     {2, false, false, false}, {3, false, false, false}, {2, true, false, false},
     {2, false, true, false},  {2, false, false, true},
+    {3, false, false, false, false, 24}, {2, false, false, false, false, 48},
 };
 
 // A black-and-white line's pixel is set against the darkest and lightest
@@ -267,8 +271,8 @@ LineScan::LineScan(int width, int height, qint64 heldPixels, const QList<ZBarSet
     shape_.stretch = std::clamp(shape_.stretch, 1, 4);
     const ReaderLimits::SecondLookLines lines =
         ReaderLimits::secondLookLines(QSize(width_, height_), heldPixels);
-    rowsPerLine_ = lines.rows;
-    columnsPerLine_ = lines.columns;
+    rowsPerLine_ = shape_.rows > 0 ? std::min(shape_.rows, height_) : lines.rows;
+    columnsPerLine_ = shape_.rows > 0 ? std::max(std::min(shape_.rows, width_), lines.columns) : lines.columns;
     downLines_ = (width_ + columnsPerLine_ - 1) / columnsPerLine_;
     batchLines_ = int(std::clamp<qint64>(kBatchPixels / (shape_.stretch * qint64(width_)), 1, 256));
     // zbar scans along each line only: across the lines is across rows
@@ -523,6 +527,14 @@ QStringList LineScan::finish() {
         flushScaled(scaled_->height);
         add(zbarScanGrey(reinterpret_cast<const uchar*>(scaled_->picture.constData()), scaled_->width,
                          scaled_->height, scaled_->settings));
+        // Where a look light for dark is to follow, the copy made so at
+        // once (a dark-mode screen's grid averaged away), rather than held
+        // beside the first look's picture made so.
+        if (!done_ && invertedAlso_) {
+            uchar* pixel = reinterpret_cast<uchar*>(scaled_->picture.data());
+            for (qsizetype i = 0; i < scaled_->picture.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+            add(zbarScanGrey(pixel, scaled_->width, scaled_->height, invertedSettings(scaled_->settings)));
+        }
     }
     scaled_.reset();
     return found_;
@@ -530,16 +542,22 @@ QStringList LineScan::finish() {
 
 QStringList LineScan::finishInverted() {
     if (done_ || !invertedAlso_) return found_;
-    // In the lines' own shape alone: the copy's scale is the first look's,
-    // whose picture is looked at light for dark, and black and white would
-    // scan every line twice more.
+    // The lines made light for dark, in their own shape, then in black and
+    // white (a dark-mode screen's moire, a night photo's shading).
     LineShape inverted = shape_;
     inverted.inverted = true;
-    scanLinesAs(inverted, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+    const auto lines = [this](const LineShape& shape) {
+        if (!done_) scanLinesAs(shape, reinterpret_cast<const uchar*>(kept_.constData()), width_, keptLines_);
+        if (!done_ && y_ == height_)
+            scanLinesAs(shape, reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
+    };
+    lines(inverted);
+    if (!done_ && binarisedAlso_ && !shape_.binarised) {
+        inverted.binarised = true;
+        lines(inverted);
+    }
     kept_ = QByteArray();
     keptLines_ = 0;
-    if (!done_ && y_ == height_)
-        scanLinesAs(inverted, reinterpret_cast<const uchar*>(down_.constData()), height_, downLines_);
     return found_;
 }
 
@@ -591,20 +609,24 @@ bool took(QStringList& found, const QStringList& texts) {
 }
 
 // A picture no larger than the scan side, made light for dark: whole
-// (scanInverted), then its lines in each shape in turn, until a bill's code
-// is among `found`.
-void lookInverted(const QImage& scanned, const PictureBounds& bounds, const QList<ZBarSetting>& settings,
-                  QStringList& found) {
+// (scanInverted), then its lines in each shape in turn, then `smoothed`
+// (its copy through a tent), until a bill's code is among `found`.
+void lookInverted(const QImage& scanned, QByteArray smoothed, const PictureBounds& bounds,
+                  const QList<ZBarSetting>& settings, QStringList& found) {
     if (took(found, scanInverted(scanned, settings))) return;
     for (LineShape shape : kSmallPictureShapes) {
         shape.inverted = true;
         LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
         if (!scanHeld(scanned, scan) || took(found, scan.finish())) return;
     }
+    uchar* pixel = reinterpret_cast<uchar*>(smoothed.data());
+    for (qsizetype i = 0; i < smoothed.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+    took(found, zbarScanGrey(pixel, scanned.width(), scanned.height(), invertedSettings(settings)));
 }
 
-// What `scan` found; where that is no bill's code, then `scanned` (the
-// first look's picture) and the lines made light for dark.
+// What `scan` found (its copy made light for dark among it); where that is
+// no bill's code, then `scanned` (the first look's picture) and the lines
+// made light for dark.
 QStringList finishWhole(LineScan& scan, const QImage& scanned, const QList<ZBarSetting>& settings) {
     QStringList found = scan.finish();
     if (took(found, {}) || took(found, scanInverted(scanned, settings))) return found;
@@ -652,7 +674,7 @@ QStringList look(const QImage& scanned, QIODevice& file, const PictureWalk& walk
             if (BillCode::isValidBarcode(text)) break;
         }
         if (std::none_of(found.cbegin(), found.cend(), [](const QString& t) { return BillCode::isValidBarcode(t); }))
-            lookInverted(scanned, bounds, settings, found);
+            lookInverted(scanned, smoothed, bounds, settings, found);
         return found;
     }
     return scanWhole(file, walk, full, bounds, settings, scanned);

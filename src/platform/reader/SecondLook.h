@@ -61,6 +61,12 @@ struct LineShape {
     // drawn light on dark (a dark-mode viewer's page, a negative scan).
     // Scanned for Interleaved 2 of 5 alone (invertedSettings()).
     bool inverted = false;
+    // Where not 0, each line the mean of this many rows (the lines down, of
+    // as many columns at least) instead of the picture's own few
+    // (ReaderLimits::secondLookLines): a small photo shaken along the
+    // bars, dim and coded coarsely, whose noise and blocks two rows leave
+    // and as many rows as a bill's bars are tall at the least average away.
+    int rows = 0;
 };
 
 // A line of `length` pixels made black and white as a LineShape's
@@ -97,7 +103,9 @@ public:
     bool take(const uchar* row);
     // Scans what is left, the lines down among it, and answers every text
     // found, each once, in the order found; where the lines found no bill's
-    // code, then the scaled copy (scaledAlso()).
+    // code, then the scaled copy (scaledAlso()), and where that found none
+    // and a look light for dark is to follow (invertedAlso()), the copy
+    // made light for dark (LineShape::inverted).
     QStringList finish();
     // Also makes, from the same rows, a copy of the picture scaled down to
     // at most `side` a side through a tent filter (each pixel of the copy
@@ -115,7 +123,8 @@ public:
     void invertedAlso();
     // Once finish() found no bill's code: every line (those across kept by
     // invertedAlso()) made light for dark (LineShape::inverted), in its own
-    // shape alone; every text found, each once, in the order found.
+    // shape and, in black and white (binarisedAlso()), again; every text
+    // found, each once, in the order found.
     QStringList finishInverted();
     // zbar's settings for the lines, applied in order: the caller's, then the
     // lines' own (no scan down, no square codes).
