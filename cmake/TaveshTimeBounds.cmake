@@ -12,7 +12,8 @@ cmake_policy(VERSION 3.22)
 
 # Reads the table into <prefix>_PROGRAMS (every program with a bound of its
 # own), <prefix>_BOUND_<program> (its bound), <prefix>_OVERRIDES_<program>
-# (the tests of it with a bound of their own) and <prefix>_BOUND_<program>|<test>.
+# (the tests of it with a bound of their own) and
+# <prefix>_OVERRIDE_BOUNDS_<program> (their bounds, in the same order).
 # A line it cannot read stops the reading with the line's number.
 function(tavesh_time_bounds_read table prefix)
   file(STRINGS "${table}" lines)
@@ -55,8 +56,9 @@ function(tavesh_time_bounds_read table prefix)
                             "before the bounds of its tests")
       endif()
       list(APPEND ${prefix}_OVERRIDES_${program} "${test}")
+      list(APPEND ${prefix}_OVERRIDE_BOUNDS_${program} ${seconds})
       set(${prefix}_OVERRIDES_${program} "${${prefix}_OVERRIDES_${program}}" PARENT_SCOPE)
-      set("${prefix}_BOUND_${program}|${test}" ${seconds} PARENT_SCOPE)
+      set(${prefix}_OVERRIDE_BOUNDS_${program} "${${prefix}_OVERRIDE_BOUNDS_${program}}" PARENT_SCOPE)
     endif()
   endforeach()
   set(${prefix}_PROGRAMS "${programs}" PARENT_SCOPE)
@@ -80,9 +82,9 @@ function(tavesh_time_bounds_apply table)
     if(tests)
       set_tests_properties(${tests} PROPERTIES TIMEOUT ${bound_BOUND_${program}})
     endif()
-    foreach(test IN LISTS bound_OVERRIDES_${program})
+    foreach(test seconds IN ZIP_LISTS bound_OVERRIDES_${program} bound_OVERRIDE_BOUNDS_${program})
       if(test IN_LIST tests)
-        set_tests_properties("${test}" PROPERTIES TIMEOUT "${bound_BOUND_${program}|${test}}")
+        set_tests_properties("${test}" PROPERTIES TIMEOUT ${seconds})
       endif()
     endforeach()
   endforeach()
