@@ -1,14 +1,20 @@
 # The test that every test has a time bound: lists the tests as CTest sees
-# them in BUILD_DIR (CTEST names the program) and fails, naming them, on any
-# test without a TIMEOUT or with one above CEILING seconds, and on a row of
-# TABLE that names no test of its program (a test renamed would otherwise
-# fall back to its program's bound without a word).
-#   cmake -DCTEST=... -DBUILD_DIR=... -DTABLE=... -DCEILING=... -P TaveshTimeBoundsCheck.cmake
+# them in BUILD_DIR (CTEST names the program; LISTING_DIR is a folder of the
+# test's own) and fails, naming them, on any test without a TIMEOUT or with
+# one above CEILING seconds, and on a row of TABLE that names no test of its
+# program (a test renamed would otherwise fall back to its program's bound
+# without a word).
+#   cmake -DCTEST=... -DBUILD_DIR=... -DLISTING_DIR=... -DTABLE=... -DCEILING=...
+#         -P TaveshTimeBoundsCheck.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${CMAKE_CURRENT_LIST_DIR}/TaveshTimeBounds.cmake)
 
+# Listed from a folder of its own that holds the build's tests: a listing
+# run in the build folder would rewrite the log of the run this test is in.
+file(MAKE_DIRECTORY ${LISTING_DIR})
+file(WRITE ${LISTING_DIR}/CTestTestfile.cmake "subdirs([==[${BUILD_DIR}]==])\n")
 execute_process(COMMAND ${CTEST} --show-only=json-v1
-                WORKING_DIRECTORY ${BUILD_DIR}
+                WORKING_DIRECTORY ${LISTING_DIR}
                 OUTPUT_VARIABLE json ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ctest --show-only=json-v1 failed (${status}):\n${errors}")
