@@ -41,4 +41,5 @@ function(tavesh_test_suite layer)
     # Listing a sanitized test program can take a while on a busy machine.
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  tavesh_time_bound_program(test_${layer})
 endfunction()
