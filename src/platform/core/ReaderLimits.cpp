@@ -237,6 +237,9 @@ constexpr int kSmallLookStretches = 2 + 3 + 2 + 2 + 2;
 // again (a small picture's in every shape, its pixels passed again for
 // each).
 constexpr double kInvertedNsPerScannedPixel = 60;
+// Every line of every look is scanned once more the other way along it,
+// for the bill's code alone (SecondLook.cpp), at the same price a pixel.
+constexpr double kBackNsPerScannedPixel = kInvertedNsPerScannedPixel;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
@@ -426,15 +429,18 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         const qint64 scanned =
             stretches * ((h + lines.rows - 1) / lines.rows * w + (w + lines.columns - 1) / lines.columns * h);
         const double passes = small ? kSmallLookPasses : 1;
-        double lookNs =
-            passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        // And each line once more the other way along it.
+        const double back = double(scanned) * kBackNsPerScannedPixel;
+        double lookNs = passes * double(w * h) * kSecondLookNsPerPixel +
+                        double(scanned) * kSecondLookNsPerScannedPixel + back;
         // Light for dark: the first look's picture (at most the scan side)
-        // made so and scanned along every second row and column, then the lines.
+        // made so and scanned along every second row and column, then the
+        // lines (each way).
         const double scale = std::max(1.0, double(std::max(w, h)) / kMaxScanSide);
         const double first = std::max(1.0, w / scale) * std::max(1.0, h / scale);
         lookNs += first * kSecondLookNsPerPixel + first * kInvertedNsPerScannedPixel +
                   (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
-                  double(scanned) * kInvertedNsPerScannedPixel;
+                  double(scanned) * kInvertedNsPerScannedPixel + back;
         if (small) {
             // Where no line reads a bill's code, the picture smoothed
             // through a tent: every pixel passed once more, and the copy
@@ -444,11 +450,12 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and
-            // down; and every line scanned once more in black and white.
+            // down; and every line scanned once more in black and white
+            // (each way).
             const double step = double(std::max(w, h)) / kMaxScanSide;
             const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel +
-                      double(scanned) * kSecondLookNsPerScannedPixel;
+                      double(scanned) * kSecondLookNsPerScannedPixel + back;
         }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }
