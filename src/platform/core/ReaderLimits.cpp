@@ -250,8 +250,10 @@ constexpr int kMaxCopyStep = 4;
 // in black and white are counted within it: the largest picture of noise a
 // file's bound admits (12 megapixels, every pixel an edge) takes 2.5 to
 // 2.8 s in all, both looks, the copy and the lines twice, of the 10.9 s it
-// is given.
-constexpr int kMaxSecondLookMs = 7500;
+// was given. Each line's scan the other way along it (kBackNsPerScannedPixel)
+// added 16 to 28 % to pictures of noise of every size (a third of the
+// lines' scan, each at its worst): the bound grows by 30 % with it.
+constexpr int kMaxSecondLookMs = 9750;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
 // costs a few bits, a blank one's at least one in all.
@@ -269,7 +271,7 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
-// processor time (25 s for the largest work a walk admits, both looks; a
+// processor time (27.5 s for the largest work a walk admits, both looks; a
 // real photo's reading takes under 4 s of it here), so this is reached only by a process
 // that waits (none should: it opens nothing and reads a regular file) or one
 // starved by a loaded machine, where the slowest admitted picture has taken
