@@ -251,9 +251,11 @@ constexpr int kMaxCopyStep = 4;
 // file's bound admits (12 megapixels, every pixel an edge) takes 2.5 to
 // 2.8 s in all, both looks, the copy and the lines twice, of the 10.9 s it
 // was given. Each line's scan the other way along it (kBackNsPerScannedPixel)
-// added 16 to 28 % to pictures of noise of every size (a third of the
-// lines' scan, each at its worst): the bound grows by 30 % with it.
-constexpr int kMaxSecondLookMs = 9750;
+// added 16 to 40 % to pictures of noise (the most to a picture no larger
+// than the scan side, whose lines are made in ten shapes: a noisy photo of
+// 2048 x 1536 without a bill's code, 3.6 s before and 5.1 s after on a
+// loaded machine): the bound grows by 40 % with it.
+constexpr int kMaxSecondLookMs = 10500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
 // costs a few bits, a blank one's at least one in all.
@@ -271,7 +273,7 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
-// processor time (27.5 s for the largest work a walk admits, both looks; a
+// processor time (28.2 s for the largest work a walk admits, both looks; a
 // real photo's reading takes under 4 s of it here), so this is reached only by a process
 // that waits (none should: it opens nothing and reads a regular file) or one
 // starved by a loaded machine, where the slowest admitted picture has taken
