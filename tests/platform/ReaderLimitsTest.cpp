@@ -92,7 +92,8 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
 
     // What each gets over the base, at most: a 64 x 64 picture's decode is
     // a fraction of a millisecond, its lines (all seven shapes, its
-    // smoothed copy, and all again light for dark) 64 ms with room.
+    // smoothed copy, and all again light for dark; every line scanned both
+    // ways) MOST ms with room.
     struct Small {
         const char* name;
         QByteArray bytes;

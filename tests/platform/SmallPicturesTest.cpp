@@ -229,29 +229,38 @@ TEST(SmallPictures, ADarkPictureWithoutABillsCodeAnswersNone) {
     }
 }
 
-// A phone's 12-megapixel photo in dim light, its code tilted by 12 degrees
-// across 11 % of the width: the first look, which sees it at half its
-// size, does not read it; the lines at full size do. Stored in each of the
-// eight EXIF orientations (mirrored as a selfie camera stores it, turned a
-// quarter as a phone held upright stores it), with the tag that shows it
-// upright and without (it shows as stored), it is read alike: the lines
-// down the picture, which cross its bars where it lies across, are made as
-// the lines across are.
+// Phones' 12-megapixel photos whose code only the lines at full size read,
+// stored in each of the eight EXIF orientations (mirrored as a selfie
+// camera stores a photo, turned a quarter as a phone held upright stores
+// it), with the tag that shows each upright and without (it shows as
+// stored), are read alike: one in dim light, its code tilted by 12 degrees
+// across 11 % of the width, which the first look, seeing it at half its
+// size, does not read (the lines down the picture, which cross its bars
+// where it lies across, are made as the lines across are); one after a
+// phone's heavy noise reduction and over-sharpening, a line of whose code
+// zbar reads one way along it and not the other (each line is scanned
+// both ways).
 TEST(SmallPictures, APhotoIsReadInEveryStoredOrientation) {
     TempDataDir dir;
+    struct Photo {
+        const char* kind;  // picture_writer's, less its orientation
+        QSize upright;
+    };
+    const Photo photos[] = {{"stored-o", QSize(3024, 4032)}, {"denoised-o", QSize(4032, 3024)}};
     Plain plain;
-    for (int orientation = 1; orientation <= 8; ++orientation) {
-        for (const bool tagged : {false, true}) {
-            if (orientation == 1 && tagged) continue;
-            const QString kind = QStringLiteral("stored-o%1%2").arg(orientation).arg(tagged ? "-tag" : "");
-            SCOPED_TRACE(kind.toStdString());
-            const QString path = dir.file(QStringLiteral("stored.jpg"));
-            QProcess writer;
-            writer.start(QStringLiteral(PICTURE_WRITER), {kind, QStringLiteral("3024"), QStringLiteral("4032"), path});
-            ASSERT_TRUE(writer.waitForFinished(-1));
-            ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
-            ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-            expectReadAs(path, QByteArray(kBillCode));
+    for (const Photo& photo : photos) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            for (const bool tagged : {false, true}) {
+                if (orientation == 1 && tagged) continue;
+                const QString kind = QStringLiteral("%1%2%3")
+                                         .arg(QLatin1String(photo.kind))
+                                         .arg(orientation)
+                                         .arg(tagged ? "-tag" : "");
+                SCOPED_TRACE(kind.toStdString());
+                const QString path = dir.file(QStringLiteral("stored.jpg"));
+                ASSERT_NO_FATAL_FAILURE(writeWith(kind.toLatin1().constData(), photo.upright, path));
+                expectReadAs(path, QByteArray(kBillCode));
+            }
         }
     }
 }

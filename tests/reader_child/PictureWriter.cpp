@@ -21,6 +21,11 @@
 // "stored-oN" and "stored-oN-tag", a photo in dim light of a code tilted
 // by 12 degrees, WIDTH x HEIGHT upright, stored as EXIF orientation N (1 to
 // 8) shows it upright, without the tag and with it;
+// "denoised-oN" and "denoised-oN-tag", a phone's photo, WIDTH x HEIGHT
+// upright, after its heavy noise reduction and over-sharpening (strong
+// noise smoothed away, every edge given a halo), its code across 15 % of
+// the width, stored so (zbar reads a line of it one way along it and not
+// the other);
 // "laptop-screen", a photo of a laptop's screen showing the bill of
 // billCodeFor(21), the screen's pixel grid in it; "laptop-screen-fine", the
 // bill of billCodeFor(41), its code's narrow bar one of the screen's pixels;
@@ -62,8 +67,12 @@
 // blocks that hold nothing); "bmp-rle8-empty-absolute", "-move", "-run"
 // and the same of "bmp-rle4" (16 x 16, WIDTH and HEIGHT ignored: its bottom
 // row drawn, then escapes at the row's end that draw nothing).
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <numbers>
+#include <vector>
 
 #include <QFile>
 #include <QPainter>
@@ -89,6 +98,82 @@ QImage turnedCode(const QImage& code, int length, double degrees) {
     painter.drawImage(QPointF(-flat.width() / 2.0, -flat.height() / 2.0), flat);
     painter.end();
     return paper.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// `picture` (`width` pixels a row) through a Gaussian of `sigma` pixels,
+// across and down, the edges held.
+std::vector<float> gaussian(const std::vector<float>& picture, int width, double sigma) {
+    const int height = int(picture.size() / size_t(width));
+    const int reach = int(3 * sigma + 1);
+    std::vector<float> taps(size_t(2 * reach + 1));
+    float total = 0;
+    for (int i = -reach; i <= reach; ++i)
+        total += taps[size_t(i + reach)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
+    for (float& t : taps) t /= total;
+    std::vector<float> across(picture.size()), out(picture.size());
+    for (int y = 0; y < height; ++y) {
+        const float* in = picture.data() + size_t(y) * size_t(width);
+        float* row = across.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            float sum = 0;
+            for (int i = -reach; i <= reach; ++i)
+                sum += taps[size_t(i + reach)] * in[std::clamp(x + i, 0, width - 1)];
+            row[x] = sum;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        float* row = out.data() + size_t(y) * size_t(width);
+        for (int i = -reach; i <= reach; ++i) {
+            const float t = taps[size_t(i + reach)];
+            const float* in = across.data() + size_t(std::clamp(y + i, 0, height - 1)) * size_t(width);
+            for (int x = 0; x < width; ++x) row[x] += t * in[x];
+        }
+    }
+    return out;
+}
+
+// A phone's photo, `size`, of a bill whose code spans `share` of its width,
+// after the phone's heavy noise reduction and over-sharpening: the lens's
+// blur, the sensor's noise (`noise` levels, Gaussian), then the phone's
+// smoothing of it (a Gaussian of 1.2 pixels) and its unsharp mask (three
+// times the detail a Gaussian of 1.5 pixels takes away, added back). Grey,
+// its light falling off towards the corners.
+QImage denoisedPhoto(const QImage& code, QSize size, double share, double noise, quint32 seed) {
+    const QImage bars = scaledGrey(code, int(size.width() * share));
+    const int w = size.width(), h = size.height();
+    const QPoint origin((w - bars.width()) / 2, (h - bars.height()) / 2);
+    std::vector<float> picture(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = 2 * x - w, dy = 2 * y - h;
+            const float light = 215 - float((double(dx) * dx / w + double(dy) * dy / h) * 24 / (w + h));
+            const QPoint at = QPoint(x, y) - origin;
+            const float ink =
+                bars.rect().contains(at) ? (255 - bars.constScanLine(at.y())[at.x()]) / 255.0f : 0;
+            picture[size_t(y) * size_t(w) + size_t(x)] = light - ink * (light - 35);
+        }
+    }
+    picture = gaussian(picture, w, 1.0);
+    quint32 state = seed * 2654435761u + 11;
+    const auto uniform = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (double(state >> 8) + 0.5) / double(1 << 24);
+    };
+    for (float& p : picture) {
+        const double radius = std::sqrt(-2 * std::log(uniform()));
+        p += float(noise * radius * std::cos(2 * std::numbers::pi * uniform()));
+    }
+    picture = gaussian(picture, w, 1.2);
+    const std::vector<float> soft = gaussian(picture, w, 1.5);
+    QImage out(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < h; ++y) {
+        uchar* row = out.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            row[x] = uchar(std::clamp(int(std::lround(picture[i] + 3 * (picture[i] - soft[i]))), 0, 255));
+        }
+    }
+    return out;
 }
 
 // The phone photos above; false for another kind.
@@ -170,6 +255,17 @@ bool writePhoneShot(const QByteArray& kind, QSize size, const QString& path, boo
         const QImage tilted = turnedCode(code, size.width() * 11 / 100, 12);
         PhotoPage page(tilted, size, tilted.width(), 20);
         const QByteArray jpeg = jpegOf(storedAs(pageImage(page), orientation));
+        ok = writeFile(path, kind.endsWith("-tag")
+                                 ? withSegments(jpeg, jpegSegment(0xe1, exifOrientation(orientation)))
+                                 : jpeg);
+        return true;
+    }
+    if (kind.startsWith("denoised-o")) {
+        // A phone's photo after its noise reduction and sharpening, its code
+        // across 15 % of the width, stored as EXIF orientation N shows it
+        // upright, without the tag and with it.
+        const int orientation = kind.mid(10, 1).toInt();
+        const QByteArray jpeg = jpegOf(storedAs(denoisedPhoto(code, size, 0.15, 26, 1), orientation));
         ok = writeFile(path, kind.endsWith("-tag")
                                  ? withSegments(jpeg, jpegSegment(0xe1, exifOrientation(orientation)))
                                  : jpeg);

@@ -244,6 +244,9 @@ constexpr struct {
 // each, and its smoothed copy; a larger one's scaled copy and its lines in
 // black and white).
 constexpr double kInvertedNsPerScannedPixel = 60;
+// Every line of every look is scanned once more the other way along it,
+// for the bill's code alone (SecondLook.cpp), at the same price a pixel.
+constexpr double kBackNsPerScannedPixel = kInvertedNsPerScannedPixel;
 // The second look's copy through a tent filter is made where the picture
 // is at most this many times the scan side (secondLookCopy()).
 constexpr int kMaxCopyStep = 4;
@@ -252,12 +255,13 @@ constexpr int kMaxCopyStep = 4;
 // few megapixels every picture does: this bound, not the count, is what
 // such a picture gets. Its copy scaled through a tent filter and its lines
 // in black and white are counted within it, and each again light for
-// dark: the largest picture of noise a file's bound admits (12 megapixels,
-// every pixel an edge) takes 3.6 to 4.3 s in all on a machine loaded with
-// 27 runnable tasks on its 8 cores (3.3 to 4.1 s there before its copy and
-// its lines in black and white were looked at light for dark), both looks,
-// the copy and the lines four times, of the 11.1 s it is given.
-constexpr int kMaxSecondLookMs = 7500;
+// dark. Each line's scan the other way along it (kBackNsPerScannedPixel)
+// added 16 to 40 % to pictures of noise (the most to a picture no larger
+// than the scan side, whose lines are made in many shapes): the bound grew
+// by 40 % with it. The largest picture of noise a file's bound admits (12
+// megapixels, every pixel an edge) and a noisy photo of 2048 x 1536
+// without a bill's code, as measured: docs/READER.md, "Time".
+constexpr int kMaxSecondLookMs = 10500;
 // A JPEG with fewer coded bytes than one for this many pixels gets no
 // second look (secondLook()): every block of a picture with anything in it
 // costs a few bits, a blank one's at least one in all.
@@ -276,7 +280,7 @@ constexpr qint64 kMaxPixelsPerCodedByte = 1024;
 constexpr qint64 kAddressSpaceBytes = 768LL * 1024 * 1024;
 
 // The wall time to the answer. The process works for at most its
-// processor time (25 s for the largest work a walk admits, both looks; a
+// processor time (28.2 s for the largest work a walk admits, both looks; a
 // real photo's reading takes under 4 s of it here), so this is reached only by a process
 // that waits (none should: it opens nothing and reads a regular file) or one
 // starved by a loaded machine, where the slowest admitted picture has taken
@@ -439,15 +443,18 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
             for (const auto& tall : kSmallLookTallLines)
                 scanned += tall.stretch * ((h + tall.rows - 1) / tall.rows * w + (w + tall.rows - 1) / tall.rows * h);
         const double passes = small ? kSmallLookPasses : 1;
-        double lookNs =
-            passes * double(w * h) * kSecondLookNsPerPixel + double(scanned) * kSecondLookNsPerScannedPixel;
+        // And each line once more the other way along it.
+        const double back = double(scanned) * kBackNsPerScannedPixel;
+        double lookNs = passes * double(w * h) * kSecondLookNsPerPixel +
+                        double(scanned) * kSecondLookNsPerScannedPixel + back;
         // Light for dark: the first look's picture (at most the scan side)
-        // made so and scanned along every second row and column, then the lines.
+        // made so and scanned along every second row and column, then the
+        // lines (each way).
         const double scale = std::max(1.0, double(std::max(w, h)) / kMaxScanSide);
         const double first = std::max(1.0, w / scale) * std::max(1.0, h / scale);
         lookNs += first * kSecondLookNsPerPixel + first * kInvertedNsPerScannedPixel +
                   (small ? passes * double(w * h) * kSecondLookNsPerPixel : 0) +
-                  double(scanned) * kInvertedNsPerScannedPixel;
+                  double(scanned) * kInvertedNsPerScannedPixel + back;
         if (small) {
             // Where no line reads a bill's code, the picture smoothed
             // through a tent: every pixel passed once more, and the copy
@@ -459,16 +466,17 @@ int ReaderLimits::cpuMs(const PictureWalk& walk) {
         if (secondLookCopy(size)) {
             // The copy scaled through a tent filter: every pixel passed once
             // more, and the copy (at most the scan side) scanned across and
-            // down; and every line scanned once more in black and white.
+            // down; and every line scanned once more in black and white
+            // (each way).
             const double step = double(std::max(w, h)) / kMaxScanSide;
             const double copy = std::max(1.0, w / step) * std::max(1.0, h / step);
             lookNs += double(w * h) * kSecondLookNsPerPixel + 2 * copy * kSecondLookNsPerScannedPixel +
-                      double(scanned) * kSecondLookNsPerScannedPixel;
+                      double(scanned) * kSecondLookNsPerScannedPixel + back;
             // Both light for dark: the copy passed and scanned again, and
             // every line made light for dark and black and white (each of
-            // its pixels passed twice) and scanned again.
+            // its pixels passed twice) and scanned again, each way.
             lookNs += copy * kSecondLookNsPerPixel + 2 * copy * kInvertedNsPerScannedPixel +
-                      double(scanned) * (kSecondLookNsPerPixel + kInvertedNsPerScannedPixel);
+                      double(scanned) * (kSecondLookNsPerPixel + kInvertedNsPerScannedPixel) + back;
         }
         ms += int(qMin(kRoom * lookNs / 1e6, double(kMaxSecondLookMs)));
     }

@@ -440,7 +440,17 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
     const int k = shape.stretch;
     const qint64 stretched = qint64(k) * length;
     const int batch = int(std::clamp<qint64>(kBatchPixels / stretched, 1, count));
-    QByteArray longer(qsizetype(batch) * stretched, Qt::Uninitialized);
+    // zbar scans a picture's rows each the other way from the one before
+    // (the first left to right), and reads a line of a code that is weak
+    // for it (a phone's noise, its noise reduction and sharpening) one way
+    // along it and not the other. Each batch is scanned once as it is, and
+    // once more from a flat line put before it, which turns every line's
+    // way: a line reads the same either way along it, and a picture alike
+    // mirrored or turned. The second time for the bill's code alone
+    // (invertedSettings: Interleaved 2 of 5), a third of the first's cost.
+    QByteArray longer(qsizetype(batch + 1) * stretched, Qt::Uninitialized);
+    std::memset(longer.data(), 255, size_t(stretched));
+    uchar* const batchLines = reinterpret_cast<uchar*>(longer.data()) + stretched;
     // The sharp shape's weights, in 1024ths, of the six pixels around each
     // point between two: x - 2 to x + 3 for the point j / k past x.
     int taps[4][6] = {};
@@ -487,7 +497,7 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
                 binariser.run(in, length, bw);
                 in = bw;
             }
-            uchar* out = reinterpret_cast<uchar*>(longer.data()) + qsizetype(i) * stretched;
+            uchar* out = batchLines + qsizetype(i) * stretched;
             if (shape.sharp) {
                 for (int x = 0; x < length; ++x) {
                     out[qsizetype(k) * x] = in[x];
@@ -505,7 +515,10 @@ void LineScan::scanLinesAs(const LineShape& shape, const uchar* lines, int lengt
             }
             std::memset(out + qsizetype(k) * (length - 1), in[length - 1], size_t(k));
         }
-        add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n, settings));
+        add(zbarScanGrey(batchLines, int(stretched), n, settings));
+        if (!done_)
+            add(zbarScanGrey(reinterpret_cast<const uchar*>(longer.constData()), int(stretched), n + 1,
+                             invertedSettings_));
     }
 }
 

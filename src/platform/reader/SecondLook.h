@@ -18,7 +18,9 @@ class QIODevice;
 // it a row at a time (a JPEG decoded again by libjpeg in grey, a PNG or BMP
 // from the picture the first look held), and becomes lines. Every few rows
 // are averaged into one line across the picture, and every few columns into
-// one line down it; zbar scans each line along its length. A code's bars do
+// one line down it; zbar scans each line along its length, both ways (the
+// second for the bill's code alone), so that a picture mirrored or turned
+// reads as it does upright. A code's bars do
 // not change along their length, so the mean of a few rows keeps them
 // sharp (few enough that a code tilted by 5 degrees moves well under a
 // module) while a phone's noise, which breaks zbar at full size, is averaged
