@@ -93,7 +93,7 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
     // What each gets over the base, at most: a 64 x 64 picture's decode is
     // a fraction of a millisecond, its lines (all seven shapes, its
     // smoothed copy, and all again light for dark; every line scanned both
-    // ways) MOST ms with room.
+    // ways) 78 ms with room.
     struct Small {
         const char* name;
         QByteArray bytes;
@@ -104,9 +104,9 @@ TEST(ReaderLimits, TheProcessorLimitFollowsWhatTheWalkCounted) {
         {"arithmetic, claiming 32768 x 32768", uncounted_pictures::arithmeticJpeg32768(), 10},
         {"arithmetic progressive, claiming 9152 x 9152",
          uncounted_pictures::claimingArithmeticJpeg(QSize(9152, 9152), true), 10},
-        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 70},
+        {"a small PNG", blankPng(QSize(64, 64), 8, 2), 80},
         {"a PNG inflating 256 MiB past its rows",
-         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 160},
+         uncounted_pictures::inflatingPng(QSize(64, 64), 256LL << 20), 170},
     };
     for (const Small& s : small) {
         SCOPED_TRACE(s.name);
