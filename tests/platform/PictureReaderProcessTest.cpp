@@ -812,8 +812,8 @@ TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
         waitUntil(
             [&] {
                 limits = procLimits(reading.pid());
-                return !limits.isEmpty() &&
-                       limits.value(QStringLiteral("Max address space")).value(0) != QStringLiteral("unlimited");
+                return !limits.isEmpty() && limits.value(QStringLiteral("Max address space")).value(0) !=
+                                                QStringLiteral("unlimited");
             },
             60000);
         const QStringList space = limits.value(QStringLiteral("Max address space"));
@@ -846,9 +846,9 @@ TEST_F(PictureReaderProcessTest, TheAddressSpaceLimitHolds) {
 // the app starts it, built without the sanitizers so that its address-space
 // limit holds, and pinned to one processor so that what it may map does not
 // depend on the machine's (each thread of its pool reserves address space
-// for a malloc arena of its own). A document scanner's black-and-white A4
-// page at 600 dpi (one bit a pixel, PNG and BMP) with the bill's code is
-// read. The largest picture of one bit a pixel the walk admits is decoded
+// for a malloc arena of its own). A document scanner's A4 page at 600 dpi
+// with the bill's code is read, in black and white (one bit a pixel, PNG
+// and BMP) and in 8-bit grey (BMP). The largest picture of one bit a pixel the walk admits is decoded
 // within the limit: the walk counts the grey it is made into, and that is
 // all the reading holds of it; one pixel more each way is too large. A
 // progressive JPEG claiming the most its coefficient budget allows is read,
@@ -860,8 +860,20 @@ TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLim
     const QImage scan = oneBitPage(page);
     // A file of a few bytes claiming the picture: Qt decodes its missing rows as
     // zeros, a page all but black, where a finder that walks dark pixels works longest.
-    const auto claimedBits = [](int side) { return bmpFile(QSize(side, side), 1, 0, QByteArray(4096, '\xff')); };
+    const auto claimedBits = [](int side) {
+        return bmpFile(QSize(side, side), 1, 0, QByteArray(4096, '\xff'));
+    };
     const QStringList code{QString::fromLatin1(kBillCode)};
+    // The same page in 8-bit grey, as a scanner's grey mode saves it: the
+    // second look's lines beside the picture narrowed for the scan must
+    // leave it admitted.
+    const QString greyPath = dir_.file(QStringLiteral("a4-grey.bmp"));
+    ASSERT_TRUE(writeBmp(page, greyPath, 8));
+    QFile greyFile(greyPath);
+    ASSERT_TRUE(greyFile.open(QIODevice::ReadOnly));
+    const QByteArray greyBmp = greyFile.readAll();
+    greyFile.close();
+    QFile::remove(greyPath);
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -871,6 +883,7 @@ TEST_F(PictureReaderProcessTest, PicturesAtTheEdgesOfTheSizesAreReadWithinTheLim
     const Case cases[] = {
         {"A4 at 600 dpi, 1-bit grey PNG", oneBitGreyPng(scan), true, code},
         {"A4 at 600 dpi, 1-bit BMP", oneBitBmp(scan), true, code},
+        {"A4 at 600 dpi, 8-bit grey BMP", greyBmp, true, code},
         {"1-bit BMP, 12203 x 12203", claimedBits(12203), true, {}},
         {"1-bit BMP, 12204 x 12204", claimedBits(12204), false, {}},
         {"progressive 4:4:4, 5280 x 5280", claimingProgressiveJpeg(QSize(5280, 5280), true, true), true, {}},
@@ -1289,7 +1302,8 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         {"24-bit BMP, 1 x 4,000,000", "bmp24-bands", QSize(1, 4000000), Read},
         {"1-bit BMP, 1 x 24,000,000", "bmp1-bands", QSize(1, 24000000), TooLarge},
         {"8-bit run-length BMP of 256 colours, 1 x 4,000,000", "bmp-rle8-tall", QSize(1, 4000000), Read},
-        {"8-bit run-length BMP of 256 colours, 1 x 38,000,000", "bmp-rle8-tall", QSize(1, 38000000), TooLarge},
+        {"8-bit run-length BMP of 256 colours, 1 x 38,000,000", "bmp-rle8-tall", QSize(1, 38000000),
+         TooLarge},
         // Taller, priced near 3 s: read within their limits only where a
         // row costs what it is priced at (a read of the file for each, or
         // a colour conversion, would be killed at the limit).
@@ -1300,14 +1314,16 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},
         {"arithmetic-coded noise claiming 6144 x 6144", "arithmetic-claim", QSize(6144, 6144), Read, 6.0},
         {"arithmetic-coded noise claiming 8192 x 8192", "arithmetic-claim", QSize(8192, 8192), TooLarge},
-        {"arithmetic-coded progressive grey photo, 9152 x 9152", "arithmetic-progressive-grey", QSize(9152, 9152),
+        {"arithmetic-coded progressive grey photo, 9152 x 9152", "arithmetic-progressive-grey",
+         QSize(9152, 9152), TooLarge},
+        {"arithmetic-coded progressive photo, 9152 x 6096", "arithmetic-progressive", QSize(9152, 6096),
          TooLarge},
-        {"arithmetic-coded progressive photo, 9152 x 6096", "arithmetic-progressive", QSize(9152, 6096), TooLarge},
     };
     QList<QStringList> writes;
     for (qsizetype i = 0; i < std::ssize(shapes); ++i)
         writes.append({QString::fromLatin1(shapes[i].kind), QString::number(shapes[i].size.width()),
-                       QString::number(shapes[i].size.height()), dir_.file(QStringLiteral("shape%1").arg(i))});
+                       QString::number(shapes[i].size.height()),
+                       dir_.file(QStringLiteral("shape%1").arg(i))});
     ASSERT_TRUE(writePictures(writes));
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
     PictureReaderProcess::setExtraArgumentsForTesting(
@@ -1393,7 +1409,8 @@ TEST_F(PictureReaderProcessTest, WorkThatDrawsNothingIsPricedByTheByte) {
             shapes.append({kind, most - quarter, true});
             shapes.append({kind, most + quarter, false});
         }
-        shapes.append({QStringLiteral("bmp-rle%1-empty-absolute").arg(bits), bounds.maxBmpFileBytes - quarter, false});
+        shapes.append(
+            {QStringLiteral("bmp-rle%1-empty-absolute").arg(bits), bounds.maxBmpFileBytes - quarter, false});
     }
     PictureReaderProcess::setProgramPathForTesting(QStringLiteral(READER_PLAIN_PROGRAM));
     PictureReaderProcess::setExtraArgumentsForTesting(
@@ -1401,8 +1418,8 @@ TEST_F(PictureReaderProcessTest, WorkThatDrawsNothingIsPricedByTheByte) {
     const QString path = dir_.file(QStringLiteral("empty-work"));
     for (const Shape& s : shapes) {
         SCOPED_TRACE(testing::Message() << s.kind.toStdString() << ", " << s.bytes << " bytes");
-        ASSERT_TRUE(writePictures({{s.kind, QStringLiteral("16"), QStringLiteral("16"), path,
-                                    QString::number(s.bytes / 1024)}}));
+        ASSERT_TRUE(writePictures(
+            {{s.kind, QStringLiteral("16"), QStringLiteral("16"), path, QString::number(s.bytes / 1024)}}));
         PictureWalk walked;
         {
             QFile file(path);
