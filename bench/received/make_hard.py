@@ -17,7 +17,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 sys.dont_write_bytecode = True  # no cache left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_received import (BillSpec, bayer_demosaic, bill_code, code_centre, is_bill_code,  # noqa: E402
+from make_received import (BillSpec, screen_light, bayer_demosaic, bill_code, code_centre, is_bill_code,  # noqa: E402
                            itf_widths, jpeg, misprinted_code, page_to_frame, paint_codes, render, shoot, _font,
                            LATIN)
 
@@ -185,28 +185,7 @@ def dark_laptop(P, rng):
                       scale=pitch)
     Mi = np.linalg.inv(M)
     gap = 1 - math.sqrt(1 - dark)
-    raw = np.empty((H, W, 3), np.float32)
-    for r0 in range(0, H, 128):
-        rows = min(128, H - r0)
-        acc = np.zeros((rows, W, 3), np.float32)
-        for sy in (0.25, 0.75):
-            for sx in (0.25, 0.75):
-                yy, xx = np.mgrid[r0:r0 + rows, 0:W].astype(np.float64)
-                xx += sx
-                yy += sy
-                den = Mi[2, 0] * xx + Mi[2, 1] * yy + Mi[2, 2]
-                u = (Mi[0, 0] * xx + Mi[0, 1] * yy + Mi[0, 2]) / den
-                v = (Mi[1, 0] * xx + Mi[1, 1] * yy + Mi[1, 2]) / den
-                iu, iv = np.floor(u), np.floor(v)
-                fu, fv = u - iu, v - iv
-                inside = (iu >= 0) & (iu < SW) & (iv >= 0) & (iv < SH)
-                c = screen[np.clip(iv, 0, SH - 1).astype(np.int32), np.clip(iu, 0, SW - 1).astype(np.int32)]
-                lit = (fv >= gap) & (fu >= gap / 2) & (fu < 1 - gap / 2)
-                third = np.clip(((fu - gap / 2) / (1 - gap) * 3).astype(np.int32), 0, 2)
-                for ch in range(3):
-                    own = (1 - P['stripes']) + P['stripes'] * 3 * (third == ch)
-                    acc[..., ch] += np.where(inside, c[..., ch] * lit * own / (1 - dark), 0.002)
-        raw[r0:r0 + rows] = acc / 4
+    raw = screen_light(screen, Mi, W, H, gap, dark, P['stripes'], 0.002)
     raw = blur_f(raw, P['defocus'])
     g = np.random.default_rng(rng.randint(0, 1 << 30))
     yy, xx = np.mgrid[0:H:8, 0:W:8].astype(np.float32)

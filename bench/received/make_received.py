@@ -557,6 +557,39 @@ def bayer_demosaic(raw):
     return out
 
 
+def screen_light(screen, Mi, W, H, gap, dark, stripes, outside):
+    """The light a phone's sensor takes from a screen (`screen`, its
+    pixels' light) seen through `Mi` (the frame to the screen), W x H, four
+    samples a sensor pixel: a pixel's light is nothing in the dark matrix
+    (`gap` of it across and down); inside it each colour is brightest in
+    its own third, spread by the panel's diffuser over the others
+    (`stripes`: how much stays in its third); `outside` beyond the screen."""
+    SH, SW = screen.shape[:2]
+    raw = np.empty((H, W, 3), np.float32)
+    for r0 in range(0, H, 128):
+        rows = min(128, H - r0)
+        acc = np.zeros((rows, W, 3), np.float32)
+        for sy in (0.25, 0.75):
+            for sx in (0.25, 0.75):
+                yy, xx = np.mgrid[r0:r0 + rows, 0:W].astype(np.float64)
+                xx += sx
+                yy += sy
+                den = Mi[2, 0] * xx + Mi[2, 1] * yy + Mi[2, 2]
+                u = (Mi[0, 0] * xx + Mi[0, 1] * yy + Mi[0, 2]) / den
+                v = (Mi[1, 0] * xx + Mi[1, 1] * yy + Mi[1, 2]) / den
+                iu, iv = np.floor(u), np.floor(v)
+                fu, fv = u - iu, v - iv
+                inside = (iu >= 0) & (iu < SW) & (iv >= 0) & (iv < SH)
+                c = screen[np.clip(iv, 0, SH - 1).astype(np.int32), np.clip(iu, 0, SW - 1).astype(np.int32)]
+                lit = (fv >= gap) & (fu >= gap / 2) & (fu < 1 - gap / 2)
+                third = np.clip(((fu - gap / 2) / (1 - gap) * 3).astype(np.int32), 0, 2)
+                for ch in range(3):
+                    own = (1 - stripes) + stripes * 3 * (third == ch)
+                    acc[..., ch] += np.where(inside, c[..., ch] * lit * own / (1 - dark), outside)
+        raw[r0:r0 + rows] = acc / 4
+    return raw
+
+
 def screen_photo(P, rng):
     """The bill open on a laptop, photographed by a phone held close: the
     screen's pixels (three stripes of colour, a dark matrix around them)
@@ -585,32 +618,7 @@ def screen_photo(P, rng):
                       scale=pitch)
     Mi = np.linalg.inv(M)
     gap = 1 - math.sqrt(1 - dark)  # across and down: dark share of a pixel's area = dark
-    raw = np.empty((H, W, 3), np.float32)
-    subs = (0.25, 0.75)
-    for r0 in range(0, H, 128):
-        rows = min(128, H - r0)
-        acc = np.zeros((rows, W, 3), np.float32)
-        for sy in subs:
-            for sx in subs:
-                yy, xx = np.mgrid[r0:r0 + rows, 0:W].astype(np.float64)
-                xx += sx
-                yy += sy
-                den = Mi[2, 0] * xx + Mi[2, 1] * yy + Mi[2, 2]
-                u = (Mi[0, 0] * xx + Mi[0, 1] * yy + Mi[0, 2]) / den
-                v = (Mi[1, 0] * xx + Mi[1, 1] * yy + Mi[1, 2]) / den
-                iu, iv = np.floor(u), np.floor(v)
-                fu, fv = u - iu, v - iv
-                inside = (iu >= 0) & (iu < SW) & (iv >= 0) & (iv < SH)
-                c = screen[np.clip(iv, 0, SH - 1).astype(np.int32), np.clip(iu, 0, SW - 1).astype(np.int32)]
-                # a pixel's light: nothing in the dark matrix; inside it each
-                # colour brightest in its own third, spread by the panel's
-                # diffuser over the others (`stripes`: how much stays in its third)
-                lit = (fv >= gap) & (fu >= gap / 2) & (fu < 1 - gap / 2)
-                third = np.clip(((fu - gap / 2) / (1 - gap) * 3).astype(np.int32), 0, 2)
-                for ch in range(3):
-                    own = (1 - P['stripes']) + P['stripes'] * 3 * (third == ch)
-                    acc[..., ch] += np.where(inside, c[..., ch] * lit * own / (1 - dark), 0.004)
-        raw[r0:r0 + rows] = acc / 4
+    raw = screen_light(screen, Mi, W, H, gap, dark, P['stripes'], 0.004)
     # the lens: a little defocus before the sensor samples
     img = Image.fromarray(np.clip(raw ** (1 / 2.2) * 255, 0, 255).astype(np.uint8))
     img = img.filter(ImageFilter.GaussianBlur(P['defocus']))
