@@ -225,6 +225,13 @@ bool decodeRows(jpeg_decompress_struct* cinfo, JpegErrors* errors, Rows* scan, J
     return true;
 }
 
+// `grey` made light for dark in place, for the looks light for dark.
+uchar* madeLightForDark(QByteArray& grey) {
+    uchar* pixel = reinterpret_cast<uchar*>(grey.data());
+    for (qsizetype i = 0; i < grey.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+    return pixel;
+}
+
 // Whether `picture` is one grey everywhere, in the first look's grey: a
 // blank page, or a file that claims a size its data does not fill, holds
 // no code at any size.
@@ -256,8 +263,7 @@ QList<ZBarSetting> invertedSettings(const QList<ZBarSetting>& settings) {
 QStringList scanInverted(const QImage& picture, const QList<ZBarSetting>& settings) {
     QByteArray grey = scanGrey(picture);
     if (grey.isEmpty()) return {};
-    uchar* pixel = reinterpret_cast<uchar*>(grey.data());
-    for (qsizetype i = 0; i < grey.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
+    uchar* pixel = madeLightForDark(grey);
     // Every second row and column: a code's bars are many pixels long, and
     // the lines after it see every pixel.
     QList<ZBarSetting> sparse = invertedSettings(settings);
@@ -544,9 +550,8 @@ QStringList LineScan::finish() {
         // once (a dark-mode screen's grid averaged away), rather than held
         // beside the first look's picture made so.
         if (!done_ && invertedAlso_) {
-            uchar* pixel = reinterpret_cast<uchar*>(scaled_->picture.data());
-            for (qsizetype i = 0; i < scaled_->picture.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
-            add(zbarScanGrey(pixel, scaled_->width, scaled_->height, invertedSettings(scaled_->settings)));
+            add(zbarScanGrey(madeLightForDark(scaled_->picture), scaled_->width, scaled_->height,
+                             invertedSettings(scaled_->settings)));
         }
     }
     scaled_.reset();
@@ -632,9 +637,8 @@ void lookInverted(const QImage& scanned, QByteArray smoothed, const PictureBound
         LineScan scan(scanned.width(), scanned.height(), bounds.secondLookPixels, settings, shape);
         if (!scanHeld(scanned, scan) || took(found, scan.finish())) return;
     }
-    uchar* pixel = reinterpret_cast<uchar*>(smoothed.data());
-    for (qsizetype i = 0; i < smoothed.size(); ++i) pixel[i] = uchar(255 - pixel[i]);
-    took(found, zbarScanGrey(pixel, scanned.width(), scanned.height(), invertedSettings(settings)));
+    took(found,
+         zbarScanGrey(madeLightForDark(smoothed), scanned.width(), scanned.height(), invertedSettings(settings)));
 }
 
 // What `scan` found (its copy made light for dark among it); where that is
