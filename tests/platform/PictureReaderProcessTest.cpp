@@ -1283,12 +1283,15 @@ TEST_F(PictureReaderProcessTest, UnderAPersonalityThatRunsReadMemoryNothingIsRea
 // where the app walks it), never a signal or a kill; an admitted one gets
 // a limit over the base; and the reading itself (the program's own
 // processor time, all its threads, as the kernel counts it for this
-// process once reaped) ends within 3 s, or, for the largest arithmetic-
-// coded claim admitted (its decode priced at the bound of 1.5 s), within
-// 6 s: it took up to 2.6 s with the machine loaded and 3.9 s with the
-// pool's 8 threads on two busy cores, where the other rows took at most
-// 1.4 s loaded: 6 s leaves it their room over 3 s, and stays under the
-// limit it runs under (6.4 s), which would end a decode past its price.
+// process once reaped) ends within 3 s, or within 6 s for the three that
+// cost most. The largest arithmetic-coded claim admitted (its decode
+// priced at the bound of 1.5 s) took up to 2.6 s with the machine loaded
+// and 3.9 s with the pool's 8 threads on two busy cores; 6 s stays under
+// the limit it runs under, which would end a decode past its price. The
+// two tallest, every line of them scanned each way and light for dark
+// too, take 1.0-2.3 s alone and up to 3.1 s with ten at once on eight
+// cores (their limits are 23-24 s), where the other rows take at most
+// 1.4 s loaded. A read of the file for each row takes the taller 20 s.
 TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
     enum Verdict { Read, TooLarge };
     struct Shape {
@@ -1307,8 +1310,9 @@ TEST_F(PictureReaderProcessTest, EveryPickedFileCostsWhatItIs) {
         // Taller, priced near 3 s: read within their limits only where a
         // row costs what it is priced at (a read of the file for each, or
         // a colour conversion, would be killed at the limit).
-        {"24-bit BMP, 1 x 15,000,000", "bmp24-bands", QSize(1, 15000000), Read},
-        {"8-bit run-length BMP of 256 colours, 1 x 12,000,000", "bmp-rle8-tall", QSize(1, 12000000), Read},
+        {"24-bit BMP, 1 x 15,000,000", "bmp24-bands", QSize(1, 15000000), Read, 6.0},
+        {"8-bit run-length BMP of 256 colours, 1 x 12,000,000", "bmp-rle8-tall", QSize(1, 12000000), Read,
+         6.0},
         {"16-bit BMP, 48,000,000 x 1", "bmp16-bands", QSize(48000000, 1), TooLarge},
         {"flat grey JPEG, 65500 x 16000, a 64-pixel square", "jpeg-flat", QSize(65500, 16000), Read},
         {"arithmetic-coded zeros claiming 32000 x 32000", "arithmetic-zeros", QSize(32000, 32000), TooLarge},
