@@ -23,7 +23,7 @@ it). Prints, for each set, the pictures read in each orientation and those
 whose answer differs from upright's; keeps `orientations.tsv` (a row a
 picture: its answer in each) in --out.
 """
-import argparse, io, os, re, shutil, struct, subprocess, sys, tempfile, time
+import argparse, concurrent.futures, io, os, re, shutil, struct, subprocess, sys, tempfile, time
 
 from PIL import Image
 
@@ -140,6 +140,26 @@ def picture_copies(path):
 LABELS = ['o1'] + ['o%d%s' % (n, t) for n in range(2, 9) for t in ('', '+tag')]
 
 
+def write_copies(job):
+    """Writes the wanted copies of one picture into the work folder; their manifest rows."""
+    folder, work, e, wanted = job
+    path = os.path.join(folder, e[0])
+    with open(path, 'rb') as f:
+        head = f.read(3)
+    copies = jpeg_copies(open(path, 'rb').read()) if head[:2] == b'\xff\xd8' else picture_copies(path)
+    stem, ext = os.path.splitext(e[0])
+    rows = []
+    for label, data in copies.items():
+        if label not in wanted:
+            continue
+        copy = '%s@%s%s' % (stem, label, ext)
+        with open(os.path.join(work, copy), 'wb') as f:
+            f.write(data)
+        rows.append([copy, label] + e[2:])
+    print('  %s: %d copies' % (e[0], len(copies)), file=sys.stderr, flush=True)
+    return rows
+
+
 def probe_rows(folder, probe, reader, jobs):
     cmd = [probe, '--corpus-run', folder, '--cores', str(jobs)]
     if reader:
@@ -191,20 +211,11 @@ def main():
         entries = [e for e in manifest(folder) if a.only in e[0]][::a.every]
         wanted = set(a.labels.split(',')) | {'o1'} if a.labels else set(LABELS)
         turned = []
-        for e in entries:
-            path = os.path.join(folder, e[0])
-            with open(path, 'rb') as f:
-                head = f.read(3)
-            copies = jpeg_copies(open(path, 'rb').read()) if head[:2] == b'\xff\xd8' else picture_copies(path)
-            stem, ext = os.path.splitext(e[0])
-            for label, data in copies.items():
-                if label not in wanted:
-                    continue
-                copy = '%s@%s%s' % (stem, label, ext)
-                with open(os.path.join(work, copy), 'wb') as f:
-                    f.write(data)
-                turned.append([copy, label] + e[2:])
-            print('  %s: %d copies' % (e[0], len(copies)), file=sys.stderr, flush=True)
+        # Making the lossless copies of a large photo takes tens of seconds:
+        # as many pictures at a time as readings.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=max(a.jobs, 1)) as pool:
+            for rows in pool.map(write_copies, [(folder, work, e, wanted) for e in entries]):
+                turned.extend(rows)
         with open(os.path.join(work, 'MANIFEST.tsv'), 'w', encoding='utf-8') as f:
             for t in turned:
                 f.write('\t'.join(t) + '\n')
